@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+class QQmlApplicationEngine;
+
+// The application object: starts the services that live as long as the process and
+// loads the shell.
+class Application : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Application(QQmlApplicationEngine *engine, QObject *parent = nullptr);
+
+    // Registers the shared controllers and starts watching reachability.
+    void start();
+
+    // Ends the process with status 0 (the "exit" button of the close guard).
+    Q_INVOKABLE void exitApplication();
+
+private:
+    QQmlApplicationEngine *m_engine;
+};

@@ -1,0 +1,239 @@
+#include "dioservice.h"
+
+#include "interceptors.h"
+#include "../models/company.h"
+#include "../preferences.h"
+
+#include <QCoroNetworkReply>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <stdexcept>
+
+namespace {
+
+QPointer<QNetworkAccessManager> g_network;
+
+HttpFailure::Kind kindOf(QNetworkReply::NetworkError e)
+{
+    switch (e) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+        return HttpFailure::Kind::Socket;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return HttpFailure::Kind::Timeout;
+    case QNetworkReply::OperationCanceledError:
+        return HttpFailure::Kind::Cancelled;
+    default:
+        return HttpFailure::Kind::Other;
+    }
+}
+
+QByteArray encodeBody(const HttpRequest &r)
+{
+    if (!r.body)
+        return r.rawBody;
+    const QJsonValue &b = *r.body;
+    if (b.isObject())
+        return QJsonDocument(b.toObject()).toJson(QJsonDocument::Compact);
+    if (b.isArray())
+        return QJsonDocument(b.toArray()).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonArray{b}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+}
+
+QJsonValue decodeBody(const QByteArray &raw)
+{
+    if (raw.isEmpty())
+        return QJsonValue(QJsonValue::Undefined);
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(raw, &err);
+    if (err.error != QJsonParseError::NoError)
+        return QJsonValue(QJsonValue::Undefined);
+    if (doc.isObject())
+        return doc.object();
+    if (doc.isArray())
+        return doc.array();
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+// One exchange on the wire, with no hooks: an answer of any status, or a failure without one.
+QCoro::Task<HttpResponse> transmit(HttpRequest request)
+{
+    QNetworkRequest nr{QUrl(request.fullUrl(), QUrl::TolerantMode)};
+    nr.setTransferTimeout(DioService::kTimeoutMs);
+    for (const auto &h : request.headers.items())
+        nr.setRawHeader(h.first.toUtf8(), h.second.toUtf8());
+    const QByteArray method = request.method.toUpper().toUtf8();
+    const QByteArray payload = encodeBody(request);
+
+    QNetworkReply *reply = nullptr;
+    QNetworkAccessManager *nam = DioService::network();
+    if (method == "GET" && payload.isEmpty())
+        reply = nam->get(nr);
+    else if (method == "POST")
+        reply = nam->post(nr, payload);
+    else if (method == "PUT")
+        reply = nam->put(nr, payload);
+    else
+        reply = nam->sendCustomRequest(nr, method, payload);
+
+    co_await reply;
+    reply->deleteLater();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        throw HttpFailure(kindOf(reply->error()), reply->errorString(), request);
+    }
+    HttpResponse response;
+    response.status = status.toInt();
+    response.statusText = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    for (const auto &pair : reply->rawHeaderPairs())
+        response.headers.set(QString::fromUtf8(pair.first), QString::fromUtf8(pair.second));
+    response.raw = reply->readAll();
+    response.body = decodeBody(response.raw);
+    response.request = std::move(request);
+    co_return response;
+}
+
+} // namespace
+
+DioService::DioService()
+    : DioService({std::make_shared<AppInterceptor>(), std::make_shared<LoggerInterceptor>()})
+{
+}
+
+DioService::DioService(std::vector<std::shared_ptr<Interceptor>> interceptors)
+    : m_interceptors(std::move(interceptors))
+{
+}
+
+QNetworkAccessManager *DioService::network()
+{
+    if (!g_network) {
+        g_network = new QNetworkAccessManager();
+        g_network->setAutoDeleteReplies(false);
+    }
+    return g_network;
+}
+
+void DioService::setNetwork(QNetworkAccessManager *nam)
+{
+    g_network = nam;
+}
+
+QCoro::Task<HttpResponse> DioService::get(const QString &path, Headers headers, QVariantMap extra)
+{
+    HttpRequest r;
+    r.method = QStringLiteral("GET");
+    r.path = path;
+    r.headers = std::move(headers);
+    r.extra = std::move(extra);
+    return send(std::move(r));
+}
+
+#define POS_BODY_METHOD(NAME, VERB)                                                                          \
+    QCoro::Task<HttpResponse> DioService::NAME(const QString &path, std::optional<QJsonValue> body, Headers headers, \
+                                               QVariantMap extra)                                            \
+    {                                                                                                        \
+        HttpRequest r;                                                                                       \
+        r.method = QStringLiteral(VERB);                                                                     \
+        r.path = path;                                                                                       \
+        r.body = std::move(body);                                                                            \
+        r.headers = std::move(headers);                                                                      \
+        r.extra = std::move(extra);                                                                          \
+        return send(std::move(r));                                                                           \
+    }
+
+POS_BODY_METHOD(post, "POST")
+POS_BODY_METHOD(put, "PUT")
+POS_BODY_METHOD(patch, "PATCH")
+POS_BODY_METHOD(del, "DELETE")
+#undef POS_BODY_METHOD
+
+QCoro::Task<HttpResponse> DioService::send(HttpRequest request)
+{
+    auto hooks = m_interceptors; // the client may go away while the answer is awaited
+    for (auto &h : hooks)
+        h->onRequest(request);
+
+    std::optional<HttpFailure> failure;
+    HttpResponse response;
+    try {
+        response = co_await transmit(request);
+    } catch (const HttpFailure &f) {
+        failure = f;
+    }
+    if (!failure && (response.status < 200 || response.status > 299)) {
+        failure = HttpFailure(HttpFailure::Kind::Status,
+                              QStringLiteral("HTTP %1 %2").arg(response.status).arg(response.statusText), request,
+                              response);
+    }
+    if (failure) {
+        for (auto &h : hooks)
+            h->onError(*failure);
+        throw *failure;
+    }
+    for (auto &h : hooks)
+        h->onResponse(response);
+    co_return response;
+}
+
+QCoro::Task<HttpResponse> sendPlain(HttpRequest request)
+{
+    HttpResponse response = co_await transmit(request);
+    if (response.status < 200 || response.status > 299) {
+        throw HttpFailure(HttpFailure::Kind::Status,
+                          QStringLiteral("HTTP %1 %2").arg(response.status).arg(response.statusText),
+                          response.request, response);
+    }
+    co_return response;
+}
+
+Headers RequestHeaders::general()
+{
+    const auto company = Company::stored();
+    if (!company)
+        throw std::runtime_error("no company is stored");
+    const QString token = Preferences::instance()->getString(QStringLiteral("access_token"));
+    return Headers{{QStringLiteral("authorization"), QStringLiteral("Bearer ") + token},
+                   {QStringLiteral("slug"), company->slug}};
+}
+
+void rethrowRepositoryFailure(const HttpFailure &failure)
+{
+    if (failure.isSocketError())
+        throw failure;
+    if (!failure.hasResponse()) {
+        if (!failure.message().isEmpty())
+            throw FailureMessage(failure.message());
+        throw failure;
+    }
+    throw ServerError(FetchError::fromJson(failure.response()->body.toObject()).error);
+}
+
+QString failureText(std::exception_ptr error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const ServerError &e) {
+        return e.error().message;
+    } catch (const FailureMessage &e) {
+        return e.text();
+    } catch (const HttpFailure &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return QString();
+}

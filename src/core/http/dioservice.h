@@ -1,0 +1,101 @@
+#pragma once
+
+#include "http.h"
+#include "../models/common.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+class QNetworkAccessManager;
+
+// A hook around every call of a client; none of them rejects or replaces anything.
+class Interceptor
+{
+public:
+    virtual ~Interceptor() = default;
+    virtual void onRequest(HttpRequest &request) {}
+    virtual void onResponse(const HttpResponse &response) {}
+    virtual void onError(const HttpFailure &failure) {}
+};
+
+// The HTTP client every repository builds for itself: base URL the active environment's
+// "API", 30 s time-outs, and the request and error interceptors.
+class DioService
+{
+public:
+    DioService();
+    explicit DioService(std::vector<std::shared_ptr<Interceptor>> interceptors);
+
+    QCoro::Task<HttpResponse> get(const QString &path, Headers headers = {}, QVariantMap extra = {});
+    QCoro::Task<HttpResponse> post(const QString &path, std::optional<QJsonValue> body = {}, Headers headers = {},
+                                   QVariantMap extra = {});
+    QCoro::Task<HttpResponse> put(const QString &path, std::optional<QJsonValue> body = {}, Headers headers = {},
+                                  QVariantMap extra = {});
+    QCoro::Task<HttpResponse> patch(const QString &path, std::optional<QJsonValue> body = {}, Headers headers = {},
+                                    QVariantMap extra = {});
+    QCoro::Task<HttpResponse> del(const QString &path, std::optional<QJsonValue> body = {}, Headers headers = {},
+                                  QVariantMap extra = {});
+
+    // Sends a request through the interceptors; throws HttpFailure for anything but 2xx.
+    QCoro::Task<HttpResponse> send(HttpRequest request);
+
+    static constexpr int kTimeoutMs = 30000;
+
+    // The shared network access manager (one per process keeps connections alive).
+    static QNetworkAccessManager *network();
+    static void setNetwork(QNetworkAccessManager *nam);
+
+private:
+    std::vector<std::shared_ptr<Interceptor>> m_interceptors;
+};
+
+// A plain client without interceptors (chat-bot reports, file downloads, multipart uploads).
+QCoro::Task<HttpResponse> sendPlain(HttpRequest request);
+
+// Headers that repositories set explicitly: authorization and the company slug.
+class RequestHeaders
+{
+public:
+    // Throws std::runtime_error (a format error) when no company is stored.
+    static Headers general();
+};
+
+// Passes a failed call on the way repositories do: a socket error or a failure without an
+// answer as it is (FailureMessage when it has a text), an answer as its ServerError.
+class ServerError : public std::exception
+{
+public:
+    explicit ServerError(Error error)
+        : m_error(std::move(error))
+        , m_what(m_error.message.toUtf8())
+    {
+    }
+    const Error &error() const { return m_error; }
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    Error m_error;
+    QByteArray m_what;
+};
+
+class FailureMessage : public std::exception
+{
+public:
+    explicit FailureMessage(QString text)
+        : m_text(std::move(text))
+        , m_what(m_text.toUtf8())
+    {
+    }
+    QString text() const { return m_text; }
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    QString m_text;
+    QByteArray m_what;
+};
+
+[[noreturn]] void rethrowRepositoryFailure(const HttpFailure &failure);
+// The text a caller shows for an exception thrown by a repository.
+QString failureText(std::exception_ptr error);

@@ -1,0 +1,64 @@
+#include "http.h"
+
+Headers::Headers(std::initializer_list<QPair<QString, QString>> items)
+{
+    for (const auto &i : items)
+        set(i.first, i.second);
+}
+
+int Headers::indexOf(const QString &name) const
+{
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items.at(i).first.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void Headers::set(const QString &name, const QString &value)
+{
+    const int i = indexOf(name);
+    if (i >= 0)
+        m_items[i].second = value;
+    else
+        m_items.append({name, value});
+}
+
+bool Headers::contains(const QString &name) const
+{
+    return indexOf(name) >= 0;
+}
+
+QString Headers::value(const QString &name) const
+{
+    const int i = indexOf(name);
+    return i >= 0 ? m_items.at(i).second : QString();
+}
+
+void Headers::remove(const QString &name)
+{
+    int i;
+    while ((i = indexOf(name)) >= 0)
+        m_items.removeAt(i);
+}
+
+QString HttpRequest::fullUrl() const
+{
+    if (path.startsWith(u"http://") || path.startsWith(u"https://"))
+        return path;
+    QString base = baseUrl;
+    if (base.endsWith(QLatin1Char('/')) && path.startsWith(QLatin1Char('/')))
+        base.chop(1);
+    else if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')) && !path.isEmpty() && !path.startsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base + path;
+}
+
+HttpFailure::HttpFailure(Kind kind, QString message, HttpRequest request, std::optional<HttpResponse> response)
+    : m_kind(kind)
+    , m_message(std::move(message))
+    , m_request(std::move(request))
+    , m_response(std::move(response))
+    , m_what(m_message.toUtf8())
+{
+}

@@ -1,0 +1,175 @@
+#include "interceptors.h"
+
+#include "../clock.h"
+#include "../container.h"
+#include "../json.h"
+#include "../lang.h"
+#include "../config.h"
+#include "../logging.h"
+#include "../models/company.h"
+#include "../notifier.h"
+#include "../preferences.h"
+#include "../local/connectivitycontroller.h"
+#include "../../platform/platform.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+const QString kAuthorization = QStringLiteral("Authorization");
+const QString kSlug = QStringLiteral("slug");
+const QString kWithoutSlug = QStringLiteral("withoutslug");
+const QString kWithoutBearer = QStringLiteral("onlyAuthorizationWithoutBearer");
+const QString kWithoutGlobal = QStringLiteral("withoutglobal");
+const QString kCustomUrl = QStringLiteral("customUrl");
+const QString kContentType = QStringLiteral("content-type");
+const QString kReason = QStringLiteral("reason");
+
+QString maskedHeaders(const Headers &headers)
+{
+    QStringList parts;
+    for (const auto &h : headers.items())
+        parts << h.first + QStringLiteral(": ") + (Mask::isSecretHeader(h.first) ? QStringLiteral("********") : h.second);
+    return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+
+QString bodyForLog(const HttpRequest &r)
+{
+    if (!r.body)
+        return r.rawBody.isEmpty() ? QStringLiteral("null") : QStringLiteral("<%1 bytes>").arg(r.rawBody.size());
+    return Json::compact(Mask::json(*r.body));
+}
+} // namespace
+
+AppInterceptor::AppInterceptor()
+{
+    ConnectivityController::to(); // every client of the process talks to the one registered controller
+}
+
+void AppInterceptor::onRequest(HttpRequest &request)
+{
+    Preferences *prefs = Preferences::instance();
+    const QString token = prefs->optString(QStringLiteral("access_token")).value_or(QStringLiteral("null"));
+    Headers &h = request.headers;
+
+    if (h.contains(kWithoutSlug)) {
+        h.remove(kWithoutSlug);
+        h.set(kAuthorization, QStringLiteral("Bearer ") + token);
+    } else if (h.contains(kWithoutBearer)) {
+        h.remove(kWithoutBearer);
+        h.set(kAuthorization, token);
+    } else if (h.contains(kWithoutGlobal)) {
+        h.remove(kWithoutGlobal);
+    } else {
+        h.set(kAuthorization, QStringLiteral("Bearer ") + token);
+        if (const auto company = Company::stored())
+            h.set(kSlug, company->slug);
+    }
+
+    request.baseUrl = Config::value(QStringLiteral("API")).value_or(QString());
+    if (h.contains(kCustomUrl)) {
+        request.baseUrl = h.value(kCustomUrl);
+        h.remove(kCustomUrl);
+        qCDebug(lcHttp).noquote() << "CUSTOM BASE URL " + Mask::text(request.fullUrl());
+    } else {
+        qCDebug(lcHttp).noquote() << "Full URL " + Mask::text(request.fullUrl());
+    }
+
+    const QString callerContentType = h.contains(kContentType) ? h.value(kContentType) : QStringLiteral("null");
+    if (!h.contains(kContentType))
+        h.set(kContentType, QStringLiteral("application/json"));
+    qCDebug(lcHttp).noquote() << "Headers " + maskedHeaders(h);
+
+    request.path.replace(QStringLiteral("sorts"), QStringLiteral("sort"));
+
+    const auto company = Company::stored();
+    const QString method = request.method.toUpper();
+    if (method == u"PUT" || method == u"PATCH") {
+        QJsonObject body = request.body ? request.body->toObject() : QJsonObject();
+        if (!request.body || request.body->isObject()) {
+            body.insert(kReason, company ? QStringLiteral("Edited by ") + company->company.name : QStringLiteral("Edited"));
+            request.body = body;
+        }
+    } else if (method == u"DELETE") {
+        if (company) {
+            request.body = QJsonObject{{kReason, QStringLiteral("Deleted by ") + company->company.name}};
+        } else if (!request.body || request.body->isObject()) {
+            QJsonObject body = request.body ? request.body->toObject() : QJsonObject();
+            body.insert(kReason, QStringLiteral("Edited"));
+            request.body = body;
+        }
+    }
+
+    qCDebug(lcHttp).noquote() << "contentType: " + callerContentType;
+    qCDebug(lcHttp).noquote() << "METHOD: " + method;
+    qCDebug(lcHttp).noquote() << "BODY: " + bodyForLog(request);
+
+    if (method == u"POST" && request.body && request.body->isObject()) {
+        QJsonObject body = request.body->toObject();
+        body.remove(QStringLiteral("created"));
+        body.remove(QStringLiteral("updated"));
+        request.body = body;
+    }
+
+    // Tell the user once per watch that the device is offline; the request goes out all the same.
+    if (!ConnectivityController::to()->isConnected() && !ConnectivityController::to()->isShowAlert()) {
+        Notifier::instance()->warning(Lang::t(QStringLiteral("no_connection")), 5000,
+                                      Notifier::Action{Lang::t(QStringLiteral("open_setting")),
+                                                       [] { Platform::instance()->openWifiSettings(); }});
+        ConnectivityController::to()->setShowAlert();
+    }
+}
+
+void AppInterceptor::onResponse(const HttpResponse &response)
+{
+    ConnectivityController::to()->formatPathSync(response);
+}
+
+void AppInterceptor::onError(const HttpFailure &failure)
+{
+    if (!ConnectivityController::to()->isConnected()) {
+        ConnectivityController::to()->clearSync();
+        ConnectivityController::to()->resetIsSync();
+    }
+}
+
+Error LoggerInterceptor::resolveError(const HttpResponse &response)
+{
+    const QJsonObject body = response.body.toObject();
+    const QJsonValue inner = body.value(QStringLiteral("error"));
+    if (response.body.isObject() && inner.isObject())
+        return Error::fromJson(inner.toObject());
+    if (response.status >= 501) {
+        Error e;
+        e.code = response.status;
+        e.message = response.statusText.isEmpty() ? QStringLiteral("Something when wrong") : response.statusText;
+        return e;
+    }
+    return Error::fromJson(body);
+}
+
+void LoggerInterceptor::onError(const HttpFailure &failure)
+{
+    Preferences *prefs = Preferences::instance();
+    const bool shown401 = prefs->getBool(QStringLiteral("is_show_401"));
+    if (failure.hasResponse()) {
+        const HttpResponse &response = *failure.response();
+        const Error error = resolveError(response);
+        if (error.code == 400) {
+            const QString message = error.message;
+            if (!message.contains(QStringLiteral("already used")) && !message.contains(QStringLiteral("The slug with value"))) {
+                Clock::instance()->singleShot(kWarningDelayMs, Notifier::instance(),
+                                              [message] { Notifier::instance()->warning(message); });
+            }
+        } else if (error.code == 401 && !shown401) {
+            prefs->setBool(QStringLiteral("is_show_401"), true);
+            const QJsonValue inner = response.body.toObject().value(QStringLiteral("error"));
+            QString message = inner.toObject().value(QStringLiteral("message")).toString();
+            if (message.isEmpty())
+                message = QStringLiteral("An error occurred. Please try again later");
+            Notifier::instance()->warning(message);
+            qCDebug(lcHttp).noquote() << "Error " + Mask::text(failure.message());
+        }
+    }
+    qCDebug(lcHttp).noquote() << "<-- End error";
+}

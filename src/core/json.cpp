@@ -1,0 +1,135 @@
+#include "json.h"
+
+#include <QJsonDocument>
+#include <cmath>
+
+namespace Json {
+
+std::optional<double> toNumber(const QJsonValue &v)
+{
+    if (v.isDouble())
+        return v.toDouble();
+    if (v.isString()) {
+        bool ok = false;
+        const double d = v.toString().trimmed().toDouble(&ok);
+        if (ok && std::isfinite(d))
+            return d;
+    }
+    return std::nullopt;
+}
+
+QString text(const QJsonObject &o, const QString &key, const QString &def)
+{
+    return optText(o, key).value_or(def);
+}
+
+std::optional<QString> optText(const QJsonObject &o, const QString &key)
+{
+    const QJsonValue v = o.value(key);
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        if (d == std::floor(d) && std::abs(d) < 9e15)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', 15);
+    }
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return std::nullopt;
+}
+
+qint64 integer(const QJsonObject &o, const QString &key, qint64 def)
+{
+    return optInteger(o, key).value_or(def);
+}
+
+std::optional<qint64> optInteger(const QJsonObject &o, const QString &key)
+{
+    const auto d = toNumber(o.value(key));
+    if (!d || std::abs(*d) > 9e15)
+        return std::nullopt;
+    return qint64(std::trunc(*d));
+}
+
+double number(const QJsonObject &o, const QString &key, double def)
+{
+    return optNumber(o, key).value_or(def);
+}
+
+std::optional<double> optNumber(const QJsonObject &o, const QString &key)
+{
+    return toNumber(o.value(key));
+}
+
+bool boolean(const QJsonObject &o, const QString &key, bool def)
+{
+    const QJsonValue v = o.value(key);
+    if (v.isBool())
+        return v.toBool();
+    if (v.isDouble())
+        return v.toDouble() == 1;
+    if (v.isString()) {
+        const QString s = v.toString().trimmed().toLower();
+        if (s == u"true" || s == u"1")
+            return true;
+        if (s == u"false" || s == u"0" || s.isEmpty())
+            return false;
+    }
+    return def;
+}
+
+QJsonObject object(const QJsonObject &o, const QString &key)
+{
+    return o.value(key).toObject();
+}
+
+QJsonArray array(const QJsonObject &o, const QString &key)
+{
+    return o.value(key).toArray();
+}
+
+QJsonValue orNull(const std::optional<QString> &v)
+{
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue orNull(const std::optional<qint64> &v)
+{
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue orNull(const std::optional<double> &v)
+{
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonObject parseObject(const QByteArray &text, bool *ok)
+{
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
+    const bool good = err.error == QJsonParseError::NoError && doc.isObject();
+    if (ok)
+        *ok = good;
+    return good ? doc.object() : QJsonObject();
+}
+
+QString compact(const QJsonObject &o)
+{
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+QString compact(const QJsonValue &v)
+{
+    if (v.isObject())
+        return compact(v.toObject());
+    if (v.isArray())
+        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+    if (v.isString())
+        return v.toString();
+    if (v.isNull() || v.isUndefined())
+        return QStringLiteral("null");
+    return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+}
+
+} // namespace Json

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <optional>
+
+// Tolerant readers for server JSON: a missing key or a value of the wrong kind gives the
+// default, never an exception. Numbers sent as text are accepted where a number is expected.
+namespace Json {
+
+QString text(const QJsonObject &o, const QString &key, const QString &def = QString());
+std::optional<QString> optText(const QJsonObject &o, const QString &key);
+qint64 integer(const QJsonObject &o, const QString &key, qint64 def = 0);
+std::optional<qint64> optInteger(const QJsonObject &o, const QString &key);
+double number(const QJsonObject &o, const QString &key, double def = 0.0);
+std::optional<double> optNumber(const QJsonObject &o, const QString &key);
+bool boolean(const QJsonObject &o, const QString &key, bool def = false);
+QJsonObject object(const QJsonObject &o, const QString &key);
+QJsonArray array(const QJsonObject &o, const QString &key);
+
+// A number given as a JSON number or as a text that spells one.
+std::optional<double> toNumber(const QJsonValue &v);
+
+QJsonValue orNull(const std::optional<QString> &v);
+QJsonValue orNull(const std::optional<qint64> &v);
+QJsonValue orNull(const std::optional<double> &v);
+
+QJsonObject parseObject(const QByteArray &text, bool *ok = nullptr);
+QString compact(const QJsonObject &o);
+QString compact(const QJsonValue &v);
+
+} // namespace Json

@@ -1,0 +1,169 @@
+#include "preferences.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+std::unique_ptr<Preferences> &globalStore()
+{
+    static std::unique_ptr<Preferences> store;
+    return store;
+}
+
+// QSettings treats "/" and "\" in keys as group separators; the store's keys are flat.
+QString flatKey(const QString &key)
+{
+    QString k = key;
+    k.replace(QLatin1Char('/'), QStringLiteral("%2F"));
+    k.replace(QLatin1Char('\\'), QStringLiteral("%5C"));
+    return k;
+}
+
+QString plainKey(const QString &key)
+{
+    QString k = key;
+    k.replace(QStringLiteral("%2F"), QStringLiteral("/"));
+    k.replace(QStringLiteral("%5C"), QStringLiteral("\\"));
+    return k;
+}
+} // namespace
+
+Preferences::Preferences(const QString &filePath, QObject *parent)
+    : QObject(parent)
+{
+    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    // Created owner-only before the first write; later saves keep the file's permissions.
+    QFile file(filePath);
+    if (!file.exists() && file.open(QIODevice::WriteOnly))
+        file.close();
+    QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+}
+
+Preferences::~Preferences()
+{
+    persist();
+}
+
+Preferences *Preferences::instance()
+{
+    auto &store = globalStore();
+    if (!store) {
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        store = std::make_unique<Preferences>(dir + QStringLiteral("/preferences.ini"));
+    }
+    return store.get();
+}
+
+void Preferences::setInstanceFile(const QString &filePath)
+{
+    globalStore() = std::make_unique<Preferences>(filePath);
+}
+
+QString Preferences::filePath() const
+{
+    return m_settings->fileName();
+}
+
+bool Preferences::contains(const QString &key) const
+{
+    return m_settings->contains(flatKey(key));
+}
+
+QString Preferences::getString(const QString &key, const QString &def) const
+{
+    return optString(key).value_or(def);
+}
+
+std::optional<QString> Preferences::optString(const QString &key) const
+{
+    const QVariant v = m_settings->value(flatKey(key));
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toString();
+}
+
+bool Preferences::getBool(const QString &key, bool def) const
+{
+    const QVariant v = m_settings->value(flatKey(key));
+    if (!v.isValid())
+        return def;
+    const QString s = v.toString().toLower();
+    if (s == u"true" || s == u"1")
+        return true;
+    if (s == u"false" || s == u"0")
+        return false;
+    return def;
+}
+
+qint64 Preferences::getInt(const QString &key, qint64 def) const
+{
+    bool ok = false;
+    const qint64 n = m_settings->value(flatKey(key)).toString().toLongLong(&ok);
+    return ok ? n : def;
+}
+
+double Preferences::getDouble(const QString &key, double def) const
+{
+    bool ok = false;
+    const double n = m_settings->value(flatKey(key)).toString().toDouble(&ok);
+    return ok ? n : def;
+}
+
+QStringList Preferences::keys() const
+{
+    QStringList out;
+    for (const QString &k : m_settings->allKeys())
+        out << plainKey(k);
+    return out;
+}
+
+void Preferences::setString(const QString &key, const QString &value)
+{
+    write(key, value);
+}
+
+void Preferences::setBool(const QString &key, bool value)
+{
+    write(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void Preferences::setInt(const QString &key, qint64 value)
+{
+    write(key, QString::number(value));
+}
+
+void Preferences::setDouble(const QString &key, double value)
+{
+    write(key, QString::number(value, 'g', 17));
+}
+
+void Preferences::remove(const QString &key)
+{
+    m_settings->remove(flatKey(key));
+    persist();
+    emit changed(key);
+}
+
+void Preferences::clear()
+{
+    m_settings->clear();
+    persist();
+    emit changed(QString());
+}
+
+void Preferences::write(const QString &key, const QVariant &value)
+{
+    m_settings->setValue(flatKey(key), value);
+    persist();
+    emit changed(key);
+}
+
+void Preferences::persist()
+{
+    m_settings->sync();
+    // The store holds the session tokens: nobody but the owner may read it.
+    QFile::setPermissions(m_settings->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+// The key/value preferences store: session, environment, cached company settings and
+// download bookkeeping. An INI file in the app's config folder, readable by its owner only.
+class Preferences : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Preferences(const QString &filePath, QObject *parent = nullptr);
+    ~Preferences() override;
+
+    // The process-wide store; created on first use in the standard config location.
+    static Preferences *instance();
+    // Points the process-wide store at another file (tests, a second installation).
+    static void setInstanceFile(const QString &filePath);
+
+    QString filePath() const;
+
+    bool contains(const QString &key) const;
+    QString getString(const QString &key, const QString &def = QString()) const;
+    std::optional<QString> optString(const QString &key) const;
+    bool getBool(const QString &key, bool def = false) const;
+    qint64 getInt(const QString &key, qint64 def = 0) const;
+    double getDouble(const QString &key, double def = 0.0) const;
+    QStringList keys() const;
+
+    void setString(const QString &key, const QString &value);
+    void setBool(const QString &key, bool value);
+    void setInt(const QString &key, qint64 value);
+    void setDouble(const QString &key, double value);
+    void remove(const QString &key);
+    void clear();
+
+signals:
+    void changed(const QString &key);
+
+private:
+    void write(const QString &key, const QVariant &value);
+    void persist();
+
+    std::unique_ptr<QSettings> m_settings;
+};

@@ -1,0 +1,65 @@
+#include "core/preferences.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestPreferences : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void valuesSurviveAReopen()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("prefs.ini");
+        {
+            Preferences p(path);
+            p.setString("access_token", "tok");
+            p.setBool("is_show_401", true);
+            p.setInt("count_orders", 12);
+            p.setDouble("ratio", 0.25);
+            p.setString("lastNextLoadmoreContactsUrl", "http://h/api/v2/contacts?page=2&per_page=20");
+            p.setString("inventory.is_allow_negative_stock", "x");
+        }
+        Preferences p(path);
+        QCOMPARE(p.getString("access_token"), QStringLiteral("tok"));
+        QCOMPARE(p.getBool("is_show_401"), true);
+        QCOMPARE(p.getInt("count_orders"), 12);
+        QCOMPARE(p.getDouble("ratio"), 0.25);
+        QCOMPARE(p.getString("lastNextLoadmoreContactsUrl"), QStringLiteral("http://h/api/v2/contacts?page=2&per_page=20"));
+        QVERIFY(p.contains("inventory.is_allow_negative_stock"));
+        QVERIFY(!p.optString("missing"));
+        QCOMPARE(p.getBool("missing", true), true);
+        p.remove("access_token");
+        QVERIFY(!p.contains("access_token"));
+        p.clear();
+        QVERIFY(p.keys().isEmpty());
+    }
+
+    // A key with a slash stays one flat key and reads back under its own name.
+    void slashInKey()
+    {
+        QTemporaryDir dir;
+        Preferences p(dir.filePath("prefs.ini"));
+        p.setString("a/b", "1");
+        QCOMPARE(p.getString("a/b"), QStringLiteral("1"));
+        QCOMPARE(p.keys(), QStringList{"a/b"});
+    }
+
+    // The store holds session tokens: the file is readable by its owner only.
+    void ownerOnly()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sub/prefs.ini");
+        Preferences p(path);
+        p.setString("refresh_token", "secret");
+        const auto perms = QFile::permissions(path);
+        QVERIFY(perms & QFileDevice::ReadOwner);
+        QVERIFY(!(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                           | QFileDevice::WriteOther)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPreferences)
+#include "tst_preferences.moc"

@@ -1,0 +1,807 @@
+#include "backoffice.h"
+
+#include "httpconnection.h"
+#include "listquery.h"
+#include "recordstore.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+
+#include <cmath>
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcBackOffice, "pos.backoffice")
+
+namespace {
+
+const QString ApiPrefix = QStringLiteral("/api/v2");
+const QString StampFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ");
+
+struct User
+{
+    QString id;
+    QString email;
+    QString password;
+    QString firstName;
+    QString lastName;
+    QString username;
+    QString mobilePhone;
+    bool isAdmin = false;
+    QStringList companies;
+};
+
+struct Session
+{
+    QString email;
+    QDateTime expires;
+};
+
+struct RouteEntry
+{
+    QString method;
+    QRegularExpression pattern;
+    BackOffice::Handler handler;
+    RouteOptions options;
+};
+
+struct FaultEntry
+{
+    QString method;
+    QRegularExpression pattern;  // invalid = any path
+    Fault fault;
+};
+
+QRegularExpression anchored(const QString &pattern)
+{
+    if (pattern.isEmpty())
+        return {};
+    QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
+    if (!re.isValid())
+        qCWarning(lcBackOffice) << "invalid path pattern" << pattern << re.errorString();
+    return re;
+}
+
+bool pathMatches(const QRegularExpression &re, const QString &path)
+{
+    return re.pattern().isEmpty() || re.match(path).hasMatch();
+}
+
+QString randomToken()
+{
+    QByteArray bytes(32, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), 8);
+    return QString::fromLatin1(bytes.toHex());
+}
+
+QString idText(const QJsonValue &v)
+{
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble()) {
+        const double n = v.toDouble();
+        return n == std::floor(n) ? QString::number(qint64(n)) : QString::number(n, 'g', 17);
+    }
+    return {};
+}
+
+QJsonValue parseJson(const QByteArray &body)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return QJsonValue(QJsonValue::Undefined);
+    if (doc.isObject())
+        return doc.object();
+    return doc.array();
+}
+
+// A body that stops half-way, so no JSON parser accepts it.
+QByteArray cutShort(const QByteArray &body)
+{
+    const QByteArray trimmed = body.trimmed();
+    if (trimmed.size() >= 4 && (trimmed.startsWith('{') || trimmed.startsWith('[')))
+        return trimmed.left(trimmed.size() / 2);
+    return QByteArrayLiteral("{\"results\":[{\"id\":");
+}
+
+Reply notFound(const QString &what)
+{
+    return Reply::error(404, QStringLiteral("%1 not found").arg(what));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+
+QString Request::value(const QString &name, const QString &defaultValue) const
+{
+    for (const auto &[key, v] : query) {
+        if (key == name)
+            return v;
+    }
+    return defaultValue;
+}
+
+bool Request::hasValue(const QString &name) const
+{
+    return std::any_of(query.begin(), query.end(), [&](const auto &item) { return item.first == name; });
+}
+
+QString Request::header(const QString &name) const
+{
+    return headers.value(name.toLower());
+}
+
+QJsonValue Request::json() const
+{
+    return parseJson(body);
+}
+
+QJsonValue LoggedRequest::json() const
+{
+    return parseJson(body);
+}
+
+Reply Reply::json(const QJsonValue &value, int status)
+{
+    Reply r;
+    r.status = status;
+    r.headers.append({"Content-Type", "application/json"});
+    if (value.isObject())
+        r.body = QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    else if (value.isArray())
+        r.body = QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    else  // a bare scalar: wrap and unwrap to get its JSON text
+        r.body = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    return r;
+}
+
+Reply Reply::error(int status, const QString &message, const QJsonObject &detail)
+{
+    return json(QJsonObject{{QStringLiteral("error"),
+                             QJsonObject{{QStringLiteral("code"), status},
+                                         {QStringLiteral("message"), message},
+                                         {QStringLiteral("detail"), detail}}}},
+                status);
+}
+
+// ---------------------------------------------------------------------------------------
+
+struct BackOffice::Private
+{
+    Private(BackOffice *owner, const QString &databasePath) : q(owner), store(databasePath) {}
+
+    BackOffice *q;
+    RecordStore store;
+    QString clientId = QStringLiteral("0123456789abcdef0123456789abcdef");
+    QString clientSecret = QStringLiteral("0123456789");
+    Clock clock;
+    QDateTime lastStamp;
+
+    QHash<QString, QJsonObject> companies;
+    QHash<QString, User> users;  // by lower-case email
+    QStringList userOrder;
+    QHash<QString, Session> sessions;        // by access token
+    QHash<QString, QString> refreshTokens;   // token -> lower-case email
+    QSet<QString> knownResources;
+
+    QList<RouteEntry> routes;
+    QList<FaultEntry> faults;
+    struct
+    {
+        bool enabled = false;
+        QRandomGenerator random;
+        double probability = 0;
+        QRegularExpression pattern;
+    } chaos;
+
+    QList<LoggedRequest> log;
+
+    // Last, so connections (its children) and their timers go before everything above.
+    QTcpServer server;
+
+    QString nextStamp();
+    QJsonObject stampUser(const QString &slug, const QString &email) const;
+    QJsonObject signIn(const User &user);
+    bool clientHeaderValid(const QString &header) const;
+
+    void onRequest(HttpConnection *connection, const HttpRequest &http);
+    std::optional<Fault> takeFault(const QString &method, const QString &path);
+    Reply handle(Request &request);
+    Reply me(const Request &request);
+    Reply resource(const Request &request);
+    Reply list(const Request &request, const QString &resource);
+    QString pageUrl(const Request &request, int page) const;
+    void record(LoggedRequest entry, int status);
+};
+
+QString BackOffice::Private::nextStamp()
+{
+    QDateTime t = q->now().toUTC();
+    if (lastStamp.isValid() && t <= lastStamp)
+        t = lastStamp.addMSecs(1);
+    lastStamp = t;
+    return t.toString(StampFormat);
+}
+
+QJsonObject BackOffice::Private::stampUser(const QString &slug, const QString &email) const
+{
+    const User *user = nullptr;
+    if (users.contains(email.toLower())) {
+        user = &users[email.toLower()];
+    } else {
+        // Records made by the server itself (seeding, handlers) read as made by the
+        // company's first user.
+        for (const QString &key : userOrder) {
+            if (users[key].companies.contains(slug)) {
+                user = &users[key];
+                break;
+            }
+        }
+    }
+    if (!user)
+        return {{"id", QJsonValue::Null}, {"name", QJsonValue::Null}, {"email", QJsonValue::Null}};
+    return {{"id", user->id},
+            {"name", (user->firstName + QLatin1Char(' ') + user->lastName).trimmed()},
+            {"email", user->email}};
+}
+
+QJsonObject BackOffice::Private::signIn(const User &user)
+{
+    const QDateTime now = q->now();
+    const QString access = randomToken();
+    const QString refresh = randomToken();
+    sessions.insert(access, {user.email.toLower(), now.addSecs(3600)});
+    refreshTokens.insert(refresh, user.email.toLower());
+    return {
+        {"id", user.id},
+        {"email", user.email},
+        {"first_name", user.firstName},
+        {"last_name", user.lastName},
+        {"username", user.username},
+        {"mobile_phone", user.mobilePhone},
+        {"is_admin", user.isAdmin},
+        {"is_local_token_only", false},
+        {"product_type", "pos"},
+        {"access_token", access},
+        {"refresh_token", refresh},
+        {"expired_at", now.toLocalTime().addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+        {"client", clientId},
+    };
+}
+
+bool BackOffice::Private::clientHeaderValid(const QString &header) const
+{
+    const QDateTime local = q->now().toLocalTime();
+    for (const QDateTime &month : {local, local.addMonths(-1)}) {
+        const QByteArray expected =
+            (clientId + QLatin1Char(':') + month.toString(QStringLiteral("MMyy")) + clientSecret)
+                .toUtf8()
+                .toBase64(QByteArray::Base64UrlEncoding);
+        if (header.toLatin1() == expected)
+            return true;
+    }
+    return false;
+}
+
+void BackOffice::Private::record(LoggedRequest entry, int status)
+{
+    entry.status = status;
+    log.append(entry);
+    emit q->requestReceived(entry);
+}
+
+std::optional<Fault> BackOffice::Private::takeFault(const QString &method, const QString &path)
+{
+    for (qsizetype i = 0; i < faults.size(); ++i) {
+        FaultEntry &entry = faults[i];
+        if (!entry.method.isEmpty() && entry.method.compare(method, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!pathMatches(entry.pattern, path))
+            continue;
+        const Fault fault = entry.fault;
+        if (entry.fault.times > 0 && --entry.fault.times == 0)
+            faults.removeAt(i);
+        return fault;
+    }
+    if (chaos.enabled && pathMatches(chaos.pattern, path)
+        && chaos.random.generateDouble() < chaos.probability) {
+        Fault fault;
+        switch (chaos.random.bounded(5)) {
+        case 0: fault.drop = Fault::DropBeforeHandling; break;
+        case 1: fault.drop = Fault::DropAfterHandling; break;
+        case 2: fault.delayMs = 50 + int(chaos.random.bounded(251)); break;
+        case 3:
+            fault.status = 500;
+            fault.body = Reply::error(500, QStringLiteral("Internal server error")).body;
+            break;
+        default: fault.malformedBody = true; break;
+        }
+        return fault;
+    }
+    return std::nullopt;
+}
+
+void BackOffice::Private::onRequest(HttpConnection *connection, const HttpRequest &http)
+{
+    Request request;
+    request.method = http.method;
+    const qsizetype mark = http.target.indexOf('?');
+    request.path = QUrl::fromPercentEncoding(mark < 0 ? http.target : http.target.left(mark));
+    request.rawQuery = mark < 0 ? QString() : QString::fromUtf8(http.target.mid(mark + 1));
+    request.query = parseQueryItems(request.rawQuery);
+    request.headers = http.headers;
+    request.body = http.body;
+
+    const bool api = request.path == ApiPrefix || request.path.startsWith(ApiPrefix + QLatin1Char('/'));
+    LoggedRequest entry;
+    entry.method = request.method;
+    entry.path = api ? request.path.mid(ApiPrefix.size()) : request.path;
+    entry.query = request.rawQuery;
+    entry.headers = request.headers;
+    entry.body = request.body;
+
+    const std::optional<Fault> fault = takeFault(request.method, entry.path);
+    const int delay = fault ? fault->delayMs : 0;
+    QPointer<HttpConnection> target(connection);
+    auto later = [delay, target](std::function<void(HttpConnection *)> act) {
+        if (!target)
+            return;
+        if (delay <= 0)
+            act(target);
+        else
+            QTimer::singleShot(delay, target, [target, act] { act(target); });
+    };
+
+    if (fault && fault->drop == Fault::DropBeforeHandling) {
+        record(entry, 0);
+        later([](HttpConnection *c) { c->drop(); });
+        return;
+    }
+    if (fault && fault->status != 0) {
+        record(entry, fault->status);
+        const QByteArray body = fault->body;
+        const int status = fault->status;
+        later([status, body](HttpConnection *c) { c->send(status, {}, body); });
+        return;
+    }
+
+    Reply reply;
+    try {
+        reply = handle(request);
+    } catch (const std::exception &e) {
+        reply = Reply::error(500, QString::fromUtf8(e.what()));
+    }
+
+    if (fault && fault->drop == Fault::DropAfterHandling) {
+        record(entry, 0);
+        later([](HttpConnection *c) { c->drop(); });
+        return;
+    }
+    if (fault && fault->malformedBody) {
+        reply.status = 200;
+        reply.body = cutShort(reply.body);
+    }
+    record(entry, reply.status);
+    later([reply](HttpConnection *c) { c->send(reply.status, reply.headers, reply.body); });
+}
+
+Reply BackOffice::Private::handle(Request &request)
+{
+    QString path = request.path;
+    if (path != ApiPrefix && !path.startsWith(ApiPrefix + QLatin1Char('/')))
+        return Reply::error(404, QStringLiteral("Not found"));
+    path = path.mid(ApiPrefix.size());
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    if (path.isEmpty() || path == QLatin1String("/"))
+        return Reply::error(404, QStringLiteral("Not found"));
+    request.path = path;
+
+    if (path == QLatin1String("/me")) {
+        if (request.method != QLatin1String("GET"))
+            return Reply::error(405, QStringLiteral("Method not allowed"));
+        return me(request);
+    }
+
+    const QString authorization = request.header(QStringLiteral("authorization"));
+    const QString token = authorization.startsWith(QLatin1String("Bearer "), Qt::CaseInsensitive)
+                              ? authorization.mid(7).trimmed()
+                              : QString();
+    const auto session = sessions.constFind(token);
+    if (token.isEmpty() || session == sessions.constEnd())
+        return Reply::error(401, QStringLiteral("Unauthenticated"));
+    if (session->expires <= q->now()) {
+        sessions.remove(token);
+        return Reply::error(401, QStringLiteral("Token expired"));
+    }
+    const User user = users.value(session->email);
+    request.userEmail = user.email;
+
+    const QString slug = request.header(QStringLiteral("slug"));
+    const bool slugValid = companies.contains(slug) && user.companies.contains(slug);
+    if (slugValid)
+        request.slug = slug;
+
+    for (auto it = routes.crbegin(); it != routes.crend(); ++it) {
+        if (!it->method.isEmpty() && it->method.compare(request.method, Qt::CaseInsensitive) != 0)
+            continue;
+        const QRegularExpressionMatch match = it->pattern.match(path);
+        if (!match.hasMatch())
+            continue;
+        if (it->options.needsSlug && !slugValid)
+            break;
+        request.captures = match.capturedTexts();
+        return it->handler(request);
+    }
+    if (!slugValid)
+        return Reply::error(403, QStringLiteral("The slug with value %1 is not valid").arg(slug));
+    return resource(request);
+}
+
+Reply BackOffice::Private::me(const Request &request)
+{
+    const Reply invalid = Reply::error(401, QStringLiteral("Invalid email or password"));
+    if (!clientHeaderValid(request.header(QStringLiteral("client"))))
+        return Reply::error(401, QStringLiteral("Invalid client"));
+
+    const QString authorization = request.header(QStringLiteral("authorization"));
+    if (!authorization.startsWith(QLatin1String("Bearer "), Qt::CaseInsensitive))
+        return invalid;
+    const auto decoded = QByteArray::fromBase64Encoding(authorization.mid(7).trimmed().toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return invalid;
+    const QString credentials = QString::fromUtf8(*decoded);
+    const qsizetype colon = credentials.indexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return invalid;
+    const QString email = credentials.left(colon);
+    const QString password = credentials.mid(colon + 1);
+
+    if (email == QLatin1String("refresh_token")) {
+        const QString owner = refreshTokens.take(password);
+        if (owner.isEmpty() || !users.contains(owner))
+            return invalid;
+        return Reply::json(signIn(users[owner]));
+    }
+    const auto user = users.constFind(email.toLower());
+    if (user == users.constEnd() || user->password != password)
+        return invalid;
+    return Reply::json(signIn(*user));
+}
+
+Reply BackOffice::Private::resource(const Request &request)
+{
+    const QString path = request.path.mid(1);
+    const qsizetype lastSlash = path.lastIndexOf(QLatin1Char('/'));
+    // A path that is no known collection names a record: its last segment is the id.
+    const bool collection = lastSlash < 0 || knownResources.contains(path);
+    const QString resource = collection ? path : path.left(lastSlash);
+    const QString id = collection ? QString() : path.mid(lastSlash + 1);
+    const QString &method = request.method;
+
+    if (method == QLatin1String("POST")) {
+        const QJsonValue body = request.json();
+        if (!body.isObject())
+            return Reply::error(400, QStringLiteral("The body must be a JSON object"));
+        const QString givenId = idText(body.toObject().value(QStringLiteral("id")));
+        const auto stored = q->insert(request.slug, path, body.toObject(), request.userEmail);
+        if (!stored)
+            return Reply::error(409, QStringLiteral("A record with id %1 already exists").arg(givenId));
+        // 200 rather than 201: the client treats every 2xx alike.
+        return Reply::json(*stored);
+    }
+    if (method == QLatin1String("GET")) {
+        if (collection)
+            return list(request, resource);
+        const auto doc = q->find(request.slug, resource, id);
+        return doc ? Reply::json(*doc) : notFound(QStringLiteral("%1 with id %2").arg(resource, id));
+    }
+    if (collection)
+        return Reply::error(405, QStringLiteral("Method not allowed"));
+    if (method == QLatin1String("PUT") || method == QLatin1String("PATCH")) {
+        const QJsonValue body = request.json();
+        if (!body.isObject())
+            return Reply::error(400, QStringLiteral("The body must be a JSON object"));
+        const auto doc = q->update(request.slug, resource, id, body.toObject());
+        return doc ? Reply::json(*doc) : notFound(QStringLiteral("%1 with id %2").arg(resource, id));
+    }
+    if (method == QLatin1String("DELETE")) {
+        if (!q->remove(request.slug, resource, id))
+            return notFound(QStringLiteral("%1 with id %2").arg(resource, id));
+        return Reply::json(QJsonObject{{"code", 200}, {"message", "deleted"}});
+    }
+    return Reply::error(405, QStringLiteral("Method not allowed"));
+}
+
+QString BackOffice::Private::pageUrl(const Request &request, int page) const
+{
+    QStringList parts;
+    for (const QString &part : request.rawQuery.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+        const QString key = QUrl::fromPercentEncoding(part.section(QLatin1Char('='), 0, 0).toUtf8());
+        if (key != QLatin1String("page"))
+            parts.append(part);
+    }
+    parts.append(QStringLiteral("page=%1").arg(page));
+    return q->apiUrl() + request.path + QLatin1Char('?') + parts.join(QLatin1Char('&'));
+}
+
+Reply BackOffice::Private::list(const Request &request, const QString &resource)
+{
+    ListQuery query = parseListQuery(request.query);
+    if (!query.error.isEmpty())
+        return Reply::error(400, query.error);
+    if (query.skipPagination)
+        query.page = 1;
+    const RecordStore::Page page = store.list(request.slug, resource, query);
+    if (!page.error.isEmpty())
+        return Reply::error(500, page.error);
+
+    const int perPage = query.skipPagination ? page.total : query.perPage;
+    const int totalPages = query.skipPagination
+                               ? 1
+                               : qMax(1, int((qint64(page.total) + perPage - 1) / perPage));
+    const QJsonValue null(QJsonValue::Null);
+    const QJsonObject head{
+        {"count", page.total},
+        {"links",
+         QJsonObject{{"first", pageUrl(request, 1)},
+                     {"last", pageUrl(request, totalPages)},
+                     {"next", query.page < totalPages ? QJsonValue(pageUrl(request, query.page + 1)) : null},
+                     {"previous", query.page > 1 ? QJsonValue(pageUrl(request, query.page - 1)) : null}}},
+        {"page_context",
+         QJsonObject{{"page", query.page},
+                     {"per_page", perPage},
+                     {"total_pages", totalPages},
+                     {"total_page", totalPages}}},
+    };
+    // The stored texts go out as they are; parsing 100 documents only to print them is waste.
+    QByteArray body = QJsonDocument(head).toJson(QJsonDocument::Compact);
+    body.chop(1);
+    body += ",\"results\":[" + page.docs.join(',') + "]}";
+    Reply reply;
+    reply.headers.append({"Content-Type", "application/json"});
+    reply.body = body;
+    return reply;
+}
+
+// ---------------------------------------------------------------------------------------
+
+BackOffice::BackOffice(const QString &databasePath, QObject *parent)
+    : QObject(parent), d(std::make_unique<Private>(this, databasePath))
+{
+    qRegisterMetaType<LoggedRequest>();
+    d->knownResources = d->store.resources();
+    connect(&d->server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = d->server.nextPendingConnection()) {
+            auto *connection = new HttpConnection(socket, &d->server);
+            connect(connection, &HttpConnection::requestReady, this,
+                    [this](HttpConnection *c, const HttpRequest &r) { d->onRequest(c, r); });
+        }
+    });
+}
+
+BackOffice::~BackOffice() = default;
+
+bool BackOffice::listen(quint16 port)
+{
+    if (!d->store.isOpen())
+        return false;
+    if (!d->server.listen(QHostAddress::LocalHost, port)) {
+        qCWarning(lcBackOffice) << "cannot listen on port" << port << d->server.errorString();
+        return false;
+    }
+    return true;
+}
+
+quint16 BackOffice::port() const
+{
+    return d->server.serverPort();
+}
+
+QString BackOffice::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
+
+QString BackOffice::apiUrl() const
+{
+    return baseUrl() + ApiPrefix;
+}
+
+void BackOffice::setClientId(const QString &id) { d->clientId = id; }
+QString BackOffice::clientId() const { return d->clientId; }
+void BackOffice::setClientSecret(const QString &secret) { d->clientSecret = secret; }
+QString BackOffice::clientSecret() const { return d->clientSecret; }
+void BackOffice::setClock(Clock clock) { d->clock = std::move(clock); }
+
+QDateTime BackOffice::now() const
+{
+    return d->clock ? d->clock() : QDateTime::currentDateTimeUtc();
+}
+
+void BackOffice::seed(const QJsonObject &fixture)
+{
+    for (const QJsonValue &v : fixture.value(QStringLiteral("companies")).toArray()) {
+        const QJsonObject company = v.toObject();
+        const QString slug = company.value(QStringLiteral("slug")).toString();
+        if (!slug.isEmpty())
+            d->companies.insert(slug, company);
+    }
+    for (const QJsonValue &v : fixture.value(QStringLiteral("users")).toArray()) {
+        const QJsonObject o = v.toObject();
+        User user;
+        user.email = o.value(QStringLiteral("email")).toString();
+        if (user.email.isEmpty())
+            continue;
+        user.id = idText(o.value(QStringLiteral("id")));
+        if (user.id.isEmpty())
+            user.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        user.password = o.value(QStringLiteral("password")).toString();
+        user.firstName = o.value(QStringLiteral("first_name")).toString();
+        user.lastName = o.value(QStringLiteral("last_name")).toString();
+        user.username = o.value(QStringLiteral("username")).toString(user.email.section(QLatin1Char('@'), 0, 0));
+        user.mobilePhone = o.value(QStringLiteral("mobile_phone")).toString();
+        user.isAdmin = o.value(QStringLiteral("is_admin")).toBool();
+        for (const QJsonValue &slug : o.value(QStringLiteral("companies")).toArray())
+            user.companies.append(slug.toString());
+        const QString key = user.email.toLower();
+        if (!d->users.contains(key))
+            d->userOrder.append(key);
+        d->users.insert(key, user);
+    }
+    const QJsonObject data = fixture.value(QStringLiteral("data")).toObject();
+    d->store.begin();
+    for (auto company = data.begin(); company != data.end(); ++company) {
+        const QJsonObject resources = company.value().toObject();
+        for (auto resource = resources.begin(); resource != resources.end(); ++resource) {
+            d->knownResources.insert(resource.key());
+            for (const QJsonValue &doc : resource.value().toArray())
+                insert(company.key(), resource.key(), doc.toObject());
+        }
+    }
+    d->store.commit();
+}
+
+bool BackOffice::seedFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcBackOffice) << "cannot read" << path << file.errorString();
+        return false;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!doc.isObject()) {
+        qCWarning(lcBackOffice) << "not a fixture:" << path << error.errorString();
+        return false;
+    }
+    seed(doc.object());
+    return true;
+}
+
+bool BackOffice::loadDemoData()
+{
+    return seedFile(QStringLiteral(":/backoffice/demo.json"));
+}
+
+QString BackOffice::issueToken(const QString &email)
+{
+    const auto user = d->users.constFind(email.toLower());
+    if (user == d->users.constEnd())
+        return {};
+    return d->signIn(*user).value(QStringLiteral("access_token")).toString();
+}
+
+void BackOffice::route(const QString &method, const QString &pathPattern, Handler handler,
+                       RouteOptions options)
+{
+    d->routes.append({method, QRegularExpression(QRegularExpression::anchoredPattern(pathPattern)),
+                      std::move(handler), options});
+}
+
+std::optional<QJsonObject> BackOffice::insert(const QString &slug, const QString &resource,
+                                              QJsonObject doc, const QString &userEmail)
+{
+    QString id = idText(doc.value(QStringLiteral("id")));
+    if (id.isEmpty()) {
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        doc.insert(QStringLiteral("id"), id);
+    }
+    const QString time = d->nextStamp();
+    doc.insert(QStringLiteral("created"),
+               QJsonObject{{"time", time}, {"user", d->stampUser(slug, userEmail)}});
+    doc.insert(QStringLiteral("updated"), QJsonObject{{"time", time}});
+    doc.remove(QStringLiteral("deleted"));
+    if (!d->store.insert(slug, resource, id, doc))
+        return std::nullopt;
+    d->knownResources.insert(resource);
+    return doc;
+}
+
+std::optional<QJsonObject> BackOffice::update(const QString &slug, const QString &resource,
+                                              const QString &id, const QJsonObject &fields)
+{
+    std::optional<QJsonObject> doc = d->store.find(slug, resource, id);
+    if (!doc || doc->contains(QStringLiteral("deleted")))
+        return std::nullopt;
+    static const QStringList serverOwned = {QStringLiteral("id"), QStringLiteral("created"),
+                                            QStringLiteral("updated"), QStringLiteral("deleted")};
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (!serverOwned.contains(it.key()))
+            doc->insert(it.key(), it.value());
+    }
+    doc->insert(QStringLiteral("updated"), QJsonObject{{"time", d->nextStamp()}});
+    if (!d->store.replace(slug, resource, id, *doc))
+        return std::nullopt;
+    return doc;
+}
+
+bool BackOffice::remove(const QString &slug, const QString &resource, const QString &id)
+{
+    std::optional<QJsonObject> doc = d->store.find(slug, resource, id);
+    if (!doc || doc->contains(QStringLiteral("deleted")))
+        return false;
+    doc->insert(QStringLiteral("deleted"), QJsonObject{{"time", d->nextStamp()}});
+    return d->store.replace(slug, resource, id, *doc);
+}
+
+std::optional<QJsonObject> BackOffice::find(const QString &slug, const QString &resource,
+                                            const QString &id) const
+{
+    return d->store.find(slug, resource, id);
+}
+
+QList<QJsonObject> BackOffice::records(const QString &slug, const QString &resource,
+                                       bool includeDeleted) const
+{
+    return d->store.all(slug, resource, includeDeleted);
+}
+
+int BackOffice::count(const QString &slug, const QString &resource, bool includeDeleted) const
+{
+    return d->store.count(slug, resource, includeDeleted);
+}
+
+void BackOffice::addFault(const QString &method, const QString &pathRegex, Fault fault)
+{
+    if (fault.times == 0)
+        return;
+    d->faults.append({method, anchored(pathRegex), fault});
+}
+
+void BackOffice::clearFaults()
+{
+    d->faults.clear();
+    d->chaos.enabled = false;
+}
+
+void BackOffice::setChaos(quint32 seed, double probability, const QString &pathRegex)
+{
+    d->chaos.enabled = probability > 0;
+    d->chaos.random = QRandomGenerator(seed);
+    d->chaos.probability = probability;
+    d->chaos.pattern = anchored(pathRegex);
+}
+
+QList<LoggedRequest> BackOffice::requests() const
+{
+    return d->log;
+}
+
+void BackOffice::clearRequests()
+{
+    d->log.clear();
+}

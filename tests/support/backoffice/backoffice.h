@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// One HTTP request as a special handler sees it.
+struct Request
+{
+    QString method;                        // upper case
+    QString path;                          // after /api/v2, percent-decoded, without the query
+    QString rawQuery;                      // as sent, still encoded
+    QList<QPair<QString, QString>> query;  // decoded items in the order sent ('+' stays '+')
+    QMap<QString, QString> headers;        // lower-case names
+    QByteArray body;
+    QString slug;                          // the company, once authorised
+    QString userEmail;                     // the signed-in user, once authorised
+    QStringList captures;                  // the route's captures; [0] is the whole path
+
+    QString value(const QString &name, const QString &defaultValue = QString()) const;
+    bool hasValue(const QString &name) const;
+    QString header(const QString &name) const;
+    QJsonValue json() const;               // undefined when the body is not JSON
+};
+
+struct Reply
+{
+    int status = 200;
+    QList<QPair<QByteArray, QByteArray>> headers;  // Content-Length and Connection are added
+    QByteArray body;
+
+    static Reply json(const QJsonValue &value, int status = 200);
+    // {"error": {"code": status, "message": message, "detail": detail}}
+    static Reply error(int status, const QString &message, const QJsonObject &detail = {});
+};
+
+struct RouteOptions
+{
+    bool needsSlug = true;  // false: a signed-in user is enough, the slug header may be absent
+};
+
+struct Fault
+{
+    int times = 1;       // matching requests it applies to; -1 = forever
+    int status = 0;      // non-zero: answer this status with `body`, without handling
+    QByteArray body;
+    int delayMs = 0;     // hold the answer (or the drop) this long
+    enum Drop { NoDrop, DropBeforeHandling, DropAfterHandling } drop = NoDrop;
+    bool malformedBody = false;  // handle, then answer 200 with a cut-off JSON body
+};
+
+struct LoggedRequest
+{
+    QString method;
+    QString path;                    // after /api/v2 for API paths, else the whole path
+    QString query;                   // raw
+    QMap<QString, QString> headers;  // lower-case names
+    QByteArray body;
+    int status = 0;                  // the status answered; 0 when the connection was dropped
+
+    QJsonValue json() const;
+};
+Q_DECLARE_METATYPE(LoggedRequest)
+
+// Stand-in back office: an HTTP/1.1 server on 127.0.0.1 speaking the API the client uses,
+// backed by SQLite, with switches to make it slow, wrong or unreachable on purpose.
+// Runs entirely on the thread that owns it; nothing blocks.
+class BackOffice : public QObject
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<Reply(const Request &)>;
+    using Clock = std::function<QDateTime()>;
+
+    // databasePath empty: in-memory database.
+    explicit BackOffice(const QString &databasePath = QString(), QObject *parent = nullptr);
+    ~BackOffice() override;
+
+    bool listen(quint16 port = 0);
+    quint16 port() const;
+    QString baseUrl() const;  // http://127.0.0.1:PORT
+    QString apiUrl() const;   // baseUrl() + "/api/v2"
+
+    void setClientId(const QString &id);
+    QString clientId() const;
+    void setClientSecret(const QString &secret);
+    QString clientSecret() const;
+
+    // Source of "now" for stamps, token expiry and the client header; empty = system clock.
+    void setClock(Clock clock);
+    QDateTime now() const;
+
+    // {"companies": [...], "users": [...], "data": {"<slug>": {"<resource>": [docs]}}}.
+    // Records whose id is already stored are skipped; an empty array still makes the
+    // resource a known collection.
+    void seed(const QJsonObject &fixture);
+    bool seedFile(const QString &path);
+    bool loadDemoData();
+
+    // Signs the user in without /me; empty when the email is unknown.
+    QString issueToken(const QString &email);
+
+    // Special handler for method ("" = any) and a regex anchored on the path after /api/v2.
+    // Routes win over generic resource handling; the latest registered wins among routes.
+    void route(const QString &method, const QString &pathPattern, Handler handler,
+               RouteOptions options = {});
+
+    // The store, as the generic handling uses it. Stamps come from now().
+    // insert: nullopt when doc["id"] is already taken in that resource.
+    std::optional<QJsonObject> insert(const QString &slug, const QString &resource,
+                                      QJsonObject doc, const QString &userEmail = QString());
+    // Merges the top-level keys of fields; nullopt when missing or deleted.
+    std::optional<QJsonObject> update(const QString &slug, const QString &resource,
+                                      const QString &id, const QJsonObject &fields);
+    // Stamps "deleted"; false when missing or already deleted.
+    bool remove(const QString &slug, const QString &resource, const QString &id);
+    std::optional<QJsonObject> find(const QString &slug, const QString &resource,
+                                    const QString &id) const;
+    QList<QJsonObject> records(const QString &slug, const QString &resource,
+                               bool includeDeleted = false) const;
+    int count(const QString &slug, const QString &resource, bool includeDeleted = false) const;
+
+    // Faults apply to method ("" = any) and a regex anchored on the logged path ("" = any).
+    // The first added fault with times left wins; chaos only acts when none matched.
+    void addFault(const QString &method, const QString &pathRegex, Fault fault);
+    void clearFaults();  // also ends chaos
+    // With the given probability, a matching request gets one of: drop before handling,
+    // drop after handling, 50-300 ms delay, 500, malformed body. Same seed, same choices.
+    void setChaos(quint32 seed, double probability, const QString &pathRegex = QString());
+
+    QList<LoggedRequest> requests() const;
+    void clearRequests();
+
+signals:
+    void requestReceived(const LoggedRequest &request);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

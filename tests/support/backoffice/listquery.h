@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// The list conventions of the API's query string, parsed.
+struct FieldFilter
+{
+    enum Op { Eq, Ne, Gt, Gte, Lt, Lte, In, Nin, ILike };
+    QStringList path;
+    Op op = Eq;
+    QStringList values;  // one value, or the list of $in / $nin
+};
+
+struct SortKey
+{
+    QStringList path;
+    bool descending = false;
+};
+
+struct SearchTerm
+{
+    QList<QStringList> fields;
+    QString text;
+};
+
+struct ListQuery
+{
+    int page = 1;
+    int perPage = 10;
+    bool skipPagination = false;
+    bool onlyDeleted = false;
+    QList<FieldFilter> filters;
+    QList<SortKey> sorts;
+    QList<SearchTerm> searches;
+    QString error;  // set when the query cannot be understood
+};
+
+ListQuery parseListQuery(const QList<QPair<QString, QString>> &items);
+
+// "a[b][c]" -> a, b, c; "a.b" -> a, b; "isort" keys may nest: "deleted[time]" -> deleted, time.
+QStringList fieldPath(const QString &key);
+
+// Decodes a query string into items; '+' is kept as is (clients encode spaces as %20).
+QList<QPair<QString, QString>> parseQueryItems(const QString &rawQuery);
+
+// Any ISO date-time the clients send, as the server's stamp text (UTC, millis, Z).
+// A text without zone is UTC. Empty when it is not a date-time.
+QString normaliseTime(const QString &text);

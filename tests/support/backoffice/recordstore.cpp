@@ -1,0 +1,381 @@
+#include "recordstore.h"
+
+#include <QAtomicInt>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcStore, "pos.backoffice.store")
+
+namespace {
+
+QAtomicInt connectionCounter;
+
+QString stampText(const QJsonObject &doc, const char *key)
+{
+    const QJsonValue v = doc.value(QLatin1String(key)).toObject().value(QLatin1String("time"));
+    return v.isString() ? v.toString() : QString();
+}
+
+QVariant nullable(const QString &text)
+{
+    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
+}
+
+// SQL text with its positional values, built side by side so every value is bound.
+struct Sql
+{
+    QString text;
+    QVariantList binds;
+
+    Sql &operator<<(const QString &s) { text += s; return *this; }
+    Sql &operator<<(const char *s) { text += QLatin1String(s); return *this; }
+    Sql &bind(const QVariant &v) { text += QLatin1Char('?'); binds.append(v); return *this; }
+};
+
+QString jsonPath(const QStringList &path)
+{
+    QString p = QStringLiteral("$");
+    for (const QString &segment : path)
+        p += QStringLiteral(".\"") + segment + QLatin1Char('"');
+    return p;
+}
+
+QString stampColumn(const QStringList &path)
+{
+    if (path.size() != 2 || path[1] != QLatin1String("time"))
+        return {};
+    if (path[0] == QLatin1String("created"))
+        return QStringLiteral("created_time");
+    if (path[0] == QLatin1String("updated"))
+        return QStringLiteral("updated_time");
+    if (path[0] == QLatin1String("deleted"))
+        return QStringLiteral("deleted_time");
+    return {};
+}
+
+std::optional<double> asNumber(const QString &text)
+{
+    bool ok = false;
+    const double n = text.toDouble(&ok);
+    if (!ok || !std::isfinite(n) || text.trimmed() != text || text.isEmpty())
+        return std::nullopt;
+    return n;
+}
+
+void jsonValue(Sql &sql, const QString &jp) { sql << "json_extract(doc, "; sql.bind(jp) << ")"; }
+void jsonType(Sql &sql, const QString &jp) { sql << "json_type(doc, "; sql.bind(jp) << ")"; }
+
+void equals(Sql &sql, const QStringList &path, const QString &v)
+{
+    const QString column = stampColumn(path);
+    if (!column.isEmpty()) {
+        const QString t = normaliseTime(v);
+        sql << "(" << column << " = ";
+        sql.bind(t.isEmpty() ? v : t) << ")";
+        return;
+    }
+    const QString jp = jsonPath(path);
+    const bool truthy = v == QLatin1String("true") || v == QLatin1String("1");
+    const bool falsy = v == QLatin1String("false") || v == QLatin1String("0");
+    if (truthy || falsy) {
+        sql << "("; jsonType(sql, jp); sql << (truthy ? " = 'true'" : " = 'false'") << " OR (";
+        jsonType(sql, jp); sql << " IN ('integer','real') AND "; jsonValue(sql, jp);
+        sql << (truthy ? " = 1" : " = 0") << ") OR (";
+        jsonType(sql, jp); sql << " = 'text' AND "; jsonValue(sql, jp);
+        sql << (truthy ? " IN ('true','1')" : " IN ('false','0')") << "))";
+    } else if (const auto n = asNumber(v)) {
+        sql << "(("; jsonType(sql, jp); sql << " IN ('integer','real') AND "; jsonValue(sql, jp);
+        sql << " = "; sql.bind(*n) << ") OR ("; jsonType(sql, jp); sql << " = 'text' AND ";
+        jsonValue(sql, jp); sql << " = "; sql.bind(v) << "))";
+    } else {
+        sql << "("; jsonType(sql, jp); sql << " = 'text' AND "; jsonValue(sql, jp);
+        sql << " = "; sql.bind(v) << ")";
+    }
+}
+
+void compare(Sql &sql, const QStringList &path, const char *op, const QString &v)
+{
+    const QString column = stampColumn(path);
+    if (!column.isEmpty()) {
+        const QString t = normaliseTime(v);
+        sql << "(" << column << " " << op << " ";
+        sql.bind(t.isEmpty() ? v : t) << ")";
+        return;
+    }
+    const QString jp = jsonPath(path);
+    if (const auto n = asNumber(v)) {
+        sql << "(("; jsonType(sql, jp); sql << " IN ('integer','real') AND "; jsonValue(sql, jp);
+        sql << " " << op << " "; sql.bind(*n) << ") OR (";
+        jsonType(sql, jp); sql << " = 'text' AND "; jsonValue(sql, jp);
+        sql << " " << op << " "; sql.bind(v) << "))";
+    } else {
+        sql << "("; jsonType(sql, jp); sql << " = 'text' AND "; jsonValue(sql, jp);
+        sql << " " << op << " "; sql.bind(v) << ")";
+    }
+}
+
+void contains(Sql &sql, const QStringList &path, const QString &text)
+{
+    const QString column = stampColumn(path);
+    sql << "(instr(lower(CAST(";
+    if (column.isEmpty())
+        jsonValue(sql, jsonPath(path));
+    else
+        sql << column;
+    sql << " AS TEXT)), lower("; sql.bind(text) << ")) > 0)";
+}
+
+void anyOf(Sql &sql, const FieldFilter &f)
+{
+    sql << "(0";
+    for (const QString &v : f.values) {
+        sql << " OR ";
+        equals(sql, f.path, v);
+    }
+    sql << ")";
+}
+
+void filterCondition(Sql &sql, const FieldFilter &f)
+{
+    const QString v = f.values.value(0);
+    switch (f.op) {
+    case FieldFilter::Eq: equals(sql, f.path, v); break;
+    case FieldFilter::Ne: sql << "NOT COALESCE("; equals(sql, f.path, v); sql << ", 0)"; break;
+    case FieldFilter::Gt: compare(sql, f.path, ">", v); break;
+    case FieldFilter::Gte: compare(sql, f.path, ">=", v); break;
+    case FieldFilter::Lt: compare(sql, f.path, "<", v); break;
+    case FieldFilter::Lte: compare(sql, f.path, "<=", v); break;
+    case FieldFilter::In: anyOf(sql, f); break;
+    case FieldFilter::Nin: sql << "NOT COALESCE("; anyOf(sql, f); sql << ", 0)"; break;
+    case FieldFilter::ILike: contains(sql, f.path, v); break;
+    }
+}
+
+void whereClause(Sql &sql, const QString &slug, const QString &resource, const ListQuery &q)
+{
+    sql << " WHERE company_slug = ";
+    sql.bind(slug) << " AND resource = ";
+    sql.bind(resource);
+    sql << (q.onlyDeleted ? " AND deleted_time IS NOT NULL" : " AND deleted_time IS NULL");
+    for (const FieldFilter &f : q.filters) {
+        sql << " AND ";
+        filterCondition(sql, f);
+    }
+    for (const SearchTerm &term : q.searches) {
+        sql << " AND (0";
+        for (const QStringList &field : term.fields) {
+            sql << " OR ";
+            contains(sql, field, term.text);
+        }
+        sql << ")";
+    }
+}
+
+} // namespace
+
+RecordStore::RecordStore(const QString &databasePath)
+    : m_connection(QStringLiteral("pos-backoffice-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(databasePath.isEmpty() ? QStringLiteral(":memory:") : databasePath);
+    if (!db.open()) {
+        qCWarning(lcStore) << "cannot open" << databasePath << db.lastError().text();
+        return;
+    }
+    QSqlQuery q(db);
+    const char *statements[] = {
+        "PRAGMA journal_mode = WAL",
+        "PRAGMA synchronous = NORMAL",
+        "CREATE TABLE IF NOT EXISTS records ("
+        " company_slug TEXT NOT NULL, resource TEXT NOT NULL, id TEXT NOT NULL,"
+        " doc TEXT NOT NULL, created_time TEXT, updated_time TEXT, deleted_time TEXT,"
+        " PRIMARY KEY (company_slug, resource, id))",
+        "CREATE INDEX IF NOT EXISTS records_by_created"
+        " ON records (company_slug, resource, deleted_time, created_time, id)",
+        "CREATE INDEX IF NOT EXISTS records_by_updated"
+        " ON records (company_slug, resource, updated_time)",
+    };
+    for (const char *statement : statements) {
+        if (!q.exec(QLatin1String(statement))) {
+            qCWarning(lcStore) << statement << q.lastError().text();
+            return;
+        }
+    }
+    m_open = true;
+}
+
+RecordStore::~RecordStore()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool RecordStore::insert(const QString &slug, const QString &resource, const QString &id,
+                         const QJsonObject &doc)
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral(
+        "INSERT OR IGNORE INTO records (company_slug, resource, id, doc, created_time,"
+        " updated_time, deleted_time) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(slug);
+    q.addBindValue(resource);
+    q.addBindValue(id);
+    q.addBindValue(QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Compact)));
+    q.addBindValue(nullable(stampText(doc, "created")));
+    q.addBindValue(nullable(stampText(doc, "updated")));
+    q.addBindValue(nullable(stampText(doc, "deleted")));
+    if (!q.exec()) {
+        qCWarning(lcStore) << "insert" << q.lastError().text();
+        return false;
+    }
+    return q.numRowsAffected() == 1;
+}
+
+bool RecordStore::replace(const QString &slug, const QString &resource, const QString &id,
+                          const QJsonObject &doc)
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral(
+        "UPDATE records SET doc = ?, created_time = ?, updated_time = ?, deleted_time = ?"
+        " WHERE company_slug = ? AND resource = ? AND id = ?"));
+    q.addBindValue(QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Compact)));
+    q.addBindValue(nullable(stampText(doc, "created")));
+    q.addBindValue(nullable(stampText(doc, "updated")));
+    q.addBindValue(nullable(stampText(doc, "deleted")));
+    q.addBindValue(slug);
+    q.addBindValue(resource);
+    q.addBindValue(id);
+    if (!q.exec()) {
+        qCWarning(lcStore) << "replace" << q.lastError().text();
+        return false;
+    }
+    return q.numRowsAffected() == 1;
+}
+
+std::optional<QJsonObject> RecordStore::find(const QString &slug, const QString &resource,
+                                             const QString &id) const
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral(
+        "SELECT doc FROM records WHERE company_slug = ? AND resource = ? AND id = ?"));
+    q.addBindValue(slug);
+    q.addBindValue(resource);
+    q.addBindValue(id);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object();
+}
+
+QList<QJsonObject> RecordStore::all(const QString &slug, const QString &resource,
+                                    bool includeDeleted) const
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT doc FROM records WHERE company_slug = ? AND resource = ?")
+              + (includeDeleted ? QString() : QStringLiteral(" AND deleted_time IS NULL"))
+              + QStringLiteral(" ORDER BY created_time, id"));
+    q.addBindValue(slug);
+    q.addBindValue(resource);
+    QList<QJsonObject> out;
+    if (!q.exec())
+        return out;
+    while (q.next())
+        out.append(QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object());
+    return out;
+}
+
+int RecordStore::count(const QString &slug, const QString &resource, bool includeDeleted) const
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM records WHERE company_slug = ? AND resource = ?")
+              + (includeDeleted ? QString() : QStringLiteral(" AND deleted_time IS NULL")));
+    q.addBindValue(slug);
+    q.addBindValue(resource);
+    if (!q.exec() || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+QSet<QString> RecordStore::resources() const
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    QSet<QString> out;
+    if (q.exec(QStringLiteral("SELECT DISTINCT resource FROM records"))) {
+        while (q.next())
+            out.insert(q.value(0).toString());
+    }
+    return out;
+}
+
+RecordStore::Page RecordStore::list(const QString &slug, const QString &resource,
+                                    const ListQuery &query) const
+{
+    Page page;
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+
+    Sql where;
+    whereClause(where, slug, resource, query);
+
+    auto run = [&](QSqlQuery &q, const Sql &sql) {
+        q.prepare(sql.text);
+        for (const QVariant &v : sql.binds)
+            q.addBindValue(v);
+        if (q.exec())
+            return true;
+        page.error = q.lastError().text();
+        qCWarning(lcStore) << "list" << sql.text << page.error;
+        return false;
+    };
+
+    Sql counting;
+    counting << "SELECT COUNT(*) FROM records" << where.text;
+    counting.binds = where.binds;
+    QSqlQuery countQuery(db);
+    if (!run(countQuery, counting) || !countQuery.next())
+        return page;
+    page.total = countQuery.value(0).toInt();
+
+    Sql select;
+    select << "SELECT doc FROM records" << where.text;
+    select.binds = where.binds;
+    select << " ORDER BY ";
+    for (const SortKey &key : query.sorts) {
+        const QString column = stampColumn(key.path);
+        if (column.isEmpty())
+            jsonValue(select, jsonPath(key.path));
+        else
+            select << column;
+        select << " COLLATE NOCASE" << (key.descending ? " DESC, " : " ASC, ");
+    }
+    select << "created_time ASC, id ASC";
+    if (!query.skipPagination) {
+        select << " LIMIT ";
+        select.bind(query.perPage) << " OFFSET ";
+        select.bind(qint64(query.page - 1) * query.perPage);
+    }
+    QSqlQuery rows(db);
+    rows.setForwardOnly(true);
+    if (!run(rows, select))
+        return page;
+    while (rows.next())
+        page.docs.append(rows.value(0).toString().toUtf8());
+    return page;
+}
+
+void RecordStore::begin()
+{
+    QSqlDatabase::database(m_connection, false).transaction();
+}
+
+void RecordStore::commit()
+{
+    QSqlDatabase::database(m_connection, false).commit();
+}
