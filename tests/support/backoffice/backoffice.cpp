@@ -238,14 +238,15 @@ QString BackOffice::Private::nextStamp()
 QJsonObject BackOffice::Private::stampUser(const QString &slug, const QString &email) const
 {
     const User *user = nullptr;
-    if (users.contains(email.toLower())) {
-        user = &users[email.toLower()];
+    if (const auto it = users.constFind(email.toLower()); it != users.constEnd()) {
+        user = &it.value();
     } else {
         // Records made by the server itself (seeding, handlers) read as made by the
         // company's first user.
         for (const QString &key : userOrder) {
-            if (users[key].companies.contains(slug)) {
-                user = &users[key];
+            const auto candidate = users.constFind(key);
+            if (candidate->companies.contains(slug)) {
+                user = &candidate.value();
                 break;
             }
         }
