@@ -1,10 +1,13 @@
 #include "application.h"
 
-#include "core/container.h"
+#include "core/config.h"
+#include "core/lang.h"
 #include "core/local/connectivitycontroller.h"
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
 
 Application::Application(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
@@ -18,7 +21,44 @@ void Application::start()
     ConnectivityController::to();
 }
 
+QQuickWindow *Application::load()
+{
+    QQmlContext *ctx = m_engine->rootContext();
+    ctx->setContextProperty(QStringLiteral("application"), this);
+    ctx->setContextProperty(QStringLiteral("lang"), Lang::instance());
+    ctx->setContextProperty(QStringLiteral("isDesktop"), PlatformType::isDesktop());
+    m_engine->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    if (m_engine->rootObjects().isEmpty())
+        return nullptr;
+    auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    if (!window)
+        return nullptr;
+
+    PlatformType::setWindowSize(window->size());
+    QObject::connect(window, &QWindow::widthChanged, window, [window] { PlatformType::setWindowSize(window->size()); });
+    QObject::connect(window, &QWindow::heightChanged, window, [window] { PlatformType::setWindowSize(window->size()); });
+
+    window->setMinimumSize(QSize(600, 600));
+    if (PlatformType::isDesktop()) {
+        // Maximised and then held at that size: the till's window is not resized by hand.
+        auto lock = [window] {
+            if (window->windowStates() & Qt::WindowMaximized) {
+                window->setMinimumSize(window->size());
+                window->setMaximumSize(window->size());
+            }
+        };
+        QObject::connect(window, &QWindow::windowStateChanged, window, lock);
+        QObject::connect(window, &QWindow::widthChanged, window, lock);
+        QObject::connect(window, &QWindow::heightChanged, window, lock);
+        window->showMaximized();
+    } else {
+        window->show();
+    }
+    return window;
+}
+
 void Application::exitApplication()
 {
+    emit exitRequested();
     QCoreApplication::exit(0);
 }

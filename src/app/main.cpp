@@ -1,13 +1,10 @@
 #include "application.h"
 
 #include "core/config.h"
-#include "core/lang.h"
-#include "core/local/connectivitycontroller.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -32,30 +29,14 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     Application application(&engine);
     application.start();
-
-    engine.rootContext()->setContextProperty(QStringLiteral("application"), &application);
-    engine.rootContext()->setContextProperty(QStringLiteral("lang"), Lang::instance());
-    engine.rootContext()->setContextProperty(QStringLiteral("isDesktop"), PlatformType::isDesktop());
-
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
-        Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    QQuickWindow *window = application.load();
+    if (!window)
         return 1;
-
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    if (window) {
-        PlatformType::setWindowSize(window->size());
-        QObject::connect(window, &QWindow::widthChanged, [window] { PlatformType::setWindowSize(window->size()); });
-        QObject::connect(window, &QWindow::heightChanged, [window] { PlatformType::setWindowSize(window->size()); });
-    }
 
     if (parser.isSet(smoke)) {
         // Exit once the first frame has been drawn, or after a grace period without one.
-        if (window)
-            QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
-                             Qt::QueuedConnection);
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
+                         Qt::QueuedConnection);
         QTimer::singleShot(5000, &app, [] { QCoreApplication::exit(0); });
     }
     return app.exec();

@@ -49,3 +49,4 @@ private:
     int m_nextId = 1;
     QHash<int, std::function<void()>> m_actions;
 };
+Q_DECLARE_METATYPE(Notifier::Snack)

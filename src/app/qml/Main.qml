@@ -9,8 +9,8 @@ ApplicationWindow {
     minimumHeight: 600
     width: 1280
     height: 800
-    visibility: isDesktop ? Window.Maximized : Window.AutomaticVisibility
-    visible: true
+    // Shown by the shell: maximised on desktop systems.
+    visible: false
     color: "#FFFFFF"
     font.family: "Mulish"
 
