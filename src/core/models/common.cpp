@@ -2,6 +2,8 @@
 
 #include "../json.h"
 
+#include <QUrl>
+
 namespace {
 const QString kCode = QStringLiteral("code");
 const QString kMessage = QStringLiteral("message");
@@ -215,4 +217,21 @@ QJsonObject Quantity::toJson() const
     return {{QStringLiteral("available"), available},
             {QStringLiteral("on_hand"), onHand},
             {QStringLiteral("on_hold"), onHold}};
+}
+
+QString encodeQueryValue(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+QString QueryParam::serverPath(const QString &resource, const QString &sort, const QString &searchFields,
+                               const QString &includes) const
+{
+    QString path = resource + QLatin1Char('?') + sort;
+    if (!searchFields.isEmpty())
+        path += QStringLiteral("search[") + searchFields + QStringLiteral("]=") + encodeQueryValue(search.value_or(QString()));
+    path += includes;
+    path += QStringLiteral("&page=") + QString::number(page) + QStringLiteral("&per_page=") + QString::number(perPage);
+    path += filter;
+    return path;
 }

@@ -188,4 +188,12 @@ struct QueryParam
     std::optional<QString> search;
 
     bool hasSearch() const { return search && !search->isEmpty(); }
+
+    // The server path of this page: resource "?" sort "search[fields]=" text includes
+    // "&page=" "&per_page=" filter. Only the search text is encoded; the fixed tails stand.
+    QString serverPath(const QString &resource, const QString &sort, const QString &searchFields,
+                       const QString &includes = QString()) const;
 };
+
+// Percent-encodes a value placed into a query (search words, e-mails, codes, ids).
+QString encodeQueryValue(const QString &value);
