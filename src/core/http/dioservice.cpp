@@ -90,7 +90,10 @@ QCoro::Task<HttpResponse> transmit(HttpRequest request)
     reply->deleteLater();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
+    // Errors below 200 are about the connection (refused, closed, timed out, cancelled): even
+    // when a status line had arrived before the connection broke, there is no answer.
+    const int code = int(reply->error());
+    if (!status.isValid() || (code > 0 && code < 200)) {
         throw HttpFailure(kindOf(reply->error()), reply->errorString(), request);
     }
     HttpResponse response;

@@ -157,7 +157,7 @@ Reply Reply::json(const QJsonValue &value, int status)
 {
     Reply r;
     r.status = status;
-    r.headers.append({"Content-Type", "application/json"});
+    r.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
     if (value.isObject())
         r.body = QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
     else if (value.isArray())
@@ -183,7 +183,7 @@ struct BackOffice::Private
     Private(BackOffice *owner, const QString &databasePath) : q(owner), store(databasePath) {}
 
     BackOffice *q;
-    RecordStore store;
+    BoRecordStore store;
     QString clientId = QStringLiteral("0123456789abcdef0123456789abcdef");
     QString clientSecret = QStringLiteral("0123456789");
     Clock clock;
@@ -216,7 +216,7 @@ struct BackOffice::Private
     QJsonObject signIn(const User &user);
     bool clientHeaderValid(const QString &header) const;
 
-    void onRequest(HttpConnection *connection, const HttpRequest &http);
+    void onRequest(WireConnection *connection, const WireRequest &http);
     std::optional<Fault> takeFault(const QString &method, const QString &path);
     Reply handle(Request &request);
     Reply me(const Request &request);
@@ -334,7 +334,7 @@ std::optional<Fault> BackOffice::Private::takeFault(const QString &method, const
     return std::nullopt;
 }
 
-void BackOffice::Private::onRequest(HttpConnection *connection, const HttpRequest &http)
+void BackOffice::Private::onRequest(WireConnection *connection, const WireRequest &http)
 {
     Request request;
     request.method = http.method;
@@ -355,8 +355,8 @@ void BackOffice::Private::onRequest(HttpConnection *connection, const HttpReques
 
     const std::optional<Fault> fault = takeFault(request.method, entry.path);
     const int delay = fault ? fault->delayMs : 0;
-    QPointer<HttpConnection> target(connection);
-    auto later = [delay, target](std::function<void(HttpConnection *)> act) {
+    QPointer<WireConnection> target(connection);
+    auto later = [delay, target](std::function<void(WireConnection *)> act) {
         if (!target)
             return;
         if (delay <= 0)
@@ -367,14 +367,14 @@ void BackOffice::Private::onRequest(HttpConnection *connection, const HttpReques
 
     if (fault && fault->drop == Fault::DropBeforeHandling) {
         record(entry, 0);
-        later([](HttpConnection *c) { c->drop(); });
+        later([](WireConnection *c) { c->cut(200, {}, 2); });
         return;
     }
     if (fault && fault->status != 0) {
         record(entry, fault->status);
         const QByteArray body = fault->body;
         const int status = fault->status;
-        later([status, body](HttpConnection *c) { c->send(status, {}, body); });
+        later([status, body](WireConnection *c) { c->send(status, {}, body); });
         return;
     }
 
@@ -387,7 +387,7 @@ void BackOffice::Private::onRequest(HttpConnection *connection, const HttpReques
 
     if (fault && fault->drop == Fault::DropAfterHandling) {
         record(entry, 0);
-        later([](HttpConnection *c) { c->drop(); });
+        later([reply](WireConnection *c) { c->cut(reply.status, reply.headers, reply.body.size()); });
         return;
     }
     if (fault && fault->malformedBody) {
@@ -395,7 +395,7 @@ void BackOffice::Private::onRequest(HttpConnection *connection, const HttpReques
         reply.body = cutShort(reply.body);
     }
     record(entry, reply.status);
-    later([reply](HttpConnection *c) { c->send(reply.status, reply.headers, reply.body); });
+    later([reply](WireConnection *c) { c->send(reply.status, reply.headers, reply.body); });
 }
 
 Reply BackOffice::Private::handle(Request &request)
@@ -541,12 +541,12 @@ QString BackOffice::Private::pageUrl(const Request &request, int page) const
 
 Reply BackOffice::Private::list(const Request &request, const QString &resource)
 {
-    ListQuery query = parseListQuery(request.query);
+    BoListQuery query = parseListQuery(request.query);
     if (!query.error.isEmpty())
         return Reply::error(400, query.error);
     if (query.skipPagination)
         query.page = 1;
-    const RecordStore::Page page = store.list(request.slug, resource, query);
+    const BoRecordStore::Page page = store.list(request.slug, resource, query);
     if (!page.error.isEmpty())
         return Reply::error(500, page.error);
 
@@ -573,7 +573,7 @@ Reply BackOffice::Private::list(const Request &request, const QString &resource)
     body.chop(1);
     body += ",\"results\":[" + page.docs.join(',') + "]}";
     Reply reply;
-    reply.headers.append({"Content-Type", "application/json"});
+    reply.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
     reply.body = body;
     return reply;
 }
@@ -587,9 +587,9 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     d->knownResources = d->store.resources();
     connect(&d->server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = d->server.nextPendingConnection()) {
-            auto *connection = new HttpConnection(socket, &d->server);
-            connect(connection, &HttpConnection::requestReady, this,
-                    [this](HttpConnection *c, const HttpRequest &r) { d->onRequest(c, r); });
+            auto *connection = new WireConnection(socket, &d->server);
+            connect(connection, &WireConnection::requestReady, this,
+                    [this](WireConnection *c, const WireRequest &r) { d->onRequest(c, r); });
         }
     });
 }
@@ -709,7 +709,7 @@ QString BackOffice::issueToken(const QString &email)
 void BackOffice::route(const QString &method, const QString &pathPattern, Handler handler,
                        RouteOptions options)
 {
-    d->routes.append({method, QRegularExpression(QRegularExpression::anchoredPattern(pathPattern)),
+    d->routes.append(RouteEntry{method, QRegularExpression(QRegularExpression::anchoredPattern(pathPattern)),
                       std::move(handler), options});
 }
 
@@ -780,7 +780,7 @@ void BackOffice::addFault(const QString &method, const QString &pathRegex, Fault
 {
     if (fault.times == 0)
         return;
-    d->faults.append({method, anchored(pathRegex), fault});
+    d->faults.append(FaultEntry{method, anchored(pathRegex), fault});
 }
 
 void BackOffice::clearFaults()

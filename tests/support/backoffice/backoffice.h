@@ -55,8 +55,11 @@ struct Fault
 {
     int times = 1;       // matching requests it applies to; -1 = forever
     int status = 0;      // non-zero: answer this status with `body`, without handling
-    QByteArray body;
+    QByteArray body = {};
     int delayMs = 0;     // hold the answer (or the drop) this long
+    // A drop cuts the connection after the answer's head, before its body. A connection that
+    // closes before any byte of an answer makes QNetworkAccessManager quietly send the request
+    // again, so the client would never see the fault (and a POST would arrive twice).
     enum Drop { NoDrop, DropBeforeHandling, DropAfterHandling } drop = NoDrop;
     bool malformedBody = false;  // handle, then answer 200 with a cut-off JSON body
 };

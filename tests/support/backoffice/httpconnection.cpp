@@ -36,15 +36,15 @@ QByteArray reasonPhrase(int status)
 
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket *socket, QObject *parent)
+WireConnection::WireConnection(QTcpSocket *socket, QObject *parent)
     : QObject(parent), m_socket(socket)
 {
     socket->setParent(this);
-    connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::readMore);
+    connect(socket, &QTcpSocket::readyRead, this, &WireConnection::readMore);
     connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
 }
 
-void HttpConnection::readMore()
+void WireConnection::readMore()
 {
     if (!m_socket)
         return;
@@ -56,7 +56,7 @@ void HttpConnection::readMore()
     parse();
 }
 
-void HttpConnection::parse()
+void WireConnection::parse()
 {
     if (m_busy || m_closing)
         return;
@@ -74,7 +74,7 @@ void HttpConnection::parse()
         return;
     }
 
-    HttpRequest request;
+    WireRequest request;
     request.method = QString::fromLatin1(requestLine[0]).toUpper();
     request.target = requestLine[1];
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -126,11 +126,9 @@ void HttpConnection::parse()
     emit requestReady(this, request);
 }
 
-void HttpConnection::send(int status, const QList<QPair<QByteArray, QByteArray>> &headers,
-                          const QByteArray &body)
+QByteArray WireConnection::head(int status, const QList<QPair<QByteArray, QByteArray>> &headers,
+                                qsizetype bodyLength) const
 {
-    if (!m_socket || m_closing)
-        return;
     QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
     bool hasType = false;
     for (const auto &[name, value] : headers) {
@@ -142,11 +140,18 @@ void HttpConnection::send(int status, const QList<QPair<QByteArray, QByteArray>>
     }
     if (!hasType)
         out += "Content-Type: application/json\r\n";
-    out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    out += "Content-Length: " + QByteArray::number(bodyLength) + "\r\n";
     out += m_keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
     out += "\r\n";
-    out += body;
-    m_socket->write(out);
+    return out;
+}
+
+void WireConnection::send(int status, const QList<QPair<QByteArray, QByteArray>> &headers,
+                          const QByteArray &body)
+{
+    if (!m_socket || m_closing)
+        return;
+    m_socket->write(head(status, headers, body.size()) + body);
 
     m_busy = false;
     if (!m_keepAlive) {
@@ -155,10 +160,21 @@ void HttpConnection::send(int status, const QList<QPair<QByteArray, QByteArray>>
         return;
     }
     // The next request may already be buffered; read it from the event loop, not from here.
-    QTimer::singleShot(0, this, &HttpConnection::parse);
+    QTimer::singleShot(0, this, &WireConnection::parse);
 }
 
-void HttpConnection::drop()
+void WireConnection::cut(int status, const QList<QPair<QByteArray, QByteArray>> &headers,
+                         qsizetype bodyLength)
+{
+    if (!m_socket || m_closing)
+        return;
+    m_closing = true;
+    m_busy = false;
+    m_socket->write(head(status, headers, qMax<qsizetype>(bodyLength, 1)));
+    m_socket->disconnectFromHost();  // flushes the head first
+}
+
+void WireConnection::drop()
 {
     m_closing = true;
     m_busy = false;
@@ -167,7 +183,7 @@ void HttpConnection::drop()
     deleteLater();
 }
 
-void HttpConnection::fail(int status, const QByteArray &message)
+void WireConnection::fail(int status, const QByteArray &message)
 {
     m_keepAlive = false;
     m_buffer.clear();

@@ -8,7 +8,7 @@
 
 class QTcpSocket;
 
-struct HttpRequest
+struct WireRequest
 {
     QString method;
     QByteArray target;  // path and query, still encoded
@@ -18,23 +18,28 @@ struct HttpRequest
 
 // One client connection. Requests are handed out one at a time: the next one is not read
 // until the current one is answered with send() or ended with drop().
-class HttpConnection : public QObject
+class WireConnection : public QObject
 {
     Q_OBJECT
 public:
-    explicit HttpConnection(QTcpSocket *socket, QObject *parent = nullptr);
+    explicit WireConnection(QTcpSocket *socket, QObject *parent = nullptr);
 
     void send(int status, const QList<QPair<QByteArray, QByteArray>> &headers,
               const QByteArray &body);
-    void drop();
+    // Sends the head of an answer announcing a body of bodyLength (at least 1) bytes, then
+    // closes without the body.
+    void cut(int status, const QList<QPair<QByteArray, QByteArray>> &headers, qsizetype bodyLength);
+    void drop();  // closes at once
 
 signals:
-    void requestReady(HttpConnection *connection, const HttpRequest &request);
+    void requestReady(WireConnection *connection, const WireRequest &request);
 
 private:
     void readMore();
     void parse();
     void fail(int status, const QByteArray &message);
+    QByteArray head(int status, const QList<QPair<QByteArray, QByteArray>> &headers,
+                    qsizetype bodyLength) const;
 
     QPointer<QTcpSocket> m_socket;
     QByteArray m_buffer;

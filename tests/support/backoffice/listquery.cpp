@@ -102,9 +102,9 @@ QString normaliseTime(const QString &text)
     return dt.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
 }
 
-ListQuery parseListQuery(const QList<QPair<QString, QString>> &items)
+BoListQuery parseListQuery(const QList<QPair<QString, QString>> &items)
 {
-    ListQuery q;
+    BoListQuery q;
     for (const auto &[key, value] : items) {
         if (key.isEmpty())
             continue;
@@ -125,7 +125,7 @@ ListQuery parseListQuery(const QList<QPair<QString, QString>> &items)
         } else if (base == QLatin1String("includes")) {
             // Documents are stored whole; nothing to include.
         } else if (base == QLatin1String("search") && !brackets.isEmpty()) {
-            SearchTerm term;
+            BoSearchTerm term;
             term.text = value;
             for (const QString &field : brackets.first().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 const QStringList path = fieldPath(field.trimmed());
@@ -136,7 +136,7 @@ ListQuery parseListQuery(const QList<QPair<QString, QString>> &items)
                 q.searches.append(term);
         } else if ((base == QLatin1String("sort") || base == QLatin1String("isort"))
                    && !brackets.isEmpty()) {
-            SortKey sort;
+            BoSortKey sort;
             for (const QString &bracket : brackets)
                 appendPath(&sort.path, bracket);
             const QString direction = value.trimmed().toLower();
@@ -146,15 +146,15 @@ ListQuery parseListQuery(const QList<QPair<QString, QString>> &items)
         } else if (key == QLatin1String("status") && value == QLatin1String("deleted")) {
             q.onlyDeleted = true;
         } else {
-            FieldFilter filter;
+            BoFieldFilter filter;
             filter.values = {value};
             if (!brackets.isEmpty() && brackets.last().startsWith(QLatin1Char('$'))) {
-                static const QList<QPair<QString, FieldFilter::Op>> ops = {
-                    {QStringLiteral("$eq"), FieldFilter::Eq},   {QStringLiteral("$ne"), FieldFilter::Ne},
-                    {QStringLiteral("$gt"), FieldFilter::Gt},   {QStringLiteral("$gte"), FieldFilter::Gte},
-                    {QStringLiteral("$lt"), FieldFilter::Lt},   {QStringLiteral("$lte"), FieldFilter::Lte},
-                    {QStringLiteral("$in"), FieldFilter::In},   {QStringLiteral("$nin"), FieldFilter::Nin},
-                    {QStringLiteral("$ilike"), FieldFilter::ILike},
+                static const QList<QPair<QString, BoFieldFilter::Op>> ops = {
+                    {QStringLiteral("$eq"), BoFieldFilter::Eq},   {QStringLiteral("$ne"), BoFieldFilter::Ne},
+                    {QStringLiteral("$gt"), BoFieldFilter::Gt},   {QStringLiteral("$gte"), BoFieldFilter::Gte},
+                    {QStringLiteral("$lt"), BoFieldFilter::Lt},   {QStringLiteral("$lte"), BoFieldFilter::Lte},
+                    {QStringLiteral("$in"), BoFieldFilter::In},   {QStringLiteral("$nin"), BoFieldFilter::Nin},
+                    {QStringLiteral("$ilike"), BoFieldFilter::ILike},
                 };
                 const QString name = brackets.takeLast();
                 auto it = std::find_if(ops.begin(), ops.end(),
@@ -164,7 +164,7 @@ ListQuery parseListQuery(const QList<QPair<QString, QString>> &items)
                     return q;
                 }
                 filter.op = it->second;
-                if (filter.op == FieldFilter::In || filter.op == FieldFilter::Nin) {
+                if (filter.op == BoFieldFilter::In || filter.op == BoFieldFilter::Nin) {
                     filter.values.clear();
                     for (const QString &v : value.split(QLatin1Char(',')))
                         filter.values.append(v.trimmed());

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // The list conventions of the API's query string, parsed.
-struct FieldFilter
+struct BoFieldFilter
 {
     enum Op { Eq, Ne, Gt, Gte, Lt, Lte, In, Nin, ILike };
     QStringList path;
@@ -14,31 +14,31 @@ struct FieldFilter
     QStringList values;  // one value, or the list of $in / $nin
 };
 
-struct SortKey
+struct BoSortKey
 {
     QStringList path;
     bool descending = false;
 };
 
-struct SearchTerm
+struct BoSearchTerm
 {
     QList<QStringList> fields;
     QString text;
 };
 
-struct ListQuery
+struct BoListQuery
 {
     int page = 1;
     int perPage = 10;
     bool skipPagination = false;
     bool onlyDeleted = false;
-    QList<FieldFilter> filters;
-    QList<SortKey> sorts;
-    QList<SearchTerm> searches;
+    QList<BoFieldFilter> filters;
+    QList<BoSortKey> sorts;
+    QList<BoSearchTerm> searches;
     QString error;  // set when the query cannot be understood
 };
 
-ListQuery parseListQuery(const QList<QPair<QString, QString>> &items);
+BoListQuery parseListQuery(const QList<QPair<QString, QString>> &items);
 
 // "a[b][c]" -> a, b, c; "a.b" -> a, b; "isort" keys may nest: "deleted[time]" -> deleted, time.
 QStringList fieldPath(const QString &key);

@@ -131,7 +131,7 @@ void contains(Sql &sql, const QStringList &path, const QString &text)
     sql << " AS TEXT)), lower("; sql.bind(text) << ")) > 0)";
 }
 
-void anyOf(Sql &sql, const FieldFilter &f)
+void anyOf(Sql &sql, const BoFieldFilter &f)
 {
     sql << "(0";
     for (const QString &v : f.values) {
@@ -141,33 +141,33 @@ void anyOf(Sql &sql, const FieldFilter &f)
     sql << ")";
 }
 
-void filterCondition(Sql &sql, const FieldFilter &f)
+void filterCondition(Sql &sql, const BoFieldFilter &f)
 {
     const QString v = f.values.value(0);
     switch (f.op) {
-    case FieldFilter::Eq: equals(sql, f.path, v); break;
-    case FieldFilter::Ne: sql << "NOT COALESCE("; equals(sql, f.path, v); sql << ", 0)"; break;
-    case FieldFilter::Gt: compare(sql, f.path, ">", v); break;
-    case FieldFilter::Gte: compare(sql, f.path, ">=", v); break;
-    case FieldFilter::Lt: compare(sql, f.path, "<", v); break;
-    case FieldFilter::Lte: compare(sql, f.path, "<=", v); break;
-    case FieldFilter::In: anyOf(sql, f); break;
-    case FieldFilter::Nin: sql << "NOT COALESCE("; anyOf(sql, f); sql << ", 0)"; break;
-    case FieldFilter::ILike: contains(sql, f.path, v); break;
+    case BoFieldFilter::Eq: equals(sql, f.path, v); break;
+    case BoFieldFilter::Ne: sql << "NOT COALESCE("; equals(sql, f.path, v); sql << ", 0)"; break;
+    case BoFieldFilter::Gt: compare(sql, f.path, ">", v); break;
+    case BoFieldFilter::Gte: compare(sql, f.path, ">=", v); break;
+    case BoFieldFilter::Lt: compare(sql, f.path, "<", v); break;
+    case BoFieldFilter::Lte: compare(sql, f.path, "<=", v); break;
+    case BoFieldFilter::In: anyOf(sql, f); break;
+    case BoFieldFilter::Nin: sql << "NOT COALESCE("; anyOf(sql, f); sql << ", 0)"; break;
+    case BoFieldFilter::ILike: contains(sql, f.path, v); break;
     }
 }
 
-void whereClause(Sql &sql, const QString &slug, const QString &resource, const ListQuery &q)
+void whereClause(Sql &sql, const QString &slug, const QString &resource, const BoListQuery &q)
 {
     sql << " WHERE company_slug = ";
     sql.bind(slug) << " AND resource = ";
     sql.bind(resource);
     sql << (q.onlyDeleted ? " AND deleted_time IS NOT NULL" : " AND deleted_time IS NULL");
-    for (const FieldFilter &f : q.filters) {
+    for (const BoFieldFilter &f : q.filters) {
         sql << " AND ";
         filterCondition(sql, f);
     }
-    for (const SearchTerm &term : q.searches) {
+    for (const BoSearchTerm &term : q.searches) {
         sql << " AND (0";
         for (const QStringList &field : term.fields) {
             sql << " OR ";
@@ -179,7 +179,7 @@ void whereClause(Sql &sql, const QString &slug, const QString &resource, const L
 
 } // namespace
 
-RecordStore::RecordStore(const QString &databasePath)
+BoRecordStore::BoRecordStore(const QString &databasePath)
     : m_connection(QStringLiteral("pos-backoffice-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
@@ -210,7 +210,7 @@ RecordStore::RecordStore(const QString &databasePath)
     m_open = true;
 }
 
-RecordStore::~RecordStore()
+BoRecordStore::~BoRecordStore()
 {
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -219,9 +219,10 @@ RecordStore::~RecordStore()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool RecordStore::insert(const QString &slug, const QString &resource, const QString &id,
+bool BoRecordStore::insert(const QString &slug, const QString &resource, const QString &id,
                          const QJsonObject &doc)
 {
+    m_matches.clear();
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral(
         "INSERT OR IGNORE INTO records (company_slug, resource, id, doc, created_time,"
@@ -240,9 +241,10 @@ bool RecordStore::insert(const QString &slug, const QString &resource, const QSt
     return q.numRowsAffected() == 1;
 }
 
-bool RecordStore::replace(const QString &slug, const QString &resource, const QString &id,
+bool BoRecordStore::replace(const QString &slug, const QString &resource, const QString &id,
                           const QJsonObject &doc)
 {
+    m_matches.clear();
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral(
         "UPDATE records SET doc = ?, created_time = ?, updated_time = ?, deleted_time = ?"
@@ -261,7 +263,7 @@ bool RecordStore::replace(const QString &slug, const QString &resource, const QS
     return q.numRowsAffected() == 1;
 }
 
-std::optional<QJsonObject> RecordStore::find(const QString &slug, const QString &resource,
+std::optional<QJsonObject> BoRecordStore::find(const QString &slug, const QString &resource,
                                              const QString &id) const
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
@@ -275,7 +277,7 @@ std::optional<QJsonObject> RecordStore::find(const QString &slug, const QString 
     return QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object();
 }
 
-QList<QJsonObject> RecordStore::all(const QString &slug, const QString &resource,
+QList<QJsonObject> BoRecordStore::all(const QString &slug, const QString &resource,
                                     bool includeDeleted) const
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
@@ -292,7 +294,7 @@ QList<QJsonObject> RecordStore::all(const QString &slug, const QString &resource
     return out;
 }
 
-int RecordStore::count(const QString &slug, const QString &resource, bool includeDeleted) const
+int BoRecordStore::count(const QString &slug, const QString &resource, bool includeDeleted) const
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM records WHERE company_slug = ? AND resource = ?")
@@ -304,7 +306,7 @@ int RecordStore::count(const QString &slug, const QString &resource, bool includ
     return q.value(0).toInt();
 }
 
-QSet<QString> RecordStore::resources() const
+QSet<QString> BoRecordStore::resources() const
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     QSet<QString> out;
@@ -315,39 +317,15 @@ QSet<QString> RecordStore::resources() const
     return out;
 }
 
-RecordStore::Page RecordStore::list(const QString &slug, const QString &resource,
-                                    const ListQuery &query) const
+BoRecordStore::Page BoRecordStore::list(const QString &slug, const QString &resource,
+                                    const BoListQuery &query) const
 {
     Page page;
-    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-
-    Sql where;
-    whereClause(where, slug, resource, query);
-
-    auto run = [&](QSqlQuery &q, const Sql &sql) {
-        q.prepare(sql.text);
-        for (const QVariant &v : sql.binds)
-            q.addBindValue(v);
-        if (q.exec())
-            return true;
-        page.error = q.lastError().text();
-        qCWarning(lcStore) << "list" << sql.text << page.error;
-        return false;
-    };
-
-    Sql counting;
-    counting << "SELECT COUNT(*) FROM records" << where.text;
-    counting.binds = where.binds;
-    QSqlQuery countQuery(db);
-    if (!run(countQuery, counting) || !countQuery.next())
-        return page;
-    page.total = countQuery.value(0).toInt();
-
     Sql select;
-    select << "SELECT doc FROM records" << where.text;
-    select.binds = where.binds;
+    select << "SELECT rowid FROM records";
+    whereClause(select, slug, resource, query);
     select << " ORDER BY ";
-    for (const SortKey &key : query.sorts) {
+    for (const BoSortKey &key : query.sorts) {
         const QString column = stampColumn(key.path);
         if (column.isEmpty())
             jsonValue(select, jsonPath(key.path));
@@ -356,26 +334,74 @@ RecordStore::Page RecordStore::list(const QString &slug, const QString &resource
         select << " COLLATE NOCASE" << (key.descending ? " DESC, " : " ASC, ");
     }
     select << "created_time ASC, id ASC";
-    if (!query.skipPagination) {
-        select << " LIMIT ";
-        select.bind(query.perPage) << " OFFSET ";
-        select.bind(qint64(query.page - 1) * query.perPage);
+
+    QString key = select.text;
+    for (const QVariant &v : select.binds)
+        key += QStringLiteral("\x1f%1:%2").arg(v.typeId()).arg(v.toString());
+
+    auto cached = m_matches.constFind(key);
+    if (cached == m_matches.constEnd()) {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        q.setForwardOnly(true);
+        q.prepare(select.text);
+        for (const QVariant &v : select.binds)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            page.error = q.lastError().text();
+            qCWarning(lcStore) << "list" << select.text << page.error;
+            return page;
+        }
+        QList<qint64> rowids;
+        while (q.next())
+            rowids.append(q.value(0).toLongLong());
+        if (m_matches.size() >= 64)
+            m_matches.clear();
+        cached = m_matches.insert(key, rowids);
     }
-    QSqlQuery rows(db);
-    rows.setForwardOnly(true);
-    if (!run(rows, select))
-        return page;
-    while (rows.next())
-        page.docs.append(rows.value(0).toString().toUtf8());
+
+    page.total = int(cached->size());
+    if (query.skipPagination) {
+        page.docs = docsByRowid(*cached);
+    } else {
+        const qint64 from = qint64(query.page - 1) * query.perPage;
+        if (from < cached->size())
+            page.docs = docsByRowid(cached->mid(from, query.perPage));
+    }
     return page;
 }
 
-void RecordStore::begin()
+QByteArrayList BoRecordStore::docsByRowid(const QList<qint64> &rowids) const
+{
+    QHash<qint64, QByteArray> docs;
+    constexpr qsizetype Chunk = 500;
+    for (qsizetype start = 0; start < rowids.size(); start += Chunk) {
+        const QList<qint64> part = rowids.mid(start, Chunk);
+        QStringList marks(part.size(), QStringLiteral("?"));
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT rowid, doc FROM records WHERE rowid IN (%1)").arg(marks.join(',')));
+        for (qint64 rowid : part)
+            q.addBindValue(rowid);
+        if (!q.exec()) {
+            qCWarning(lcStore) << "docs" << q.lastError().text();
+            continue;
+        }
+        while (q.next())
+            docs.insert(q.value(0).toLongLong(), q.value(1).toString().toUtf8());
+    }
+    QByteArrayList out;
+    out.reserve(rowids.size());
+    for (qint64 rowid : rowids)
+        out.append(docs.value(rowid));
+    return out;
+}
+
+void BoRecordStore::begin()
 {
     QSqlDatabase::database(m_connection, false).transaction();
 }
 
-void RecordStore::commit()
+void BoRecordStore::commit()
 {
     QSqlDatabase::database(m_connection, false).commit();
 }

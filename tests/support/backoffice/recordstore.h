@@ -3,6 +3,7 @@
 #include "listquery.h"
 
 #include <QByteArrayList>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QSet>
@@ -12,13 +13,13 @@
 
 // One JSON document per record in SQLite. The stamp columns mirror the document's
 // created.time / updated.time / deleted.time so change filters and ordering use indexes.
-class RecordStore
+class BoRecordStore
 {
 public:
-    explicit RecordStore(const QString &databasePath);
-    ~RecordStore();
-    RecordStore(const RecordStore &) = delete;
-    RecordStore &operator=(const RecordStore &) = delete;
+    explicit BoRecordStore(const QString &databasePath);
+    ~BoRecordStore();
+    BoRecordStore(const BoRecordStore &) = delete;
+    BoRecordStore &operator=(const BoRecordStore &) = delete;
 
     bool isOpen() const { return m_open; }
 
@@ -38,12 +39,17 @@ public:
         QByteArrayList docs;  // stored JSON texts, in order
         QString error;
     };
-    Page list(const QString &slug, const QString &resource, const ListQuery &query) const;
+    Page list(const QString &slug, const QString &resource, const BoListQuery &query) const;
 
     void begin();
     void commit();
 
 private:
+    QByteArrayList docsByRowid(const QList<qint64> &rowids) const;
+
     QString m_connection;
     bool m_open = false;
+    // Ordered matching rows per distinct list query, until the next write: paging through a
+    // filtered list then costs one scan instead of one per page.
+    mutable QHash<QString, QList<qint64>> m_matches;
 };

@@ -1,0 +1,101 @@
+// Runs the stand-in back office on its own, for trying the client by hand or from scripts.
+
+#include "backoffice.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+// Signals only write a byte; the event loop reads it and quits, so shutdown runs normally.
+void quitOnTermination(QCoreApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
+        char byte;
+        [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
+        app.quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pos-backoffice"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Stand-in back office for the point-of-sale client, on 127.0.0.1.\n"
+        "Users and companies live in memory: seed them again after a restart with --db."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (0 = any free one)."),
+                                        QStringLiteral("N"), QStringLiteral("8765"));
+    const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("SQLite file for the records (default: in memory)."),
+                                      QStringLiteral("FILE"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Fixture to load; may be repeated."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption demoOption(QStringLiteral("demo"), QStringLiteral("Load the demo company."));
+    const QCommandLineOption idOption(QStringLiteral("client-id"), QStringLiteral("Client id the client header must carry."),
+                                      QStringLiteral("ID"));
+    const QCommandLineOption secretOption(QStringLiteral("client-secret"),
+                                          QStringLiteral("Client secret the client header must carry."),
+                                          QStringLiteral("SECRET"));
+    parser.addOptions({portOption, dbOption, seedOption, demoOption, idOption, secretOption});
+    parser.process(app);
+
+    QTextStream err(stderr);
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port > 65535) {
+        err << "invalid port: " << parser.value(portOption) << Qt::endl;
+        return 2;
+    }
+
+    BackOffice backOffice(parser.value(dbOption));
+    if (parser.isSet(idOption))
+        backOffice.setClientId(parser.value(idOption));
+    if (parser.isSet(secretOption))
+        backOffice.setClientSecret(parser.value(secretOption));
+    if (parser.isSet(demoOption) && !backOffice.loadDemoData()) {
+        err << "cannot load the demo data" << Qt::endl;
+        return 1;
+    }
+    for (const QString &file : parser.values(seedOption)) {
+        if (!backOffice.seedFile(file)) {
+            err << "cannot seed from " << file << Qt::endl;
+            return 1;
+        }
+    }
+    if (!backOffice.listen(quint16(port))) {
+        err << "cannot listen on 127.0.0.1:" << port << Qt::endl;
+        return 1;
+    }
+
+    quitOnTermination(app);
+    QTextStream(stdout) << "listening on " << backOffice.apiUrl() << Qt::endl;
+    return app.exec();
+}
