@@ -1,0 +1,295 @@
+#include "setdownload.h"
+
+#include "logging.h"
+#include "preferences.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+const QString SetDownload::kBeginningOfTime = QStringLiteral("1970-01-01T00:00:00");
+
+namespace {
+
+QString stampOf(const QJsonObject &row, const char *which)
+{
+    return row.value(QLatin1String(which)).toObject().value(QStringLiteral("time")).toString();
+}
+
+bool morePages(const RecordPage &page)
+{
+    const qint64 at = page.pageContext.page.value_or(0);
+    const qint64 total = page.pageContext.totalPages.value_or(-1);
+    return page.links.next && !page.links.next->isEmpty() && total >= at;
+}
+
+} // namespace
+
+SetDownload::SetDownload(SetDownloadSpec spec, LocalSetTable &table, DioService &dio)
+    : m_spec(std::move(spec))
+    , m_table(table)
+    , m_dio(dio)
+{
+}
+
+QString SetDownload::formatStamp(const QString &stamp)
+{
+    const QString s = stamp.trimmed();
+    if (s.isEmpty())
+        return s;
+    QDateTime t = QDateTime::fromString(s, Qt::ISODateWithMs);
+    if (!t.isValid())
+        t = QDateTime::fromString(s, Qt::ISODate);
+    if (!t.isValid())
+        t = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!t.isValid())
+        return s;
+    // A stamp with an offset is brought to UTC; one without stays as written.
+    if (t.timeSpec() == Qt::OffsetFromUTC || t.timeSpec() == Qt::UTC)
+        t = t.toUTC();
+    return t.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+}
+
+bool SetDownload::missing(const std::optional<QString> &stamp) const
+{
+    if (!stamp || stamp->trimmed().isEmpty())
+        return true;
+    return !m_spec.missingStamp.isEmpty() && *stamp == m_spec.missingStamp;
+}
+
+QString SetDownload::sent(const QString &stamp) const
+{
+    return m_spec.formatStamps ? formatStamp(stamp) : stamp;
+}
+
+QString SetDownload::deletedFilter() const
+{
+    return m_spec.deletedFilterHasStatus ? QStringLiteral("&isort[deleted[time]]=-1&status=deleted")
+                                         : QStringLiteral("&isort[deleted[time]]=-1");
+}
+
+bool SetDownload::keep(const QJsonObject &row) const
+{
+    return !m_spec.keep || m_spec.keep(row);
+}
+
+QCoro::Task<RecordPage> SetDownload::request(const QString &path, bool isSync, bool isSyncLatest)
+{
+    QVariantMap extra;
+    if (m_spec.flaggedRequests) {
+        extra.insert(QStringLiteral("isSync"), isSync);
+        extra.insert(QStringLiteral("isSyncLatest"), isSyncLatest);
+    }
+    HttpResponse r;
+    try {
+        r = co_await m_dio.get(path, {}, extra);
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+    co_return RecordPage::fromJson(r.body.toObject());
+}
+
+QCoro::Task<RecordPage> SetDownload::firstPage(int perPage, const QString &filter, bool isSync, bool isSyncLatest)
+{
+    QueryParam q;
+    q.page = 1;
+    q.perPage = perPage;
+    q.filter = filter;
+    q.search = QString();
+    return request(m_spec.listPath(q), isSync, isSyncLatest);
+}
+
+QCoro::Task<> SetDownload::exec()
+{
+    Preferences *prefs = Preferences::instance();
+    const bool complete = m_spec.completeFlag.isEmpty() || prefs->getBool(m_spec.completeFlag);
+    if (!m_table.available() || !complete) {
+        co_await fullCopy();
+        co_return;
+    }
+    const auto created = m_table.lastCreated();
+    const auto updated = m_table.lastUpdated();
+    const auto deleted = m_table.lastDeleted();
+
+    if (!missing(created)) {
+        try {
+            co_await createdIncrement(*created);
+        } catch (const std::exception &e) {
+            qCDebug(lcApp).noquote() << "error " + Mask::text(QString::fromUtf8(e.what()));
+            if (m_spec.createdFailurePassesOn)
+                throw;
+        }
+    }
+    if (!missing(updated)) {
+        try {
+            co_await modifiedIncrement(*updated);
+        } catch (const std::exception &e) {
+            qCDebug(lcApp).noquote() << "error " + Mask::text(QString::fromUtf8(e.what()));
+        }
+    }
+    co_await deletedIncrement(missing(deleted) ? std::nullopt : deleted);
+}
+
+QCoro::Task<std::optional<QString>> SetDownload::probeNewestDeletion()
+{
+    const RecordPage probe = co_await firstPage(m_spec.probePageSize, deletedFilter(), false, true);
+    if (probe.count > 0 && !probe.results.isEmpty()) {
+        const QString t = stampOf(probe.results.constFirst().json, "deleted");
+        if (!t.isEmpty())
+            co_return t;
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> SetDownload::fullCopy()
+{
+    Preferences *prefs = Preferences::instance();
+    // The deletion bound comes from the server before the copy starts, so a row deleted while
+    // the copy runs is still reported by the first deleted increment afterwards.
+    if (!m_spec.watermarkKey.isEmpty() && prefs->getString(m_spec.watermarkKey).trimmed().isEmpty()) {
+        try {
+            const auto newest = co_await probeNewestDeletion();
+            prefs->setString(m_spec.watermarkKey, newest.value_or(kBeginningOfTime));
+        } catch (const std::exception &e) {
+            qCDebug(lcApp).noquote() << "error " + Mask::text(QString::fromUtf8(e.what()));
+        }
+    }
+
+    const RecordPage first = co_await firstPage(m_spec.pageSize, QStringLiteral("&sort[updated.time]=-1"), true, false);
+    for (const JsonRecord &r : first.results) {
+        if (keep(r.json))
+            m_table.add(r.json);
+    }
+    QString next;
+    if (!m_spec.resumeKey.isEmpty() && prefs->contains(m_spec.resumeKey))
+        next = prefs->getString(m_spec.resumeKey);
+    else
+        next = first.links.next.value_or(QString());
+    if (next.isEmpty()) {
+        if (!m_spec.completeFlag.isEmpty())
+            prefs->setBool(m_spec.completeFlag, true);
+        if (!m_spec.resumeKey.isEmpty())
+            prefs->remove(m_spec.resumeKey);
+        co_return;
+    }
+    co_await fullCopyPages(next, true, false);
+}
+
+QCoro::Task<> SetDownload::fullCopyPages(QString address, bool isSync, bool isSyncLatest)
+{
+    Preferences *prefs = Preferences::instance();
+    while (true) {
+        const RecordPage page = co_await request(address, isSync, isSyncLatest);
+        for (const JsonRecord &r : page.results) {
+            if (keep(r.json))
+                m_table.add(r.json);
+        }
+        if (!morePages(page)) {
+            if (!m_spec.resumeKey.isEmpty())
+                prefs->remove(m_spec.resumeKey);
+            if (!m_spec.completeFlag.isEmpty())
+                prefs->setBool(m_spec.completeFlag, true);
+            co_return;
+        }
+        address = *page.links.next;
+        if (!m_spec.resumeKey.isEmpty())
+            prefs->setString(m_spec.resumeKey, address);
+    }
+}
+
+QCoro::Task<> SetDownload::createdIncrement(const QString &newest)
+{
+    const RecordPage page =
+        co_await firstPage(m_spec.pageSize, QStringLiteral("&created[time][$gt]=") + encodeQueryValue(sent(newest)), false, true);
+    bool any = false;
+    for (const JsonRecord &r : page.results) {
+        if (stampOf(r.json, "created") == newest || !keep(r.json))
+            continue;
+        any = true;
+        m_table.add(r.json);
+        if (m_spec.openList)
+            m_spec.openList(SetDownloadSpec::Change::Created, r.json);
+    }
+    if (any && m_spec.notify)
+        m_spec.notify();
+    if (page.links.next && !page.links.next->isEmpty())
+        co_await fullCopyPages(*page.links.next, false, m_spec.createdFurtherPagesFlagged);
+}
+
+QCoro::Task<> SetDownload::modifiedIncrement(const QString &newest)
+{
+    const RecordPage page =
+        co_await firstPage(m_spec.pageSize, QStringLiteral("&updated[time][$gt]=") + encodeQueryValue(sent(newest)), false, true);
+    bool any = false;
+    for (const JsonRecord &r : page.results) {
+        const QString updated = stampOf(r.json, "updated");
+        if (updated == newest || updated == stampOf(r.json, "created"))
+            continue;
+        any = true;
+        m_table.edit(r.json);
+        if (m_spec.openList)
+            m_spec.openList(SetDownloadSpec::Change::Modified, r.json);
+    }
+    if (any && m_spec.notify)
+        m_spec.notify();
+    if (morePages(page))
+        co_await editPages(*page.links.next, true);
+}
+
+QCoro::Task<> SetDownload::editPages(QString address, bool onlyModified)
+{
+    while (true) {
+        const RecordPage page = co_await request(address, false, true);
+        for (const JsonRecord &r : page.results) {
+            if (onlyModified && stampOf(r.json, "updated") == stampOf(r.json, "created"))
+                continue;
+            m_table.edit(r.json);
+        }
+        if (!morePages(page))
+            co_return;
+        address = *page.links.next;
+    }
+}
+
+QCoro::Task<> SetDownload::deletedIncrement(const std::optional<QString> &newest)
+{
+    Preferences *prefs = Preferences::instance();
+    QString bound;
+    bool compareWithNewest = false;
+    if (!newest) {
+        QString watermark = m_spec.watermarkKey.isEmpty() ? QString() : prefs->getString(m_spec.watermarkKey);
+        if (watermark.trimmed().isEmpty()) {
+            // Outside the guard: a failed probe ends the run.
+            const auto found = co_await probeNewestDeletion();
+            if (found) {
+                watermark = *found;
+                if (!m_spec.watermarkKey.isEmpty())
+                    prefs->setString(m_spec.watermarkKey, watermark);
+            }
+        }
+        if (watermark.trimmed().isEmpty())
+            co_return;
+        bound = watermark;
+    } else {
+        bound = sent(*newest);
+        compareWithNewest = true;
+    }
+    try {
+        const RecordPage page = co_await firstPage(
+            m_spec.pageSize, deletedFilter() + QStringLiteral("&deleted[time][$gt]=") + encodeQueryValue(bound), false, true);
+        bool any = false;
+        for (const JsonRecord &r : page.results) {
+            if (compareWithNewest && stampOf(r.json, "deleted") == *newest)
+                continue;
+            any = true;
+            m_table.edit(r.json);
+            if (m_spec.openList)
+                m_spec.openList(SetDownloadSpec::Change::Deleted, r.json);
+        }
+        if (any && m_spec.notify)
+            m_spec.notify();
+        if (morePages(page))
+            co_await editPages(*page.links.next, false);
+    } catch (const std::exception &e) {
+        qCDebug(lcApp).noquote() << "error " + Mask::text(QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,290 @@
+#include "backoffice.h"
+#include "wait.h"
+
+#include "core/config.h"
+#include "core/container.h"
+#include "core/local/connectivitycontroller.h"
+#include "core/preferences.h"
+#include "setdownload.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace {
+
+const QString kSlug = QStringLiteral("toko.demo");
+
+// A local table in memory, written the way the store writes it.
+class MemoryTable : public LocalSetTable
+{
+public:
+    bool available() override { return !rows.isEmpty(); }
+    std::optional<QString> lastCreated() override { return newest("created_at"); }
+    std::optional<QString> lastUpdated() override { return newest("updated_at"); }
+    std::optional<QString> lastDeleted() override { return newest("deleted_at"); }
+    void add(const QJsonObject &r) override
+    {
+        QVariantMap row{{"created_at", stamp(r, "created")}, {"updated_at", stamp(r, "updated")}};
+        rows.insert(r.value("id").toString(), row); // a replace clears the deletion stamp
+        ++adds;
+    }
+    void edit(const QJsonObject &r) override
+    {
+        auto it = rows.find(r.value("id").toString());
+        ++edits;
+        if (it == rows.end())
+            return;
+        (*it)["created_at"] = stamp(r, "created");
+        (*it)["updated_at"] = stamp(r, "updated");
+        const QString d = stamp(r, "deleted");
+        (*it)["deleted_at"] = d.isEmpty() ? QVariant() : QVariant(d);
+    }
+    bool deleted(const QString &id) const { return rows.value(id).value("deleted_at").isValid(); }
+
+    QMap<QString, QVariantMap> rows;
+    int adds = 0;
+    int edits = 0;
+
+private:
+    static QString stamp(const QJsonObject &r, const char *k)
+    {
+        return r.value(QLatin1String(k)).toObject().value("time").toString();
+    }
+    std::optional<QString> newest(const char *column) const
+    {
+        std::optional<QString> best;
+        for (const auto &row : rows) {
+            const QVariant v = row.value(QLatin1String(column));
+            if (v.isValid() && (!best || v.toString() > *best))
+                best = v.toString();
+        }
+        return best;
+    }
+};
+
+SetDownloadSpec unitsSpec()
+{
+    SetDownloadSpec s;
+    s.name = QStringLiteral("units");
+    s.listPath = [](const QueryParam &q) {
+        return QStringLiteral("/units?includes[convertions]=true&page=%1&per_page=%2&search[name,code]=%3%4")
+            .arg(q.page)
+            .arg(q.perPage)
+            .arg(encodeQueryValue(q.search.value_or(QString())), q.filter);
+    };
+    s.pageSize = 10;
+    s.completeFlag = QStringLiteral("isUnitSyncComplete");
+    s.resumeKey = QStringLiteral("lastNextLoadmoreUnitUrl");
+    s.watermarkKey = QStringLiteral("last_deleted_time_unit");
+    return s;
+}
+
+} // namespace
+
+class TestSetDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), QString());
+    }
+
+    void init()
+    {
+        m_office = std::make_unique<BackOffice>();
+        QVERIFY(m_office->listen());
+        m_now = QDateTime(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC);
+        m_office->setClock([this] { return m_now; });
+        m_office->seed(QJsonDocument::fromJson(
+                           "{\"companies\":[{\"slug\":\"toko.demo\",\"name\":\"Toko\"}],"
+                           "\"users\":[{\"email\":\"a@toko.test\",\"password\":\"x\",\"companies\":[\"toko.demo\"]}],"
+                           "\"data\":{\"toko.demo\":{\"units\":[]}}}")
+                           .object());
+        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), m_office->apiUrl());
+        Config::reload();
+        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("p%1.ini").arg(++m_run)));
+        Preferences::instance()->setString("access_token", m_office->issueToken("a@toko.test"));
+        Preferences::instance()->setString("company", "{\"slug\":\"toko.demo\",\"company\":{\"name\":\"Toko\"}}");
+        Container::instance().reset();
+        ConnectivityController::to()->setConnected(true);
+        m_table = MemoryTable();
+    }
+
+    void firstRunCopiesEverything()
+    {
+        addUnits(25);
+        SetDownload d(unitsSpec(), m_table, m_dio);
+        waitTask(d.exec());
+        QCOMPARE(m_table.rows.size(), 25);
+        Preferences *p = Preferences::instance();
+        QVERIFY(p->getBool("isUnitSyncComplete"));
+        QVERIFY(!p->contains("lastNextLoadmoreUnitUrl"));
+        // Nothing was deleted on the server yet: every later deletion counts.
+        QCOMPARE(p->getString("last_deleted_time_unit"), SetDownload::kBeginningOfTime);
+        const auto log = listRequests();
+        QCOMPARE(log.size(), 4); // the deletion probe, then three pages
+        for (int i = 1; i < log.size(); ++i)
+            QVERIFY(QUrlQuery(log.at(i).query).queryItemValue("page") == QString::number(i));
+    }
+
+    void interruptedCopyResumes()
+    {
+        addUnits(45);
+        int seen = 0;
+        connect(m_office.get(), &BackOffice::requestReceived, this, [&](const LoggedRequest &r) {
+            if (QUrlQuery(r.query).queryItemValue("page") == "3" && seen++ == 0)
+                m_office->addFault("GET", "/units", Fault{1, 503, "{}", 0, Fault::NoDrop, false});
+        });
+        SetDownload d(unitsSpec(), m_table, m_dio);
+        QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(d.exec()));
+        Preferences *p = Preferences::instance();
+        QVERIFY(!p->getBool("isUnitSyncComplete"));
+        const QString resume = p->getString("lastNextLoadmoreUnitUrl");
+        QCOMPARE(QUrlQuery(QUrl(resume).query()).queryItemValue("page"), QStringLiteral("4"));
+
+        m_office->clearRequests();
+        waitTask(d.exec());
+        QStringList pages;
+        for (const auto &r : listRequests())
+            pages << QUrlQuery(r.query).queryItemValue("page");
+        QCOMPARE(pages, (QStringList{"1", "4", "5"}));
+        QCOMPARE(m_table.rows.size(), 45);
+        QVERIFY(p->getBool("isUnitSyncComplete"));
+    }
+
+    void changesAfterTheCopy()
+    {
+        addUnits(5);
+        SetDownload d(unitsSpec(), m_table, m_dio);
+        waitTask(d.exec());
+        const int addsAfterCopy = m_table.adds;
+
+        tick();
+        const QString fresh = insertUnit(QStringLiteral("Lusin"));
+        tick();
+        const QString first = m_office->records(kSlug, "units").constFirst().value("id").toString();
+        m_office->update(kSlug, "units", first, QJsonObject{{"name", "Pcs besar"}});
+        const QString gone = m_office->records(kSlug, "units").at(1).value("id").toString();
+        tick();
+        m_office->remove(kSlug, "units", gone);
+
+        m_office->clearRequests();
+        waitTask(d.exec());
+        // Only change requests: no page of a full copy.
+        for (const auto &r : listRequests())
+            QVERIFY2(!r.query.contains("sort[updated.time]=-1"), qPrintable(r.query));
+        QVERIFY(m_table.rows.contains(fresh));
+        QCOMPARE(m_table.adds, addsAfterCopy + 1); // the newest stored row is not added again
+        QVERIFY(m_table.deleted(gone));
+        QCOMPARE(m_table.rows.value(first).value("updated_at").toString() > m_table.rows.value(first).value("created_at").toString(), true);
+    }
+
+    // A row deleted on the server after the copy is still marked deleted by the next run,
+    // even when no deletion had been seen before and it is the newest one on the server.
+    void deletionRightAfterTheCopyIsNotSkipped()
+    {
+        addUnits(3);
+        SetDownload d(unitsSpec(), m_table, m_dio);
+        waitTask(d.exec());
+        tick();
+        const QString gone = m_office->records(kSlug, "units").constFirst().value("id").toString();
+        m_office->remove(kSlug, "units", gone);
+        waitTask(d.exec());
+        QVERIFY(m_table.deleted(gone));
+    }
+
+    void deletionsBeforeTheCopyBoundTheFirstRun()
+    {
+        addUnits(4);
+        const QString old = m_office->records(kSlug, "units").constFirst().value("id").toString();
+        tick();
+        m_office->remove(kSlug, "units", old);
+        SetDownload d(unitsSpec(), m_table, m_dio);
+        waitTask(d.exec());
+        const QString watermark = Preferences::instance()->getString("last_deleted_time_unit");
+        QCOMPARE(watermark, m_office->find(kSlug, "units", old)->value("deleted").toObject().value("time").toString());
+        tick();
+        const QString later = m_office->records(kSlug, "units").constFirst().value("id").toString();
+        m_office->remove(kSlug, "units", later);
+        const int editsBefore = m_table.edits;
+        waitTask(d.exec());
+        QVERIFY(m_table.deleted(later));
+        QCOMPARE(m_table.edits, editsBefore + 1); // the old deletion is not fetched again
+    }
+
+    void modifiedRowsEqualToTheirCreationAreSkipped()
+    {
+        addUnits(2);
+        SetDownload d(unitsSpec(), m_table, m_dio);
+        waitTask(d.exec());
+        tick();
+        insertUnit(QStringLiteral("Baru")); // created == updated
+        const int edits = m_table.edits;
+        waitTask(d.exec());
+        QCOMPARE(m_table.edits, edits);
+    }
+
+    void formatStamp_data()
+    {
+        QTest::addColumn<QString>("stamp");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("zulu with millis") << "2026-01-05T10:00:00.123Z" << "2026-01-05T10:00:00";
+        QTest::newRow("offset to utc") << "2026-01-05T10:00:00+07:00" << "2026-01-05T03:00:00";
+        QTest::newRow("no zone") << "2026-01-05T10:00:00" << "2026-01-05T10:00:00";
+        QTest::newRow("space form") << "2026-01-05 10:00:59" << "2026-01-05T10:00:59";
+        QTest::newRow("blank") << "  " << "";
+    }
+
+    void formatStamp()
+    {
+        QFETCH(QString, stamp);
+        QFETCH(QString, sent);
+        QCOMPARE(SetDownload::formatStamp(stamp), sent);
+    }
+
+private:
+    void tick() { m_now = m_now.addSecs(5); }
+
+    QString insertUnit(const QString &name)
+    {
+        return m_office->insert(kSlug, "units", QJsonObject{{"name", name}, {"code", name.toUpper()}})
+            ->value("id")
+            .toString();
+    }
+
+    void addUnits(int n)
+    {
+        // One second apart: stamps are sent to whole seconds.
+        for (int i = 0; i < n; ++i) {
+            insertUnit(QStringLiteral("Unit %1").arg(i, 3, 10, QLatin1Char('0')));
+            m_now = m_now.addSecs(1);
+        }
+        tick();
+    }
+
+    QList<LoggedRequest> listRequests() const
+    {
+        QList<LoggedRequest> out;
+        for (const auto &r : m_office->requests()) {
+            if (r.path == u"/units")
+                out << r;
+        }
+        return out;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<BackOffice> m_office;
+    QDateTime m_now;
+    MemoryTable m_table;
+    DioService m_dio;
+    int m_run = 0;
+};
+
+QTEST_GUILESS_MAIN(TestSetDownload)
+#include "tst_setdownload.moc"
