@@ -177,8 +177,11 @@ private slots:
         m_office->clearRequests();
         waitTask(d.exec());
         // Only change requests: no page of a full copy.
-        for (const auto &r : listRequests())
-            QVERIFY2(!r.query.contains("sort[updated.time]=-1"), qPrintable(r.query));
+        const auto changes = listRequests();
+        QVERIFY(!changes.isEmpty());
+        for (const auto &r : changes)
+            QVERIFY2(!QUrl::fromPercentEncoding(r.query.toUtf8()).contains("sort[updated.time]=-1"), qPrintable(r.query));
+        QVERIFY(QUrl::fromPercentEncoding(changes.constFirst().query.toUtf8()).contains("created[time][$gt]="));
         QVERIFY(m_table.rows.contains(fresh));
         QCOMPARE(m_table.adds, addsAfterCopy + 1); // the newest stored row is not added again
         QVERIFY(m_table.deleted(gone));
