@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+// One company setting as the server lists it.
+struct CompaniesSettingItem
+{
+    QString key;
+    QString value;
+};
+
+// The company's money and format settings that the shared helpers read: currency, rounding
+// digits, decimal separator and final-discount mode. Read-only here; the companies module
+// fills the settings list from the server.
+class CompaniesController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString currencyCode READ currencyCode NOTIFY currencyChanged)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY currencyChanged)
+    Q_PROPERTY(int roundDigit READ roundDigit NOTIFY roundDigitChanged)
+    Q_PROPERTY(QString decimalSeparator READ decimalSeparatorText NOTIFY decimalSeparatorChanged)
+    Q_PROPERTY(QString finalDiscount READ finalDiscount NOTIFY finalDiscountChanged)
+public:
+    explicit CompaniesController(QObject *parent = nullptr);
+
+    QString currencyCode() const { return m_currencyCode; }
+    QString currencySymbol() const { return m_currencySymbol; }
+    int roundDigit() const { return m_roundDigit; }
+    std::optional<QString> decimalSeparator() const { return m_decimalSeparator; }
+    QString decimalSeparatorText() const { return m_decimalSeparator.value_or(QString()); }
+    QString finalDiscount() const { return m_finalDiscount; }
+
+    const QList<CompaniesSettingItem> &companySettings() const { return m_settings; }
+    void setCompanySettings(const QList<CompaniesSettingItem> &settings);
+
+    // Starts reading the stored currency ("currency"); the values change once the event
+    // loop has run, so a caller that does not wait sees the previous load.
+    void getCurrency();
+    // Takes the decimal separator from the settings list (the last entry of the key wins).
+    void getDecimalSeparator();
+    // Starts reading the stored final-discount mode ("finalDiscount"); applied like getCurrency.
+    void getFinalDiscount();
+    // Takes the rounding digits from the settings list (the last entry of the key wins).
+    void getRoundDigit();
+
+signals:
+    void currencyChanged();
+    void roundDigitChanged();
+    void decimalSeparatorChanged();
+    void finalDiscountChanged();
+
+private:
+    void loadCurrency();
+    void loadFinalDiscount();
+
+    QString m_currencyCode;
+    QString m_currencySymbol;
+    int m_roundDigit = 0;
+    std::optional<QString> m_decimalSeparator;
+    QString m_finalDiscount = QStringLiteral("before_taxes");
+    QList<CompaniesSettingItem> m_settings;
+    bool m_currencyPending = false;
+    bool m_finalDiscountPending = false;
+};

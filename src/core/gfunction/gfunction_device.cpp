@@ -1,0 +1,155 @@
+// Reachability, picture files and device questions.
+#include "gfunction.h"
+
+#include "config.h"
+#include "http/dioservice.h"
+#include "logging.h"
+#include "preferences.h"
+
+#include <QBuffer>
+#include <QCoroAbstractSocket>
+#include <QCoroSignal>
+#include <QDir>
+#include <QDnsLookup>
+#include <QFile>
+#include <QHostAddress>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QNetworkInterface>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTcpSocket>
+
+#include <chrono>
+
+namespace {
+
+constexpr int kDefaultProbeTimeoutMs = 3000;
+
+bool networkUp()
+{
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &i : interfaces) {
+        const auto flags = i.flags();
+        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning)
+            || (flags & QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry &e : i.addressEntries()) {
+            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                return true;
+        }
+    }
+    return false;
+}
+
+QStringList checkAddresses()
+{
+    const QString setting = InstallSettings::instance().value(QStringLiteral("reachability"), QStringLiteral("CHECK_ADDRESSES"));
+    QStringList out;
+    for (const QString &a : setting.split(u',', Qt::SkipEmptyParts))
+        out.append(a.trimmed());
+    return out;
+}
+
+int probeTimeoutMs()
+{
+    bool ok = false;
+    const int ms = InstallSettings::instance().value(QStringLiteral("reachability"), QStringLiteral("TIMEOUT_MS")).toInt(&ok);
+    return ok && ms > 0 ? ms : kDefaultProbeTimeoutMs;
+}
+
+QCoro::Task<bool> answers(QString address, int timeoutMs)
+{
+    const qsizetype colon = address.lastIndexOf(u':');
+    const QHostAddress host(colon > 0 ? address.left(colon) : address);
+    const quint16 port = colon > 0 ? quint16(address.mid(colon + 1).toUInt()) : quint16(53);
+    if (host.isNull() || port == 0)
+        co_return false;
+    QTcpSocket socket;
+    const bool connected = co_await qCoro(socket).connectToHost(host, port, QIODevice::ReadWrite,
+                                                               std::chrono::milliseconds(timeoutMs));
+    socket.abort();
+    co_return connected;
+}
+
+QCoro::Task<bool> resolves(QString hostName, int timeoutMs)
+{
+    QDnsLookup lookup(QDnsLookup::A, hostName);
+    lookup.lookup();
+    const auto done = co_await qCoro(&lookup, &QDnsLookup::finished, std::chrono::milliseconds(timeoutMs));
+    if (!done) {
+        lookup.abort();
+        co_return false;
+    }
+    co_return lookup.error() == QDnsLookup::NoError && !lookup.hostAddressRecords().isEmpty();
+}
+
+} // namespace
+
+QCoro::Task<bool> GFunction::checkConnectivity()
+{
+    const int timeoutMs = probeTimeoutMs();
+    bool reachable = networkUp();
+    // The name servers to ask are a setting of the installation; without them the network
+    // interfaces alone decide.
+    const QStringList addresses = checkAddresses();
+    if (reachable && !addresses.isEmpty()) {
+        bool anyAnswer = false;
+        for (const QString &address : addresses) {
+            if (co_await answers(address, timeoutMs)) {
+                anyAnswer = true;
+                break;
+            }
+        }
+        reachable = anyAnswer;
+    }
+    const QString lookupHost = InstallSettings::instance().value(QStringLiteral("reachability"), QStringLiteral("LOOKUP_HOST"));
+    if (reachable && !lookupHost.isEmpty())
+        reachable = co_await resolves(lookupHost, timeoutMs);
+    Preferences::instance()->setBool(QStringLiteral("conection"), reachable);
+    co_return reachable;
+}
+
+QCoro::Task<QString> GFunction::urlToFile(QString url)
+{
+    HttpRequest request;
+    request.method = QStringLiteral("GET");
+    request.path = url;
+    const HttpResponse response = co_await sendPlain(request);
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    QDir().mkpath(dir);
+    const QString path = dir + u'/' + QString::number(QRandomGenerator::global()->bounded(100)) + QStringLiteral(".png");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(response.raw) != response.raw.size())
+        throw std::runtime_error("cannot write the downloaded picture: " + path.toStdString());
+    co_return path;
+}
+
+QCoro::Task<QString> GFunction::rotateAndCompressAndSaveImage(QString filePath)
+{
+    if (PlatformType::isDesktop())
+        co_return filePath;
+    QImageReader reader(filePath);
+    reader.setAutoTransform(true); // the camera's orientation tag is applied before re-encoding
+    const QByteArray format = reader.format();
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw std::runtime_error("cannot read the picture: " + reader.errorString().toStdString());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format.isEmpty() ? QByteArray("jpeg") : format);
+    writer.setQuality(50);
+    if (!writer.write(image))
+        throw std::runtime_error("cannot compress the picture: " + writer.errorString().toStdString());
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write the compressed picture: " + filePath.toStdString());
+    co_return filePath;
+}
+
+QString GFunction::getAndroidVersion()
+{
+    return PlatformType::isAndroid() ? QSysInfo::productVersion() : QString();
+}
