@@ -3,10 +3,12 @@
 #include "core/config.h"
 #include "core/lang.h"
 #include "core/local/connectivitycontroller.h"
+#include "core/reports/telegramerrorcatcher.h"
 
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlError>
 #include <QQuickWindow>
 
 Application::Application(QQmlApplicationEngine *engine, QObject *parent)
@@ -23,6 +25,13 @@ void Application::start()
 
 QQuickWindow *Application::load()
 {
+    // Every error the UI framework reports goes to the crash report instead of the console.
+    m_engine->setOutputWarningsToStandardError(false);
+    QObject::connect(m_engine, &QQmlEngine::warnings, this, [](const QList<QQmlError> &errors) {
+        for (const QQmlError &e : errors)
+            TelegramErrorCatcher::report(FrameworkError{e.description(), e.toString(), e.toString()});
+    });
+
     QQmlContext *ctx = m_engine->rootContext();
     ctx->setContextProperty(QStringLiteral("application"), this);
     ctx->setContextProperty(QStringLiteral("lang"), Lang::instance());

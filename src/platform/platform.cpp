@@ -35,7 +35,7 @@ QString Platform::deviceBrand() const
 
 QString Platform::deviceName() const
 {
-    return QSysInfo::machineHostName();
+    return QSysInfo::prettyProductName();
 }
 
 QString Platform::appVersion() const
