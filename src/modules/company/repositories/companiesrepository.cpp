@@ -1,0 +1,88 @@
+#include "companiesrepository.h"
+
+#include "json.h"
+#include "preferences.h"
+
+#include <QJsonArray>
+
+const QStringList CompaniesRepository::syncedSettingKeys = {
+    QStringLiteral("inventory.is_allow_negative_stock"),
+    QStringLiteral("pos.is_allow_receivable"),
+    QStringLiteral("pos.is_use_cash_management"),
+    QStringLiteral("default.final_discount.type"),
+    QStringLiteral("additional_safe_time_for_reservation_in_minutes_after"),
+    QStringLiteral("additional_safe_time_for_reservation_in_minutes_before"),
+};
+
+CompaniesSettingItem CompaniesSettingItem::fromJson(const QJsonObject &json)
+{
+    CompaniesSettingItem i;
+    i.key = Json::text(json, QStringLiteral("key"));
+    i.type = Json::text(json, QStringLiteral("type"));
+    i.value = json.contains(QStringLiteral("value")) ? json.value(QStringLiteral("value")) : QJsonValue(QString());
+    i.reason = Json::text(json, QStringLiteral("reason"));
+    return i;
+}
+
+QJsonObject CompaniesSettingItem::toJson() const
+{
+    return {{QStringLiteral("key"), key}, {QStringLiteral("type"), type}, {QStringLiteral("value"), value},
+            {QStringLiteral("reason"), reason}};
+}
+
+QCoro::Task<QList<CompaniesSettingItem>> CompaniesRepository::getCompanySetting()
+{
+    HttpResponse r;
+    try {
+        r = co_await m_dio.get(QStringLiteral("/company_settings?&is_skip_pagination=true"));
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+    // The list comes as an array, or as a page whose results hold it.
+    const QJsonArray items = r.body.isArray() ? r.body.toArray()
+                                              : r.body.toObject().value(QStringLiteral("results")).toArray();
+    for (const auto &v : items)
+        m_settings.append(CompaniesSettingItem::fromJson(v.toObject()));
+    QList<CompaniesSettingItem> copy = m_settings; // returning the member itself would move it out
+    co_return copy;
+}
+
+QCoro::Task<QJsonObject> CompaniesRepository::syncCompanySettings(bool isSync)
+{
+    Preferences *prefs = Preferences::instance();
+    QJsonObject last;
+    for (const QString &key : syncedSettingKeys) {
+        const QVariantMap extra{{QStringLiteral("isSync"), isSync}, {QStringLiteral("isSyncLatest"), false}};
+        const HttpResponse r =
+            co_await m_dio.get(QStringLiteral("/company_settings?key=") + encodeQueryValue(key), {}, extra);
+        last = r.body.toObject();
+        const QJsonArray results = last.value(QStringLiteral("results")).toArray();
+        if (results.isEmpty()) {
+            if (key == u"pos.is_allow_receivable")
+                prefs->setBool(key, false);
+            else if (key == u"pos.is_use_cash_management")
+                prefs->setBool(QStringLiteral("setOpeningAndClosingBalance"), false);
+            continue;
+        }
+        const QJsonObject setting = results.first().toObject();
+        const QString type = setting.value(QStringLiteral("type")).toString();
+        const QString settingKey = setting.value(QStringLiteral("key")).toString();
+        const QJsonValue value = setting.value(QStringLiteral("value"));
+        if (type == u"boolean") {
+            if (!value.isBool() && !value.isNull() && !value.isUndefined())
+                throw SettingTypeError("setting " + settingKey.toStdString() + " is not a truth value");
+            prefs->setBool(settingKey == u"pos.is_use_cash_management" ? QStringLiteral("setOpeningAndClosingBalance")
+                                                                       : settingKey,
+                           value.toBool(false));
+        } else if (type == u"string") {
+            if (!value.isString())
+                throw SettingTypeError("setting " + settingKey.toStdString() + " is not a text");
+            prefs->setString(settingKey, value.toString());
+        } else if (type == u"integer") {
+            if (!value.isDouble() || value.toDouble() != double(qint64(value.toDouble())))
+                throw SettingTypeError("setting " + settingKey.toStdString() + " is not an integer");
+            prefs->setInt(settingKey, qint64(value.toDouble()));
+        }
+    }
+    co_return last;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "http/dioservice.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+
+// One company setting: key, type and value as the server stores it.
+struct CompaniesSettingItem
+{
+    QString key;
+    QString type;
+    QJsonValue value = QString();
+    QString reason;
+
+    static CompaniesSettingItem fromJson(const QJsonObject &json);
+    QJsonObject toJson() const;
+};
+
+// The company calls the download needs: the settings list and the copy of six settings
+// into the preferences.
+class CompaniesRepository
+{
+public:
+    static const QStringList syncedSettingKeys;
+
+    // GET the whole settings list; appended to settings() and returned.
+    QCoro::Task<QList<CompaniesSettingItem>> getCompanySetting();
+    // Copies the six settings the till reads offline into the preferences; the last body.
+    QCoro::Task<QJsonObject> syncCompanySettings(bool isSync);
+
+    const QList<CompaniesSettingItem> &settings() const { return m_settings; }
+
+private:
+    DioService m_dio;
+    QList<CompaniesSettingItem> m_settings;
+};
+
+// A setting whose value does not have the JSON type its "type" names.
+class SettingTypeError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};

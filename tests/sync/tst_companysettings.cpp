@@ -1,0 +1,123 @@
+#include "backoffice.h"
+#include "wait.h"
+
+#include "companiesrepository.h"
+#include "core/config.h"
+#include "core/container.h"
+#include "core/local/connectivitycontroller.h"
+#include "core/preferences.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kSlug = QStringLiteral("toko.demo");
+
+QJsonObject setting(const QString &key, const QString &type, const QJsonValue &value)
+{
+    return {{QStringLiteral("key"), key}, {QStringLiteral("type"), type}, {QStringLiteral("value"), value}};
+}
+} // namespace
+
+class TestCompanySettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_office = std::make_unique<BackOffice>();
+        QVERIFY(m_office->listen());
+        m_office->seed(QJsonDocument::fromJson(
+                           "{\"companies\":[{\"slug\":\"toko.demo\",\"name\":\"Toko\"}],"
+                           "\"users\":[{\"email\":\"a@toko.test\",\"password\":\"x\",\"companies\":[\"toko.demo\"]}],"
+                           "\"data\":{\"toko.demo\":{\"company_settings\":[]}}}")
+                           .object());
+        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), m_office->apiUrl());
+        Config::reload();
+        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("p%1.ini").arg(++m_run)));
+        Preferences::instance()->setString("access_token", m_office->issueToken("a@toko.test"));
+        Preferences::instance()->setString("company", "{\"slug\":\"toko.demo\",\"company\":{\"name\":\"Toko\"}}");
+        Container::instance().reset();
+        ConnectivityController::to()->setConnected(true);
+    }
+
+    void copiesTheSixSettings()
+    {
+        for (const QJsonObject &s : {setting("inventory.is_allow_negative_stock", "boolean", true),
+                                     setting("pos.is_allow_receivable", "boolean", QJsonValue(QJsonValue::Null)),
+                                     setting("pos.is_use_cash_management", "boolean", true),
+                                     setting("default.final_discount.type", "string", "after_taxes"),
+                                     setting("additional_safe_time_for_reservation_in_minutes_after", "integer", 15),
+                                     setting("additional_safe_time_for_reservation_in_minutes_before", "integer", 30),
+                                     setting("format.number.round_digit", "string", "2")})
+            m_office->insert(kSlug, "company_settings", s);
+        ConnectivityController *c = ConnectivityController::to();
+        c->onChange("isSync", true);
+        CompaniesRepository repo;
+        waitTask(repo.syncCompanySettings(true));
+        Preferences *p = Preferences::instance();
+        QCOMPARE(p->getBool("inventory.is_allow_negative_stock"), true);
+        QCOMPARE(p->optString("pos.is_allow_receivable").value(), QStringLiteral("false")); // null is false
+        QCOMPARE(p->getBool("setOpeningAndClosingBalance"), true);
+        QVERIFY(!p->contains("pos.is_use_cash_management"));
+        QCOMPARE(p->getString("default.final_discount.type"), QStringLiteral("after_taxes"));
+        QCOMPARE(p->getInt("additional_safe_time_for_reservation_in_minutes_after"), 15);
+        QCOMPARE(p->getInt("additional_safe_time_for_reservation_in_minutes_before"), 30);
+        QVERIFY(!p->contains("format.number.round_digit"));
+        // Six flagged answers finish the progress row of the company settings.
+        QVERIFY(c->row("company_settings")->isSynced);
+        QCOMPARE(c->totalAllSync(), 1.0);
+    }
+
+    void missingSettingsSwitchOff()
+    {
+        Preferences *p = Preferences::instance();
+        p->setString("default.final_discount.type", "before_taxes");
+        CompaniesRepository repo;
+        waitTask(repo.syncCompanySettings(false));
+        QCOMPARE(p->optString("pos.is_allow_receivable").value(), QStringLiteral("false"));
+        QCOMPARE(p->optString("setOpeningAndClosingBalance").value(), QStringLiteral("false"));
+        QCOMPARE(p->getString("default.final_discount.type"), QStringLiteral("before_taxes"));
+        QVERIFY(!p->contains("inventory.is_allow_negative_stock"));
+    }
+
+    void valueOfTheWrongKindFailsTheCopy_data()
+    {
+        QTest::addColumn<QJsonObject>("bad");
+        QTest::newRow("boolean as text") << setting("inventory.is_allow_negative_stock", "boolean", "true");
+        QTest::newRow("string as number") << setting("default.final_discount.type", "string", 1);
+        QTest::newRow("integer as text") << setting("additional_safe_time_for_reservation_in_minutes_after", "integer", "15");
+    }
+
+    void valueOfTheWrongKindFailsTheCopy()
+    {
+        QFETCH(QJsonObject, bad);
+        m_office->insert(kSlug, "company_settings", bad);
+        CompaniesRepository repo;
+        QVERIFY_THROWS_EXCEPTION(SettingTypeError, waitTask(repo.syncCompanySettings(true)));
+    }
+
+    void settingsList()
+    {
+        m_office->insert(kSlug, "company_settings", setting("format.number.round_digit", "string", "2"));
+        m_office->insert(kSlug, "company_settings", setting("format.number.decimal_separator", "string", ","));
+        CompaniesRepository repo;
+        const auto first = waitTask(repo.getCompanySetting());
+        QCOMPARE(first.size(), 2);
+        const auto again = waitTask(repo.getCompanySetting());
+        QCOMPARE(again.size(), 4); // readings accumulate; readers take the last match
+        QCOMPARE(again.constLast().value.toString(), QStringLiteral(","));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<BackOffice> m_office;
+    int m_run = 0;
+};
+
+QTEST_GUILESS_MAIN(TestCompanySettings)
+#include "tst_companysettings.moc"
