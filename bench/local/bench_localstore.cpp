@@ -1,0 +1,281 @@
+// Bulk stores of a downloaded catalogue (20,000 entries, 60,000 selling prices) and the till's
+// look-ups over them, against the sqlite3 tool inserting the same rows in one transaction.
+#include "core/config.h"
+#include "core/local/dbprovider.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kProducts = 20000;
+constexpr int kPrices = 60000;
+constexpr int kProductPage = 20; // the catalogue download's page size
+constexpr int kPricePage = 100;  // the selling-price download's page size
+
+QTemporaryDir *g_dir = nullptr;
+
+ProductVariantModel item(int product, int n)
+{
+    ProductVariantModel v;
+    v.id = QStringLiteral("item-%1-%2").arg(product).arg(n);
+    v.code = QStringLiteral("899%1%2").arg(product, 7, 10, QLatin1Char('0')).arg(n);
+    v.name = QStringLiteral("Product %1 size %2").arg(product).arg(n);
+    v.unitPrice = 10000 + product % 500 * 100;
+    v.unitPriceGross = v.unitPrice;
+    v.isActive = v.isSalable = true;
+    v.unit.id = QStringLiteral("unit-pcs");
+    v.unit.name = QStringLiteral("Pcs");
+    v.category.id = QStringLiteral("cat-%1").arg(product % 12);
+    v.catalog = CatalogModel{QStringLiteral("prod-%1").arg(product), QStringLiteral("P%1").arg(product),
+                             QStringLiteral("Product %1").arg(product)};
+    SellingTaxes vat;
+    vat.id = QStringLiteral("tax-ppn");
+    vat.code = QStringLiteral("PPN");
+    vat.name = QStringLiteral("VAT");
+    vat.rate = 11;
+    v.sellingTaxes = {vat};
+    v.created.time = v.updated.time = QStringLiteral("2026-01-01T00:00:00.000Z");
+    return v;
+}
+
+QList<Product> makeProducts()
+{
+    QList<Product> out;
+    out.reserve(kProducts);
+    for (int i = 0; i < kProducts; ++i) {
+        Product p;
+        p.id = QStringLiteral("prod-%1").arg(i);
+        p.code = QStringLiteral("P%1").arg(i);
+        p.name = QStringLiteral("Product %1").arg(i);
+        p.status = QStringLiteral("active");
+        p.category.id = QStringLiteral("cat-%1").arg(i % 12);
+        for (int n = 0; n < 1 + i % 3; ++n)
+            p.products.append(item(i, n));
+        p.unitPrice = p.unitPriceGross = PriceRange{10000, 12000};
+        p.created.time = p.updated.time = QStringLiteral("2026-01-01T00:00:00.000Z");
+        out.append(p);
+    }
+    return out;
+}
+
+QList<SellingPrice> makePrices()
+{
+    QList<SellingPrice> out;
+    out.reserve(kPrices);
+    for (int i = 0; i < kPrices; ++i) {
+        SellingPrice s;
+        s.id = QStringLiteral("price-%1").arg(i);
+        s.product = item(i / 3, 0);
+        s.price.amount = 9000 + i % 100;
+        s.price.type = QStringLiteral("fixed_price");
+        s.quantity.minimum = 1 + i % 3 * 10;
+        s.quantity.maximum = 10 + i % 3 * 10;
+        s.unit.id = QStringLiteral("unit-pcs");
+        s.created.time = s.updated.time = QStringLiteral("2026-01-01T00:00:00.000Z");
+        out.append(s);
+    }
+    return out;
+}
+
+const QList<Product> &products()
+{
+    static const QList<Product> list = makeProducts();
+    return list;
+}
+
+const QList<SellingPrice> &prices()
+{
+    static const QList<SellingPrice> list = makePrices();
+    return list;
+}
+
+void openFresh()
+{
+    DBProvider::db().close();
+    QFile::remove(DBProvider::filePath());
+    QFile::remove(DBProvider::filePath() + QStringLiteral("-journal"));
+    DBProvider::db().database();
+}
+
+// The rows exactly as the store writes them, read back from a filled file, as one sqlite3 script.
+QString writeFloorScript(const QString &table)
+{
+    const QString path = QDir(g_dir->path()).filePath(table + QStringLiteral(".sql"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QTextStream out(&f);
+    // The table as the store has it, its indexes included, so the floor maintains the same structures.
+    QSqlQuery schema(DBProvider::db().database());
+    schema.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = '%1' AND sql IS NOT NULL "
+                               "ORDER BY type DESC").arg(table));
+    while (schema.next())
+        out << schema.value(0).toString() << ";\n";
+    out << "BEGIN;\n";
+    QSqlQuery rows(DBProvider::db().database());
+    rows.exec(QStringLiteral("SELECT * FROM ") + table);
+    while (rows.next()) {
+        QStringList values;
+        for (int i = 0; i < rows.record().count(); ++i) {
+            const QVariant v = rows.value(i);
+            if (v.isNull())
+                values << QStringLiteral("NULL");
+            else if (v.typeId() == QMetaType::QString)
+                values << QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+            else
+                values << v.toString();
+        }
+        out << "INSERT INTO " << table << " VALUES (" << values.join(QLatin1Char(',')) << ");\n";
+    }
+    out << "COMMIT;\n";
+    return path;
+}
+
+double runSqlite3(const QString &script)
+{
+    const QString db = QDir(g_dir->path()).filePath(QStringLiteral("floor.db"));
+    QFile::remove(db);
+    QProcess p;
+    p.setStandardInputFile(script);
+    QElapsedTimer t;
+    t.start();
+    p.start(QStringLiteral("sqlite3"), {db});
+    p.waitForFinished(-1);
+    return t.nsecsElapsed() / 1e9;
+}
+
+void BM_StoreCatalogue(benchmark::State &state)
+{
+    const QList<Product> &all = products();
+    for (auto _ : state) {
+        state.PauseTiming();
+        openFresh();
+        state.ResumeTiming();
+        for (int i = 0; i < all.size(); i += kProductPage)
+            DBProvider::db().productAddAll(all.mid(i, kProductPage));
+    }
+    state.counters["rows"] = all.size();
+}
+
+void BM_StoreSellingPrices(benchmark::State &state)
+{
+    const QList<SellingPrice> &all = prices();
+    for (auto _ : state) {
+        state.PauseTiming();
+        openFresh();
+        state.ResumeTiming();
+        for (int i = 0; i < all.size(); i += kPricePage)
+            DBProvider::db().sellingPriceAddAll(all.mid(i, kPricePage));
+    }
+    state.counters["rows"] = all.size();
+}
+
+void fillBoth()
+{
+    openFresh();
+    for (int i = 0; i < products().size(); i += 500)
+        DBProvider::db().productAddAll(products().mid(i, 500));
+    for (int i = 0; i < prices().size(); i += 500)
+        DBProvider::db().sellingPriceAddAll(prices().mid(i, 500));
+}
+
+void BM_Sqlite3FloorCatalogue(benchmark::State &state)
+{
+    fillBoth();
+    const QString script = writeFloorScript(QStringLiteral("product_catalogs"));
+    for (auto _ : state)
+        state.SetIterationTime(runSqlite3(script));
+}
+
+void BM_Sqlite3FloorSellingPrices(benchmark::State &state)
+{
+    const QString script = writeFloorScript(QStringLiteral("selling_price"));
+    for (auto _ : state)
+        state.SetIterationTime(runSqlite3(script));
+}
+
+void BM_ProductListSearch(benchmark::State &state)
+{
+    QueryParam p;
+    p.perPage = 10;
+    p.search = QStringLiteral("Product 1234");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DBProvider::db().productList(p));
+}
+
+void BM_ProductListCategoryPage(benchmark::State &state)
+{
+    QueryParam p;
+    p.page = 50;
+    p.perPage = 10;
+    p.filter = QStringLiteral("id_product_category = ?");
+    p.filterArgs = {QStringLiteral("cat-3")};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DBProvider::db().productList(p));
+}
+
+void BM_ChildrenCodeBarcode(benchmark::State &state)
+{
+    QueryParam p;
+    p.search = QStringLiteral("89900154331");
+    int found = 0;
+    for (auto _ : state) {
+        const QList<Product> r = DBProvider::db().getProductByChildrenCode(p);
+        found = r.size();
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["found"] = found;
+}
+
+void BM_ChildrenCodeItemId(benchmark::State &state)
+{
+    QueryParam p;
+    p.search = QStringLiteral("item-17777-1");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DBProvider::db().getProductByChildrenCode(p, ChildrenLookup::IncludeDeleted));
+}
+
+void BM_SellingPricesOfItem(benchmark::State &state)
+{
+    QueryParam p;
+    p.search = QStringLiteral("item-4321-0");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DBProvider::db().sellingPriceList(p));
+}
+
+} // namespace
+
+BENCHMARK(BM_StoreCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StoreSellingPrices)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Sqlite3FloorCatalogue)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_Sqlite3FloorSellingPrices)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_ProductListSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProductListCategoryPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChildrenCodeBarcode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChildrenCodeItemId)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SellingPricesOfItem)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    PlatformType::setOsOverride(Os::linux);
+    QTemporaryDir dir;
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("BENCH_KEEP_DIR"));
+    if (!dir.autoRemove())
+        qInfo("files kept in %s", qPrintable(dir.path()));
+    g_dir = &dir;
+    DBProvider::setDatabaseFolder(dir.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DBProvider::db().close();
+    return 0;
+}
