@@ -1,15 +1,21 @@
 #include "application.h"
 
 #include "core/config.h"
+#include "core/gfunction/gfunction.h"
+#include "core/local/dbprovider.h"
+#include "core/logging.h"
 #include "core/lang.h"
 #include "core/local/connectivitycontroller.h"
 #include "core/reports/telegramerrorcatcher.h"
 
 #include <QCoreApplication>
+#include <QtQml/qqmlextensionplugin.h>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlError>
 #include <QQuickWindow>
+
+Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 
 Application::Application(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
@@ -21,6 +27,15 @@ void Application::start()
 {
     // Registered before the first route, so it lives for the whole process.
     ConnectivityController::to();
+
+    // Failed writes of the local sales store are reported; the file is opened (created or
+    // upgraded) once and held for the process.
+    DBProvider::setSqlErrorReporter([](const QString &text) { GFunction::sendErrorSQL(text); });
+    try {
+        DBProvider::db().initDB();
+    } catch (const std::exception &e) {
+        qCWarning(lcApp).noquote() << "local store: " + QString::fromUtf8(e.what());
+    }
 }
 
 QQuickWindow *Application::load()
@@ -32,6 +47,7 @@ QQuickWindow *Application::load()
             TelegramErrorCatcher::report(FrameworkError{e.description(), e.toString(), e.toString()});
     });
 
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlContext *ctx = m_engine->rootContext();
     ctx->setContextProperty(QStringLiteral("application"), this);
     ctx->setContextProperty(QStringLiteral("lang"), Lang::instance());

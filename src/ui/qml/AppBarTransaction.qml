@@ -1,0 +1,225 @@
+import QtQuick
+import QtQuick.Layouts
+import NeltoPos.Ui
+
+// The bar of the order screen. Desktop systems: title with clock and version, settings, sync
+// button and the download status pill; phones and tablets: connection pill, sync, settings.
+Rectangle {
+    id: bar
+    property string title
+    property var hideBackNav: undefined
+    // Version and build numbers read from the package information, and the fixed build label.
+    property string appVersion: ""
+    property string buildNumber: ""
+    property string buildLabel: ""
+    // The download state of the sync engine: the done flag and the finished fraction ("0.42").
+    property bool downloadDone: false
+    property string syncFraction: "0.00"
+    property bool online: Connectivity.isConnected
+    property bool downloadRunning: Connectivity.isSync
+    // Starts the master-data download: function(done), done() called when it ends either way.
+    property var onlineFirst: null
+    property bool isSyncing: false
+
+    signal syncDone()
+    // The bar asks the screen to open a route with arguments.
+    signal navigate(string route, var args)
+
+    property bool desktop: Device.desktopSystem
+    readonly property int percent: KitRules.syncPercent(syncFraction)
+
+    implicitHeight: 56
+    implicitWidth: 800
+    color: "white"
+
+    // A download started anywhere shows here (desktop systems).
+    onDownloadRunningChanged: if (desktop) isSyncing = downloadRunning
+
+    function manualSync() {
+        if (isSyncing)
+            return
+        isSyncing = true
+        const finish = function () { bar.isSyncing = false; bar.syncDone() }
+        if (typeof onlineFirst === "function")
+            onlineFirst(finish)
+        else
+            finish()
+    }
+
+    Rectangle {
+        anchors.top: parent.bottom
+        width: parent.width
+        height: 6
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#F5F5F5" }
+            GradientStop { position: 1; color: "#00F5F5F5" }
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        spacing: 0
+
+        // Phones and tablets: the title alone.
+        CustomText {
+            visible: !bar.desktop
+            Layout.maximumWidth: bar.width / 3
+            elide: Text.ElideRight
+            text: bar.title
+            color: Theme.darkText
+            weight: Font.DemiBold
+            size: Device.isTablet ? 20 : 16
+            maxLines: 1
+            wrapMode: Text.NoWrap
+        }
+        // Desktop systems: title, and under it the clock and the version.
+        ColumnLayout {
+            visible: bar.desktop
+            spacing: 4
+            CustomText {
+                text: bar.title
+                color: Theme.darkText
+                weight: Font.DemiBold
+                size: 20
+                wrapMode: Text.NoWrap
+            }
+            Row {
+                Layout.alignment: Qt.AlignRight
+                spacing: 8
+                CustomText {
+                    id: clock
+                    objectName: "appBarClock"
+                    text: KitRules.clockText()
+                    color: Theme.darkText
+                    size: 12
+                    weight: Font.DemiBold
+                    wrapMode: Text.NoWrap
+                    Timer {
+                        interval: 1000; repeat: true; running: bar.desktop && bar.visible
+                        onTriggered: clock.text = KitRules.clockText()
+                    }
+                }
+                CustomText {
+                    text: "Version: " + bar.appVersion + "(" + bar.buildNumber + ")(" + bar.buildLabel + ")"
+                    color: Theme.muted
+                    size: 12
+                    weight: Font.DemiBold
+                    wrapMode: Text.NoWrap
+                }
+            }
+        }
+        Item { Layout.fillWidth: true }
+        Logo {
+            Layout.rightMargin: bar.width > 600 ? 32 : 8
+            Layout.preferredWidth: 131
+            Layout.minimumWidth: 0
+            Layout.fillWidth: true
+            Layout.maximumWidth: 131
+        }
+        Item { Layout.fillWidth: true }
+
+        // Phones and tablets: connection pill first.
+        Rectangle {
+            objectName: "connectionPill"
+            visible: !bar.desktop
+            radius: height / 2
+            color: Theme.pillBlue
+            Layout.preferredHeight: onlineText.implicitHeight + 16
+            Layout.preferredWidth: onlineRow.implicitWidth + 24
+            Row {
+                id: onlineRow
+                anchors.centerIn: parent
+                spacing: 8
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 6; height: 6; radius: 3
+                    color: bar.online ? Theme.success : Theme.danger
+                }
+                CustomText {
+                    id: onlineText
+                    objectName: "connectionText"
+                    text: bar.online ? "Online" : "Offline"
+                    color: bar.online ? Theme.success : Theme.danger
+                    size: 17
+                    weight: Font.Medium
+                    wrapMode: Text.NoWrap
+                }
+            }
+        }
+        Item { visible: !bar.desktop; Layout.preferredWidth: 12 }
+
+        // Desktop systems: settings first.
+        SettingsButton { visible: bar.desktop; onClicked: bar.navigate("/setting", { "isFromAppBar": true }) }
+        Item { visible: bar.desktop; Layout.preferredWidth: 12 }
+
+        AnimatedLoadingSync {
+            objectName: "syncButton"
+            isSyncing: bar.isSyncing
+            MouseArea { anchors.fill: parent; onClicked: bar.manualSync() }
+        }
+
+        Item { visible: !bar.desktop; Layout.preferredWidth: 12 }
+        SettingsButton { visible: !bar.desktop; onClicked: bar.navigate("/setting", { "isFromAppBar": true }) }
+
+        // Desktop systems: the download status pill.
+        Rectangle {
+            objectName: "statusPill"
+            visible: bar.desktop
+            Layout.leftMargin: 12
+            Layout.preferredHeight: pillRow.implicitHeight + 20
+            Layout.preferredWidth: pillRow.implicitWidth + 20
+            radius: height / 2
+            color: "#EBF5FB"
+            Row {
+                id: pillRow
+                anchors.centerIn: parent
+                spacing: 10
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 24
+                    name: bar.isSyncing ? "cloud_sync" : (bar.downloadDone ? "cloud_done" : "cloud_off")
+                    color: bar.isSyncing ? Theme.accent : (bar.downloadDone ? Theme.success : Theme.danger)
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    CustomText {
+                        objectName: "statusText"
+                        text: bar.isSyncing ? "Sync Progress " + bar.percent + "%"
+                                            : (bar.downloadDone ? "Sync Completed" : "Sync Failed")
+                        color: !bar.isSyncing && !bar.downloadDone ? Theme.danger : Theme.darkText
+                        size: 12
+                        weight: Font.DemiBold
+                        wrapMode: Text.NoWrap
+                    }
+                    Rectangle {
+                        visible: bar.isSyncing
+                        width: 111; height: 6; radius: 3
+                        color: "#F5F7F8"
+                        Rectangle {
+                            width: parent.width * Math.max(0, Math.min(1, Number(bar.syncFraction)))
+                            height: parent.height
+                            radius: 3
+                            color: Theme.accent
+                        }
+                    }
+                }
+                CustomText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Tr.t("Open")
+                    color: Theme.accent
+                    size: 10
+                    weight: Font.DemiBold
+                    wrapMode: Text.NoWrap
+                    MouseArea {
+                        anchors.fill: parent
+                        anchors.margins: -6
+                        onClicked: bar.navigate("/manual_sync_view", { "disableFancyDrawer": true })
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,208 @@
+import QtQuick
+import QtQuick.Controls
+import NeltoPos.Ui
+
+// The one text field: outlined (or underlined), filled white, 30 of space left and right, at
+// most 500 characters and no counter. Picker fields: readOnly with a suffix arrow and onTapped.
+Item {
+    id: root
+    property string text
+    property string hintText
+    readonly property Item field: maxLines > 1 ? areaField : lineField
+    property var validator: null           // function(text) -> error text or "" / undefined
+    property string errorText: ""
+    property int maxLength: 500
+    property bool obscureText: false
+    property bool readOnly: false
+    property int textAlign: TextInput.AlignLeft
+    property real fontSize: 16
+    property color textColor: Theme.darkText
+    property color cursorColor: Theme.primary
+    property color hintColor: Theme.hint
+    property real hintFontSize: 14
+    property color errorColor: Theme.error
+    property color fillColor: "white"
+    property bool outlined: true
+    property real borderRadius: 5
+    property color borderColor: Theme.lightGrey
+    property color errorBorderColor: Theme.error
+    property real contentPadding: 16
+    property bool isDense: false
+    property int maxLines: 1
+    property int inputMethodHints: Qt.ImhNone
+    property bool capitalizeWords: false
+    property real maxWidth: Number.POSITIVE_INFINITY
+    property real maxHeight: 85
+    property real leftPadding: 30
+    property real rightPadding: 30
+    property real topPadding: 0
+    property real bottomPadding: 0
+    property Component prefixIcon: null
+    property Component suffixIcon: null
+    // A formatter(oldText, newText) -> the text to keep, applied to every edit.
+    property var inputFormatter: null
+    // A MoneyMaskedTextController that keeps the text masked (it holds the text).
+    property MoneyMaskedTextController moneyController: null
+
+    signal changed(string text)
+    signal submitted(string text)
+    signal editingComplete()
+    signal tapped()
+
+    // Runs the validator as a form does; returns whether the field is valid.
+    function validate() {
+        const e = typeof validator === "function" ? validator(text) : ""
+        errorText = e ? e : ""
+        return errorText === ""
+    }
+    function forceActiveFocus() { field.forceActiveFocus() }
+
+    // One edit: length limit, the caller's formatter and capitals, then the change report.
+    function edited(raw, editor) {
+        let t = raw
+        if (t.length > maxLength)
+            t = t.substring(0, maxLength)
+        if (typeof inputFormatter === "function")
+            t = inputFormatter(text, t)
+        if (capitalizeWords)
+            t = t.replace(/(^|\s)([a-z])/g, (m, s, c) => s + c.toUpperCase())
+        if (moneyController) {
+            moneyController.edit(t)
+            t = moneyController.text
+            editor.text = t
+            editor.cursorPosition = moneyController.cursorPosition
+            if (t !== text) {
+                text = t
+                changed(t)
+            }
+            return
+        }
+        if (t !== raw) {
+            const pos = editor.cursorPosition
+            editor.text = t
+            editor.cursorPosition = Math.min(pos, t.length)
+        }
+        if (t === text)
+            return
+        text = t
+        changed(t)
+    }
+    Connections {
+        target: root.moneyController
+        function onTextChanged() { root.text = root.moneyController.text }
+    }
+    onMoneyControllerChanged: if (moneyController) text = moneyController.text
+    onTextChanged: {
+        if (lineField.text !== text) lineField.text = text
+        if (areaField.text !== text) areaField.text = text
+    }
+
+    readonly property real boxHeight: Math.min(maxHeight, frame.height + (errorLabel.visible ? errorLabel.implicitHeight + 4 : 0))
+    implicitWidth: Math.min(maxWidth, 320) + leftPadding + rightPadding
+    implicitHeight: topPadding + bottomPadding + boxHeight
+
+    Item {
+        id: box
+        x: root.leftPadding
+        y: root.topPadding
+        width: Math.min(root.maxWidth, root.width - root.leftPadding - root.rightPadding)
+        height: root.boxHeight
+        clip: true
+
+        Rectangle {
+            id: frame
+            width: parent.width
+            height: Math.max(root.field.implicitHeight, prefixLoader.height, suffixLoader.height)
+            color: root.fillColor
+            radius: root.outlined ? root.borderRadius : 0
+            border.width: root.outlined ? 1 : 0
+            border.color: root.errorText !== "" ? root.errorBorderColor : root.borderColor
+            // Underline form: rounded top corners, a line at the bottom.
+            Rectangle {
+                visible: !root.outlined
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: root.errorText !== "" ? root.errorBorderColor : root.borderColor
+            }
+            Loader {
+                id: prefixLoader
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: root.prefixIcon
+                active: root.prefixIcon !== null
+            }
+            TextField {
+                id: lineField
+                objectName: "inputField"
+                visible: root.maxLines <= 1
+                enabled: visible
+                x: prefixLoader.active ? prefixLoader.width + 16 : 0
+                width: parent.width - x - (suffixLoader.active ? suffixLoader.width + 12 : 0)
+                anchors.verticalCenter: parent.verticalCenter
+                leftPadding: prefixLoader.active ? 4 : root.contentPadding
+                rightPadding: root.contentPadding
+                topPadding: root.isDense ? root.contentPadding / 2 : root.contentPadding
+                bottomPadding: topPadding
+                background: null
+                readOnly: root.readOnly
+                echoMode: root.obscureText ? TextInput.Password : TextInput.Normal
+                color: root.textColor
+                selectionColor: Qt.lighter(root.cursorColor, 1.4)
+                font.family: Theme.fontFamily
+                font.pixelSize: root.fontSize
+                font.weight: Font.DemiBold
+                horizontalAlignment: root.textAlign
+                inputMethodHints: root.inputMethodHints
+                maximumLength: root.maxLength
+                placeholderText: root.hintText
+                placeholderTextColor: root.hintColor
+                onTextEdited: root.edited(text, lineField)
+                onAccepted: { root.submitted(text); root.editingComplete() }
+                TapHandler { onTapped: root.tapped() }
+            }
+            TextArea {
+                id: areaField
+                visible: root.maxLines > 1
+                enabled: visible
+                x: lineField.x
+                width: lineField.width
+                anchors.verticalCenter: parent.verticalCenter
+                leftPadding: lineField.leftPadding
+                rightPadding: root.contentPadding
+                topPadding: lineField.topPadding
+                bottomPadding: topPadding
+                background: null
+                readOnly: root.readOnly
+                color: root.textColor
+                font: lineField.font
+                horizontalAlignment: root.textAlign
+                wrapMode: TextEdit.Wrap
+                placeholderText: root.hintText
+                placeholderTextColor: root.hintColor
+                onTextChanged: if (activeFocus) root.edited(text, areaField)
+                TapHandler { onTapped: root.tapped() }
+            }
+            Loader {
+                id: suffixLoader
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: root.suffixIcon
+                active: root.suffixIcon !== null
+            }
+        }
+        CustomText {
+            id: errorLabel
+            objectName: "inputError"
+            anchors.top: frame.bottom
+            anchors.topMargin: 4
+            width: parent.width
+            visible: root.errorText !== ""
+            text: root.errorText
+            color: root.errorColor
+            size: 14
+            lineHeight: 1
+        }
+    }
+}

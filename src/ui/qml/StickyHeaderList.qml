@@ -1,0 +1,71 @@
+import QtQuick
+import NeltoPos.Ui
+
+// Groups of rows under headings that stay pinned while their rows scroll. groupedList holds
+// {"group": ISO date, "items": [...]}; headerDelegate gets `groupIndex` and `group`, rowDelegate
+// gets `rowIndex`, `rowData` and `groupIndex`. Without headerDelegate the heading is the date.
+ListView {
+    id: list
+    property var groupedList: []
+    property Component headerDelegate: null
+    property Component rowDelegate: null
+    property bool showStickyHeaderLoadMore: false
+    property Component loadmoreWidget: null
+
+    // One entry per row; a group without rows keeps an empty entry so that its heading shows.
+    readonly property var flat: {
+        const out = []
+        const groups = groupedList || []
+        for (let g = 0; g < groups.length; ++g) {
+            const items = (rowDelegate !== null && groups[g].items) ? groups[g].items : []
+            if (items.length === 0)
+                out.push({ "g": String(g), "i": -1, "data": null })
+            for (let i = 0; i < items.length; ++i)
+                out.push({ "g": String(g), "i": i, "data": items[i] })
+        }
+        return out
+    }
+
+    clip: true
+    boundsBehavior: Flickable.DragAndOvershootBounds
+    model: flat
+    section.property: "g"
+    section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
+    section.delegate: Item {
+        required property string section
+        readonly property int groupIndex: Number(section)
+        readonly property var group: (list.groupedList || [])[groupIndex]
+        width: list.width
+        height: custom.active && custom.item ? custom.item.height : fallback.height
+        z: 2
+        Loader {
+            id: custom
+            width: parent.width
+            active: list.headerDelegate !== null
+            sourceComponent: list.headerDelegate
+            property int groupIndex: parent.groupIndex
+            property var group: parent.group
+        }
+        StickyHeader {
+            id: fallback
+            visible: !custom.active
+            width: parent.width
+            title: parent.group ? KitRules.longDate(parent.group.group) : ""
+        }
+    }
+    delegate: Loader {
+        required property var modelData
+        width: list.width
+        active: modelData.i >= 0 && list.rowDelegate !== null
+        height: active ? implicitHeight : 0
+        sourceComponent: list.rowDelegate
+        property int rowIndex: modelData.i
+        property var rowData: modelData.data
+        property int groupIndex: Number(modelData.g)
+    }
+    footer: Loader {
+        width: list.width
+        active: list.showStickyHeaderLoadMore && list.loadmoreWidget !== null
+        sourceComponent: list.loadmoreWidget
+    }
+}

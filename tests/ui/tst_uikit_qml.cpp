@@ -1,0 +1,51 @@
+// The kit's component tests (tests/ui/qml/tst_*.qml), run offscreen with the module imported.
+#include "bridges.h"
+
+#include "core/preferences.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QTemporaryDir>
+
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
+
+// Writes the stored role ("userRole") whose acl the access gate reads.
+class AccessTestRole : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void grant(const QVariantMap &acl)
+    {
+        const QJsonObject role{{QStringLiteral("acl"), QJsonObject::fromVariantMap(acl)}};
+        Preferences::instance()->setString(QStringLiteral("userRole"),
+                                           QString::fromUtf8(QJsonDocument(role).toJson(QJsonDocument::Compact)));
+    }
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    AccessTestRole m_role;
+public slots:
+    void applicationAvailable()
+    {
+        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
+    }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("AccessTestRole"), &m_role);
+        // A tablet-sized desktop window (1280 x 800) unless a test resizes it.
+        Device::instance()->setDesktopSystem(true);
+        Device::instance()->setWindowSize(1280, 800);
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(uikit, Setup)
+#include "tst_uikit_qml.moc"
