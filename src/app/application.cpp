@@ -4,6 +4,8 @@
 #include "core/gfunction/gfunction.h"
 #include "core/local/dbprovider.h"
 #include "core/logging.h"
+#include "sync.h"
+#include "upload.h"
 #include "core/lang.h"
 #include "core/local/connectivitycontroller.h"
 #include "core/reports/telegramerrorcatcher.h"
@@ -25,8 +27,15 @@ Application::Application(QQmlApplicationEngine *engine, QObject *parent)
 
 void Application::start()
 {
-    // Registered before the first route, so it lives for the whole process.
-    ConnectivityController::to();
+    // Registered before the first route, so it lives for the whole process. Coming online with a
+    // session starts the download, the order upload and the invoice upload, none waited for.
+    ConnectivityController *connectivity = ConnectivityController::to();
+    connect(connectivity, &ConnectivityController::syncRequested, this, [] {
+        Sync::onlineFirst();
+        Upload::postLocalOrderTransaction();
+        Upload::postLocalTransaction();
+    });
+    connectivity->initConnectivity();
 
     // Failed writes of the local sales store are reported; the file is opened (created or
     // upgraded) once and held for the process.

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/local/dbprovider.h"
+#include "core/preferences.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -20,6 +21,7 @@ private slots:
     {
         QTemporaryDir dir;
         DBProvider::setDatabaseFolder(dir.path());
+        Preferences::setInstanceFile(dir.filePath(QStringLiteral("prefs.ini")));
         QQmlApplicationEngine engine;
         Application app(&engine);
         app.start();

@@ -64,6 +64,22 @@ void holdOrder(Order order, const QString &message)
     DBProvider::db().orderInvoiceEdit(order, order.id);
 }
 
+// A refusal whose check by number could not be made: the row waits again, without a message
+// that would hold it, and the next walk posts it and checks once more.
+void requeueInvoice(SalesInvoice invoice)
+{
+    invoice.synced = false;
+    invoice.errorMessage.clear();
+    DBProvider::db().salesInvoiceEdit(invoice, invoice.id);
+}
+
+void requeueOrder(Order order)
+{
+    order.synced = false;
+    order.errorMessage.clear();
+    DBProvider::db().orderInvoiceEdit(order, order.id);
+}
+
 QCoro::Task<> sendInvoice(UploadCalls &calls, const SalesInvoice &invoice)
 {
     // One call per branch: GCC 12 mishandles co_await on a conditional expression of tasks.
@@ -99,7 +115,14 @@ QCoro::Task<> walkInvoices(QList<SalesInvoice> list)
         }
         if (!Upload::isNumberTaken(*refused))
             continue; // the refusal is on the row; the next document goes on
-        const auto server = co_await calls.findInvoiceByNumber(invoice.number);
+        std::optional<SalesInvoice> server;
+        try {
+            server = co_await calls.findInvoiceByNumber(invoice.number);
+        } catch (...) {
+            // Undecided: back in the queue, so the next walk asks again.
+            requeueInvoice(invoice);
+            throw;
+        }
         if (server && sameInvoice(*server, invoice))
             calls.acceptInvoice(invoice, *server);
         else
@@ -125,7 +148,14 @@ QCoro::Task<> sendOrder(UploadCalls &calls, Order order)
     }
     if (!Upload::isNumberTaken(*refused))
         co_return; // recorded on the row; the other orders are not held up
-    const auto server = co_await calls.findOrderByNumber(order.number);
+    std::optional<Order> server;
+    try {
+        server = co_await calls.findOrderByNumber(order.number);
+    } catch (const std::exception &e) {
+        requeueOrder(order);
+        qCDebug(lcApp).noquote() << "order upload " + Mask::text(QString::fromUtf8(e.what()));
+        co_return;
+    }
     if (server && sameOrder(*server, order))
         calls.acceptOrder(order, *server);
     else

@@ -1,0 +1,85 @@
+#include "repositoryuploadcalls.h"
+
+#include "gfunction/gfunction.h"
+#include "payment/repositories/paymentrepository.h"
+#include "sales-invoice/repositories/salesorderrepository.h"
+
+QCoro::Task<> RepositoryUploadCalls::postInvoice(SalesInvoice invoice)
+{
+    PaymentRepository repo;
+    co_await repo.postAPIOrder(std::move(invoice));
+}
+
+QCoro::Task<> RepositoryUploadCalls::editInvoice(SalesInvoice invoice)
+{
+    PaymentRepository repo;
+    co_await repo.editAPIOrder(std::move(invoice));
+}
+
+QCoro::Task<> RepositoryUploadCalls::postCart(SalesInvoice invoice)
+{
+    PaymentRepository repo;
+    co_await repo.postAPICart(std::move(invoice));
+}
+
+QCoro::Task<> RepositoryUploadCalls::editCart(SalesInvoice invoice)
+{
+    PaymentRepository repo;
+    co_await repo.editAPICart(std::move(invoice));
+}
+
+QCoro::Task<std::optional<SalesInvoice>> RepositoryUploadCalls::findInvoiceByNumber(QString number)
+{
+    PaymentRepository repo;
+    std::optional<SalesInvoice> found = co_await repo.findByNumber(std::move(number));
+    co_return found;
+}
+
+void RepositoryUploadCalls::acceptInvoice(const SalesInvoice &local, const SalesInvoice &server)
+{
+    SalesInvoice copy = server;
+    copy.synced = true;
+    copy.isEdit = true;
+    PaymentRepository().deleteAndPush(local.id, copy);
+}
+
+QCoro::Task<> RepositoryUploadCalls::postOrder(Order order)
+{
+    SalesOrderRepository repo;
+    co_await repo.postAPIOrder(std::move(order));
+}
+
+QCoro::Task<> RepositoryUploadCalls::editOrder(Order order)
+{
+    SalesOrderRepository repo;
+    co_await repo.editOrder(std::move(order));
+}
+
+QCoro::Task<std::optional<Order>> RepositoryUploadCalls::findOrderByNumber(QString number)
+{
+    SalesOrderRepository repo;
+    std::optional<Order> found = co_await repo.findByNumber(std::move(number));
+    co_return found;
+}
+
+void RepositoryUploadCalls::acceptOrder(const Order &local, const Order &server)
+{
+    Order copy = server;
+    copy.synced = true;
+    copy.isEdit = true;
+    SalesOrderRepository().deleteAndPush(local.id, copy);
+}
+
+QCoro::Task<> RepositoryUploadCalls::refreshProducts(QList<OrderItems> lines)
+{
+    // The catalogue's own refresh of sold items comes with the catalogue module.
+    Q_UNUSED(lines)
+    co_return;
+}
+
+QCoro::Task<bool> RepositoryUploadCalls::reachable()
+{
+    if (m_probe)
+        co_return co_await m_probe();
+    co_return co_await GFunction::checkConnectivity();
+}
