@@ -4,6 +4,8 @@
 #include "core/gfunction/gfunction.h"
 #include "core/local/dbprovider.h"
 #include "core/logging.h"
+#include "downloadplan.h"
+#include "repositoryuploadcalls.h"
 #include "sync.h"
 #include "upload.h"
 #include "core/lang.h"
@@ -29,6 +31,9 @@ void Application::start()
 {
     // Registered before the first route, so it lives for the whole process. Coming online with a
     // session starts the download, the order upload and the invoice upload, none waited for.
+    Sync::setDownloadSteps(DownloadPlan::steps());
+    static RepositoryUploadCalls uploadCalls;
+    Upload::setCalls(&uploadCalls);
     ConnectivityController *connectivity = ConnectivityController::to();
     connect(connectivity, &ConnectivityController::syncRequested, this, [] {
         Sync::onlineFirst();

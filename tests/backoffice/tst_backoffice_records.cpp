@@ -406,7 +406,8 @@ void TestBackOfficeRecords::changeFilters_data()
     QTest::newRow("only deleted") << "status=deleted" << QStringList{"R2"};
     QTest::newRow("deleted after") << "status=deleted&deleted[time][$gt]=2024-05-01T11:59:59" << QStringList{"R2"};
     QTest::newRow("deleted after the deletion") << "status=deleted&deleted[time][$gt]=2024-05-01T12:00:00" << QStringList{};
-    QTest::newRow("deleted time without status=deleted") << "deleted[time][$gt]=2024-05-01T11:00:00" << QStringList{};
+    // A condition on the deletion stamp is about deleted records, with or without the status.
+    QTest::newRow("deleted time without status=deleted") << "deleted[time][$gt]=2024-05-01T11:00:00" << QStringList{"R2"};
 }
 
 void TestBackOfficeRecords::changeFilters()

@@ -126,12 +126,14 @@ QCoro::Task<> SetDownload::exec()
             qCDebug(lcApp).noquote() << "error " + Mask::text(QString::fromUtf8(e.what()));
         }
     }
-    co_await deletedIncrement(missing(deleted) ? std::nullopt : deleted);
+    // Named first: GCC 12 destroys a temporary built inside a co_await expression twice.
+    const std::optional<QString> newestDeleted = missing(deleted) ? std::nullopt : deleted;
+    co_await deletedIncrement(newestDeleted);
 }
 
-QCoro::Task<std::optional<QString>> SetDownload::probeNewestDeletion()
+QCoro::Task<std::optional<QString>> SetDownload::probeNewestDeletion(bool counted)
 {
-    const RecordPage probe = co_await firstPage(m_spec.probePageSize, deletedFilter(), false, true);
+    const RecordPage probe = co_await firstPage(m_spec.probePageSize, deletedFilter(), false, counted);
     if (probe.count > 0 && !probe.results.isEmpty()) {
         const QString t = stampOf(probe.results.constFirst().json, "deleted");
         if (!t.isEmpty())
@@ -147,7 +149,8 @@ QCoro::Task<> SetDownload::fullCopy()
     // the copy runs is still reported by the first deleted increment afterwards.
     if (!m_spec.watermarkKey.isEmpty() && prefs->getString(m_spec.watermarkKey).trimmed().isEmpty()) {
         try {
-            const auto newest = co_await probeNewestDeletion();
+            // Not counted in the progress: it belongs to no change run.
+            const auto newest = co_await probeNewestDeletion(false);
             prefs->setString(m_spec.watermarkKey, newest.value_or(kBeginningOfTime));
         } catch (const std::exception &e) {
             qCDebug(lcApp).noquote() << "error " + Mask::text(QString::fromUtf8(e.what()));
@@ -250,7 +253,7 @@ QCoro::Task<> SetDownload::editPages(QString address, bool onlyModified)
     }
 }
 
-QCoro::Task<> SetDownload::deletedIncrement(const std::optional<QString> &newest)
+QCoro::Task<> SetDownload::deletedIncrement(std::optional<QString> newest)
 {
     Preferences *prefs = Preferences::instance();
     QString bound;
@@ -259,7 +262,7 @@ QCoro::Task<> SetDownload::deletedIncrement(const std::optional<QString> &newest
         QString watermark = m_spec.watermarkKey.isEmpty() ? QString() : prefs->getString(m_spec.watermarkKey);
         if (watermark.trimmed().isEmpty()) {
             // Outside the guard: a failed probe ends the run.
-            const auto found = co_await probeNewestDeletion();
+            const auto found = co_await probeNewestDeletion(true);
             if (found) {
                 watermark = *found;
                 if (!m_spec.watermarkKey.isEmpty())

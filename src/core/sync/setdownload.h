@@ -85,9 +85,9 @@ private:
     QCoro::Task<> fullCopyPages(QString address, bool isSync, bool isSyncLatest);
     QCoro::Task<> createdIncrement(const QString &newest);
     QCoro::Task<> modifiedIncrement(const QString &newest);
-    QCoro::Task<> deletedIncrement(const std::optional<QString> &newest);
+    QCoro::Task<> deletedIncrement(std::optional<QString> newest);
     QCoro::Task<> editPages(QString address, bool onlyModified);
-    QCoro::Task<std::optional<QString>> probeNewestDeletion();
+    QCoro::Task<std::optional<QString>> probeNewestDeletion(bool counted);
 
     bool missing(const std::optional<QString> &stamp) const;
     QString sent(const QString &stamp) const;

@@ -143,8 +143,13 @@ BoListQuery parseListQuery(const QList<QPair<QString, QString>> &items)
             sort.descending = direction == QLatin1String("-1") || direction == QLatin1String("desc");
             if (!sort.path.isEmpty())
                 q.sorts.append(sort);
+            // Ordering by the deletion stamp asks for deleted records.
+            if (sort.path.value(0) == QLatin1String("deleted"))
+                q.onlyDeleted = true;
         } else if (key == QLatin1String("status") && value == QLatin1String("deleted")) {
             q.onlyDeleted = true;
+        } else if (value.isEmpty() && brackets.isEmpty()) {
+            // A bare key ("?classification&…") or an empty value filters nothing.
         } else {
             BoFieldFilter filter;
             filter.values = {value};
@@ -178,6 +183,9 @@ BoListQuery parseListQuery(const QList<QPair<QString, QString>> &items)
                 q.error = QStringLiteral("Cannot read the query parameter %1").arg(key);
                 return q;
             }
+            // A condition on the deletion stamp is about deleted records.
+            if (filter.path.value(0) == QLatin1String("deleted"))
+                q.onlyDeleted = true;
             q.filters.append(filter);
         }
     }
