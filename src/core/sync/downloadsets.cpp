@@ -275,4 +275,9 @@ QStringList keys()
     return out;
 }
 
+QString warehouseFilter()
+{
+    return outletWarehouseFilter();
+}
+
 } // namespace DownloadSets

@@ -14,6 +14,10 @@ namespace DownloadSets {
 // The description of one set; throws std::out_of_range for a key that names no set.
 SetDownloadSpec spec(const QString &setKey);
 
+// "&warehouse[id]=<id>" of the chosen outlet's warehouse ("" when it names none); the catalogue
+// is always read for it. Throws when no outlet is stored.
+QString warehouseFilter();
+
 // The pull's set keys in download order, then "product_addons" (run by the product forms only).
 QStringList keys();
 

@@ -1,6 +1,8 @@
 #include "repositoryuploadcalls.h"
 
+#include "downloadsets.h"
 #include "gfunction/gfunction.h"
+#include "local/dbprovider.h"
 #include "payment/repositories/paymentrepository.h"
 #include "sales-invoice/repositories/salesorderrepository.h"
 
@@ -72,9 +74,24 @@ void RepositoryUploadCalls::acceptOrder(const Order &local, const Order &server)
 
 QCoro::Task<> RepositoryUploadCalls::refreshProducts(QList<OrderItems> lines)
 {
-    // The catalogue's own refresh of sold items comes with the catalogue module.
-    Q_UNUSED(lines)
-    co_return;
+    // Each sold entry is read again so the local stock follows the server's; one read a line.
+    DioService dio;
+    for (const OrderItems &line : lines) {
+        const QString catalogId = line.product ? line.product->catalog.id.value_or(QString()) : QString();
+        if (catalogId.isEmpty())
+            continue;
+        HttpResponse r;
+        try {
+            r = co_await dio.get(QStringLiteral("/vemo/product_catalogs?includes[products,attachments,variants,packages]=true&id=")
+                                 + encodeQueryValue(catalogId) + DownloadSets::warehouseFilter());
+        } catch (const HttpFailure &f) {
+            rethrowRepositoryFailure(f);
+        }
+        const QJsonArray results = r.body.toObject().value(QStringLiteral("results")).toArray();
+        if (results.isEmpty())
+            throw std::runtime_error("the server has no entry " + catalogId.toStdString());
+        DBProvider::db().productEdit(Product::fromJson(results.first().toObject()));
+    }
 }
 
 QCoro::Task<bool> RepositoryUploadCalls::reachable()

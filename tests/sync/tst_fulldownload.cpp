@@ -1,0 +1,203 @@
+#include "backoffice.h"
+#include "wait.h"
+
+#include "core/config.h"
+#include "core/container.h"
+#include "core/local/connectivitycontroller.h"
+#include "core/local/dbprovider.h"
+#include "core/preferences.h"
+#include "downloadplan.h"
+#include "sync.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace {
+
+const QString kSlug = QStringLiteral("toko.demo");
+
+QJsonObject doc(std::initializer_list<QPair<QString, QJsonValue>> items)
+{
+    QJsonObject o;
+    for (const auto &i : items)
+        o.insert(i.first, i.second);
+    return o;
+}
+
+} // namespace
+
+// The whole download of the master data from the stand-in back office into a real local store.
+class TestFullDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_office = std::make_unique<BackOffice>();
+        QVERIFY(m_office->listen());
+        m_now = QDateTime(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC);
+        m_office->setClock([this] { return m_now; });
+        m_office->seed(QJsonDocument::fromJson(
+                           "{\"companies\":[{\"slug\":\"toko.demo\",\"name\":\"Toko\"}],"
+                           "\"users\":[{\"email\":\"owner@toko.test\",\"password\":\"x\",\"companies\":[\"toko.demo\"]}],"
+                           "\"data\":{\"toko.demo\":{\"orders\":[],\"company_settings\":[]}}}")
+                           .object());
+        m_office->route("GET", "/users/(.+)", [](const Request &r) {
+            return Reply::json(QJsonObject{{"email", r.captures.value(1)}, {"acl", QJsonObject()}});
+        });
+        seedMasterData();
+        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), m_office->apiUrl());
+        Config::reload();
+        const QString run = QString::number(++m_run);
+        Preferences::setInstanceFile(m_dir.filePath("p" + run + ".ini"));
+        Preferences *p = Preferences::instance();
+        p->setString("access_token", m_office->issueToken("owner@toko.test"));
+        p->setString("company", "{\"slug\":\"toko.demo\",\"email\":\"owner@toko.test\",\"company\":{\"name\":\"Toko\"}}");
+        p->setString("outlet", "{\"id\":\"d1\"}");
+        DBProvider::db().close();
+        DBProvider::setDatabaseFolder(m_dir.filePath("db" + run));
+        QDir().mkpath(DBProvider::databaseFolder());
+        Container::instance().reset();
+        ConnectivityController::to()->setConnected(true);
+        Sync::setDownloadSteps(DownloadPlan::steps());
+    }
+
+    void cleanup()
+    {
+        Sync::setDownloadSteps({});
+        DBProvider::db().close();
+    }
+
+    void firstDownloadThenChanges()
+    {
+        ConnectivityController *c = ConnectivityController::to();
+        QStringList lines;
+        QString best = QStringLiteral("0.0");
+        connect(c, &ConnectivityController::changed, this, [&] {
+            const QString line = c->renderMessageSync();
+            if (!line.isEmpty() && (lines.isEmpty() || lines.constLast() != line))
+                lines << line;
+            const QString percent = c->calculatePercent();
+            if (percent.toDouble() > best.toDouble())
+                best = percent;
+        });
+        waitTask(Sync::onlineFirst());
+
+        DBProvider &db = DBProvider::db();
+        QCOMPARE(db.getTotalContactCount(), 450);
+        QCOMPARE(db.getTotalUnitCount(), 120);
+        QCOMPARE(db.getTotalTaxCount(), 3);
+        QCOMPARE(db.getTotalAccountCount(), 5);
+        QCOMPARE(db.getTotalWarehouseCount(), 2);
+        QCOMPARE(db.paymentMethodsList().size(), 4);
+        QCOMPARE(db.getTotalProductCategoryCount(), 4);
+        QCOMPARE(db.getTotalAddOnsCount(), 12);
+        QVERIFY(db.productAvailable() && db.sellingPriceAvailable() && db.productDiscountAvailable());
+        for (const char *flag : {"isContactSyncComplete", "isSellingPriceSyncComplete", "isUnitSyncComplete",
+                                 "isTaxSyncComplete", "isAccountSyncComplete", "isPaymentMethodSyncComplete",
+                                 "isWarehouseSyncComplete", "isPromoSyncComplete", "isAddonSyncComplete",
+                                 "isProductCategorySyncComplete", "isProductSyncComplete"})
+            QVERIFY2(Preferences::instance()->getBool(flag), flag);
+        QVERIFY2(lines.contains(QStringLiteral("Syncing Contacts... 2/5")), qPrintable(lines.join(" | ")));
+        QCOMPARE(best, QStringLiteral("1.0"));
+        for (const ManualSync &row : c->listSync())
+            QVERIFY2(row.isSynced, qPrintable(row.key));
+
+        // Changes on the server come down by their stamps only.
+        m_now = m_now.addSecs(60);
+        m_office->insert(kSlug, "contacts", doc({{"name", "Pelanggan Baru"}, {"code", "C-NEW"}, {"is_customer", true}}));
+        const QString unit = m_office->records(kSlug, "units").constFirst().value("id").toString();
+        m_now = m_now.addSecs(60);
+        m_office->update(kSlug, "units", unit, doc({{"name", "Lusin"}}));
+        const QString tax = m_office->records(kSlug, "taxes").constFirst().value("id").toString();
+        m_now = m_now.addSecs(60);
+        m_office->remove(kSlug, "taxes", tax);
+        m_office->clearRequests();
+        waitTask(Sync::onlineFirst());
+        QCOMPARE(db.getTotalContactCount(), 451);
+        QCOMPARE(db.getUnitById(unit).name, QStringLiteral("Lusin"));
+        QueryParam everyTax;
+        everyTax.perPage = 100;
+        QCOMPARE(db.taxList(everyTax).size(), 2); // the deleted tax has left the list
+        QCOMPARE(db.getTotalTaxCount(), 3);       // and stays as a row with its deletion stamp
+        for (const LoggedRequest &r : m_office->requests()) {
+            const QString query = QUrl::fromPercentEncoding(r.query.toUtf8());
+            QVERIFY2(!query.contains("sort[updated.time]=-1"), qPrintable(r.path + "?" + query));
+        }
+    }
+
+    // A copy broken off by a dropped connection marks its set failed, the others go on, and the
+    // next run continues from the stored next link.
+    void brokenCopyResumes()
+    {
+        bool dropped = false;
+        connect(m_office.get(), &BackOffice::requestReceived, this, [&](const LoggedRequest &r) {
+            if (!dropped && r.path == u"/contacts" && QUrlQuery(r.query).queryItemValue("page") == "2") {
+                dropped = true;
+                m_office->addFault("GET", "/contacts", Fault{1, 0, {}, 0, Fault::DropBeforeHandling, false});
+            }
+        });
+        waitTask(Sync::onlineFirst());
+        ConnectivityController *c = ConnectivityController::to();
+        QVERIFY(c->row("contacts")->errorMessage);
+        QVERIFY(c->row("units")->isSynced);
+        QVERIFY(!Preferences::instance()->getBool("isContactSyncComplete"));
+        const QString resume = Preferences::instance()->getString("lastNextLoadmoreContactUrl");
+        QCOMPARE(QUrlQuery(QUrl(resume).query()).queryItemValue("page"), QStringLiteral("3"));
+
+        m_office->clearRequests();
+        waitTask(Sync::onlineFirst());
+        QStringList pages;
+        for (const LoggedRequest &r : m_office->requests()) {
+            if (r.path == u"/contacts" && QUrlQuery(r.query).hasQueryItem("page") && !r.query.contains("status"))
+                pages << QUrlQuery(r.query).queryItemValue("page");
+        }
+        QCOMPARE(pages.mid(pages.size() - 4), (QStringList{"1", "3", "4", "5"}));
+        QCOMPARE(DBProvider::db().getTotalContactCount(), 450);
+        QVERIFY(Preferences::instance()->getBool("isContactSyncComplete"));
+    }
+
+private:
+    void seedMasterData()
+    {
+        auto many = [&](const QString &resource, int n, const std::function<QJsonObject(int)> &make) {
+            for (int i = 0; i < n; ++i) {
+                m_office->insert(kSlug, resource, make(i));
+                if (i % 50 == 49)
+                    m_now = m_now.addSecs(1);
+            }
+        };
+        auto code = [](const char *p, int i) { return QStringLiteral("%1-%2").arg(QLatin1String(p)).arg(i, 4, 10, QLatin1Char('0')); };
+        many("contacts", 450, [&](int i) { return doc({{"name", code("Pelanggan", i)}, {"code", code("C", i)}, {"is_customer", true}}); });
+        many("product_prices", 150, [&](int i) { return doc({{"name", code("Harga", i)}, {"date", "2026-01-01"}}); });
+        many("units", 120, [&](int i) { return doc({{"name", code("Unit", i)}, {"code", code("U", i)}}); });
+        many("taxes", 3, [&](int i) { return doc({{"name", code("PPN", i)}, {"code", code("T", i)}, {"rate", 11}}); });
+        many("accounts", 5, [&](int i) { return doc({{"name", code("Kas", i)}, {"code", code("A", i)}}); });
+        many("payment_methods", 4, [&](int i) { return doc({{"name", code("Bayar", i)}, {"type", "cash"}, {"is_active", true}}); });
+        many("warehouses", 2, [&](int i) { return doc({{"name", code("Gudang", i)}, {"is_active", true}}); });
+        many("promos", 3, [&](int i) { return doc({{"name", code("Promo", i)}, {"date", "2026-01-01"}, {"is_active", true}}); });
+        many("product_categories", 4, [&](int i) { return doc({{"name", code("Kategori", i)}, {"is_salable", true}}); });
+        many("vemo/product_catalogs", 12, [&](int i) {
+            return doc({{"name", code("Topping", i)}, {"code", code("AO", i)}, {"is_add_on", true},
+                        {"products", QJsonArray{doc({{"id", code("ao-item", i)}, {"code", code("AOI", i)}})}}});
+        });
+        many("vemo/product_catalogs", 45, [&](int i) {
+            return doc({{"name", code("Kopi", i)}, {"code", code("P", i)}, {"is_add_on", false},
+                        {"products", QJsonArray{doc({{"id", code("item", i)}, {"code", code("I", i)}})}}});
+        });
+        m_now = m_now.addSecs(5);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<BackOffice> m_office;
+    QDateTime m_now;
+    int m_run = 0;
+};
+
+QTEST_GUILESS_MAIN(TestFullDownload)
+#include "tst_fulldownload.moc"
