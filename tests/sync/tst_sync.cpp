@@ -7,6 +7,7 @@
 #include "core/local/connectivitycontroller.h"
 #include "core/preferences.h"
 #include "sync.h"
+#include "core/local/dbprovider.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -114,6 +115,31 @@ private slots:
             QVERIFY2(!p->contains(k), k);
         QVERIFY(p->contains("isPanelPromoTourClosed"));
         QVERIFY(p->contains("access_token"));
+    }
+
+    // Another company's store: emptied with the download's bookkeeping, so its first download is
+    // complete; an unsent sale stays unless the user let it go.
+    void wipeForAnotherCompany()
+    {
+        QTemporaryDir db;
+        DBProvider::setDatabaseFolder(db.path());
+        SalesInvoice unsent;
+        unsent.id = "s1";
+        unsent.number = "N1";
+        unsent.synced = false;
+        DBProvider::db().salesInvoiceAdd(unsent);
+        Unit u;
+        u.id = "u1";
+        DBProvider::db().unitAdd(u);
+        Preferences::instance()->setBool("isUnitSyncComplete", true);
+        Sync::wipeLocalStore(false);
+        QVERIFY(!DBProvider::db().unitAvailable());
+        QVERIFY(!Preferences::instance()->contains("isUnitSyncComplete"));
+        QueryParam all;
+        QCOMPARE(DBProvider::db().getLocalSalesInvoice(all).size(), 1);
+        Sync::wipeLocalStore(true);
+        QCOMPARE(DBProvider::db().getLocalSalesInvoice(all).size(), 0);
+        DBProvider::db().close();
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "localtables.h"
 
 #include "local/dbprovider.h"
+#include "logging.h"
 
 #include <functional>
 
@@ -48,10 +49,21 @@ public:
     std::optional<QString> lastCreated() override { return stamp(m_created); }
     std::optional<QString> lastUpdated() override { return stamp(m_updated); }
     std::optional<QString> lastDeleted() override { return stamp(m_deleted); }
-    void add(const QJsonObject &record) override { m_add(Record::fromJson(record)); }
-    void edit(const QJsonObject &record) override { m_edit(Record::fromJson(record)); }
+    // A row the store refuses is logged and passed over; the rest of the page is kept.
+    void add(const QJsonObject &record) override { guarded([&] { m_add(Record::fromJson(record)); }); }
+    void edit(const QJsonObject &record) override { guarded([&] { m_edit(Record::fromJson(record)); }); }
+    void writePage(const std::function<void()> &writes) override { DBProvider::db().inBulkTransaction(writes); }
 
 private:
+    static void guarded(const std::function<void()> &write)
+    {
+        try {
+            write();
+        } catch (const DbError &e) {
+            qCWarning(lcApp).noquote() << "download row not stored: " + e.message();
+        }
+    }
+
     std::function<bool()> m_available;
     Created m_created;
     Updated m_updated;

@@ -158,10 +158,12 @@ QCoro::Task<> SetDownload::fullCopy()
     }
 
     const RecordPage first = co_await firstPage(m_spec.pageSize, QStringLiteral("&sort[updated.time]=-1"), true, false);
-    for (const JsonRecord &r : first.results) {
-        if (keep(r.json))
-            m_table.add(r.json);
-    }
+    m_table.writePage([&] {
+        for (const JsonRecord &r : first.results) {
+            if (keep(r.json))
+                m_table.add(r.json);
+        }
+    });
     QString next;
     if (!m_spec.resumeKey.isEmpty() && prefs->contains(m_spec.resumeKey))
         next = prefs->getString(m_spec.resumeKey);
@@ -182,10 +184,12 @@ QCoro::Task<> SetDownload::fullCopyPages(QString address, bool isSync, bool isSy
     Preferences *prefs = Preferences::instance();
     while (true) {
         const RecordPage page = co_await request(address, isSync, isSyncLatest);
-        for (const JsonRecord &r : page.results) {
-            if (keep(r.json))
-                m_table.add(r.json);
-        }
+        m_table.writePage([&] {
+            for (const JsonRecord &r : page.results) {
+                if (keep(r.json))
+                    m_table.add(r.json);
+            }
+        });
         if (!morePages(page)) {
             if (!m_spec.resumeKey.isEmpty())
                 prefs->remove(m_spec.resumeKey);
@@ -242,11 +246,13 @@ QCoro::Task<> SetDownload::editPages(QString address, bool onlyModified)
 {
     while (true) {
         const RecordPage page = co_await request(address, false, true);
-        for (const JsonRecord &r : page.results) {
-            if (onlyModified && stampOf(r.json, "updated") == stampOf(r.json, "created"))
-                continue;
-            m_table.edit(r.json);
-        }
+        m_table.writePage([&] {
+            for (const JsonRecord &r : page.results) {
+                if (onlyModified && stampOf(r.json, "updated") == stampOf(r.json, "created"))
+                    continue;
+                m_table.edit(r.json);
+            }
+        });
         if (!morePages(page))
             co_return;
         address = *page.links.next;

@@ -29,6 +29,8 @@ public:
     virtual std::optional<QString> lastDeleted() = 0;   // newest deleted_at
     virtual void add(const QJsonObject &record) = 0;    // insert or replace by id
     virtual void edit(const QJsonObject &record) = 0;   // update by id, deletion stamp included
+    // Runs the writes of one downloaded page together (one transaction in the store).
+    virtual void writePage(const std::function<void()> &writes) { writes(); }
 };
 
 // How one set is downloaded: its requests, its bookkeeping keys and its few differences.

@@ -4,6 +4,7 @@
 #include "json.h"
 #include "lang.h"
 #include "local/connectivitycontroller.h"
+#include "local/dbprovider.h"
 #include "logging.h"
 #include "models/company.h"
 #include "preferences.h"
@@ -109,4 +110,10 @@ void Sync::resetDownloadBookkeeping()
             || key.startsWith(QStringLiteral("last_deleted_time_")))
             prefs->remove(key);
     }
+}
+
+void Sync::wipeLocalStore(bool discardUnsyncedDocuments)
+{
+    DBProvider::db().deleteAll(discardUnsyncedDocuments);
+    resetDownloadBookkeeping();
 }

@@ -31,4 +31,8 @@ public:
     // Forgets the completion flags, resume links and deletion bounds of every set, so that the
     // next download of another company or outlet is complete (called with the store's wipe).
     static void resetDownloadBookkeeping();
+    // Empties the local store for another company or outlet together with the download's
+    // bookkeeping, so the next download is complete. Unsent sales and orders stay unless the
+    // user confirmed discarding them.
+    static void wipeLocalStore(bool discardUnsyncedDocuments);
 };
