@@ -122,6 +122,32 @@ private slots:
         QCOMPARE(localOrders, expectedNumbers("ORD", orders));
     }
 
+    // After an accepted sale its entries are read again, so the local stock follows the server's.
+    void soldEntriesAreReadAgain()
+    {
+        m_office.clearFaults();
+        const QJsonObject stored = *m_office.insert(
+            kSlug, "vemo/product_catalogs",
+            QJsonObject{{"name", "Kopi Susu"}, {"code", "KS"},
+                        {"products", QJsonArray{QJsonObject{{"id", "ks-1"}, {"code", "KS1"},
+                                                            {"quantity", QJsonObject{{"available", 10}}}}}}});
+        const QString entryId = stored.value("id").toString();
+        DBProvider::db().productAdd(Product::fromJson(stored));
+        m_office.update(kSlug, "vemo/product_catalogs", entryId,
+                        QJsonObject{{"name", "Kopi Susu (sisa 9)"},
+                                    {"products", QJsonArray{QJsonObject{{"id", "ks-1"}, {"code", "KS1"},
+                                                                        {"quantity", QJsonObject{{"available", 9}}}}}}});
+        SalesInvoice sale = invoice(999);
+        sale.lineItems = {OrderItems::fromJson(QJsonObject{
+            {"product", QJsonObject{{"id", "ks-1"}, {"catalog", QJsonObject{{"id", entryId}}}}}, {"quantity", 1}})};
+        DBProvider::db().salesInvoiceAdd(sale);
+        waitTask(Upload::postLocalTransaction());
+        QueryParam q;
+        q.perPage = 10;
+        q.search = QStringLiteral("Kopi Susu");
+        QTRY_COMPARE(DBProvider::db().productList(q).value(0).name, QStringLiteral("Kopi Susu (sisa 9)"));
+    }
+
 private:
     static SalesInvoice invoice(int n)
     {
