@@ -2,6 +2,7 @@
 
 #include "../clock.h"
 #include "../container.h"
+#include "../gfunction/gfunction.h"
 #include "../http/http.h"
 #include "../lang.h"
 #include "../logging.h"
@@ -29,15 +30,6 @@ const QList<QPair<QString, QString>> kRows = {
 };
 
 const int kCompanySettingKeys = 6;
-
-// "product_catalogs" -> "Product Catalogs".
-QString labelOf(const QString &key)
-{
-    QStringList words = key.split(QLatin1Char('_'), Qt::SkipEmptyParts);
-    for (QString &w : words)
-        w = w.left(1).toUpper() + w.mid(1).toLower();
-    return words.join(QLatin1Char(' '));
-}
 
 std::optional<qint64> optInt(const QVariant &v)
 {
@@ -230,7 +222,7 @@ void ConnectivityController::processingPath(const QString &mode, const QString &
     const QString segment = path.section(QLatin1Char('/'), -1);
     QString setKey = segment.section(QLatin1Char('?'), 0, 0);
     const bool addOn = segment.contains(QStringLiteral("is_add_on=true"));
-    QString label = labelOf(setKey);
+    QString label = GFunction::formatCapUnderscore(setKey);
     if (addOn)
         label = QStringLiteral("Add ons");
     else if (setKey == u"promos")
