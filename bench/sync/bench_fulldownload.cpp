@@ -17,8 +17,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -82,31 +85,43 @@ int main(int argc, char **argv)
     const int entries = 20000 / scale, prices = 60000 / scale, contacts = 5000 / scale;
 
     QTemporaryDir dir;
-    BackOffice office;
-    office.listen();
-    office.seed(QJsonDocument::fromJson("{\"companies\":[{\"slug\":\"toko.demo\",\"name\":\"Toko\"}],"
-                                        "\"users\":[{\"email\":\"b@toko.test\",\"password\":\"x\",\"companies\":[\"toko.demo\"]}]}")
-                    .object());
-    QElapsedTimer seedTimer;
-    seedTimer.start();
-    for (int i = 0; i < entries; ++i)
-        office.insert(kSlug, "vemo/product_catalogs", entry(i));
-    for (int i = 0; i < prices; ++i)
-        office.insert(kSlug, "product_prices",
-                      QJsonObject{{"product", QJsonObject{{"id", QStringLiteral("item-%1-0").arg(i % entries)}}},
-                                  {"price", QJsonObject{{"amount", 9000 + i % 100}}}, {"date", "2026-01-01"},
-                                  {"quantity", QJsonObject{{"min", i % 3}, {"max", 10}}}});
-    for (int i = 0; i < contacts; ++i)
-        office.insert(kSlug, "contacts",
-                      QJsonObject{{"name", QStringLiteral("Pelanggan %1").arg(i)}, {"code", QStringLiteral("C%1").arg(i)},
-                                  {"is_customer", true}});
-    std::printf("seeded %d entries, %d prices, %d contacts in %.1f s\n", entries, prices, contacts,
-                seedTimer.elapsed() / 1000.0);
+    // The stand-in runs on a thread of its own, as a remote server works beside the client.
+    QString apiUrl, token;
+    QSemaphore ready;
+    std::unique_ptr<QThread> server(QThread::create([&] {
+        BackOffice office;
+        office.listen();
+        office.seed(QJsonDocument::fromJson("{\"companies\":[{\"slug\":\"toko.demo\",\"name\":\"Toko\"}],"
+                                            "\"users\":[{\"email\":\"b@toko.test\",\"password\":\"x\",\"companies\":[\"toko.demo\"]}]}")
+                        .object());
+        QElapsedTimer seedTimer;
+        seedTimer.start();
+        for (int i = 0; i < entries; ++i)
+            office.insert(kSlug, "vemo/product_catalogs", entry(i));
+        for (int i = 0; i < prices; ++i)
+            office.insert(kSlug, "product_prices",
+                          QJsonObject{{"product", QJsonObject{{"id", QStringLiteral("item-%1-0").arg(i % entries)}}},
+                                      {"price", QJsonObject{{"amount", 9000 + i % 100}}}, {"date", "2026-01-01"},
+                                      {"quantity", QJsonObject{{"min", i % 3}, {"max", 10}}}});
+        for (int i = 0; i < contacts; ++i)
+            office.insert(kSlug, "contacts",
+                          QJsonObject{{"name", QStringLiteral("Pelanggan %1").arg(i)}, {"code", QStringLiteral("C%1").arg(i)},
+                                      {"is_customer", true}});
+        std::printf("seeded %d entries, %d prices, %d contacts in %.1f s\n", entries, prices, contacts,
+                    seedTimer.elapsed() / 1000.0);
+        apiUrl = office.apiUrl();
+        token = office.issueToken("b@toko.test");
+        ready.release();
+        QEventLoop loop;
+        loop.exec();
+    }));
+    server->start();
+    ready.acquire();
 
-    InstallSettings::instance().set("prod", "API", office.apiUrl());
+    InstallSettings::instance().set("prod", "API", apiUrl);
     Config::reload();
     Preferences::setInstanceFile(dir.filePath("prefs.ini"));
-    Preferences::instance()->setString("access_token", office.issueToken("b@toko.test"));
+    Preferences::instance()->setString("access_token", token);
     Preferences::instance()->setString("company", "{\"slug\":\"toko.demo\",\"company\":{\"name\":\"Toko\"}}");
     Preferences::instance()->setString("outlet", "{\"id\":\"d1\"}");
     ConnectivityController::to()->setConnected(true);
@@ -137,5 +152,7 @@ int main(int argc, char **argv)
     std::printf("%-10s              floor %6.2f s  download %6.2f s  ratio %.2f\n", "all", totalFloor, totalRun,
                 totalRun / totalFloor);
     DBProvider::db().close();
+    server->quit();
+    server->wait();
     return 0;
 }

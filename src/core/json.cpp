@@ -5,6 +5,24 @@
 
 namespace Json {
 
+QJsonValue field(const QJsonObject &o, QAnyStringView key)
+{
+    return key.visit([&o](auto k) -> QJsonValue {
+        if constexpr (std::is_same_v<decltype(k), QStringView>) {
+            return o.value(k);
+        } else if constexpr (std::is_same_v<decltype(k), QLatin1String>) {
+            return o.value(k);
+        } else {
+            // UTF-8 keys: plain ASCII ones are looked up as Latin-1 text, without a copy.
+            for (const char c : k) {
+                if (static_cast<unsigned char>(c) >= 0x80)
+                    return o.value(k.toString());
+            }
+            return o.value(QLatin1String(k.data(), k.size()));
+        }
+    });
+}
+
 std::optional<double> toNumber(const QJsonValue &v)
 {
     if (v.isDouble())
@@ -18,14 +36,14 @@ std::optional<double> toNumber(const QJsonValue &v)
     return std::nullopt;
 }
 
-QString text(const QJsonObject &o, const QString &key, const QString &def)
+QString text(const QJsonObject &o, QAnyStringView key, const QString &def)
 {
     return optText(o, key).value_or(def);
 }
 
-std::optional<QString> optText(const QJsonObject &o, const QString &key)
+std::optional<QString> optText(const QJsonObject &o, QAnyStringView key)
 {
-    const QJsonValue v = o.value(key);
+    const QJsonValue v = field(o, key);
     if (v.isString())
         return v.toString();
     if (v.isDouble()) {
@@ -39,32 +57,32 @@ std::optional<QString> optText(const QJsonObject &o, const QString &key)
     return std::nullopt;
 }
 
-qint64 integer(const QJsonObject &o, const QString &key, qint64 def)
+qint64 integer(const QJsonObject &o, QAnyStringView key, qint64 def)
 {
     return optInteger(o, key).value_or(def);
 }
 
-std::optional<qint64> optInteger(const QJsonObject &o, const QString &key)
+std::optional<qint64> optInteger(const QJsonObject &o, QAnyStringView key)
 {
-    const auto d = toNumber(o.value(key));
+    const auto d = toNumber(field(o, key));
     if (!d || std::abs(*d) > 9e15)
         return std::nullopt;
     return qint64(std::trunc(*d));
 }
 
-double number(const QJsonObject &o, const QString &key, double def)
+double number(const QJsonObject &o, QAnyStringView key, double def)
 {
     return optNumber(o, key).value_or(def);
 }
 
-std::optional<double> optNumber(const QJsonObject &o, const QString &key)
+std::optional<double> optNumber(const QJsonObject &o, QAnyStringView key)
 {
-    return toNumber(o.value(key));
+    return toNumber(field(o, key));
 }
 
-bool boolean(const QJsonObject &o, const QString &key, bool def)
+bool boolean(const QJsonObject &o, QAnyStringView key, bool def)
 {
-    const QJsonValue v = o.value(key);
+    const QJsonValue v = field(o, key);
     if (v.isBool())
         return v.toBool();
     if (v.isDouble())
@@ -79,14 +97,14 @@ bool boolean(const QJsonObject &o, const QString &key, bool def)
     return def;
 }
 
-QJsonObject object(const QJsonObject &o, const QString &key)
+QJsonObject object(const QJsonObject &o, QAnyStringView key)
 {
-    return o.value(key).toObject();
+    return field(o, key).toObject();
 }
 
-QJsonArray array(const QJsonObject &o, const QString &key)
+QJsonArray array(const QJsonObject &o, QAnyStringView key)
 {
-    return o.value(key).toArray();
+    return field(o, key).toArray();
 }
 
 QJsonValue orNull(const std::optional<QString> &v)

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QAnyStringView>
 #include <QString>
 #include <optional>
 
@@ -10,15 +11,18 @@
 // default, never an exception. Numbers sent as text are accepted where a number is expected.
 namespace Json {
 
-QString text(const QJsonObject &o, const QString &key, const QString &def = QString());
-std::optional<QString> optText(const QJsonObject &o, const QString &key);
-qint64 integer(const QJsonObject &o, const QString &key, qint64 def = 0);
-std::optional<qint64> optInteger(const QJsonObject &o, const QString &key);
-double number(const QJsonObject &o, const QString &key, double def = 0.0);
-std::optional<double> optNumber(const QJsonObject &o, const QString &key);
-bool boolean(const QJsonObject &o, const QString &key, bool def = false);
-QJsonObject object(const QJsonObject &o, const QString &key);
-QJsonArray array(const QJsonObject &o, const QString &key);
+QString text(const QJsonObject &o, QAnyStringView key, const QString &def = QString());
+std::optional<QString> optText(const QJsonObject &o, QAnyStringView key);
+qint64 integer(const QJsonObject &o, QAnyStringView key, qint64 def = 0);
+std::optional<qint64> optInteger(const QJsonObject &o, QAnyStringView key);
+double number(const QJsonObject &o, QAnyStringView key, double def = 0.0);
+std::optional<double> optNumber(const QJsonObject &o, QAnyStringView key);
+bool boolean(const QJsonObject &o, QAnyStringView key, bool def = false);
+QJsonObject object(const QJsonObject &o, QAnyStringView key);
+QJsonArray array(const QJsonObject &o, QAnyStringView key);
+
+// The value under a key, looked up without building a QString for the key.
+QJsonValue field(const QJsonObject &o, QAnyStringView key);
 
 // A number given as a JSON number or as a text that spells one.
 std::optional<double> toNumber(const QJsonValue &v);

@@ -1,6 +1,7 @@
 #include "preferences.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -40,6 +41,12 @@ Preferences::Preferences(const QString &filePath, QObject *parent)
         file.close();
     QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    // Every write saves the file itself (or schedules it); QSettings' own save on the next event
+    // loop pass would undo the deferral.
+    m_settings->installEventFilter(this);
+    m_saveLater.setSingleShot(true);
+    m_saveLater.setInterval(1000);
+    connect(&m_saveLater, &QTimer::timeout, this, &Preferences::persist);
 }
 
 Preferences::~Preferences()
@@ -161,8 +168,24 @@ void Preferences::write(const QString &key, const QVariant &value)
     emit changed(key);
 }
 
+void Preferences::setStringLater(const QString &key, const QString &value)
+{
+    m_settings->setValue(flatKey(key), value);
+    if (!m_saveLater.isActive())
+        m_saveLater.start();
+    emit changed(key);
+}
+
+bool Preferences::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_settings.get() && event->type() == QEvent::UpdateRequest)
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
 void Preferences::persist()
 {
+    m_saveLater.stop();
     m_settings->sync();
     // The store holds the session tokens: nobody but the owner may read it.
     QFile::setPermissions(m_settings->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 #include <memory>
 
@@ -32,6 +33,9 @@ public:
     QStringList keys() const;
 
     void setString(const QString &key, const QString &value);
+    // Readable at once, saved to the file within a second (or with the next saved write): for
+    // values whose loss to a crash only costs work done again, such as a download's next link.
+    void setStringLater(const QString &key, const QString &value);
     void setBool(const QString &key, bool value);
     void setInt(const QString &key, qint64 value);
     void setDouble(const QString &key, double value);
@@ -41,9 +45,13 @@ public:
 signals:
     void changed(const QString &key);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void write(const QString &key, const QVariant &value);
     void persist();
 
     std::unique_ptr<QSettings> m_settings;
+    QTimer m_saveLater;
 };

@@ -158,49 +158,128 @@ QCoro::Task<> SetDownload::fullCopy()
     }
 
     const RecordPage first = co_await firstPage(m_spec.pageSize, QStringLiteral("&sort[updated.time]=-1"), true, false);
-    m_table.writePage([&] {
-        for (const JsonRecord &r : first.results) {
-            if (keep(r.json))
-                m_table.add(r.json);
-        }
-    });
     QString next;
     if (!m_spec.resumeKey.isEmpty() && prefs->contains(m_spec.resumeKey))
         next = prefs->getString(m_spec.resumeKey);
     else
         next = first.links.next.value_or(QString());
     if (next.isEmpty()) {
+        writeAdded(first);
         if (!m_spec.completeFlag.isEmpty())
             prefs->setBool(m_spec.completeFlag, true);
         if (!m_spec.resumeKey.isEmpty())
             prefs->remove(m_spec.resumeKey);
         co_return;
     }
-    co_await fullCopyPages(next, true, false);
+    QCoro::Task<RecordPage> ahead = request(next, true, false);
+    const std::exception_ptr failed = writeSettled(first, [this](const RecordPage &p) { writeAdded(p); });
+    if (failed) {
+        co_await settle(ahead);
+        std::rethrow_exception(failed);
+    }
+    co_await fullCopyPages(ahead, true, false);
 }
 
-QCoro::Task<> SetDownload::fullCopyPages(QString address, bool isSync, bool isSyncLatest)
+void SetDownload::writeAdded(const RecordPage &page)
 {
-    Preferences *prefs = Preferences::instance();
-    while (true) {
-        const RecordPage page = co_await request(address, isSync, isSyncLatest);
-        m_table.writePage([&] {
+    m_table.writePage([&] {
+        for (const JsonRecord &r : page.results) {
+            if (keep(r.json))
+                m_table.add(r.json);
+        }
+    });
+}
+
+std::exception_ptr SetDownload::writeSettled(const RecordPage &page, const std::function<void(const RecordPage &)> &write)
+{
+    try {
+        write(page);
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+QCoro::Task<> SetDownload::settle(QCoro::Task<RecordPage> &pending)
+{
+    // A page asked for ahead is waited for before the walk ends, whatever it brings.
+    try {
+        co_await pending;
+    } catch (...) {
+    }
+}
+
+void SetDownload::storeHeld(const QList<RecordPage> &held)
+{
+    if (held.isEmpty())
+        return;
+    m_table.writePage([&] {
+        for (const RecordPage &page : held) {
             for (const JsonRecord &r : page.results) {
                 if (keep(r.json))
                     m_table.add(r.json);
             }
-        });
-        if (!morePages(page)) {
+        }
+    });
+    // Losing the newest link to a crash costs pages asked again, not rows: it is saved lazily,
+    // and only once the rows before it are stored.
+    const RecordPage &last = held.constLast();
+    if (!m_spec.resumeKey.isEmpty() && morePages(last))
+        Preferences::instance()->setStringLater(m_spec.resumeKey, *last.links.next);
+}
+
+QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool isSync, bool isSyncLatest)
+{
+    Preferences *prefs = Preferences::instance();
+    // Pages are stored a few at a time: one transaction for several pages writes each touched
+    // index page once instead of once a page.
+    QList<RecordPage> held;
+    qsizetype heldRows = 0;
+    while (true) {
+        std::exception_ptr failed;
+        RecordPage page;
+        try {
+            page = co_await pending;
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        if (failed) {
+            // The pages already here are kept, so the next run goes on after them.
+            storeHeld(held);
+            std::rethrow_exception(failed);
+        }
+        const bool more = morePages(page);
+        // The next page is asked for while this one is stored; pages are still stored in order.
+        QCoro::Task<RecordPage> ahead = more ? request(*page.links.next, isSync, isSyncLatest) : noPage();
+        heldRows += page.results.size();
+        held.append(std::move(page));
+        if (!more || heldRows >= kRowsPerWrite) {
+            try {
+                storeHeld(held);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+            if (failed) {
+                co_await settle(ahead);
+                std::rethrow_exception(failed);
+            }
+            held.clear();
+            heldRows = 0;
+        }
+        if (!more) {
             if (!m_spec.resumeKey.isEmpty())
                 prefs->remove(m_spec.resumeKey);
             if (!m_spec.completeFlag.isEmpty())
                 prefs->setBool(m_spec.completeFlag, true);
             co_return;
         }
-        address = *page.links.next;
-        if (!m_spec.resumeKey.isEmpty())
-            prefs->setString(m_spec.resumeKey, address);
+        pending = std::move(ahead);
     }
+}
+
+QCoro::Task<RecordPage> SetDownload::noPage()
+{
+    co_return RecordPage{};
 }
 
 QCoro::Task<> SetDownload::createdIncrement(const QString &newest)
@@ -218,8 +297,10 @@ QCoro::Task<> SetDownload::createdIncrement(const QString &newest)
     }
     if (any && m_spec.notify)
         m_spec.notify();
-    if (page.links.next && !page.links.next->isEmpty())
-        co_await fullCopyPages(*page.links.next, false, m_spec.createdFurtherPagesFlagged);
+    if (page.links.next && !page.links.next->isEmpty()) {
+        QCoro::Task<RecordPage> further = request(*page.links.next, false, m_spec.createdFurtherPagesFlagged);
+        co_await fullCopyPages(further, false, m_spec.createdFurtherPagesFlagged);
+    }
 }
 
 QCoro::Task<> SetDownload::modifiedIncrement(const QString &newest)
@@ -244,18 +325,27 @@ QCoro::Task<> SetDownload::modifiedIncrement(const QString &newest)
 
 QCoro::Task<> SetDownload::editPages(QString address, bool onlyModified)
 {
+    QCoro::Task<RecordPage> pending = request(address, false, true);
     while (true) {
-        const RecordPage page = co_await request(address, false, true);
-        m_table.writePage([&] {
-            for (const JsonRecord &r : page.results) {
-                if (onlyModified && stampOf(r.json, "updated") == stampOf(r.json, "created"))
-                    continue;
-                m_table.edit(r.json);
-            }
+        const RecordPage page = co_await pending;
+        const bool more = morePages(page);
+        QCoro::Task<RecordPage> ahead = more ? request(*page.links.next, false, true) : noPage();
+        const std::exception_ptr failed = writeSettled(page, [&](const RecordPage &p) {
+            m_table.writePage([&] {
+                for (const JsonRecord &r : p.results) {
+                    if (onlyModified && stampOf(r.json, "updated") == stampOf(r.json, "created"))
+                        continue;
+                    m_table.edit(r.json);
+                }
+            });
         });
-        if (!morePages(page))
+        if (failed) {
+            co_await settle(ahead);
+            std::rethrow_exception(failed);
+        }
+        if (!more)
             co_return;
-        address = *page.links.next;
+        pending = std::move(ahead);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <functional>
+#include <exception>
 #include <optional>
 
 // A server record kept as it came.
@@ -84,7 +85,16 @@ private:
     QCoro::Task<RecordPage> firstPage(int perPage, const QString &filter, bool isSync,
                                                      bool isSyncLatest);
     QCoro::Task<> fullCopy();
-    QCoro::Task<> fullCopyPages(QString address, bool isSync, bool isSyncLatest);
+    // Walks the pages from an answer already asked for, storing each; the next page is asked for
+    // while the current one is written.
+    QCoro::Task<> fullCopyPages(QCoro::Task<RecordPage> &pending, bool isSync, bool isSyncLatest);
+    static QCoro::Task<RecordPage> noPage();
+    static QCoro::Task<> settle(QCoro::Task<RecordPage> &pending);
+    void writeAdded(const RecordPage &page);
+    // Stores pages of a full copy in one transaction and keeps the link that follows them.
+    void storeHeld(const QList<RecordPage> &held);
+    static constexpr qsizetype kRowsPerWrite = 500;
+    static std::exception_ptr writeSettled(const RecordPage &page, const std::function<void(const RecordPage &)> &write);
     QCoro::Task<> createdIncrement(const QString &newest);
     QCoro::Task<> modifiedIncrement(const QString &newest);
     QCoro::Task<> deletedIncrement(std::optional<QString> newest);

@@ -1,9 +1,9 @@
 #include "formsalesinvoice.h"
 
 namespace {
-QString k(const char *key)
+QLatin1String k(const char *key)
 {
-    return QString::fromLatin1(key);
+    return QLatin1String(key);
 }
 QJsonObject idOnly(const QString &id)
 {

@@ -2,9 +2,9 @@
 #include "core/json.h"
 
 namespace {
-QString k(const char *key)
+QLatin1String k(const char *key)
 {
-    return QString::fromLatin1(key);
+    return QLatin1String(key);
 }
 QJsonObject sub(const QJsonObject &o, const char *key)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/json.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -57,15 +59,15 @@ QJsonArray writeNullable(const QList<std::optional<T>> &list)
 }
 
 // An object value, or an empty object for anything else (missing, null, wrong kind).
-inline QJsonObject obj(const QJsonObject &o, const QString &key)
+inline QJsonObject obj(const QJsonObject &o, QAnyStringView key)
 {
-    return o.value(key).toObject();
+    return Json::field(o, key).toObject();
 }
 
 // True when the key holds an object (present and not null).
-inline bool hasObject(const QJsonObject &o, const QString &key)
+inline bool hasObject(const QJsonObject &o, QAnyStringView key)
 {
-    return o.value(key).isObject();
+    return Json::field(o, key).isObject();
 }
 
 } // namespace JsonList

@@ -50,8 +50,27 @@ void JsonWriter::value(const QString &v)
 {
     separate();
     m_out += '"';
-    const QByteArray utf8 = v.toUtf8();
-    for (const char c : utf8) {
+    // Plain ASCII is copied as it is; the first character that needs more sends the rest through UTF-8.
+    const QChar *c = v.constData();
+    const qsizetype n = v.size();
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u < 0x20 || u >= 0x80 || u == '"' || u == '\\')
+            break;
+        m_out += char(u);
+    }
+    if (i < n) {
+        const QByteArray rest = QStringView(v).mid(i).toUtf8();
+        escaped(rest.constData(), rest.size());
+    }
+    m_out += '"';
+}
+
+void JsonWriter::escaped(const char *utf8, qsizetype size)
+{
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = utf8[i];
         switch (c) {
         case '"':
             m_out += "\\\"";
@@ -78,7 +97,6 @@ void JsonWriter::value(const QString &v)
             }
         }
     }
-    m_out += '"';
 }
 
 void JsonWriter::value(const std::optional<QString> &v)
@@ -97,15 +115,15 @@ void JsonWriter::value(double v)
         return;
     }
     if (v == std::floor(v) && std::abs(v) < 9007199254740992.0)
-        m_out += QByteArray::number(qint64(v));
+        m_out += std::to_string(qint64(v));
     else
-        m_out += QByteArray::number(v, 'g', QLocale::FloatingPointShortest);
+        m_out += QByteArray::number(v, 'g', QLocale::FloatingPointShortest).toStdString();
 }
 
 void JsonWriter::value(qint64 v)
 {
     separate();
-    m_out += QByteArray::number(v);
+    m_out += std::to_string(v);
 }
 
 void JsonWriter::value(bool v)
@@ -129,13 +147,13 @@ void JsonWriter::raw(const QJsonValue &v)
             return;
         }
         separate();
-        m_out += QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
+        m_out += QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact).toStdString();
     } else if (v.isArray()) {
         separate();
         if (v.toArray().isEmpty())
             m_out += "[]";
         else
-            m_out += QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
+            m_out += QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact).toStdString();
     } else if (v.isString()) {
         value(v.toString());
     } else if (v.isBool()) {

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <optional>
+#include <string>
 
 // A compact JSON text writer for the large records the local store writes in bulk (catalogue
 // items, selling prices); it writes the same values as their toJson(), keys in their wire order,
@@ -30,11 +31,12 @@ public:
     // Values kept as received (variant options, outlets) go through Qt's writer.
     void raw(const QJsonValue &v);
 
-    const QByteArray &text() const { return m_out; }
+    QByteArray text() const { return QByteArray(m_out.data(), qsizetype(m_out.size())); }
 
 private:
     void separate();
 
-    QByteArray m_out;
+    std::string m_out; // appends stay inline; Qt's byte array goes through its general insert
+    void escaped(const char *utf8, qsizetype size);
     bool m_first = true;
 };

@@ -3,9 +3,9 @@
 #include "product/models/jsonlist.h"
 
 namespace {
-QString k(const char *key)
+QLatin1String k(const char *key)
 {
-    return QString::fromLatin1(key);
+    return QLatin1String(key);
 }
 std::optional<QString> opt(const QJsonObject &o, const char *key)
 {
