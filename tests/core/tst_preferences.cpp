@@ -1,5 +1,6 @@
 #include "core/preferences.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +46,40 @@ private slots:
         p.setString("a/b", "1");
         QCOMPARE(p.getString("a/b"), QStringLiteral("1"));
         QCOMPARE(p.keys(), QStringList{"a/b"});
+    }
+
+    // A lazily saved value reads back at once and reaches the file by itself, with the next saved
+    // write, or when the store closes; it never waits for the event loop's own QSettings save.
+    void lazyValueReachesTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("prefs.ini");
+        // The file's own text: another QSettings in this process would share the unsaved values.
+        const auto onDisk = [&path](const QString &key) -> QVariant {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                return {};
+            for (const QByteArray &line : f.readAll().split('\n')) {
+                if (line.startsWith(key.toUtf8() + '='))
+                    return QString::fromUtf8(line.mid(key.size() + 1)).remove(QLatin1Char('"'));
+            }
+            return {};
+        };
+        {
+            Preferences p(path);
+            p.setStringLater("lastNextLoadmoreUnitUrl", "http://h/units?page=2");
+            QCOMPARE(p.getString("lastNextLoadmoreUnitUrl"), QStringLiteral("http://h/units?page=2"));
+            QCoreApplication::processEvents();
+            QVERIFY(!onDisk("lastNextLoadmoreUnitUrl").isValid());
+            QTRY_COMPARE_WITH_TIMEOUT(onDisk("lastNextLoadmoreUnitUrl").toString(), QStringLiteral("http://h/units?page=2"), 3000);
+
+            p.setStringLater("lastNextLoadmoreUnitUrl", "http://h/units?page=3");
+            p.setBool("isUnitSyncComplete", false);
+            QCOMPARE(onDisk("lastNextLoadmoreUnitUrl").toString(), QStringLiteral("http://h/units?page=3"));
+
+            p.setStringLater("lastNextLoadmoreUnitUrl", "http://h/units?page=4");
+        }
+        QCOMPARE(onDisk("lastNextLoadmoreUnitUrl").toString(), QStringLiteral("http://h/units?page=4"));
     }
 
     // The store holds session tokens: the file is readable by its owner only.
