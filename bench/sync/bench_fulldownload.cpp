@@ -2,6 +2,7 @@
 // the floor of fetching the same pages without storing anything.
 #include "backoffice.h"
 #include "wait.h"
+#include "../support/sqlitefloor.h"
 
 #include "core/config.h"
 #include "core/container.h"
@@ -20,6 +21,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -66,7 +68,8 @@ QCoro::Task<int> fetchOnly(QString setKey)
 void resetStore(const QString &folder)
 {
     DBProvider::db().close();
-    QFile::remove(folder + "/" + DBProvider::fileName());
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(folder + "/" + DBProvider::fileName() + suffix);
     DBProvider::setDatabaseFolder(folder);
     DBProvider::db().database();
     for (const QString &k : Preferences::instance()->keys()) {
@@ -130,27 +133,38 @@ int main(int argc, char **argv)
     {
         const char *key;
         const char *label;
+        const char *table;
     };
-    double totalFloor = 0, totalRun = 0;
-    for (const Set &s : {Set{"product_catalogs", "catalogue"}, Set{"product_prices", "prices"}, Set{"contacts", "contacts"}}) {
-        // Warm the server's list cache the same way for both runs.
+    double totalFloor = 0, totalRun = 0, totalStore = 0;
+    for (const Set &s : {Set{"product_catalogs", "catalogue", "product_catalogs"}, Set{"product_prices", "prices", "selling_price"},
+                        Set{"contacts", "contacts", "contacts"}}) {
+        // Warm the server's list cache the same way for both runs; each figure is the best of its runs.
         waitTask(fetchOnly(s.key));
-        QElapsedTimer t;
-        t.start();
-        const int pages = waitTask(fetchOnly(s.key));
-        const double floor = t.nsecsElapsed() / 1e9;
-
-        resetStore(dir.path());
-        t.restart();
-        waitTask(DownloadPlan::runSet(s.key));
-        const double run = t.nsecsElapsed() / 1e9;
+        int pages = 0;
+        double floor = 1e9, run = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer t;
+            t.start();
+            pages = waitTask(fetchOnly(s.key));
+            floor = std::min(floor, t.nsecsElapsed() / 1e9);
+        }
+        for (int i = 0; i < 2; ++i) {
+            resetStore(dir.path());
+            QElapsedTimer t;
+            t.start();
+            waitTask(DownloadPlan::runSet(s.key));
+            run = std::min(run, t.nsecsElapsed() / 1e9);
+        }
+        // What the store alone needs for the same rows: the sqlite3 tool, one transaction.
+        const double store = SqliteFloor::run(SqliteFloor::writeScript(DBProvider::db().database(), s.table, dir.path()), dir.path());
         totalFloor += floor;
         totalRun += run;
-        std::printf("%-10s %5d pages  floor %6.2f s  download %6.2f s  ratio %.2f\n", s.label, pages, floor, run,
-                    run / floor);
+        totalStore += store;
+        std::printf("%-10s %5d pages  floor %6.2f s  download %6.2f s  ratio %.2f  (sqlite3 storing the rows alone %.2f s)\n",
+                    s.label, pages, floor, run, run / floor, store);
     }
-    std::printf("%-10s              floor %6.2f s  download %6.2f s  ratio %.2f\n", "all", totalFloor, totalRun,
-                totalRun / totalFloor);
+    std::printf("%-10s              floor %6.2f s  download %6.2f s  ratio %.2f  (sqlite3 storing the rows alone %.2f s)\n",
+                "all", totalFloor, totalRun, totalRun / totalFloor, totalStore);
     DBProvider::db().close();
     server->quit();
     server->wait();
