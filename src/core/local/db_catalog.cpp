@@ -378,9 +378,14 @@ QList<ProductAddon> DBProvider::productAddonList(const QueryParam &param)
 
 // ---------------------------------------------------------------- selling prices
 
+DbWrite DBProvider::sellingPriceAddWrite(const SellingPrice &p)
+{
+    return DbWrite{kSellingPriceAdd, sellingPriceValues(p)};
+}
+
 void DBProvider::sellingPriceAdd(const SellingPrice &p)
 {
-    exec(kSellingPriceAdd, sellingPriceValues(p));
+    write(sellingPriceAddWrite(p));
 }
 
 void DBProvider::sellingPriceAddAll(const QList<SellingPrice> &prices)
@@ -450,11 +455,16 @@ int DBProvider::sellingPriceDeleted(const SellingPrice &p)
 
 // ---------------------------------------------------------------- catalogue entries
 
-void DBProvider::productAdd(const Product &p)
+DbWrite DBProvider::productAddWrite(const Product &p)
 {
     QVariantList values = productValues(p);
     values << text(p.updated.time) << text(p.created.time);
-    exec(kProductAdd, values);
+    return DbWrite{kProductAdd, std::move(values)};
+}
+
+void DBProvider::productAdd(const Product &p)
+{
+    write(productAddWrite(p));
 }
 
 void DBProvider::productAddAll(const QList<Product> &products)

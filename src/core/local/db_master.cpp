@@ -315,12 +315,18 @@ bool DBProvider::productDiscountAvailable()
 
 // ---------------------------------------------------------------- contacts
 
+DbWrite DBProvider::contactAddWrite(const Contact &c)
+{
+    return DbWrite{QStringLiteral("REPLACE INTO contacts (id,name,code,bussiness_id_number,tax_id_number,is_customer,"
+                                  "is_supplier,is_employee,is_active,is_synced,credit_limit,emails,phones,addresses,"
+                                  "contact_persons,classification,updated_at,created_at) "
+                                  "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                   contactValues(c)};
+}
+
 void DBProvider::contactAdd(const Contact &c)
 {
-    exec(QStringLiteral("REPLACE INTO contacts (id,name,code,bussiness_id_number,tax_id_number,is_customer,is_supplier,"
-                        "is_employee,is_active,is_synced,credit_limit,emails,phones,addresses,contact_persons,"
-                        "classification,updated_at,created_at) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-         contactValues(c));
+    write(contactAddWrite(c));
 }
 
 int DBProvider::contactEdit(const Contact &c)

@@ -422,6 +422,11 @@ QSqlQuery &DBProvider::prepared(const QString &sql)
     return *q;
 }
 
+void DBProvider::write(const DbWrite &statement)
+{
+    exec(statement.sql, statement.values);
+}
+
 QSqlQuery &DBProvider::exec(const QString &sql, const QVariantList &args)
 {
     QSqlQuery &q = prepared(sql);

@@ -39,6 +39,14 @@ private:
     QString m_message;
 };
 
+// One statement of the store built apart from running it, so that a downloaded row can be
+// made ready while the next page is on its way (the builders touch no connection).
+struct DbWrite
+{
+    QString sql;
+    QVariantList values;
+};
+
 // How a product look-up by item contents treats rows the server reported deleted.
 enum class ChildrenLookup {
     Sellable,       // codes and barcodes typed or scanned at the till: deleted rows are left out
@@ -84,6 +92,8 @@ public:
     void inTransaction(const std::function<void()> &fn);
     // The same for a page of downloaded master data (not flushed to disk at once).
     void inBulkTransaction(const std::function<void()> &fn);
+    // Runs a statement made by one of the static ...Write builders.
+    void write(const DbWrite &statement);
 
     // --- units
     void unitAdd(const Unit &unit);
@@ -128,6 +138,7 @@ public:
 
     // --- selling prices ("No Data" when the newest stamp is empty)
     void sellingPriceAdd(const SellingPrice &price);
+    static DbWrite sellingPriceAddWrite(const SellingPrice &price);
     // One transaction for a downloaded page.
     void sellingPriceAddAll(const QList<SellingPrice> &prices);
     int sellingPriceEdit(const SellingPrice &price, const QString &id);
@@ -140,6 +151,7 @@ public:
 
     // --- catalogue entries ("No Data" when the newest stamp is empty)
     void productAdd(const Product &product);
+    static DbWrite productAddWrite(const Product &product);
     // One transaction for a downloaded page.
     void productAddAll(const QList<Product> &products);
     int productEdit(const Product &product, const std::optional<QString> &id = std::nullopt);
@@ -186,6 +198,7 @@ public:
 
     // --- contacts
     void contactAdd(const Contact &contact);
+    static DbWrite contactAddWrite(const Contact &contact);
     int contactEdit(const Contact &contact);
     QString contactLastCreated();
     QString contactLastUpdated();

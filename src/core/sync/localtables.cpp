@@ -53,6 +53,15 @@ public:
     void add(const QJsonObject &record) override { guarded([&] { m_add(Record::fromJson(record)); }); }
     void edit(const QJsonObject &record) override { guarded([&] { m_edit(Record::fromJson(record)); }); }
     void writePage(const std::function<void()> &writes) override { DBProvider::db().inBulkTransaction(writes); }
+    std::function<void()> prepareAdd(const QJsonObject &record) override
+    {
+        if (m_addWrite)
+            return [w = m_addWrite(Record::fromJson(record))] { guarded([&] { DBProvider::db().write(w); }); };
+        return [this, r = Record::fromJson(record)] { guarded([&] { m_add(r); }); };
+    }
+
+    // Builds the add's statement ahead, for the sets with many rows.
+    std::function<DbWrite(const Record &)> m_addWrite;
 
 private:
     static void guarded(const std::function<void()> &write)
@@ -77,10 +86,13 @@ using Maybe = std::function<std::optional<QString>()>;
 
 template<class Record, class C, class U, class D>
 std::unique_ptr<LocalSetTable> table(std::function<bool()> available, C created, U updated, D deleted,
-                                     std::function<void(const Record &)> add, std::function<void(const Record &)> edit)
+                                     std::function<void(const Record &)> add, std::function<void(const Record &)> edit,
+                                     std::function<DbWrite(const Record &)> addWrite = {})
 {
-    return std::make_unique<RecordTable<Record, C, U, D>>(std::move(available), std::move(created), std::move(updated),
-                                                          std::move(deleted), std::move(add), std::move(edit));
+    auto t = std::make_unique<RecordTable<Record, C, U, D>>(std::move(available), std::move(created), std::move(updated),
+                                                            std::move(deleted), std::move(add), std::move(edit));
+    t->m_addWrite = std::move(addWrite);
+    return t;
 }
 
 DBProvider &db()
@@ -95,13 +107,15 @@ std::unique_ptr<LocalSetTable> LocalTables::forSet(const QString &key)
     if (key == u"contacts")
         return table<Contact>([] { return db().contactAvailable(); }, Text([] { return db().contactLastCreated(); }),
                               Text([] { return db().contactLastUpdated(); }), Maybe([] { return db().contactLastDeleted(); }),
-                              [](const Contact &r) { db().contactAdd(r); }, [](const Contact &r) { db().contactEdit(r); });
+                              [](const Contact &r) { db().contactAdd(r); }, [](const Contact &r) { db().contactEdit(r); },
+                              &DBProvider::contactAddWrite);
     if (key == u"product_prices")
         return table<SellingPrice>([] { return db().sellingPriceAvailable(); }, Text([] { return db().sellingPriceLastCreated(); }),
                                    Text([] { return db().sellingPriceLastUpdated(); }),
                                    Text([] { return db().sellingPriceLastDeleted(); }),
                                    [](const SellingPrice &r) { db().sellingPriceAdd(r); },
-                                   [](const SellingPrice &r) { db().sellingPriceEdit(r, r.id.value_or(QString())); });
+                                   [](const SellingPrice &r) { db().sellingPriceEdit(r, r.id.value_or(QString())); },
+                                   &DBProvider::sellingPriceAddWrite);
     if (key == u"units")
         return table<Unit>([] { return db().unitAvailable(); }, Text([] { return db().unitLastCreated(); }),
                            Text([] { return db().unitLastUpdated(); }), Maybe([] { return db().unitLastDeleted(); }),
@@ -144,7 +158,8 @@ std::unique_ptr<LocalSetTable> LocalTables::forSet(const QString &key)
     if (key == u"product_catalogs")
         return table<Product>([] { return db().productAvailable(); }, Text([] { return db().productLastCreated(); }),
                               Text([] { return db().productLastUpdated(); }), Text([] { return db().productLastDeleted(); }),
-                              [](const Product &r) { db().productAdd(r); }, [](const Product &r) { db().productEdit(r); });
+                              [](const Product &r) { db().productAdd(r); }, [](const Product &r) { db().productEdit(r); },
+                              &DBProvider::productAddWrite);
     if (key == u"product_addons")
         return table<ProductAddon>(
             [] { return db().productAddonAvailable(); }, Text([] { return db().productAddonLastCreated(); }),

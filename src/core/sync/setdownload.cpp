@@ -209,21 +209,14 @@ QCoro::Task<> SetDownload::settle(QCoro::Task<RecordPage> &pending)
     }
 }
 
-void SetDownload::storeHeld(const QList<RecordPage> &held)
+void SetDownload::storeHeld(const QList<std::function<void()>> &adds, const RecordPage &last)
 {
-    if (held.isEmpty())
-        return;
     m_table.writePage([&] {
-        for (const RecordPage &page : held) {
-            for (const JsonRecord &r : page.results) {
-                if (keep(r.json))
-                    m_table.add(r.json);
-            }
-        }
+        for (const std::function<void()> &add : adds)
+            add();
     });
     // Losing the newest link to a crash costs pages asked again, not rows: it is saved lazily,
     // and only once the rows before it are stored.
-    const RecordPage &last = held.constLast();
     if (!m_spec.resumeKey.isEmpty() && morePages(last))
         Preferences::instance()->setStringLater(m_spec.resumeKey, *last.links.next);
 }
@@ -232,9 +225,11 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
 {
     Preferences *prefs = Preferences::instance();
     // Pages are stored a few at a time: one transaction for several pages writes each touched
-    // index page once instead of once a page.
-    QList<RecordPage> held;
-    qsizetype heldRows = 0;
+    // index page once instead of once a page. Their rows are read as they come, while the next
+    // page is on its way.
+    QList<std::function<void()>> held;
+    RecordPage last;
+    bool holding = false;
     while (true) {
         std::exception_ptr failed;
         RecordPage page;
@@ -245,17 +240,22 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
         }
         if (failed) {
             // The pages already here are kept, so the next run goes on after them.
-            storeHeld(held);
+            if (holding)
+                storeHeld(held, last);
             std::rethrow_exception(failed);
         }
         const bool more = morePages(page);
-        // The next page is asked for while this one is stored; pages are still stored in order.
+        // The next page is asked for before this one is handled; pages are still stored in order.
         QCoro::Task<RecordPage> ahead = more ? request(*page.links.next, isSync, isSyncLatest) : noPage();
-        heldRows += page.results.size();
-        held.append(std::move(page));
-        if (!more || heldRows >= kRowsPerWrite) {
+        for (const JsonRecord &r : page.results) {
+            if (keep(r.json))
+                held.append(m_table.prepareAdd(r.json));
+        }
+        last = std::move(page);
+        holding = true;
+        if (!more || held.size() >= kRowsPerWrite) {
             try {
-                storeHeld(held);
+                storeHeld(held, last);
             } catch (...) {
                 failed = std::current_exception();
             }
@@ -264,7 +264,7 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
                 std::rethrow_exception(failed);
             }
             held.clear();
-            heldRows = 0;
+            holding = false;
         }
         if (!more) {
             if (!m_spec.resumeKey.isEmpty())

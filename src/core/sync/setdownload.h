@@ -32,6 +32,11 @@ public:
     virtual void edit(const QJsonObject &record) = 0;   // update by id, deletion stamp included
     // Runs the writes of one downloaded page together (one transaction in the store).
     virtual void writePage(const std::function<void()> &writes) { writes(); }
+    // Reads a record now and gives the add that stores it later (inside writePage).
+    virtual std::function<void()> prepareAdd(const QJsonObject &record)
+    {
+        return [this, record] { add(record); };
+    }
 };
 
 // How one set is downloaded: its requests, its bookkeeping keys and its few differences.
@@ -91,8 +96,8 @@ private:
     static QCoro::Task<RecordPage> noPage();
     static QCoro::Task<> settle(QCoro::Task<RecordPage> &pending);
     void writeAdded(const RecordPage &page);
-    // Stores pages of a full copy in one transaction and keeps the link that follows them.
-    void storeHeld(const QList<RecordPage> &held);
+    // Stores the rows held for a full copy in one transaction and keeps the link that follows them.
+    void storeHeld(const QList<std::function<void()>> &adds, const RecordPage &last);
     static constexpr qsizetype kRowsPerWrite = 500;
     static std::exception_ptr writeSettled(const RecordPage &page, const std::function<void(const RecordPage &)> &write);
     QCoro::Task<> createdIncrement(const QString &newest);
