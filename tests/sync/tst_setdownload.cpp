@@ -43,8 +43,15 @@ public:
         (*it)["deleted_at"] = d.isEmpty() ? QVariant() : QVariant(d);
     }
     bool deleted(const QString &id) const { return rows.value(id).value("deleted_at").isValid(); }
+    void writePage(const std::function<void()> &writes) override
+    {
+        if (refuseWrites)
+            throw std::runtime_error("disk I/O error");
+        writes();
+    }
 
     QMap<QString, QVariantMap> rows;
+    bool refuseWrites = false;
     int adds = 0;
     int edits = 0;
 
@@ -155,6 +162,29 @@ private slots:
             pages << QUrlQuery(r.query).queryItemValue("page");
         QCOMPARE(pages, (QStringList{"1", "4", "5"}));
         QCOMPARE(m_table.rows.size(), 45);
+        QVERIFY(p->getBool("isUnitSyncComplete"));
+    }
+
+    // The store refusing the first page while the second is already asked for: the failure
+    // reaches the caller once that answer is in, and nothing counts as copied.
+    void refusedStoreEndsTheCopy()
+    {
+        addUnits(25);
+        m_table.refuseWrites = true;
+        SetDownload d(unitsSpec(), m_table, m_dio);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, waitTask(d.exec()));
+        QStringList pages;
+        for (const auto &r : listRequests())
+            pages << QUrlQuery(r.query).queryItemValue("page");
+        QCOMPARE(pages, (QStringList{"1", "1", "2"})); // the deletion probe, page 1, page 2 asked ahead
+        QVERIFY(m_table.rows.isEmpty());
+        Preferences *p = Preferences::instance();
+        QVERIFY(!p->getBool("isUnitSyncComplete"));
+        QVERIFY(!p->contains("lastNextLoadmoreUnitUrl"));
+
+        m_table.refuseWrites = false;
+        waitTask(d.exec());
+        QCOMPARE(m_table.rows.size(), 25);
         QVERIFY(p->getBool("isUnitSyncComplete"));
     }
 
