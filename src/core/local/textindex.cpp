@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
-#include <string.h>
+#include <string.h> // memmem
 
 namespace {
 
@@ -114,26 +114,27 @@ inline quint64 pieceHash(const char *p, qsizetype n)
     return h;
 }
 
+// Compares the first and the last sizeof(Word) bytes: all of a piece of one to two words.
+template<typename Word>
+bool sameEnds(const char *a, const char *b, qsizetype n)
+{
+    Word x[2], y[2];
+    std::memcpy(&x[0], a, sizeof(Word));
+    std::memcpy(&x[1], a + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&y[0], b, sizeof(Word));
+    std::memcpy(&y[1], b + n - sizeof(Word), sizeof(Word));
+    return x[0] == y[0] && x[1] == y[1];
+}
+
 // Short pieces (most of them: keys, numbers, punctuation) are compared and moved with a few
 // fixed-size loads instead of a library call each.
 inline bool samePiece(const char *a, const char *b, qsizetype n)
 {
-    if (n > 16 || n < 4)
-        return std::memcmp(a, b, size_t(n)) == 0;
-    if (n >= 8) {
-        quint64 x[2], y[2];
-        std::memcpy(&x[0], a, 8);
-        std::memcpy(&x[1], a + n - 8, 8);
-        std::memcpy(&y[0], b, 8);
-        std::memcpy(&y[1], b + n - 8, 8);
-        return x[0] == y[0] && x[1] == y[1];
-    }
-    quint32 x[2], y[2];
-    std::memcpy(&x[0], a, 4);
-    std::memcpy(&x[1], a + n - 4, 4);
-    std::memcpy(&y[0], b, 4);
-    std::memcpy(&y[1], b + n - 4, 4);
-    return x[0] == y[0] && x[1] == y[1];
+    if (n >= 8 && n <= 16)
+        return sameEnds<quint64>(a, b, n);
+    if (n >= 4 && n < 8)
+        return sameEnds<quint32>(a, b, n);
+    return std::memcmp(a, b, size_t(n)) == 0;
 }
 
 // Moves n bytes to a lower address (the regions may overlap).
