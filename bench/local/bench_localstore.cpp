@@ -1,7 +1,9 @@
 // Bulk stores of a downloaded catalogue (20,000 entries, 60,000 selling prices) and the till's
-// look-ups over them, against the sqlite3 tool inserting the same rows in one transaction.
+// look-ups over them, against the sqlite3 tool inserting the same rows in one transaction; the
+// first look-ups after the store is opened read the item lists into the text indexes.
 #include "core/config.h"
 #include "core/local/dbprovider.h"
+#include "core/local/textindex.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -251,6 +253,55 @@ void BM_SellingPricesOfItem(benchmark::State &state)
         benchmark::DoNotOptimize(DBProvider::db().sellingPriceList(p));
 }
 
+// The size of a table's text index, built on a connection of its own.
+void indexCounters(benchmark::State &state, const char *table, const char *column)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sizes"));
+        db.setDatabaseName(DBProvider::filePath());
+        db.open();
+        TextIndexes indexes(db, {{table, column}});
+        indexes.candidates(table, QStringLiteral("size"));
+        const TextIndex *index = indexes.index(table);
+        state.counters["index_rows"] = double(index->rowCount());
+        state.counters["run_text_MB"] = index->textBytes() / 1e6;
+        // Each row also keeps its rowid and where its run text starts.
+        state.counters["index_MB"] = (index->textBytes() + index->rowCount() * 16) / 1e6;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sizes"));
+}
+
+// The first look-up on a newly opened store, which builds the table's text index.
+template<typename Lookup>
+void firstLookup(benchmark::State &state, Lookup lookup)
+{
+    for (auto _ : state) {
+        DBProvider::db().close();
+        DBProvider::db().database();
+        QElapsedTimer t;
+        t.start();
+        lookup();
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+    }
+}
+
+void BM_FirstChildrenCodeAfterOpen(benchmark::State &state)
+{
+    QueryParam p;
+    p.search = QStringLiteral("89900154331");
+    firstLookup(state, [&] { benchmark::DoNotOptimize(DBProvider::db().getProductByChildrenCode(p)); });
+    indexCounters(state, "product_catalogs", "products");
+}
+
+void BM_FirstSellingPricesAfterOpen(benchmark::State &state)
+{
+    QueryParam p;
+    p.search = QStringLiteral("item-4321-0");
+    firstLookup(state, [&] { benchmark::DoNotOptimize(DBProvider::db().sellingPriceList(p)); });
+    indexCounters(state, "selling_price", "product");
+}
+
 } // namespace
 
 BENCHMARK(BM_StoreCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -262,6 +313,8 @@ BENCHMARK(BM_ProductListCategoryPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChildrenCodeBarcode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChildrenCodeItemId)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SellingPricesOfItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstChildrenCodeAfterOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_FirstSellingPricesAfterOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 int main(int argc, char **argv)
 {

@@ -124,6 +124,17 @@ const QString kSellingPriceAdd = QStringLiteral(
 
 } // namespace
 
+void DBProvider::addCandidates(Where &w, const char *table, const QString &search)
+{
+    database(); // the indexes come with the open connection
+    if (!m_textIndexes)
+        return;
+    // The LIKE stays: the rows are those of the plain query, and a search by rowid list visits
+    // them in rowid order as the table scan does.
+    if (const std::optional<QList<qint64>> rows = m_textIndexes->candidates(table, search))
+        w.add(QStringLiteral("rowid IN (SELECT value FROM json_each(?))"), {TextIndex::jsonArray(*rows)});
+}
+
 // ---------------------------------------------------------------- units
 
 void DBProvider::unitAdd(const Unit &u)
@@ -432,6 +443,8 @@ QList<SellingPrice> DBProvider::sellingPriceList(const QueryParam &param)
     Where w;
     w.addFilter(param);
     w.addSearch(param, {QStringLiteral("product")});
+    if (param.search && !param.search->trimmed().isEmpty())
+        addCandidates(w, "selling_price", *param.search);
     QVariantList args = w.args;
     const QString sql = QStringLiteral("SELECT * FROM selling_price") + w.sql() +
                         QStringLiteral(" ORDER BY product ASC") + paging(param, args);
@@ -556,8 +569,10 @@ qint64 DBProvider::getTotalProductCount(const QueryParam &param)
 QList<Product> DBProvider::getProductByChildrenCode(const QueryParam &param, ChildrenLookup lookup)
 {
     Where w;
-    if (param.search && !param.search->isEmpty())
+    if (param.search && !param.search->isEmpty()) {
         w.add(QStringLiteral("products LIKE ?"), {QLatin1Char('%') + *param.search + QLatin1Char('%')});
+        addCandidates(w, "product_catalogs", *param.search);
+    }
     if (param.filter.contains(QStringLiteral("scan_code")))
         w.add(QStringLiteral("code = ?"), {param.filter.mid(param.filter.lastIndexOf(QLatin1Char('=')) + 1)});
     // Tested last: deleted_at sits behind the long item list in the row.

@@ -266,6 +266,9 @@ QSqlDatabase DBProvider::initDB()
         // WAL: sales commit with a full sync, bulk pages of master data relax it.
         run(db, QStringLiteral("PRAGMA journal_mode=WAL"));
         ensureIndexes(db);
+        m_textIndexes = std::make_unique<TextIndexes>(
+            db, std::vector<std::pair<const char *, const char *>>{{"product_catalogs", "products"},
+                                                                   {"selling_price", "product"}});
     } catch (const DbError &) {
         db.close();
         db = QSqlDatabase();
@@ -280,6 +283,7 @@ QSqlDatabase DBProvider::initDB()
 void DBProvider::close()
 {
     m_statements.clear();
+    m_textIndexes.reset();
     if (m_open) {
         m_db.close();
         m_db = QSqlDatabase();
@@ -371,6 +375,9 @@ void DBProvider::deleteAll(bool discardUnsyncedDocuments)
                 exec(QStringLiteral("DELETE FROM ") + table, {});
         }
     });
+    // Emptying a whole table does not reach the update hook.
+    if (m_textIndexes)
+        m_textIndexes->reset();
 }
 
 void DBProvider::inBulkTransaction(const std::function<void()> &fn)

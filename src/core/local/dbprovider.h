@@ -15,6 +15,7 @@
 #include "tax/models/tax.h"
 #include "unit/models/unit.h"
 #include "warehouse/models/warehouse.h"
+#include "textindex.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -46,6 +47,10 @@ struct DbWrite
     QString sql;
     QVariantList values;
 };
+
+namespace DbRows {
+struct Where;
+}
 
 // How a product look-up by item contents treats rows the server reported deleted.
 enum class ChildrenLookup {
@@ -268,8 +273,12 @@ private:
     QSqlQuery &prepared(const QString &sql);
     bool available(const QString &table);
     qint64 count(const QString &sql);
+    // Narrows a LIKE search over a JSON text column to the rows its text index names.
+    void addCandidates(DbRows::Where &w, const char *table, const QString &search);
 
     QSqlDatabase m_db;
     bool m_open = false;
+    // The item lists of catalogue entries and selling prices, for the till's look-ups.
+    std::unique_ptr<TextIndexes> m_textIndexes;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements; // prepared once, reused
 };

@@ -1,0 +1,88 @@
+#pragma once
+
+// In-memory candidate filters for LIKE '%text%' over the JSON text columns the till searches.
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+// The rows of one (table, JSON text column) that may hold a search text. Each row is kept by rowid
+// as its run text: the stored text cut at every double quote, each piece once, ASCII A-Z folded to
+// a-z (SQLite's LIKE folds ASCII only), the pieces joined by double quotes. A search without a
+// double quote occurs in the stored text, as LIKE compares, exactly when it occurs in the run text,
+// so the rows named here are a superset of the rows LIKE finds. The caller keeps its LIKE: rows
+// still named here after they changed or went away only cost a look-up.
+class TextIndex
+{
+public:
+    TextIndex(const char *table, const char *column);
+
+    const char *table() const { return m_table.c_str(); }
+
+    // A row this connection wrote (from the update hook: runs no SQL).
+    void touch(qint64 rowid, bool inserted);
+    // Forgets every row: the next look-up reads the table again.
+    void reset();
+
+    // The rowids, ascending, of the rows whose text may hold the search. Nothing when the index cannot
+    // narrow it: an empty search, one with a double quote or a LIKE wildcard, a transaction open on
+    // the connection, or so many rows that the plain scan costs the same.
+    std::optional<QList<qint64>> candidates(sqlite3 *db, const QString &search);
+
+    // What the index holds: its rows and the bytes of their run texts.
+    qsizetype rowCount() const { return qsizetype(m_rowids.size()); }
+    qsizetype textBytes() const { return qsizetype(m_text.size()); }
+
+    // The bound value of "rowid IN (SELECT value FROM json_each(?))".
+    static QString jsonArray(const QList<qint64> &rowids);
+
+private:
+    bool build(sqlite3 *db);
+    bool refresh(sqlite3 *db);
+    bool pruneIfStale(sqlite3 *db);
+    qsizetype dirtyLimit() const;
+
+    std::string m_table;
+    std::string m_column;
+    bool m_built = false;
+    long long m_dataVersion = -1;
+    // The run texts in rowid order, each row from m_starts[i] to m_starts[i + 1].
+    std::string m_text;
+    std::vector<qint64> m_rowids;
+    std::vector<qsizetype> m_starts{0};
+    // Rows written since the last look-up; past dirtyLimit() the table is read again instead.
+    std::vector<qint64> m_dirty;
+    bool m_rebuild = false;
+    bool m_inserted = false;
+};
+
+// The text indexes of the store's connection. The connection's update hook marks the rows it
+// writes; each index reads those rows again before its next look-up, and reads its whole table
+// again after a commit by another connection (PRAGMA data_version).
+class TextIndexes
+{
+public:
+    // Installs the hook when the driver hands out its sqlite3 handle; otherwise nothing is indexed.
+    TextIndexes(const QSqlDatabase &db, const std::vector<std::pair<const char *, const char *>> &columns);
+    // Removes the hook; the connection is still open.
+    ~TextIndexes();
+    TextIndexes(const TextIndexes &) = delete;
+    TextIndexes &operator=(const TextIndexes &) = delete;
+
+    bool active() const { return m_db != nullptr; }
+    // See TextIndex::candidates; nothing for a table without an index.
+    std::optional<QList<qint64>> candidates(const char *table, const QString &search);
+    TextIndex *index(const char *table);
+    void reset();
+
+private:
+    sqlite3 *m_db = nullptr;
+    std::vector<std::unique_ptr<TextIndex>> m_indexes;
+};
