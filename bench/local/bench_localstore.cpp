@@ -3,6 +3,7 @@
 // first look-ups after the store is opened read the item lists into the text indexes.
 #include "core/config.h"
 #include "core/local/dbprovider.h"
+#include "../support/sqlitefloor.h"
 #include "core/local/textindex.h"
 
 #include <QCoreApplication>
@@ -111,47 +112,12 @@ void openFresh()
 // The rows exactly as the store writes them, read back from a filled file, as one sqlite3 script.
 QString writeFloorScript(const QString &table)
 {
-    const QString path = QDir(g_dir->path()).filePath(table + QStringLiteral(".sql"));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    QTextStream out(&f);
-    // The table as the store has it, its indexes included, so the floor maintains the same structures.
-    QSqlQuery schema(DBProvider::db().database());
-    schema.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = '%1' AND sql IS NOT NULL "
-                               "ORDER BY type DESC").arg(table));
-    while (schema.next())
-        out << schema.value(0).toString() << ";\n";
-    out << "BEGIN;\n";
-    QSqlQuery rows(DBProvider::db().database());
-    rows.exec(QStringLiteral("SELECT * FROM ") + table);
-    while (rows.next()) {
-        QStringList values;
-        for (int i = 0; i < rows.record().count(); ++i) {
-            const QVariant v = rows.value(i);
-            if (v.isNull())
-                values << QStringLiteral("NULL");
-            else if (v.typeId() == QMetaType::QString)
-                values << QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-            else
-                values << v.toString();
-        }
-        out << "INSERT INTO " << table << " VALUES (" << values.join(QLatin1Char(',')) << ");\n";
-    }
-    out << "COMMIT;\n";
-    return path;
+    return SqliteFloor::writeScript(DBProvider::db().database(), table, g_dir->path());
 }
 
 double runSqlite3(const QString &script)
 {
-    const QString db = QDir(g_dir->path()).filePath(QStringLiteral("floor.db"));
-    QFile::remove(db);
-    QProcess p;
-    p.setStandardInputFile(script);
-    QElapsedTimer t;
-    t.start();
-    p.start(QStringLiteral("sqlite3"), {db});
-    p.waitForFinished(-1);
-    return t.nsecsElapsed() / 1e9;
+    return SqliteFloor::run(script, g_dir->path());
 }
 
 void BM_StoreCatalogue(benchmark::State &state)
