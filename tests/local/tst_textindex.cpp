@@ -57,6 +57,27 @@ Product newEntry(int n)
                  {item(QStringLiteral("new-%1").arg(n), code, QStringLiteral("Es Teh"), 7000)});
 }
 
+// Entry n of a bulk download: one item whose unit is shared by the first `boxes` entries.
+Product bulkEntry(int n, int boxes)
+{
+    ProductVariantModel v = item(QStringLiteral("bulk-item-%1").arg(n), QStringLiteral("BULK%1X").arg(n, 4, 10, QLatin1Char('0')),
+                                 QStringLiteral("Bulk"), 1000);
+    v.unit.name = n < boxes ? QStringLiteral("Box") : QStringLiteral("Tray");
+    return entry(QStringLiteral("bulk-%1").arg(n), QStringLiteral("B%1").arg(n), QStringLiteral("Bulk"), {v});
+}
+
+// With the six entries of fillCatalogue, 1100 rows: a look-up names at most 550 of them.
+constexpr int kBulk = 1094;
+constexpr int kRowLimit = 550;
+
+void fillBulk(int boxes)
+{
+    QList<Product> page;
+    for (int i = 0; i < kBulk; ++i)
+        page << bulkEntry(i, boxes);
+    DBProvider::db().productAddAll(page);
+}
+
 Product withItemCode(Product p, const QString &code)
 {
     p.products.first().code = code;
@@ -232,6 +253,9 @@ private slots:
     void childrenCodeEqualsLike();
     void childrenCodeAfterWrites_data();
     void childrenCodeAfterWrites();
+    void sharedPiecesEqualLike_data();
+    void sharedPiecesEqualLike();
+    void sharedPiecesAfterWrites();
     void sellingPricesEqualLike_data();
     void sellingPricesEqualLike();
     void sellingPricesAfterWrites();
@@ -370,6 +394,78 @@ void TestTextIndex::childrenCodeAfterWrites()
                 QCOMPARE(rows, found);
         }
     }
+}
+
+void TestTextIndex::sharedPiecesEqualLike_data()
+{
+    QTest::addColumn<int>("boxes"); // bulk entries with the unit "Box", the others "Tray"
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<bool>("indexed");
+    QTest::addColumn<int>("count"); // rows found, deleted entries included
+
+    QTest::newRow("key in every row") << 600 << "purchasable" << false << kBulk + 5;
+    QTest::newRow("part of a key") << 600 << "chasab" << false << kBulk + 5;
+    QTest::newRow("value in every bulk row") << 600 << "bulk" << false << kBulk;
+    QTest::newRow("unit in one row more than a look-up names") << kRowLimit + 1 << "box" << false << kRowLimit + 1;
+    QTest::newRow("unit in as many rows as a look-up names") << kRowLimit << "box" << true << kRowLimit;
+    QTest::newRow("the other unit") << kRowLimit + 1 << "TRAY" << true << kBulk - kRowLimit - 1;
+    QTest::newRow("rare value") << 600 << "BULK0007X" << true << 1;
+    QTest::newRow("rare value with a shared one around it") << 600 << "bulk-item-1093" << true << 1;
+    QTest::newRow("value of the small entries") << 600 << "kopi s" << true << 2;
+    QTest::newRow("not there") << 600 << "BULK9999X" << true << 0;
+}
+
+void TestTextIndex::sharedPiecesEqualLike()
+{
+    QFETCH(int, boxes);
+    QFETCH(QString, search);
+    QFETCH(bool, indexed);
+    QFETCH(int, count);
+    fillBulk(boxes);
+    DBProvider &db = DBProvider::db();
+    StatementLog log;
+    for (const ChildrenLookup lookup : {ChildrenLookup::IncludeDeleted, ChildrenLookup::Sellable}) {
+        const QStringList rows = ids(db.getProductByChildrenCode(searchFor(search), lookup));
+        QCOMPARE(log.narrowed(QStringLiteral("product_catalogs")), indexed);
+        QCOMPARE(rows, plainChildren(search, QString(), lookup));
+        if (lookup == ChildrenLookup::IncludeDeleted)
+            QCOMPARE(rows.size(), count);
+    }
+}
+
+void TestTextIndex::sharedPiecesAfterWrites()
+{
+    DBProvider &db = DBProvider::db();
+    fillBulk(kBulk);
+    const auto same = [&](const QString &search, bool indexed, qsizetype count) {
+        StatementLog log;
+        const QStringList rows = ids(db.getProductByChildrenCode(searchFor(search), ChildrenLookup::IncludeDeleted));
+        QVERIFY2(log.narrowed(QStringLiteral("product_catalogs")) == indexed, qPrintable(search));
+        QCOMPARE(rows, plainChildren(search, QString(), ChildrenLookup::IncludeDeleted));
+        QCOMPARE(rows.size(), count);
+    };
+    same(QStringLiteral("box"), false, kBulk);
+    same(QStringLiteral("tray"), true, 0);
+
+    // Rows read again after a write leave the shared pieces out and keep the new ones.
+    db.inTransaction([&] {
+        for (int i = 0; i < 600; ++i) {
+            Product p = bulkEntry(i, 0);
+            p.products.first().code = QStringLiteral("EDIT%1Y").arg(i, 4, 10, QLatin1Char('0'));
+            QCOMPARE(db.productEdit(p), 1);
+        }
+    });
+    same(QStringLiteral("edit0042y"), true, 1);
+    same(QStringLiteral("BULK0042X"), true, 0);
+    same(QStringLiteral("BULK0600X"), true, 1);
+    same(QStringLiteral("box"), false, kBulk - 600);
+    same(QStringLiteral("purchasable"), false, kBulk + 5);
+    // Now in more rows than a look-up names, yet kept in each row's text until the table is read again.
+    same(QStringLiteral("tray"), false, 600);
+    same(QStringLiteral("EDIT05"), true, 100);
+    db.productDelete(bulkEntry(0, 0));
+    same(QStringLiteral("tray"), false, 599);
+    same(QStringLiteral("edit0000y"), true, 0);
 }
 
 void TestTextIndex::sellingPricesEqualLike_data()

@@ -11,9 +11,11 @@ namespace {
 
 // At most this many candidates, and at most half the rows of a larger table: past that, the plain
 // scan reads no more than the look-ups by rowid would.
+constexpr qsizetype kMostCandidates = 4096;
+
 qsizetype candidateLimit(qsizetype rows)
 {
-    return qBound(qsizetype(512), rows / 2, qsizetype(4096));
+    return qBound(qsizetype(512), rows / 2, kMostCandidates);
 }
 
 inline char fold(char c)
@@ -151,15 +153,173 @@ inline void moveDown(char *to, const char *from, qsizetype n)
     }
 }
 
+} // namespace
+
+// Pieces kept once for all rows instead of in each row's run text, each followed by a double quote,
+// found again by content.
+class SharedPieces
+{
+public:
+    qsizetype bytes() const { return qsizetype(m_text.size()); }
+    // Whether a folded search without a double quote occurs in one of the pieces.
+    bool occursIn(const QByteArray &needle) const
+    {
+        return ::memmem(m_text.data(), m_text.size(), needle.constData(), size_t(needle.size())) != nullptr;
+    }
+
+    bool contains(const char *piece, qsizetype n, quint64 hash) const
+    {
+        if (m_slots.empty())
+            return false;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = size_t(hash) & mask; m_slots[i].size != 0; i = (i + 1) & mask) {
+            const Slot &slot = m_slots[i];
+            if (slot.hash == hash && slot.size == quint32(n) && samePiece(m_text.data() + slot.offset, piece, n))
+                return true;
+        }
+        return false;
+    }
+
+    // Adds a piece not yet in the set.
+    void add(const char *piece, qsizetype n, quint64 hash)
+    {
+        if ((m_used + 1) * 2 > qsizetype(m_slots.size())) {
+            std::vector<Slot> old(std::max<size_t>(16, m_slots.size() * 2));
+            old.swap(m_slots);
+            for (const Slot &s : old) {
+                if (s.size != 0)
+                    place(s);
+            }
+        }
+        place(Slot{hash, qsizetype(m_text.size()), quint32(n)});
+        ++m_used;
+        m_text.append(piece, size_t(n));
+        m_text.push_back('"');
+    }
+
+private:
+    struct Slot
+    {
+        quint64 hash = 0;
+        qsizetype offset = 0;
+        quint32 size = 0; // 0: an empty slot (pieces are never empty)
+    };
+
+    void place(const Slot &s)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t i = size_t(s.hash) & mask;
+        while (m_slots[i].size != 0)
+            i = (i + 1) & mask;
+        m_slots[i] = s;
+    }
+
+    std::string m_text;
+    std::vector<Slot> m_slots;
+    qsizetype m_used = 0;
+};
+
+namespace {
+
+// In how many rows each piece occurs, while a whole table is read. A piece in more rows than any
+// look-up may name is added to the shared pieces at once, so that the rows after it leave it out;
+// the others are known only once every row is counted.
+class PieceCounts
+{
+public:
+    explicit PieceCounts(SharedPieces &shared) : m_shared(shared) {}
+
+    // Most pieces of a row are looked up in a table far larger than the caches: asked for ahead,
+    // all the row's slots are fetched at once.
+    void prefetch(quint64 hash) const
+    {
+        if (!m_slots.empty())
+            __builtin_prefetch(&m_slots[size_t(hash) & (m_slots.size() - 1)]);
+    }
+
+    // Counts the n bytes at read in the text at base, a piece new in the row of the given number
+    // (from 0) and moved to write next, unless shared: false when it has just become shared.
+    bool count(const char *base, qsizetype read, qsizetype write, qsizetype n, quint64 hash, qsizetype row)
+    {
+        // Slots are kept small for the caches: a longer piece, or one past the first 4 GB of text,
+        // is not counted and stays in the run texts.
+        if (n > 0xffff || write > 0xffffffff)
+            return true;
+        if ((m_used + 1) * 4 > qsizetype(m_slots.size()) * 3)
+            grow();
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
+            Slot &slot = m_slots[i];
+            if (slot.size == 0) {
+                slot = Slot{hash, quint32(write), quint16(n), 1};
+                ++m_used;
+                return true;
+            }
+            if (slot.hash == hash && slot.size == quint16(n) && samePiece(base + slot.offset, base + read, n)) {
+                if (++slot.rows <= kMostCandidates)
+                    return true;
+                m_shared.add(base + read, n, hash);
+                m_sharedAt = row;
+                return false;
+            }
+        }
+    }
+
+    // Shares the pieces of more than limit rows not shared yet, and answers how many rows from the
+    // first may still hold shared pieces in their run texts.
+    qsizetype finish(const char *base, qsizetype limit, qsizetype rows)
+    {
+        qsizetype cut = m_sharedAt;
+        for (const Slot &slot : m_slots) {
+            if (slot.size != 0 && slot.rows > limit && slot.rows <= kMostCandidates) {
+                m_shared.add(base + slot.offset, slot.size, slot.hash);
+                cut = rows;
+            }
+        }
+        return cut;
+    }
+
+private:
+    struct Slot
+    {
+        quint64 hash = 0;
+        quint32 offset = 0; // of the piece in the first row holding it
+        quint16 size = 0; // 0: an empty slot
+        quint16 rows = 0; // counted up to one past kMostCandidates
+
+    };
+
+    void grow()
+    {
+        std::vector<Slot> old(std::max<size_t>(4096, m_slots.size() * 2));
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (const Slot &s : old) {
+            if (s.size == 0)
+                continue;
+            size_t i = size_t(s.hash) & mask;
+            while (m_slots[i].size != 0)
+                i = (i + 1) & mask;
+            m_slots[i] = s;
+        }
+    }
+
+    SharedPieces &m_shared;
+    std::vector<Slot> m_slots;
+    qsizetype m_used = 0;
+    qsizetype m_sharedAt = 0;
+};
+
 // Appends rows to a set of run texts. A row is copied once, folded, and its pieces are kept in
-// place, each followed by the double quote that ended it, a piece seen before in the row dropped.
-// The pieces of the row are found again through a small open-addressing table whose slots count
-// as empty once they belong to an earlier row.
+// place, each followed by the double quote that ended it; a shared piece, or one seen before in the
+// row, is dropped. The pieces of the row are found again through a small open-addressing table whose
+// slots count as empty once they belong to an earlier row.
 class RunWriter
 {
 public:
-    RunWriter(std::string &text, std::vector<qint64> &rowids, std::vector<qsizetype> &starts)
-        : m_text(text), m_rowids(rowids), m_starts(starts)
+    RunWriter(std::string &text, std::vector<qint64> &rowids, std::vector<qsizetype> &starts,
+              const SharedPieces &shared, PieceCounts *counts = nullptr)
+        : m_text(text), m_rowids(rowids), m_starts(starts), m_shared(shared), m_counts(counts)
     {
     }
 
@@ -170,23 +330,42 @@ public:
             m_generation = 1;
         }
         m_used = 0;
+        const qsizetype rowNumber = qsizetype(m_rowids.size());
         const qsizetype row = qsizetype(m_text.size());
         m_text.append(data, size_t(size));
         m_text.push_back('"'); // ends the last piece
         char *const base = m_text.data();
         foldAscii(base + row, size);
-        qsizetype read = row;
-        qsizetype write = row;
+        // The pieces not shared first, then what is kept of them: moving a piece down never reaches
+        // the next.
+        m_pieces.clear();
         const qsizetype end = row + size + 1;
-        while (read < end) {
-            const char *quote = static_cast<const char *>(std::memchr(base + read, '"', size_t(end - read)));
-            const qsizetype n = quote - (base + read);
-            if (n > 0 && isNew(base, read, write, n)) {
+        for (qsizetype at = row; at < end;) {
+            const char *quote = static_cast<const char *>(std::memchr(base + at, '"', size_t(end - at)));
+            const qsizetype n = quote - (base + at);
+            if (n > 0) {
+                const quint64 hash = pieceHash(base + at, n);
+                if (!m_shared.contains(base + at, n, hash)) {
+                    m_pieces.push_back(Piece{at, n, hash});
+                    if (m_counts)
+                        m_counts->prefetch(hash);
+                }
+            }
+            at += n + 1;
+        }
+        qsizetype write = row;
+        for (const auto &[read, n, hash] : m_pieces) {
+            // Counted before it is recorded in the row: a piece just shared is never written.
+            Slot *slot = newSlot(base, read, n, hash);
+            if (slot && m_counts && m_shared.contains(base + read, n, hash))
+                slot = nullptr; // shared at an earlier piece of this row
+            if (slot && (!m_counts || m_counts->count(base, read, write, n, hash, rowNumber))) {
+                *slot = Slot{m_generation, quint32(n), hash, write};
+                ++m_used;
                 if (write != read)
                     moveDown(base + write, base + read, n + 1);
                 write += n + 1;
             }
-            read += n + 1;
         }
         m_text.resize(size_t(write));
         m_rowids.push_back(rowid);
@@ -202,23 +381,25 @@ private:
         qsizetype offset = 0;
     };
 
-    // Whether the piece of n bytes at read is not yet among the kept pieces; if so it is recorded
-    // at write, where it is about to be moved.
-    bool isNew(const char *base, qsizetype read, qsizetype write, qsizetype n)
+    struct Piece
     {
-        const quint64 hash = pieceHash(base + read, n);
+        qsizetype at;
+        qsizetype size;
+        quint64 hash;
+    };
+
+    // The free slot for the piece of n bytes at read, or nothing when the row already keeps it.
+    Slot *newSlot(const char *base, qsizetype read, qsizetype n, quint64 hash)
+    {
         if ((m_used + 1) * 2 > qsizetype(m_slots.size()))
             grow();
         const size_t mask = m_slots.size() - 1;
         for (size_t i = size_t(hash) & mask;; i = (i + 1) & mask) {
             Slot &slot = m_slots[i];
-            if (slot.generation != m_generation) {
-                slot = Slot{m_generation, quint32(n), hash, write};
-                ++m_used;
-                return true;
-            }
+            if (slot.generation != m_generation)
+                return &slot;
             if (slot.hash == hash && slot.size == quint32(n) && samePiece(base + slot.offset, base + read, n))
-                return false;
+                return nullptr;
         }
     }
 
@@ -240,10 +421,43 @@ private:
     std::string &m_text;
     std::vector<qint64> &m_rowids;
     std::vector<qsizetype> &m_starts;
+    const SharedPieces &m_shared;
+    PieceCounts *const m_counts;
+    std::vector<Piece> m_pieces;
     std::vector<Slot> m_slots;
     quint32 m_generation = 0;
     qsizetype m_used = 0;
 };
+
+// Drops the shared pieces from the run texts of the first rows, in place, and moves the rows after
+// them down.
+void dropShared(std::string &text, std::vector<qsizetype> &starts, const SharedPieces &shared, qsizetype rows)
+{
+    char *const base = text.data();
+    qsizetype read = 0;
+    qsizetype write = 0;
+    for (qsizetype row = 0; row < rows; ++row) {
+        const qsizetype end = starts[size_t(row) + 1];
+        starts[size_t(row)] = write;
+        while (read < end) {
+            const char *quote = static_cast<const char *>(std::memchr(base + read, '"', size_t(end - read)));
+            const qsizetype n = quote - (base + read);
+            if (!shared.contains(base + read, n, pieceHash(base + read, n))) {
+                if (write != read)
+                    moveDown(base + write, base + read, n + 1);
+                write += n + 1;
+            }
+            read += n + 1;
+        }
+    }
+    const qsizetype freed = read - write;
+    if (freed == 0)
+        return;
+    std::memmove(base + write, base + read, text.size() - size_t(read));
+    for (size_t i = size_t(rows); i < starts.size(); ++i)
+        starts[i] -= freed;
+    text.resize(text.size() - size_t(freed));
+}
 
 // Reads (rowid, text) rows of a statement into run texts.
 bool readRuns(sqlite3_stmt *st, RunWriter &writer)
@@ -259,7 +473,12 @@ bool readRuns(sqlite3_stmt *st, RunWriter &writer)
 
 } // namespace
 
-TextIndex::TextIndex(const char *table, const char *column) : m_table(table), m_column(column) {}
+TextIndex::TextIndex(const char *table, const char *column)
+    : m_table(table), m_column(column), m_shared(std::make_unique<SharedPieces>())
+{
+}
+
+TextIndex::~TextIndex() = default;
 
 void TextIndex::touch(qint64 rowid, bool inserted)
 {
@@ -283,7 +502,13 @@ void TextIndex::reset()
     std::string().swap(m_text);
     std::vector<qint64>().swap(m_rowids);
     std::vector<qsizetype>{0}.swap(m_starts);
+    *m_shared = SharedPieces();
     std::vector<qint64>().swap(m_dirty);
+}
+
+qsizetype TextIndex::textBytes() const
+{
+    return qsizetype(m_text.size()) + m_shared->bytes();
 }
 
 qsizetype TextIndex::dirtyLimit() const
@@ -327,6 +552,11 @@ std::optional<QList<qint64>> TextIndex::candidates(sqlite3 *db, const QString &s
     QByteArray needle = search.toUtf8();
     for (char &c : needle)
         c = fold(c);
+    // A match lies inside one piece of its row, as the search holds no double quote. Either that
+    // piece is shared, and then the search occurs in a shared piece and is left to the plain query
+    // here, or it is in the row's run text, where the scan below finds it.
+    if (m_shared->occursIn(needle))
+        return std::nullopt;
     const qsizetype limit = candidateLimit(rowCount());
     const char *const base = m_text.data();
     const qsizetype size = qsizetype(m_text.size());
@@ -355,13 +585,24 @@ bool TextIndex::build(sqlite3 *db)
     std::string text;
     std::vector<qint64> rowids;
     std::vector<qsizetype> starts{0};
-    RunWriter writer(text, rowids, starts);
-    if (!readRuns(st.get(), writer))
-        return false;
+    // A piece in more rows than a look-up may name would only make it give up: such pieces are
+    // shared. The counts are dropped once the table is read.
+    SharedPieces shared;
+    qsizetype cut = 0;
+    {
+        PieceCounts counts(shared);
+        RunWriter writer(text, rowids, starts, shared, &counts);
+        if (!readRuns(st.get(), writer))
+            return false;
+        cut = counts.finish(text.data(), candidateLimit(qsizetype(rowids.size())), qsizetype(rowids.size()));
+    }
+    if (cut > 0)
+        dropShared(text, starts, shared, cut);
     text.shrink_to_fit();
     m_text.swap(text);
     m_rowids.swap(rowids);
     m_starts.swap(starts);
+    *m_shared = std::move(shared);
     std::vector<qint64>().swap(m_dirty);
     m_built = true;
     m_rebuild = false;
@@ -382,7 +623,7 @@ bool TextIndex::refresh(sqlite3 *db)
     std::string text;
     std::vector<qint64> rowids;
     std::vector<qsizetype> starts{0};
-    RunWriter writer(text, rowids, starts);
+    RunWriter writer(text, rowids, starts, *m_shared);
     if (!readRuns(st.get(), writer))
         return false;
 

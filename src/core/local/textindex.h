@@ -12,6 +12,7 @@
 #include <vector>
 
 struct sqlite3;
+class SharedPieces;
 
 // The rows of one (table, JSON text column) that may hold a search text. Each row is kept by rowid
 // as its run text: the stored text cut at every double quote, each piece once, ASCII A-Z folded to
@@ -19,10 +20,16 @@ struct sqlite3;
 // double quote occurs in the stored text, as LIKE compares, exactly when it occurs in the run text,
 // so the rows named here are a superset of the rows LIKE finds. The caller keeps its LIKE: rows
 // still named here after they changed or went away only cost a look-up.
+//
+// Pieces that occur in more rows than a look-up may name (JSON keys, common values) are kept once,
+// apart, and left out of the run texts; a search that occurs in one of them is not narrowed.
 class TextIndex
 {
 public:
     TextIndex(const char *table, const char *column);
+    ~TextIndex();
+    TextIndex(const TextIndex &) = delete;
+    TextIndex &operator=(const TextIndex &) = delete;
 
     const char *table() const { return m_table.c_str(); }
 
@@ -33,12 +40,13 @@ public:
 
     // The rowids, ascending, of the rows whose text may hold the search. Nothing when the index cannot
     // narrow it: an empty search, one with a double quote or a LIKE wildcard, a transaction open on
-    // the connection, or so many rows that the plain scan costs the same.
+    // the connection, or so many rows that the plain scan costs the same (also a search that occurs
+    // in a shared piece).
     std::optional<QList<qint64>> candidates(sqlite3 *db, const QString &search);
 
-    // What the index holds: its rows and the bytes of their run texts.
+    // What the index holds: its rows, and the bytes of their run texts and of the shared pieces.
     qsizetype rowCount() const { return qsizetype(m_rowids.size()); }
-    qsizetype textBytes() const { return qsizetype(m_text.size()); }
+    qsizetype textBytes() const;
 
     // The bound value of "rowid IN (SELECT value FROM json_each(?))".
     static QString jsonArray(const QList<qint64> &rowids);
@@ -57,6 +65,9 @@ private:
     std::string m_text;
     std::vector<qint64> m_rowids;
     std::vector<qsizetype> m_starts{0};
+    // The pieces left out of the run texts, chosen when the whole table is read. Rows read again
+    // after a write leave them out too; a piece that grows common later stays in their run texts.
+    std::unique_ptr<SharedPieces> m_shared;
     // Rows written since the last look-up; past dirtyLimit() the table is read again instead.
     std::vector<qint64> m_dirty;
     bool m_rebuild = false;
