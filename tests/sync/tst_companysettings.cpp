@@ -1,4 +1,5 @@
 #include "backoffice.h"
+#include "signedin.h"
 #include "wait.h"
 
 #include "companiesrepository.h"
@@ -36,13 +37,8 @@ private slots:
                            "\"users\":[{\"email\":\"a@toko.test\",\"password\":\"x\",\"companies\":[\"toko.demo\"]}],"
                            "\"data\":{\"toko.demo\":{\"company_settings\":[]}}}")
                            .object());
-        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), m_office->apiUrl());
-        Config::reload();
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("p%1.ini").arg(++m_run)));
-        Preferences::instance()->setString("access_token", m_office->issueToken("a@toko.test"));
-        Preferences::instance()->setString("company", "{\"slug\":\"toko.demo\",\"company\":{\"name\":\"Toko\"}}");
-        Container::instance().reset();
-        ConnectivityController::to()->setConnected(true);
+        signInTo(*m_office, m_dir.filePath(QStringLiteral("p%1.ini").arg(++m_run)), "a@toko.test",
+                 "{\"slug\":\"toko.demo\",\"company\":{\"name\":\"Toko\"}}");
     }
 
     void copiesTheSixSettings()

@@ -1,4 +1,5 @@
 #include "backoffice.h"
+#include "signedin.h"
 #include "wait.h"
 
 #include "core/config.h"
@@ -225,15 +226,9 @@ private slots:
             {"companies", QJsonArray{QJsonObject{{"slug", kSlug}, {"name", "Toko"}}}},
             {"users", QJsonArray{QJsonObject{{"email", "a@toko.test"}, {"password", "x"}, {"companies", QJsonArray{kSlug}}}}},
             {"data", QJsonObject{{kSlug, collections}}}});
-        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), m_office->apiUrl());
-        Config::reload();
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("p%1.ini").arg(++m_run)));
-        Preferences *p = Preferences::instance();
-        p->setString("access_token", m_office->issueToken("a@toko.test"));
-        p->setString("company", "{\"slug\":\"toko.demo\",\"company\":{\"name\":\"Toko\"}}");
-        p->setString("outlet", "{\"id\":\"o-1\",\"name\":\"Pusat\",\"other_fields\":[]}");
-        Container::instance().reset();
-        ConnectivityController::to()->setConnected(true);
+        signInTo(*m_office, m_dir.filePath(QStringLiteral("p%1.ini").arg(++m_run)), "a@toko.test",
+                 "{\"slug\":\"toko.demo\",\"company\":{\"name\":\"Toko\"}}",
+                 "{\"id\":\"o-1\",\"name\":\"Pusat\",\"other_fields\":[]}");
         m_table = MemoryTable();
         m_flags.clear();
         m_dio = std::make_unique<DioService>(std::vector<std::shared_ptr<Interceptor>>{

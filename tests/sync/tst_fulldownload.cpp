@@ -1,4 +1,5 @@
 #include "backoffice.h"
+#include "signedin.h"
 #include "wait.h"
 
 #include "core/config.h"
@@ -51,19 +52,13 @@ private slots:
             return Reply::json(QJsonObject{{"email", r.captures.value(1)}, {"acl", QJsonObject()}});
         });
         seedMasterData();
-        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), m_office->apiUrl());
-        Config::reload();
         const QString run = QString::number(++m_run);
-        Preferences::setInstanceFile(m_dir.filePath("p" + run + ".ini"));
-        Preferences *p = Preferences::instance();
-        p->setString("access_token", m_office->issueToken("owner@toko.test"));
-        p->setString("company", "{\"slug\":\"toko.demo\",\"email\":\"owner@toko.test\",\"company\":{\"name\":\"Toko\"}}");
-        p->setString("outlet", "{\"id\":\"d1\"}");
         DBProvider::db().close();
         DBProvider::setDatabaseFolder(m_dir.filePath("db" + run));
         QDir().mkpath(DBProvider::databaseFolder());
-        Container::instance().reset();
-        ConnectivityController::to()->setConnected(true);
+        signInTo(*m_office, m_dir.filePath("p" + run + ".ini"), "owner@toko.test",
+                 "{\"slug\":\"toko.demo\",\"email\":\"owner@toko.test\",\"company\":{\"name\":\"Toko\"}}",
+                 "{\"id\":\"d1\"}");
         Sync::setDownloadSteps(DownloadPlan::steps());
     }
 

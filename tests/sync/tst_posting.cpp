@@ -1,4 +1,5 @@
 #include "backoffice.h"
+#include "signedin.h"
 #include "wait.h"
 
 #include "core/config.h"
@@ -230,15 +231,8 @@ private slots:
                            "\"users\":[{\"email\":\"kasir@toko.test\",\"password\":\"x\",\"companies\":[\"toko.demo\"]}],"
                            "\"data\":{\"toko.demo\":{\"sales_invoices\":[],\"orders\":[]}}}")
                            .object());
-        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), m_office->apiUrl());
-        Config::reload();
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("p%1.ini").arg(++m_run)));
-        Preferences *p = Preferences::instance();
-        p->setString("access_token", m_office->issueToken("kasir@toko.test"));
-        p->setString("company", "{\"slug\":\"toko.demo\",\"company\":{\"name\":\"Toko\"}}");
-        p->setString("outlet", "{\"id\":\"d1\",\"name\":\"Pusat\"}");
-        Container::instance().reset();
-        ConnectivityController::to()->setConnected(true);
+        signInTo(*m_office, m_dir.filePath(QStringLiteral("p%1.ini").arg(++m_run)), "kasir@toko.test",
+                 "{\"slug\":\"toko.demo\",\"company\":{\"name\":\"Toko\"}}", "{\"id\":\"d1\",\"name\":\"Pusat\"}");
 
         DBProvider::db().close();
         QFile::remove(DBProvider::filePath());

@@ -1,4 +1,5 @@
 #include "backoffice.h"
+#include "signedin.h"
 #include "wait.h"
 
 #include "core/clock.h"
@@ -41,15 +42,9 @@ private slots:
                                            {"acl", QJsonObject{{"create_product", true}}},
                                            {"role", QJsonObject{{"name", "Owner"}, {"is_admin", true}}}});
         });
-        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), m_office->apiUrl());
-        Config::reload();
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("p%1.ini").arg(++m_run)));
-        Preferences *p = Preferences::instance();
-        p->setString("access_token", m_office->issueToken("owner@toko.test"));
-        p->setString("company", "{\"slug\":\"toko.demo\",\"email\":\"owner@toko.test\",\"company\":{\"name\":\"Toko\"}}");
-        p->setString("outlet", "{\"id\":\"d1\",\"name\":\"Pusat\"}");
-        Container::instance().reset();
-        ConnectivityController::to()->setConnected(true);
+        signInTo(*m_office, m_dir.filePath(QStringLiteral("p%1.ini").arg(++m_run)), "owner@toko.test",
+                 "{\"slug\":\"toko.demo\",\"email\":\"owner@toko.test\",\"company\":{\"name\":\"Toko\"}}",
+                 "{\"id\":\"d1\",\"name\":\"Pusat\"}");
         m_ran.clear();
     }
 

@@ -1,4 +1,5 @@
 #include "backoffice.h"
+#include "signedin.h"
 #include "wait.h"
 
 #include "core/config.h"
@@ -49,15 +50,9 @@ private slots:
                           .object());
         m_office.route("POST", "/sales_invoices", [this](const Request &r) { return storeOnce(m_office, r, "sales_invoices"); });
         m_office.route("POST", "/orders", [this](const Request &r) { return storeOnce(m_office, r, "orders"); });
-        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), m_office.apiUrl());
-        Config::reload();
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
-        Preferences::instance()->setString("access_token", m_office.issueToken("kasir@toko.test"));
-        Preferences::instance()->setString("company", "{\"slug\":\"toko.demo\",\"company\":{\"name\":\"Toko\"}}");
-        Preferences::instance()->setString("outlet", "{\"id\":\"d1\"}");
         DBProvider::setDatabaseFolder(m_dir.path());
-        Container::instance().reset();
-        ConnectivityController::to()->setConnected(true);
+        signInTo(m_office, m_dir.filePath(QStringLiteral("prefs.ini")), "kasir@toko.test",
+                 "{\"slug\":\"toko.demo\",\"company\":{\"name\":\"Toko\"}}", "{\"id\":\"d1\"}");
         m_calls.setReachability([]() -> QCoro::Task<bool> { co_return true; });
         Upload::setCalls(&m_calls);
     }
