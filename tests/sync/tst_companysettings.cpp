@@ -81,6 +81,19 @@ private slots:
         QVERIFY(!p->contains("inventory.is_allow_negative_stock"));
     }
 
+    // A cut-off answer is a failure, not an empty list: the settings it would switch off stay.
+    void cutOffAnswerKeepsTheSettings()
+    {
+        Preferences *p = Preferences::instance();
+        p->setBool("pos.is_allow_receivable", true);
+        p->setBool("setOpeningAndClosingBalance", true);
+        m_office->addFault("GET", "/company_settings", Fault{-1, 0, {}, 0, Fault::NoDrop, true});
+        CompaniesRepository repo;
+        QVERIFY_THROWS_EXCEPTION(HttpFailure, waitTask(repo.syncCompanySettings(false)));
+        QVERIFY(p->getBool("pos.is_allow_receivable"));
+        QVERIFY(p->getBool("setOpeningAndClosingBalance"));
+    }
+
     void valueOfTheWrongKindFailsTheCopy_data()
     {
         QTest::addColumn<QJsonObject>("bad");

@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -155,6 +156,43 @@ private slots:
         QCOMPARE(pages.mid(pages.size() - 4), (QStringList{"1", "3", "4", "5"}));
         QCOMPARE(DBProvider::db().getTotalContactCount(), 450);
         QVERIFY(Preferences::instance()->getBool("isContactSyncComplete"));
+    }
+
+    // Dropped connections (before and after the stand-in answers), delays, errors and cut-off bodies
+    // at random: runs repeated until every copy is complete leave exactly the server's rows.
+    void copiesUnderChaosConverge_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (const quint32 seed : {20261221u, 7u, 1234u, 99u, 4242u, 31337u, 8u, 77u})
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+
+    void copiesUnderChaosConverge()
+    {
+        QFETCH(quint32, seed);
+        m_office->setChaos(seed, 0.4, QStringLiteral("/(contacts|units|product_prices).*"));
+        const QStringList flags{"isContactSyncComplete", "isUnitSyncComplete", "isSellingPriceSyncComplete"};
+        const auto complete = [&] {
+            for (const QString &f : flags) {
+                if (!Preferences::instance()->getBool(f))
+                    return false;
+            }
+            return true;
+        };
+        int rounds = 0;
+        while (rounds++ < 60 && !complete())
+            waitTask(Sync::onlineFirst());
+        m_office->clearFaults();
+        QVERIFY2(complete(), qPrintable(QString::number(rounds)));
+        const auto rows = [](const QString &table) {
+            QSqlQuery q(DBProvider::db().database());
+            q.exec(QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT id) FROM ") + table);
+            q.next();
+            return qMakePair(q.value(0).toInt(), q.value(1).toInt());
+        };
+        QCOMPARE(rows("contacts"), qMakePair(450, 450));
+        QCOMPARE(rows("units"), qMakePair(120, 120));
+        QCOMPARE(rows("selling_price"), qMakePair(150, 150));
     }
 
 private:

@@ -85,6 +85,9 @@ QCoro::Task<RecordPage> SetDownload::request(const QString &path, bool isSync, b
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A cut-off or foreign body would read as an empty last page and end the copy as complete.
+    if (!r.body.isObject())
+        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("The answer holds no list"), r.request);
     co_return RecordPage::fromJson(r.body.toObject());
 }
 
