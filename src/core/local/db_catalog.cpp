@@ -403,7 +403,7 @@ void DBProvider::sellingPriceAddAll(const QList<SellingPrice> &prices)
 {
     inBulkTransaction([&] {
         for (const SellingPrice &p : prices)
-            exec(kSellingPriceAdd, sellingPriceValues(p));
+            write(sellingPriceAddWrite(p));
     });
 }
 

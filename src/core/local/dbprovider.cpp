@@ -1,4 +1,5 @@
 #include "dbprovider.h"
+#include "rawwrites.h"
 #include "dbrows.h"
 
 #include "core/config.h"
@@ -269,6 +270,7 @@ QSqlDatabase DBProvider::initDB()
         m_textIndexes = std::make_unique<TextIndexes>(
             db, std::vector<std::pair<const char *, const char *>>{{"product_catalogs", "products"},
                                                                    {"selling_price", "product"}});
+        m_rawWrites = std::make_unique<RawWrites>(db);
     } catch (const DbError &) {
         db.close();
         db = QSqlDatabase();
@@ -283,6 +285,7 @@ QSqlDatabase DBProvider::initDB()
 void DBProvider::close()
 {
     m_statements.clear();
+    m_rawWrites.reset();
     m_textIndexes.reset();
     if (m_open) {
         m_db.close();
@@ -431,7 +434,11 @@ QSqlQuery &DBProvider::prepared(const QString &sql)
 
 void DBProvider::write(const DbWrite &statement)
 {
-    exec(statement.sql, statement.values);
+    database();
+    if (m_rawWrites && m_rawWrites->valid())
+        m_rawWrites->run(statement);
+    else
+        exec(statement.sql, statement.values);
 }
 
 QSqlQuery &DBProvider::exec(const QString &sql, const QVariantList &args)

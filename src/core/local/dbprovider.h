@@ -51,6 +51,7 @@ struct DbWrite
 namespace DbRows {
 struct Where;
 }
+class RawWrites;
 
 // How a product look-up by item contents treats rows the server reported deleted.
 enum class ChildrenLookup {
@@ -280,5 +281,7 @@ private:
     bool m_open = false;
     // The item lists of catalogue entries and selling prices, for the till's look-ups.
     std::unique_ptr<TextIndexes> m_textIndexes;
+    // The built statements of bulk writes, run on the SQLite handle.
+    std::unique_ptr<RawWrites> m_rawWrites;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements; // prepared once, reused
 };
