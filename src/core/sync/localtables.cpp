@@ -35,13 +35,15 @@ class RecordTable : public LocalSetTable
 {
 public:
     RecordTable(std::function<bool()> available, Created created, Updated updated, Deleted deleted,
-                std::function<void(const Record &)> add, std::function<void(const Record &)> edit)
+                std::function<void(const Record &)> add, std::function<void(const Record &)> edit,
+                std::function<DbWrite(const Record &)> addWrite)
         : m_available(std::move(available))
         , m_created(std::move(created))
         , m_updated(std::move(updated))
         , m_deleted(std::move(deleted))
         , m_add(std::move(add))
         , m_edit(std::move(edit))
+        , m_addWrite(std::move(addWrite))
     {
     }
 
@@ -60,9 +62,6 @@ public:
         return [this, r = Record::fromJson(record)] { guarded([&] { m_add(r); }); };
     }
 
-    // Builds the add's statement ahead, for the sets with many rows.
-    std::function<DbWrite(const Record &)> m_addWrite;
-
 private:
     static void guarded(const std::function<void()> &write)
     {
@@ -79,6 +78,8 @@ private:
     Deleted m_deleted;
     std::function<void(const Record &)> m_add;
     std::function<void(const Record &)> m_edit;
+    // Builds the add's statement ahead, for the sets with many rows.
+    std::function<DbWrite(const Record &)> m_addWrite;
 };
 
 using Text = std::function<QString()>;
@@ -89,10 +90,9 @@ std::unique_ptr<LocalSetTable> table(std::function<bool()> available, C created,
                                      std::function<void(const Record &)> add, std::function<void(const Record &)> edit,
                                      std::function<DbWrite(const Record &)> addWrite = {})
 {
-    auto t = std::make_unique<RecordTable<Record, C, U, D>>(std::move(available), std::move(created), std::move(updated),
-                                                            std::move(deleted), std::move(add), std::move(edit));
-    t->m_addWrite = std::move(addWrite);
-    return t;
+    return std::make_unique<RecordTable<Record, C, U, D>>(std::move(available), std::move(created), std::move(updated),
+                                                          std::move(deleted), std::move(add), std::move(edit),
+                                                          std::move(addWrite));
 }
 
 DBProvider &db()

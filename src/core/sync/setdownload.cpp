@@ -175,7 +175,7 @@ QCoro::Task<> SetDownload::fullCopy()
         co_return;
     }
     QCoro::Task<RecordPage> ahead = request(next, true, false);
-    const std::exception_ptr failed = writeSettled(first, [this](const RecordPage &p) { writeAdded(p); });
+    const std::exception_ptr failed = caught([&] { writeAdded(first); });
     if (failed) {
         co_await settle(ahead);
         std::rethrow_exception(failed);
@@ -193,10 +193,10 @@ void SetDownload::writeAdded(const RecordPage &page)
     });
 }
 
-std::exception_ptr SetDownload::writeSettled(const RecordPage &page, const std::function<void(const RecordPage &)> &write)
+std::exception_ptr SetDownload::caught(const std::function<void()> &work)
 {
     try {
-        write(page);
+        work();
     } catch (...) {
         return std::current_exception();
     }
@@ -257,11 +257,7 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
         last = std::move(page);
         holding = true;
         if (!more || held.size() >= kRowsPerWrite) {
-            try {
-                storeHeld(held, last);
-            } catch (...) {
-                failed = std::current_exception();
-            }
+            failed = caught([&] { storeHeld(held, last); });
             if (failed) {
                 co_await settle(ahead);
                 std::rethrow_exception(failed);
@@ -333,9 +329,9 @@ QCoro::Task<> SetDownload::editPages(QString address, bool onlyModified)
         const RecordPage page = co_await pending;
         const bool more = morePages(page);
         QCoro::Task<RecordPage> ahead = more ? request(*page.links.next, false, true) : noPage();
-        const std::exception_ptr failed = writeSettled(page, [&](const RecordPage &p) {
+        const std::exception_ptr failed = caught([&] {
             m_table.writePage([&] {
-                for (const JsonRecord &r : p.results) {
+                for (const JsonRecord &r : page.results) {
                     if (onlyModified && stampOf(r.json, "updated") == stampOf(r.json, "created"))
                         continue;
                     m_table.edit(r.json);

@@ -98,8 +98,8 @@ private:
     void writeAdded(const RecordPage &page);
     // Stores the rows held for a full copy in one transaction and keeps the link that follows them.
     void storeHeld(const QList<std::function<void()>> &adds, const RecordPage &last);
-    static constexpr qsizetype kRowsPerWrite = 500;
-    static std::exception_ptr writeSettled(const RecordPage &page, const std::function<void(const RecordPage &)> &write);
+    // The failure of a piece of work, kept so that a page asked ahead can be waited for first.
+    static std::exception_ptr caught(const std::function<void()> &work);
     QCoro::Task<> createdIncrement(const QString &newest);
     QCoro::Task<> modifiedIncrement(const QString &newest);
     QCoro::Task<> deletedIncrement(std::optional<QString> newest);
@@ -110,6 +110,8 @@ private:
     QString sent(const QString &stamp) const;
     QString deletedFilter() const;
     bool keep(const QJsonObject &row) const;
+
+    static constexpr qsizetype kRowsPerWrite = 500;
 
     SetDownloadSpec m_spec;
     LocalSetTable &m_table;
