@@ -1,9 +1,9 @@
 // The cart asks for four figures 500 ms after each change and checkout for seven after each
 // input, every one walking all lines again: one finalCalculate call per figure is measured.
-#include "container.h"
-#include "gfunction/companiescontroller.h"
-#include "gfunction/gfunction.h"
-#include "preferences.h"
+#include "core/container.h"
+#include "core/gfunction/companiescontroller.h"
+#include "core/gfunction/gfunction.h"
+#include "core/preferences.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

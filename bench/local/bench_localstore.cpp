@@ -1,10 +1,10 @@
 // Bulk stores of a downloaded catalogue (20,000 entries, 60,000 selling prices) and the till's
 // look-ups over them, against the sqlite3 tool inserting the same rows in one transaction; the
 // first look-ups after the store is opened read the item lists into the text indexes.
-#include "core/config.h"
-#include "core/local/dbprovider.h"
 #include "../support/sqlitefloor.h"
-#include "core/local/textindex.h"
+#include "core/config.h"
+#include "store/dbprovider.h"
+#include "store/textindex.h"
 
 #include <QCoreApplication>
 #include <QDir>

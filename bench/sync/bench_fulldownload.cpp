@@ -1,17 +1,17 @@
 // First full download of a large catalogue from the stand-in back office on loopback, against
 // the floor of fetching the same pages without storing anything.
+#include "../support/sqlitefloor.h"
 #include "backoffice.h"
 #include "wait.h"
-#include "../support/sqlitefloor.h"
 
 #include "core/config.h"
 #include "core/container.h"
 #include "core/http/dioservice.h"
-#include "core/local/connectivitycontroller.h"
-#include "core/local/dbprovider.h"
 #include "core/preferences.h"
-#include "downloadplan.h"
-#include "downloadsets.h"
+#include "modules/manual-sync/downloadplan.h"
+#include "store/dbprovider.h"
+#include "sync/connectivitycontroller.h"
+#include "sync/downloadsets.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

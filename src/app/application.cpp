@@ -1,16 +1,17 @@
-#include "application.h"
+#include "app/application.h"
 
 #include "core/config.h"
 #include "core/gfunction/gfunction.h"
-#include "core/local/dbprovider.h"
-#include "core/logging.h"
-#include "downloadplan.h"
-#include "repositoryuploadcalls.h"
-#include "sync.h"
-#include "upload.h"
 #include "core/lang.h"
-#include "core/local/connectivitycontroller.h"
+#include "core/logging.h"
 #include "core/reports/telegramerrorcatcher.h"
+#include "modules/manual-sync/downloadplan.h"
+#include "modules/payment/repositories/repositoryuploadcalls.h"
+#include "store/dbprovider.h"
+#include "sync/connectivitycontroller.h"
+#include "sync/connectivityreactions.h"
+#include "sync/sync.h"
+#include "sync/upload.h"
 
 #include <QCoreApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -35,6 +36,7 @@ void Application::start()
     static RepositoryUploadCalls uploadCalls;
     Upload::setCalls(&uploadCalls);
     ConnectivityController *connectivity = ConnectivityController::to();
+    ConnectivityReactions::install();
     connect(connectivity, &ConnectivityController::syncRequested, this, [] {
         Sync::onlineFirst();
         Upload::postLocalOrderTransaction();

@@ -1,4 +1,4 @@
-#include "lang.h"
+#include "core/lang.h"
 
 #include <QFile>
 #include <QJsonDocument>

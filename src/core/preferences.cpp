@@ -1,4 +1,4 @@
-#include "preferences.h"
+#include "core/preferences.h"
 
 #include <QDir>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "connectionchecker.h"
+#include "platform/connectionchecker.h"
 
 #include <QCoreApplication>
 #include <QNetworkInformation>

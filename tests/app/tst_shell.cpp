@@ -1,8 +1,8 @@
-#include "application.h"
+#include "app/application.h"
 
 #include "core/config.h"
-#include "core/local/dbprovider.h"
 #include "core/preferences.h"
+#include "store/dbprovider.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>

@@ -4,12 +4,14 @@
 #include "core/config.h"
 #include "core/container.h"
 #include "core/http/dioservice.h"
+#include "core/http/httpreactions.h"
 #include "core/http/interceptors.h"
 #include "core/lang.h"
-#include "core/local/connectivitycontroller.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "platform/platform.h"
+#include "sync/connectivitycontroller.h"
+#include "sync/connectivityreactions.h"
 
 #include "wait.h"
 
@@ -95,6 +97,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        ConnectivityReactions::install();
         QVERIFY(m_office.listen());
         m_office.seed(QJsonDocument::fromJson(
                           QByteArray("{\"companies\":[{\"slug\":\"toko.demo\",\"name\":\"Toko\"}],"
@@ -350,6 +353,22 @@ private slots:
         QCOMPARE(snacks.count(), 2);
         QCOMPARE(snacks.at(1).at(0).value<Notifier::Snack>().text,
                  QStringLiteral("An error occurred. Please try again later"));
+    }
+
+    // Without the app's reactions the client shows nothing: no warning, no offline offer.
+    void silentWithoutInstalledReactions()
+    {
+        HttpReactions::install(nullptr);
+        ConnectivityController::to()->setConnected(false);
+        QSignalSpy snacks(Notifier::instance(), &Notifier::shown);
+        DioService dio;
+        QVERIFY(run(dio, req("GET", "/probe")).response);
+        QVERIFY(run(dio, req("GET", "/fail/400?message=Stok%20kurang")).failure);
+        QVERIFY(run(dio, req("GET", "/fail/401?message=Sesi%20habis")).failure);
+        m_clock.advance(5000);
+        QCOMPARE(snacks.count(), 0);
+        QVERIFY(!ConnectivityController::to()->isShowAlert());
+        ConnectivityReactions::install();
     }
 
     void offlineAlertOnce()

@@ -2,11 +2,11 @@
 #include "signedin.h"
 #include "wait.h"
 
-#include "companiesrepository.h"
 #include "core/config.h"
 #include "core/container.h"
-#include "core/local/connectivitycontroller.h"
 #include "core/preferences.h"
+#include "modules/company/repositories/companiesrepository.h"
+#include "sync/connectivitycontroller.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,10 +4,10 @@
 
 #include "core/config.h"
 #include "core/container.h"
-#include "core/local/connectivitycontroller.h"
+#include "core/http/interceptors.h"
 #include "core/preferences.h"
-#include "downloadsets.h"
-#include "http/interceptors.h"
+#include "sync/connectivitycontroller.h"
+#include "sync/downloadsets.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,11 +4,11 @@
 
 #include "core/config.h"
 #include "core/container.h"
-#include "core/local/connectivitycontroller.h"
-#include "core/local/dbprovider.h"
 #include "core/preferences.h"
-#include "downloadplan.h"
-#include "sync.h"
+#include "modules/manual-sync/downloadplan.h"
+#include "store/dbprovider.h"
+#include "sync/connectivitycontroller.h"
+#include "sync/sync.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,13 +4,13 @@
 
 #include "core/config.h"
 #include "core/container.h"
-#include "core/local/connectivitycontroller.h"
-#include "core/local/dbprovider.h"
+#include "core/jsonlist.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
-#include "payment/repositories/paymentrepository.h"
-#include "product/models/jsonlist.h"
-#include "sales-invoice/repositories/salesorderrepository.h"
+#include "modules/payment/repositories/paymentrepository.h"
+#include "modules/sales-invoice/repositories/salesorderrepository.h"
+#include "store/dbprovider.h"
+#include "sync/connectivitycontroller.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -4,9 +4,9 @@
 
 #include "core/config.h"
 #include "core/container.h"
-#include "core/local/connectivitycontroller.h"
 #include "core/preferences.h"
-#include "setdownload.h"
+#include "sync/connectivitycontroller.h"
+#include "sync/setdownload.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

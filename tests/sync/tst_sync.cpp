@@ -5,10 +5,10 @@
 #include "core/clock.h"
 #include "core/config.h"
 #include "core/container.h"
-#include "core/local/connectivitycontroller.h"
 #include "core/preferences.h"
-#include "sync.h"
-#include "core/local/dbprovider.h"
+#include "store/dbprovider.h"
+#include "sync/connectivitycontroller.h"
+#include "sync/sync.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>

@@ -3,10 +3,10 @@
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/http/dioservice.h"
-#include "core/local/connectivitycontroller.h"
-#include "core/local/dbprovider.h"
 #include "core/preferences.h"
-#include "upload.h"
+#include "store/dbprovider.h"
+#include "sync/connectivitycontroller.h"
+#include "sync/upload.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

@@ -4,11 +4,11 @@
 
 #include "core/config.h"
 #include "core/container.h"
-#include "core/local/connectivitycontroller.h"
-#include "core/local/dbprovider.h"
 #include "core/preferences.h"
-#include "repositoryuploadcalls.h"
-#include "upload.h"
+#include "modules/payment/repositories/repositoryuploadcalls.h"
+#include "store/dbprovider.h"
+#include "sync/connectivitycontroller.h"
+#include "sync/upload.h"
 
 #include <QJsonDocument>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "picturepicker.h"
+#include "ui/helpers/picturepicker.h"
 
 #include "core/config.h"
 

@@ -1,4 +1,4 @@
-#include "keyboardshortcuts.h"
+#include "ui/helpers/keyboardshortcuts.h"
 
 #include <QGuiApplication>
 #include <QQmlParserStatus>

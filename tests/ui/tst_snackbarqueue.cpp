@@ -1,4 +1,4 @@
-#include "snackbarcenter.h"
+#include "ui/helpers/snackbarcenter.h"
 
 #include "core/clock.h"
 #include "core/notifier.h"

@@ -1,5 +1,5 @@
 // The kit's component tests (tests/ui/qml/tst_*.qml), run offscreen with the module imported.
-#include "bridges.h"
+#include "ui/helpers/bridges.h"
 
 #include "core/preferences.h"
 

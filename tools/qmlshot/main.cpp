@@ -1,6 +1,6 @@
 // Renders one QML file (an Item or a Window) offscreen at a given size and writes a PNG, so that
 // components and screens can be looked at without a display.
-#include "bridges.h"
+#include "ui/helpers/bridges.h"
 
 #include "core/lang.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/company.h"
+#include "core/models/company.h"
 
 #include <QCoroTask>
 #include <QString>

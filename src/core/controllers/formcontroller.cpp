@@ -1,7 +1,7 @@
-#include "formcontroller.h"
+#include "core/controllers/formcontroller.h"
 
-#include "container.h"
-#include "panelglobalcontroller.h"
+#include "core/container.h"
+#include "core/controllers/panelglobalcontroller.h"
 
 #include <QUuid>
 

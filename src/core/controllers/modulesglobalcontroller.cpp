@@ -1,6 +1,6 @@
-#include "modulesglobalcontroller.h"
+#include "core/controllers/modulesglobalcontroller.h"
 
-#include "container.h"
+#include "core/container.h"
 
 ModulesGlobalController::ModulesGlobalController(QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
-#include "panelglobalcontroller.h"
+#include "core/controllers/panelglobalcontroller.h"
 
-#include "logging.h"
+#include "core/logging.h"
 
 PanelGlobalController::PanelGlobalController(QObject *parent)
     : QObject(parent)

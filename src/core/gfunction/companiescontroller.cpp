@@ -1,8 +1,8 @@
-#include "companiescontroller.h"
+#include "core/gfunction/companiescontroller.h"
 
-#include "json.h"
-#include "logging.h"
-#include "preferences.h"
+#include "core/json.h"
+#include "core/logging.h"
+#include "core/preferences.h"
 
 #include <QMetaObject>
 

@@ -1,6 +1,6 @@
-#include "debouncer.h"
+#include "core/gfunction/debouncer.h"
 
-#include "clock.h"
+#include "core/clock.h"
 
 Debouncer::Debouncer(int milliseconds)
     : m_milliseconds(milliseconds)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gfunction/orderline.h"
+#include "core/gfunction/orderline.h"
 
 #include <QCoroTask>
 #include <QDate>

@@ -1,7 +1,7 @@
 // Codes, identifiers and text helpers.
-#include "gfunction.h"
+#include "core/gfunction/gfunction.h"
 
-#include "clock.h"
+#include "core/clock.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

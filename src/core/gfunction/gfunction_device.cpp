@@ -1,10 +1,10 @@
 // Reachability, picture files and device questions.
-#include "gfunction.h"
+#include "core/gfunction/gfunction.h"
 
-#include "config.h"
-#include "http/dioservice.h"
-#include "logging.h"
-#include "preferences.h"
+#include "core/config.h"
+#include "core/http/dioservice.h"
+#include "core/logging.h"
+#include "core/preferences.h"
 
 #include <QBuffer>
 #include <QCoroAbstractSocket>

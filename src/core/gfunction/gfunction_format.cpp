@@ -1,11 +1,11 @@
 // Number, currency and date formats.
-#include "gfunction.h"
+#include "core/gfunction/gfunction.h"
 
-#include "clock.h"
-#include "companiescontroller.h"
-#include "container.h"
-#include "lang.h"
-#include "numberformat.h"
+#include "core/clock.h"
+#include "core/container.h"
+#include "core/gfunction/companiescontroller.h"
+#include "core/gfunction/numberformat.h"
+#include "core/lang.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // Amount input formatters: reading typed amounts and filtering keystrokes in amount fields.
-#include "gfunction.h"
+#include "core/gfunction/gfunction.h"
 
-#include "numberformat.h"
+#include "core/gfunction/numberformat.h"
 
 namespace {
 

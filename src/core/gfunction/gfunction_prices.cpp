@@ -1,7 +1,7 @@
 // Multiple prices and transaction fees.
-#include "gfunction.h"
+#include "core/gfunction/gfunction.h"
 
-#include "json.h"
+#include "core/json.h"
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
 // Order totals: line figures, subtotal, final discount, taxes, service charge and total.
-#include "gfunction.h"
+#include "core/gfunction/gfunction.h"
 
-#include "companiescontroller.h"
+#include "core/gfunction/companiescontroller.h"
 
 namespace {
 

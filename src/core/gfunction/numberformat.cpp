@@ -1,4 +1,4 @@
-#include "numberformat.h"
+#include "core/gfunction/numberformat.h"
 
 #include <algorithm>
 #include <cmath>

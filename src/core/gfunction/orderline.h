@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/common.h"
+#include "core/models/common.h"
 
 #include <QList>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "palette.h"
+#include "core/gfunction/palette.h"
 
-#include "config.h"
+#include "core/config.h"
 
 namespace Palette {
 

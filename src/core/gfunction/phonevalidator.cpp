@@ -1,4 +1,4 @@
-#include "phonevalidator.h"
+#include "core/gfunction/phonevalidator.h"
 
 #include <phonenumbers/phonenumber.pb.h>
 #include <phonenumbers/phonenumberutil.h>

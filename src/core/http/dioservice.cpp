@@ -1,9 +1,10 @@
-#include "dioservice.h"
+#include "core/http/dioservice.h"
 
-#include "interceptors.h"
-#include "../models/company.h"
-#include "../preferences.h"
+#include "core/http/interceptors.h"
+#include "core/models/company.h"
+#include "core/preferences.h"
 
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -122,7 +123,9 @@ DioService::DioService(std::vector<std::shared_ptr<Interceptor>> interceptors)
 QNetworkAccessManager *DioService::network()
 {
     if (!g_network) {
-        g_network = new QNetworkAccessManager();
+        // Owned by the application object, so it goes with it; without one (a plain test) it
+        // lives as long as the process.
+        g_network = new QNetworkAccessManager(QCoreApplication::instance());
         g_network->setAutoDeleteReplies(false);
     }
     return g_network;

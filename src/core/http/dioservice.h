@@ -1,7 +1,7 @@
 #pragma once
 
-#include "http.h"
-#include "../models/common.h"
+#include "core/http/http.h"
+#include "core/models/common.h"
 
 #include <QCoroTask>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "http.h"
+#include "core/http/http.h"
 
 Headers::Headers(std::initializer_list<QPair<QString, QString>> items)
 {

@@ -1,16 +1,11 @@
-#include "interceptors.h"
+#include "core/http/interceptors.h"
 
-#include "../clock.h"
-#include "../container.h"
-#include "../json.h"
-#include "../lang.h"
-#include "../config.h"
-#include "../logging.h"
-#include "../models/company.h"
-#include "../notifier.h"
-#include "../preferences.h"
-#include "../local/connectivitycontroller.h"
-#include "../../platform/platform.h"
+#include "core/config.h"
+#include "core/http/httpreactions.h"
+#include "core/json.h"
+#include "core/logging.h"
+#include "core/models/company.h"
+#include "core/preferences.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,11 +35,6 @@ QString bodyForLog(const HttpRequest &r)
     return Json::compact(Mask::json(*r.body));
 }
 } // namespace
-
-AppInterceptor::AppInterceptor()
-{
-    ConnectivityController::to(); // every client of the process talks to the one registered controller
-}
 
 void AppInterceptor::onRequest(HttpRequest &request)
 {
@@ -111,26 +101,17 @@ void AppInterceptor::onRequest(HttpRequest &request)
         request.body = body;
     }
 
-    // Tell the user once per watch that the device is offline; the request goes out all the same.
-    if (!ConnectivityController::to()->isConnected() && !ConnectivityController::to()->isShowAlert()) {
-        Notifier::instance()->warning(Lang::t(QStringLiteral("no_connection")), 5000,
-                                      Notifier::Action{Lang::t(QStringLiteral("open_setting")),
-                                                       [] { Platform::instance()->openWifiSettings(); }});
-        ConnectivityController::to()->setShowAlert();
-    }
+    HttpReactions::current()->requestSent(request);
 }
 
 void AppInterceptor::onResponse(const HttpResponse &response)
 {
-    ConnectivityController::to()->formatPathSync(response);
+    HttpReactions::current()->answered(response);
 }
 
 void AppInterceptor::onError(const HttpFailure &failure)
 {
-    if (!ConnectivityController::to()->isConnected()) {
-        ConnectivityController::to()->clearSync();
-        ConnectivityController::to()->resetIsSync();
-    }
+    HttpReactions::current()->failed(failure);
 }
 
 Error LoggerInterceptor::resolveError(const HttpResponse &response)
@@ -158,8 +139,7 @@ void LoggerInterceptor::onError(const HttpFailure &failure)
         if (error.code == 400) {
             const QString message = error.message;
             if (!message.contains(QStringLiteral("already used")) && !message.contains(QStringLiteral("The slug with value"))) {
-                Clock::instance()->singleShot(kWarningDelayMs, Notifier::instance(),
-                                              [message] { Notifier::instance()->warning(message); });
+                HttpReactions::current()->serverWarning(message, kWarningDelayMs);
             }
         } else if (error.code == 401 && !shown401) {
             prefs->setBool(QStringLiteral("is_show_401"), true);
@@ -167,7 +147,7 @@ void LoggerInterceptor::onError(const HttpFailure &failure)
             QString message = inner.toObject().value(QStringLiteral("message")).toString();
             if (message.isEmpty())
                 message = QStringLiteral("An error occurred. Please try again later");
-            Notifier::instance()->warning(message);
+            HttpReactions::current()->serverWarning(message, 0);
             qCDebug(lcHttp).noquote() << "Error " + Mask::text(failure.message());
         }
     }

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "dioservice.h"
+#include "core/http/dioservice.h"
 
 // Adds authorisation and company headers, picks the base URL, stamps bodies, logs the
-// request and warns once when the device is offline.
+// request; what reaches the screen goes through the installed HttpReactions.
 class AppInterceptor : public Interceptor
 {
 public:
-    AppInterceptor();
     void onRequest(HttpRequest &request) override;
     void onResponse(const HttpResponse &response) override;
     void onError(const HttpFailure &failure) override;
 };
 
-// Reads the server's error body and shows the warnings for 400 and 401.
+// Reads the server's error body and passes on the warnings for 400 and 401.
 class LoggerInterceptor : public Interceptor
 {
 public:

@@ -1,6 +1,6 @@
-#include "common.h"
+#include "core/models/common.h"
 
-#include "../json.h"
+#include "core/json.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
-#include "company.h"
+#include "core/models/company.h"
 
-#include "../json.h"
-#include "../preferences.h"
+#include "core/json.h"
+#include "core/preferences.h"
 
 DetailCompany DetailCompany::fromJson(const QJsonObject &json)
 {

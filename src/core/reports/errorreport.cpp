@@ -1,12 +1,12 @@
-#include "errorreport.h"
+#include "core/reports/errorreport.h"
 
-#include "config.h"
-#include "gfunction/gfunction.h"
-#include "http/dioservice.h"
-#include "json.h"
-#include "logging.h"
+#include "core/config.h"
+#include "core/gfunction/gfunction.h"
+#include "core/http/dioservice.h"
+#include "core/json.h"
+#include "core/logging.h"
+#include "core/preferences.h"
 #include "platform/platform.h"
-#include "preferences.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
-#include "telegramerrorcatcher.h"
+#include "core/reports/telegramerrorcatcher.h"
 
-#include "config.h"
-#include "logging.h"
+#include "core/config.h"
+#include "core/logging.h"
 
 #include <QStringList>
 

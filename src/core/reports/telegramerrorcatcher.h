@@ -1,6 +1,6 @@
 #pragma once
 
-#include "errorreport.h"
+#include "core/reports/errorreport.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "bridges.h"
+#include "ui/helpers/bridges.h"
 
 #include "core/clock.h"
 #include "core/config.h"
 #include "core/lang.h"
-#include "core/local/connectivitycontroller.h"
 #include "core/preferences.h"
+#include "sync/connectivitycontroller.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

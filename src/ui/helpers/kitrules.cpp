@@ -1,4 +1,4 @@
-#include "kitrules.h"
+#include "ui/helpers/kitrules.h"
 
 #include "core/clock.h"
 #include "core/gfunction/gfunction.h"

@@ -1,4 +1,4 @@
-#include "moneymask.h"
+#include "ui/helpers/moneymask.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "phonenumbers.h"
+#include "ui/helpers/phonenumbers.h"
 
 #include <QLocale>
 #include <algorithm>

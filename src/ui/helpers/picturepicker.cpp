@@ -1,8 +1,8 @@
-#include "picturepicker.h"
+#include "ui/helpers/picturepicker.h"
 
 #include "core/config.h"
 #include "core/gfunction/gfunction.h"
-#include "kitrules.h"
+#include "ui/helpers/kitrules.h"
 
 #include <QDateTime>
 #include <QDir>

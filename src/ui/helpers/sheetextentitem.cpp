@@ -1,4 +1,4 @@
-#include "sheetextentitem.h"
+#include "ui/helpers/sheetextentitem.h"
 
 SheetExtentState::SheetExtentState(QObject *parent)
     : QObject(parent)

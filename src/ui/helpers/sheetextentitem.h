@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kitrules.h"
+#include "ui/helpers/kitrules.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,13 +1,14 @@
 #pragma once
 // Points the client at a running stand-in back office as a signed-in user of one company: the API
 // setting, a fresh preferences file with the user's token and the company (and outlet), an empty
-// dependency container and the connection up.
+// dependency container, the connection up and the app's HTTP reactions installed.
 #include "backoffice.h"
 
 #include "core/config.h"
 #include "core/container.h"
-#include "core/local/connectivitycontroller.h"
 #include "core/preferences.h"
+#include "sync/connectivitycontroller.h"
+#include "sync/connectivityreactions.h"
 
 inline Preferences *signInTo(BackOffice &office, const QString &prefsFile, const QString &email,
                              const QString &companyJson, const QString &outletJson = QString())
@@ -22,5 +23,6 @@ inline Preferences *signInTo(BackOffice &office, const QString &prefsFile, const
         p->setString(QStringLiteral("outlet"), outletJson);
     Container::instance().reset();
     ConnectivityController::to()->setConnected(true);
+    ConnectivityReactions::install();
     return p;
 }

@@ -1,7 +1,7 @@
-#include "companiesrepository.h"
+#include "modules/company/repositories/companiesrepository.h"
 
-#include "json.h"
-#include "preferences.h"
+#include "core/json.h"
+#include "core/preferences.h"
 
 #include <QJsonArray>
 

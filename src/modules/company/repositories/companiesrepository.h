@@ -1,6 +1,6 @@
 #pragma once
 
-#include "http/dioservice.h"
+#include "core/http/dioservice.h"
 
 #include <QCoroTask>
 #include <QJsonObject>

@@ -1,11 +1,11 @@
-#include "paymentrepository.h"
+#include "modules/payment/repositories/paymentrepository.h"
 
 #include "core/json.h"
-#include "core/local/dbprovider.h"
+#include "core/jsonlist.h"
 #include "core/logging.h"
 #include "core/notifier.h"
-#include "order/models/formsalesinvoice.h"
-#include "product/models/jsonlist.h"
+#include "records/order/formsalesinvoice.h"
+#include "store/dbprovider.h"
 
 #include <QJsonArray>
 #include <functional>

@@ -2,8 +2,8 @@
 
 #include "core/http/dioservice.h"
 #include "core/models/common.h"
-#include "sales-invoice/models/order.h"
-#include "sales-invoice/models/salesinvoice.h"
+#include "records/sales-invoice/order.h"
+#include "records/sales-invoice/salesinvoice.h"
 
 #include <QCoroTask>
 #include <QJsonObject>

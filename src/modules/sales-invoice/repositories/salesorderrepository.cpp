@@ -1,11 +1,11 @@
-#include "salesorderrepository.h"
+#include "modules/sales-invoice/repositories/salesorderrepository.h"
 
 #include "core/gfunction/gfunction.h"
 #include "core/json.h"
-#include "core/local/dbprovider.h"
+#include "core/jsonlist.h"
 #include "core/logging.h"
 #include "core/preferences.h"
-#include "product/models/jsonlist.h"
+#include "store/dbprovider.h"
 
 #include <QJsonArray>
 #include <functional>

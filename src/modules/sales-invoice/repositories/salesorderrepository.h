@@ -2,7 +2,7 @@
 
 #include "core/http/dioservice.h"
 #include "core/models/common.h"
-#include "sales-invoice/models/order.h"
+#include "records/sales-invoice/order.h"
 
 #include <QCoroTask>
 #include <QJsonObject>

@@ -1,0 +1,27 @@
+#include "core/json.h"
+#include "core/jsonlist.h"
+#include "records/tax/tax.h"
+
+Tax Tax::fromJson(const QJsonObject &json)
+{
+    Tax t;
+    t.id = Json::text(json, QStringLiteral("id"));
+    t.name = Json::text(json, QStringLiteral("name"));
+    t.code = Json::text(json, QStringLiteral("code"));
+    t.rate = Json::integer(json, QStringLiteral("rate"));
+    t.created = Created::fromJson(JsonList::obj(json, QStringLiteral("created")));
+    t.updated = Updated::fromJson(JsonList::obj(json, QStringLiteral("updated")));
+    t.deleted = Deleted::fromJson(JsonList::obj(json, QStringLiteral("deleted")));
+    return t;
+}
+
+QJsonObject Tax::toJson() const
+{
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("code"), code},
+            {QStringLiteral("rate"), rate},
+            {QStringLiteral("created"), created.toJson()},
+            {QStringLiteral("updated"), updated.toJson()},
+            {QStringLiteral("deleted"), deleted.toJson()}};
+}

@@ -1,0 +1,350 @@
+// Query families of the locally saved sales documents: sales invoices and held orders.
+#include "store/dbprovider.h"
+#include "store/dbrows.h"
+
+using namespace DbRows;
+
+namespace {
+
+QString k(const char *key)
+{
+    return QString::fromLatin1(key);
+}
+
+const QString kInvoiceColumns = QStringLiteral(
+    "id,synced,isEdit,error_message,type,status,payment_status,customer,orders,is_recalculated,order_type,"
+    "dine_in_table_code,dine_in_tables,date,time,number,description,delivery_dates,line_amount_type,line_items,"
+    "used_promos,final_discount,others,other_fields,warehouse,department,payments,down_payment,billing_address,"
+    "subtotal_origin,subtotal,total_discount_origin,total_discount,subtotal_before_tax_origin,subtotal_before_tax,"
+    "total_tax_origin,total_tax,total_cash_amount_origin,total_cash_amount,total_amount_origin,total_amount,"
+    "receivable_origin,receivable,balance_origin,balance,pos_payment_amount,updated_at,created_at");
+
+// The amounts the table keeps (total_paid, total_paid_origin and total_other are not kept).
+const char *const kInvoiceAmounts[] = {"subtotal_origin", "subtotal", "total_discount_origin", "total_discount",
+                                       "subtotal_before_tax_origin", "subtotal_before_tax", "total_tax_origin",
+                                       "total_tax", "total_cash_amount_origin", "total_cash_amount",
+                                       "total_amount_origin", "total_amount", "receivable_origin", "receivable",
+                                       "balance_origin", "balance", "pos_payment_amount"};
+
+const char *const kInvoiceJsonColumns[] = {"customer",   "orders",        "dine_in_tables", "line_items", "used_promos",
+                                           "final_discount", "others",    "other_fields",   "warehouse",  "department",
+                                           "payments",   "down_payment",  "billing_address"};
+
+// Column values of an invoice, keyed by column, from its own JSON form.
+QHash<QString, QVariant> invoiceColumns(const SalesInvoice &inv)
+{
+    const QJsonObject j = inv.toJson();
+    QHash<QString, QVariant> c;
+    c.insert(QStringLiteral("id"), s(inv.id));
+    // A server copy carries no bookkeeping flags: it is stored as synced and as an edit.
+    c.insert(QStringLiteral("synced"), flag(inv.synced.value_or(true)));
+    c.insert(QStringLiteral("isEdit"), flag(inv.isEdit.value_or(true) || !inv.synced.has_value()));
+    for (const char *t : {"error_message", "type", "status", "payment_status", "order_type", "date", "time", "number",
+                          "description", "delivery_dates", "line_amount_type"})
+        c.insert(k(t), s(j.value(k(t)).toString()));
+    c.insert(QStringLiteral("dine_in_table_code"), text(inv.dineInTableCode));
+    c.insert(QStringLiteral("is_recalculated"), flag(inv.isRecalculated));
+    for (const char *col : kInvoiceJsonColumns) {
+        const QJsonValue v = j.value(k(col));
+        c.insert(k(col), v.isArray() ? jsonText(v.toArray()) : jsonText(v.toObject()));
+    }
+    for (const char *a : kInvoiceAmounts)
+        c.insert(k(a), j.value(k(a)).toDouble());
+    c.insert(QStringLiteral("updated_at"), text(inv.updated.time));
+    c.insert(QStringLiteral("created_at"), text(inv.created.time));
+    return c;
+}
+
+QVariantList valuesFor(const QHash<QString, QVariant> &columns, const QString &order)
+{
+    QVariantList out;
+    for (const QString &c : order.split(QLatin1Char(',')))
+        out << columns.value(c.trimmed());
+    return out;
+}
+
+SalesInvoice invoiceFromRow(QJsonObject row)
+{
+    for (const char *f : {"synced", "isEdit", "is_recalculated"})
+        row.insert(k(f), isOne(row.value(k(f))));
+    for (const char *col : kInvoiceJsonColumns)
+        row.insert(k(col), decode(row.value(k(col))));
+    row.insert(QStringLiteral("created"), timeOnly(row.value(QStringLiteral("created_at"))));
+    row.insert(QStringLiteral("updated"), timeOnly(row.value(QStringLiteral("updated_at"))));
+    return SalesInvoice::fromJson(row);
+}
+
+// Order columns and the keys of the order's JSON form that they hold.
+struct OrderColumn
+{
+    const char *column;
+    const char *key;
+    enum Kind { Text, Real, Json, Flag } kind;
+};
+
+const OrderColumn kOrderColumns[] = {
+    {"id", "id", OrderColumn::Text},
+    {"synced", "synced", OrderColumn::Flag},
+    {"isEdit", "isEdit", OrderColumn::Flag},
+    {"error_message", "error_message", OrderColumn::Text},
+    {"number", "number", OrderColumn::Text},
+    {"date", "date", OrderColumn::Text},
+    {"time", "time", OrderColumn::Text},
+    {"type", "type", OrderColumn::Text},
+    {"order_type", "order_type", OrderColumn::Text},
+    {"customer", "customer", OrderColumn::Json},
+    {"department", "department", OrderColumn::Json},
+    {"status", "status", OrderColumn::Text},
+    {"seat_count", "seat_count", OrderColumn::Real},
+    {"dine_in_table_code", "dine_in_table_code", OrderColumn::Text},
+    {"dine_in_tables", "dine_in_tables", OrderColumn::Json},
+    {"dine_in_time", "dine_in_time", OrderColumn::Json},
+    {"description", "description", OrderColumn::Text},
+    {"seller", "seller", OrderColumn::Json},
+    {"buyer", "buyer", OrderColumn::Json},
+    {"line_items", "line_items", OrderColumn::Json},
+    {"used_promos", "used_promos", OrderColumn::Json},
+    {"totalLength", "total_length", OrderColumn::Real},
+    {"totalWidth", "total_width", OrderColumn::Real},
+    {"totalHeight", "total_heigth", OrderColumn::Real},
+    {"totalWeight", "total_weight", OrderColumn::Real},
+    {"totalAmount", "total_amount", OrderColumn::Real},
+    {"paymentMethod", "payment_method", OrderColumn::Json},
+    {"subtotal", "subtotal", OrderColumn::Real},
+    {"shippingAddress", "shipping_address", OrderColumn::Json},
+    {"deliveryService", "delivery_service", OrderColumn::Json},
+    {"proofOfPaymentUrl", "proof_of_payment_url", OrderColumn::Text},
+    {"waybill", "waybill", OrderColumn::Json},
+    {"waybillManifests", "waybill_manifests", OrderColumn::Json},
+    {"others", "others", OrderColumn::Json},
+    {"down_payment", "down_payment", OrderColumn::Json},
+    {"billing_address", "billing_address", OrderColumn::Json},
+    {"created_at", "created", OrderColumn::Text},
+    {"updated_at", "updated", OrderColumn::Text},
+};
+
+QVariantList orderValues(const Order &o)
+{
+    const QJsonObject j = o.toJson();
+    QVariantList out;
+    for (const OrderColumn &c : kOrderColumns) {
+        const QString key = k(c.key);
+        switch (c.kind) {
+        case OrderColumn::Flag:
+            // Orders write a missing flag as 0.
+            out << flag(key == u"synced" ? o.synced.value_or(false) : o.isEdit.value_or(false));
+            break;
+        case OrderColumn::Real:
+            out << j.value(key).toDouble();
+            break;
+        case OrderColumn::Json: {
+            const QJsonValue v = j.value(key);
+            out << (v.isArray() ? jsonText(v.toArray()) : jsonText(v.toObject()));
+            break;
+        }
+        case OrderColumn::Text:
+            if (key == u"created")
+                out << text(o.created.time);
+            else if (key == u"updated")
+                out << text(o.updated.time);
+            else
+                out << s(j.value(key).toString());
+            break;
+        }
+    }
+    return out;
+}
+
+Order orderFromRow(const QJsonObject &row)
+{
+    QJsonObject o;
+    for (const OrderColumn &c : kOrderColumns) {
+        const QJsonValue v = row.value(k(c.column));
+        switch (c.kind) {
+        case OrderColumn::Flag:
+            o.insert(k(c.key), isOne(v));
+            break;
+        case OrderColumn::Json:
+            o.insert(k(c.key), decode(v));
+            break;
+        case OrderColumn::Real:
+        case OrderColumn::Text:
+            o.insert(k(c.key), v);
+            break;
+        }
+    }
+    o.insert(QStringLiteral("created"), timeOnly(row.value(QStringLiteral("created_at"))));
+    o.insert(QStringLiteral("updated"), timeOnly(row.value(QStringLiteral("updated_at"))));
+    return Order::fromJson(o);
+}
+
+QString orderColumnList()
+{
+    QStringList cols;
+    for (const OrderColumn &c : kOrderColumns)
+        cols << k(c.column);
+    return cols.join(QLatin1Char(','));
+}
+
+QString placeholders(int n)
+{
+    QStringList q;
+    for (int i = 0; i < n; ++i)
+        q << QStringLiteral("?");
+    return q.join(QLatin1Char(','));
+}
+
+// The columns a typed search looks in: the number, the customer (its stored JSON), the table and the note.
+const QStringList kDocumentSearch{QStringLiteral("number"), QStringLiteral("customer"),
+                                  QStringLiteral("dine_in_table_code"), QStringLiteral("description")};
+
+} // namespace
+
+// ---------------------------------------------------------------- sales invoices
+
+qint64 DBProvider::salesInvoiceAdd(const SalesInvoice &invoice)
+{
+    try {
+        const QString sql = QStringLiteral("REPLACE INTO sales_invoices (") + kInvoiceColumns + QStringLiteral(") VALUES (") +
+                            placeholders(48) + QLatin1Char(')');
+        return exec(sql, valuesFor(invoiceColumns(invoice), kInvoiceColumns)).lastInsertId().toLongLong();
+    } catch (const DbError &e) {
+        reportSqlError(e.message());
+        throw;
+    }
+}
+
+int DBProvider::salesInvoiceEdit(const SalesInvoice &invoice, const QString &id)
+{
+    static const QString order = QStringLiteral(
+        "id,type,synced,isEdit,error_message,status,payment_status,customer,orders,is_recalculated,order_type,"
+        "dine_in_table_code,dine_in_tables,date,time,number,description,delivery_dates,line_amount_type,line_items,"
+        "used_promos,final_discount,others,other_fields,warehouse,department,payments,down_payment,billing_address,"
+        "subtotal_origin,subtotal,total_discount_origin,total_discount,subtotal_before_tax_origin,subtotal_before_tax,"
+        "total_tax_origin,total_tax,total_cash_amount_origin,total_cash_amount,total_amount_origin,total_amount,"
+        "receivable_origin,receivable,balance_origin,balance,pos_payment_amount,updated_at,created_at");
+    try {
+        QStringList sets;
+        for (const QString &c : order.split(QLatin1Char(',')))
+            sets << c + QStringLiteral(" = ?");
+        QVariantList values = valuesFor(invoiceColumns(invoice), order);
+        values << s(id);
+        return exec(QStringLiteral("UPDATE sales_invoices SET ") + sets.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE id = ?"),
+                    values)
+            .numRowsAffected();
+    } catch (const DbError &e) {
+        reportSqlError(e.message());
+        throw;
+    }
+}
+
+QList<SalesInvoice> DBProvider::getLocalSalesInvoice(const QueryParam &param)
+{
+    Where w;
+    w.addFilter(param);
+    w.addSearch(param, kDocumentSearch);
+    QList<SalesInvoice> out;
+    for (const QJsonObject &row :
+         select(QStringLiteral("SELECT * FROM sales_invoices") + w.sql() + QStringLiteral(" ORDER BY date DESC, time DESC"),
+                w.args))
+        out.append(invoiceFromRow(row));
+    return out;
+}
+
+QList<SalesInvoice> DBProvider::salesInvoiceList(const QueryParam &param)
+{
+    Where w;
+    w.addFilter(param);
+    w.addSearch(param, kDocumentSearch);
+    QList<SalesInvoice> out;
+    for (const QJsonObject &row :
+         select(QStringLiteral("SELECT * FROM sales_invoices") + w.sql() + QStringLiteral(" ORDER BY created_at DESC"),
+                w.args))
+        out.append(invoiceFromRow(row));
+    return out;
+}
+
+int DBProvider::salesInvoiceDelete(const SalesInvoice &invoice)
+{
+    return exec(QStringLiteral("DELETE FROM sales_invoices WHERE id=?"), {s(invoice.id)}).numRowsAffected();
+}
+
+QString DBProvider::removeSyncSalesById(const QString &id)
+{
+    // A sale the server has not accepted is never removed by a refresh.
+    exec(QStringLiteral("DELETE FROM sales_invoices WHERE id = ? AND synced = ?"), {s(id), 1});
+    return QStringLiteral("success");
+}
+
+QString DBProvider::removeAllSyncSalesInvoices()
+{
+    exec(QStringLiteral("DELETE FROM sales_invoices WHERE synced = ?"), {1});
+    return QStringLiteral("success");
+}
+
+// ---------------------------------------------------------------- orders
+
+void DBProvider::orderInvoiceReplace(const Order &order)
+{
+    exec(QStringLiteral("REPLACE INTO orders (") + orderColumnList() + QStringLiteral(") VALUES (") + placeholders(38) +
+             QLatin1Char(')'),
+         orderValues(order));
+}
+
+int DBProvider::orderInvoiceEdit(const Order &order, const QString &id)
+{
+    QStringList sets;
+    for (const OrderColumn &c : kOrderColumns)
+        sets << k(c.column) + QStringLiteral(" = ?");
+    QVariantList values = orderValues(order);
+    values << s(id);
+    return exec(QStringLiteral("UPDATE orders SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id = ?"),
+                values)
+        .numRowsAffected();
+}
+
+QList<Order> DBProvider::getLocalOrderInvoice(const QueryParam &param)
+{
+    Where w;
+    w.addFilter(param);
+    w.addSearch(param, kDocumentSearch);
+    QList<Order> out;
+    for (const QJsonObject &row :
+         select(QStringLiteral("SELECT * FROM orders") + w.sql() + QStringLiteral(" ORDER BY date DESC, time DESC"), w.args))
+        out.append(orderFromRow(row));
+    return out;
+}
+
+QList<Order> DBProvider::getOrderInvoiceList(const QueryParam &param)
+{
+    Where w;
+    w.addFilter(param);
+    w.addSearch(param, kDocumentSearch);
+    QList<Order> out;
+    for (const QJsonObject &row :
+         select(QStringLiteral("SELECT * FROM orders") + w.sql() + QStringLiteral(" ORDER BY created_at DESC"), w.args))
+        out.append(orderFromRow(row));
+    return out;
+}
+
+Order DBProvider::getOrderInvoiceById(const QString &id)
+{
+    const QList<QJsonObject> rows = select(QStringLiteral("SELECT * FROM orders WHERE id = ?"), {s(id)});
+    if (rows.isEmpty())
+        throw DbError(QStringLiteral("no order %1").arg(id));
+    return orderFromRow(rows.first());
+}
+
+int DBProvider::orderInvoiceDelete(const Order &order)
+{
+    const int n = exec(QStringLiteral("DELETE FROM orders WHERE id=?"), {s(order.id)}).numRowsAffected();
+    qCDebug(lcLocalDb) << "Data raw " << n;
+    return n;
+}
+
+QString DBProvider::removeAllSyncOrderInvoices()
+{
+    exec(QStringLiteral("DELETE FROM orders WHERE synced = ?"), {1});
+    return QStringLiteral("success");
+}

@@ -1,0 +1,691 @@
+// Query families of promotions, customers, accounts, taxes, warehouses, payment methods, printers
+// and the device's transaction settings.
+#include "store/dbprovider.h"
+#include "store/dbrows.h"
+
+using namespace DbRows;
+
+namespace {
+
+QString k(const char *key)
+{
+    return QString::fromLatin1(key);
+}
+
+QJsonObject stampsFrom(const QJsonObject &row)
+{
+    return {{QStringLiteral("created"), timeOnly(row.value(QStringLiteral("created_at")))}, {QStringLiteral("updated"), timeOnly(row.value(QStringLiteral("updated_at")))}};
+}
+
+void merge(QJsonObject &into, const QJsonObject &from)
+{
+    for (auto it = from.begin(); it != from.end(); ++it)
+        into.insert(it.key(), it.value());
+}
+
+// ---- promotions
+
+QString emptyOr(bool empty, const QJsonObject &o)
+{
+    return empty ? QStringLiteral("") : jsonText(o);
+}
+
+QVariantList promoValues(const ProductDiscount &p)
+{
+    const QJsonArray outlets = p.restrictedDepartments;
+    return {s(p.id),
+            s(p.name),
+            s(p.type),
+            s(p.code),
+            s(p.description),
+            flag(p.isDiscountForOtherProduct),
+            flag(p.isActive),
+            listText(JsonList::write(p.discountedProducts)),
+            listText(outlets),
+            emptyOr(p.validDate.isEmpty(), p.validDate.toJson()),
+            emptyOr(p.validTime.isEmpty(), p.validTime.toJson()),
+            jsonText(p.validDay.toJson()),
+            jsonText(JsonList::write(p.restrictedProducts)),
+            jsonText(outlets),
+            jsonText(p.reward.toJson()),
+            p.minimumSales ? jsonText(p.minimumSales->toJson()) : QStringLiteral("null"),
+            jsonText(p.quota.toJson()),
+            // Written id first, so the promotions of one item sort together.
+            (p.product.id && p.product.id->isEmpty()) ? QStringLiteral("") : QString::fromUtf8(jsonText(p.product)),
+            emptyOr(p.unit.id.isEmpty(), p.unit.toJson()),
+            emptyOr(p.customer.id.isEmpty(), p.customer.toJson()),
+            emptyOr(p.customerClassification.id.isEmpty(), p.customerClassification.toJson()),
+            emptyOr(!p.currency.contains(QStringLiteral("id")) || p.currency.value(QStringLiteral("id")).isNull(), p.currency),
+            jsonText(p.quantity.toJson()),
+            jsonText(p.amount.toJson()),
+            emptyOr(p.discount.type.isEmpty(), p.discount.toJson()),
+            text(p.updated.time),
+            text(p.created.time),
+            text(p.deleted.time)};
+}
+
+const QString kPromoColumns = QStringLiteral(
+    "id,name,type,code,description,is_discount_for_other_product,is_active,discounted_products,departments,"
+    "valid_date,valid_time,valid_day,restricted_products,restricted_departments,reward,minimum_sales,quota,product,"
+    "unit,customer,customer_classification,currency,quantity,amount,discount,updated_at,created_at,deleted_at");
+
+ProductDiscount promoFromRow(QJsonObject row)
+{
+    for (const char *f : {"is_discount_for_other_product", "is_active"})
+        row.insert(k(f), isOne(row.value(k(f))));
+    for (const char *c : {"discounted_products", "valid_date", "valid_time", "valid_day", "restricted_products",
+                          "restricted_departments", "reward", "minimum_sales", "quota", "product", "customer",
+                          "customer_classification", "departments", "currency", "quantity", "unit", "amount",
+                          "discount"}) {
+        const QJsonValue column = row.value(k(c));
+        // A row written before a column existed holds no value there: the part takes its default.
+        if (!column.isString() || column.toString().isEmpty()) {
+            if (k(c) == u"minimum_sales" && column.isString())
+                row.insert(k(c), QJsonObject{{QStringLiteral("amount"), 0}});
+            else
+                row.remove(k(c));
+            continue;
+        }
+        const QJsonValue decoded = decode(column, true, c);
+        const bool list = QByteArrayView(c) == "discounted_products" || QByteArrayView(c) == "restricted_products" ||
+                          QByteArrayView(c) == "restricted_departments" || QByteArrayView(c) == "departments";
+        if (list ? !decoded.isArray() : !(decoded.isObject() || (decoded.isNull() && QByteArrayView(c) == "minimum_sales")))
+            throw DbError(QStringLiteral("unexpected JSON in column %1").arg(k(c)));
+        row.insert(k(c), decoded);
+    }
+    if (row.value(QStringLiteral("minimum_sales")).isUndefined() && !row.contains(QStringLiteral("minimum_sales")))
+        row.insert(QStringLiteral("minimum_sales"), QJsonObject{{QStringLiteral("amount"), 0}});
+    merge(row, stampsFrom(row));
+    return ProductDiscount::fromJson(row);
+}
+
+QList<ProductDiscount> promoList(DBProvider &db, const QString &sql, const QVariantList &args)
+{
+    QList<QJsonObject> rows;
+    try {
+        rows = db.select(sql, args);
+    } catch (const DbError &e) {
+        qCDebug(lcLocalDb) << e.message();
+        throw;
+    }
+    QList<ProductDiscount> out;
+    for (const QJsonObject &row : rows)
+        out.append(promoFromRow(row));
+    return out;
+}
+
+// ---- contacts
+
+QVariantList contactValues(const Contact &c)
+{
+    return {s(c.id),
+            s(c.name),
+            s(c.code),
+            s(c.bussinessIdNumber),
+            s(c.taxIdNumber),
+            flag(c.isCustomer),
+            flag(c.isSupplier),
+            flag(c.isEmployee),
+            flag(c.isActive),
+            flag(c.isSynced),
+            c.creditLimit,
+            jsonText(JsonList::write(c.emails)),
+            jsonText(JsonList::write(c.phones)),
+            jsonText(JsonList::write(c.addresses)),
+            jsonText(JsonList::write(c.contactPersons)),
+            jsonText(c.classification.value_or(ContactClassification{}).toJson()),
+            text(c.updated.time),
+            text(c.created.time)};
+}
+
+Contact contactFromRow(const QJsonObject &row)
+{
+    QJsonObject o;
+    for (const char *c : {"id", "name", "code", "bussiness_id_number", "tax_id_number"})
+        o.insert(k(c), row.value(k(c)));
+    for (const char *f : {"is_customer", "is_supplier", "is_employee", "is_active", "is_synced"})
+        o.insert(k(f), isOne(row.value(k(f))));
+    // The stored credit limit is read back, so an offline sale sees the customer's real limit.
+    o.insert(QStringLiteral("credit_limit"), row.value(QStringLiteral("credit_limit")));
+    for (const char *c : {"emails", "phones", "addresses", "contact_persons"})
+        o.insert(k(c), decode(row.value(k(c)), true, c).toArray());
+    o.insert(QStringLiteral("classification"), decode(row.value(QStringLiteral("classification")), true, "classification").toObject());
+    merge(o, stampsFrom(row));
+    return Contact::fromJson(o);
+}
+
+// ---- payment methods
+
+QJsonValue nullable(const std::optional<QJsonObject> &v)
+{
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
+
+QString valueText(const QJsonValue &v)
+{
+    if (v.isObject())
+        return jsonText(v.toObject());
+    if (v.isArray())
+        return jsonText(v.toArray());
+    return QStringLiteral("null");
+}
+
+QVariantList paymentMethodValues(const PaymentMethodCore &m)
+{
+    if (!m.created || !m.updated)
+        throw DbError(QStringLiteral("payment method %1 has no created or updated stamp").arg(m.id.value_or(QString())));
+    return {text(m.type),
+            text(m.code),
+            text(m.name),
+            s(m.description),
+            valueText(nullable(m.department)),
+            jsonText(JsonList::write(m.restrictedDepartments)),
+            valueText(m.account ? QJsonValue(m.account->toJson()) : QJsonValue(QJsonValue::Null)),
+            valueText(m.channel ? QJsonValue(m.channel->toJson()) : QJsonValue(QJsonValue::Null)),
+            valueText(nullable(m.bankAccount)),
+            s(m.imageUrl),
+            valueText(nullable(m.digitalPayment)),
+            flag(m.isActive.value_or(false)),
+            flag(m.isDefault.value_or(false)),
+            flag(m.isCash.value_or(false)),
+            text(m.created->time),
+            text(m.updated->time)};
+}
+
+PaymentMethodCore paymentMethodFromRow(QJsonObject row)
+{
+    for (const char *c : {"department", "restricted_departments", "account", "channel", "bank_account", "digital_payment"}) {
+        const QJsonValue decoded = decode(row.value(k(c)), true, c);
+        if (decoded.isUndefined() || decoded.isNull())
+            row.remove(k(c));
+        else
+            row.insert(k(c), decoded);
+    }
+    for (const char *f : {"is_cash", "is_default", "is_active"})
+        row.insert(k(f), isOne(row.value(k(f))));
+    merge(row, stampsFrom(row));
+    return PaymentMethodCore::fromJson(row);
+}
+
+// ---- printers
+
+QVariantList printerValues(const PrinterSetting &p)
+{
+    return {s(p.id),
+            jsonText(p.selectedPrinter.toJson()),
+            s(p.type),
+            p.paperSize.trimmed().isEmpty() ? QStringLiteral("") : p.paperSize,
+            flag(p.allReceipt),
+            flag(p.orderTicket),
+            flag(p.deliveryAddress),
+            jsonText(JsonList::writeNullable(p.productCategory))};
+}
+
+PrinterSetting printerFromRow(QJsonObject row)
+{
+    const QJsonValue device = decode(row.value(QStringLiteral("selected_printer")), true, "selected_printer");
+    if (device.isObject()) {
+        if (!SelectedPrinter::read(device.toObject()))
+            throw DbError(QStringLiteral("unknown printer kind in printer %1").arg(row.value(QStringLiteral("id")).toString()));
+        row.insert(QStringLiteral("selected_printer"), device);
+    } else {
+        row.remove(QStringLiteral("selected_printer"));
+    }
+    for (const char *f : {"all_receipt", "order_ticket", "delivery_address"})
+        row.insert(k(f), isOne(row.value(k(f))));
+    const QJsonValue categories = decode(row.value(QStringLiteral("product_category")), true, "product_category");
+    if (categories.isArray())
+        row.insert(QStringLiteral("product_category"), categories);
+    else
+        row.remove(QStringLiteral("product_category"));
+    return PrinterSetting::fromJson(row);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- promotions
+
+qint64 DBProvider::productDiscountAdd(const ProductDiscount &promo)
+{
+    return exec(QStringLiteral("REPLACE INTO product_discount (") + kPromoColumns +
+                    QStringLiteral(") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                promoValues(promo))
+        .lastInsertId()
+        .toLongLong();
+}
+
+int DBProvider::productDiscountEdit(const ProductDiscount &promo, const QString &id)
+{
+    QStringList sets;
+    for (const QString &c : kPromoColumns.split(QLatin1Char(',')))
+        sets << c + QStringLiteral(" = ?");
+    QVariantList values = promoValues(promo);
+    values << s(id);
+    return exec(QStringLiteral("UPDATE product_discount SET ") + sets.join(QStringLiteral(", ")) +
+                    QStringLiteral(" WHERE id = ?"),
+                values)
+        .numRowsAffected();
+}
+
+QList<ProductDiscount> DBProvider::productDiscountList(const QueryParam &param)
+{
+    Where w;
+    w.addFilter(param);
+    w.addSearch(param, {QStringLiteral("product")});
+    QVariantList args = w.args;
+    return promoList(*this,
+                     QStringLiteral("SELECT * FROM product_discount") + w.sql() + QStringLiteral(" ORDER BY product ASC") +
+                         paging(param, args),
+                     args);
+}
+
+QList<ProductDiscount> DBProvider::activeProductDiscounts(int perPage)
+{
+    // A promotion the server deleted must never reach another cart.
+    return promoList(*this,
+                     QStringLiteral("SELECT * FROM product_discount WHERE is_active = 1 AND deleted_at IS NULL "
+                                    "ORDER BY product ASC LIMIT ?"),
+                     {perPage});
+}
+
+int DBProvider::productDiscountDeleted(const ProductDiscount &promo)
+{
+    return exec(QStringLiteral("DELETE FROM product_discount WHERE id = ?"), {s(promo.id)}).numRowsAffected();
+}
+
+QString DBProvider::productDiscountLastCreated()
+{
+    return requiredStamp(*this, QStringLiteral("product_discount"), QStringLiteral("created_at"), NullStamp::Error);
+}
+
+QString DBProvider::productDiscountLastUpdated()
+{
+    return requiredStamp(*this, QStringLiteral("product_discount"), QStringLiteral("updated_at"), NullStamp::Error);
+}
+
+std::optional<QString> DBProvider::productDiscountLastDeleted()
+{
+    return lastStamp(*this, QStringLiteral("product_discount"), QStringLiteral("deleted_at"), NullStamp::Nothing);
+}
+
+bool DBProvider::productDiscountAvailable()
+{
+    return available(QStringLiteral("product_discount"));
+}
+
+// ---------------------------------------------------------------- contacts
+
+DbWrite DBProvider::contactAddWrite(const Contact &c)
+{
+    return DbWrite{QStringLiteral("REPLACE INTO contacts (id,name,code,bussiness_id_number,tax_id_number,is_customer,"
+                                  "is_supplier,is_employee,is_active,is_synced,credit_limit,emails,phones,addresses,"
+                                  "contact_persons,classification,updated_at,created_at) "
+                                  "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                   contactValues(c)};
+}
+
+void DBProvider::contactAdd(const Contact &c)
+{
+    write(contactAddWrite(c));
+}
+
+int DBProvider::contactEdit(const Contact &c)
+{
+    QVariantList v = contactValues(c);
+    v.swapItemsAt(0, 1); // the statement sets name before id
+    v << text(c.deleted.time) << s(c.id);
+    return exec(QStringLiteral("UPDATE contacts SET name = ?, id = ?, code = ?, bussiness_id_number = ?, "
+                               "tax_id_number = ?, is_customer = ?, is_supplier = ?, is_employee = ?, is_active = ?, "
+                               "is_synced = ?, credit_limit = ?, emails = ?, phones = ?, addresses = ?, "
+                               "contact_persons = ?, classification = ?, updated_at = ?, created_at = ?, "
+                               "deleted_at = ? WHERE id = ?"),
+                v)
+        .numRowsAffected();
+}
+
+QString DBProvider::contactLastCreated()
+{
+    return requiredStamp(*this, QStringLiteral("contacts"), QStringLiteral("created_at"), NullStamp::Error);
+}
+
+QString DBProvider::contactLastUpdated()
+{
+    return requiredStamp(*this, QStringLiteral("contacts"), QStringLiteral("updated_at"), NullStamp::Error);
+}
+
+std::optional<QString> DBProvider::contactLastDeleted()
+{
+    return lastStamp(*this, QStringLiteral("contacts"), QStringLiteral("deleted_at"), NullStamp::Nothing);
+}
+
+bool DBProvider::contactAvailable()
+{
+    return available(QStringLiteral("contacts"));
+}
+
+QList<Contact> DBProvider::contactList(const QueryParam &param)
+{
+    Where w;
+    w.add(QStringLiteral("deleted_at IS NULL"));
+    w.addFilter(param);
+    w.addSearch(param, {QStringLiteral("name"), QStringLiteral("code")});
+    QVariantList args = w.args;
+    QList<Contact> out;
+    try {
+        for (const QJsonObject &row : select(QStringLiteral("SELECT * FROM contacts") + w.sql() +
+                                                 QStringLiteral(" ORDER BY name ASC") + paging(param, args),
+                                             args))
+            out.append(contactFromRow(row));
+    } catch (const DbError &e) {
+        qCDebug(lcLocalDb) << "ERROR GET CONTACTTT" << e.message();
+        return {};
+    }
+    return out;
+}
+
+qint64 DBProvider::getTotalContactCount()
+{
+    return count(QStringLiteral("SELECT COUNT(*) FROM contacts"));
+}
+
+std::optional<Contact> DBProvider::contactDetail(const QString &id)
+{
+    const QList<QJsonObject> rows = select(QStringLiteral("SELECT * FROM contacts WHERE id = ?"), {s(id)});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return contactFromRow(rows.first());
+}
+
+// ---------------------------------------------------------------- accounts
+
+void DBProvider::accountAdd(const Account &a)
+{
+    exec(QStringLiteral("REPLACE INTO accounts (id,name,code,alias_name,is_cash,is_active,updated_at,created_at) "
+                        "VALUES (?,?,?,?,?,?,?,?)"),
+         {s(a.id), s(a.name), s(a.code), s(a.aliasName), flag(a.isCash), flag(a.isActive), text(a.updated.time),
+          text(a.created.time)});
+}
+
+int DBProvider::accountEdit(const Account &a)
+{
+    return exec(QStringLiteral("UPDATE accounts SET name = ?, code = ?, alias_name = ?, is_cash = ?, is_active = ?, "
+                               "updated_at = ?, created_at = ?, deleted_at = ? WHERE id = ?"),
+                {s(a.name), s(a.code), s(a.aliasName), flag(a.isCash), flag(a.isActive), text(a.updated.time),
+                 text(a.created.time), text(a.deleted.time), s(a.id)})
+        .numRowsAffected();
+}
+
+QString DBProvider::accountLastCreated()
+{
+    return requiredStamp(*this, QStringLiteral("accounts"), QStringLiteral("created_at"), NullStamp::Error);
+}
+
+QString DBProvider::accountLastUpdated()
+{
+    return requiredStamp(*this, QStringLiteral("accounts"), QStringLiteral("updated_at"), NullStamp::Error);
+}
+
+std::optional<QString> DBProvider::accountLastDeleted()
+{
+    return lastStamp(*this, QStringLiteral("accounts"), QStringLiteral("deleted_at"), NullStamp::Nothing);
+}
+
+bool DBProvider::accountAvailable()
+{
+    return available(QStringLiteral("accounts"));
+}
+
+QList<Account> DBProvider::accountList(const QueryParam &param)
+{
+    Where w;
+    w.addFilter(param);
+    w.addSearch(param, {QStringLiteral("name"), QStringLiteral("code")});
+    QList<Account> out;
+    for (const QJsonObject &row :
+         select(QStringLiteral("SELECT * FROM accounts") + w.sql() + QStringLiteral(" ORDER BY name ASC"), w.args)) {
+        out.append(Account::fromJson({{QStringLiteral("id"), row.value(QStringLiteral("id"))},
+                                      {QStringLiteral("name"), row.value(QStringLiteral("name"))},
+                                      {QStringLiteral("code"), row.value(QStringLiteral("code"))},
+                                      {QStringLiteral("alias_name"), row.value(QStringLiteral("alias_name"))},
+                                      {QStringLiteral("is_cash"), isOne(row.value(QStringLiteral("is_cash")))},
+                                      {QStringLiteral("is_active"), isOne(row.value(QStringLiteral("is_active")))}}));
+    }
+    return out;
+}
+
+qint64 DBProvider::getTotalAccountCount()
+{
+    return count(QStringLiteral("SELECT COUNT(*) FROM accounts"));
+}
+
+// ---------------------------------------------------------------- taxes
+
+void DBProvider::taxAdd(const Tax &t)
+{
+    exec(QStringLiteral("REPLACE INTO taxes (id,name,code,rate,updated_at,created_at) VALUES (?,?,?,?,?,?)"),
+         {s(t.id), s(t.name), s(t.code), t.rate, text(t.updated.time), text(t.created.time)});
+}
+
+int DBProvider::taxEdit(const Tax &t)
+{
+    return exec(QStringLiteral("UPDATE taxes SET name = ?, code = ?, rate = ?, updated_at = ?, created_at = ?, "
+                               "deleted_at = ? WHERE id = ?"),
+                {s(t.name), s(t.code), t.rate, text(t.updated.time), text(t.created.time), text(t.deleted.time), s(t.id)})
+        .numRowsAffected();
+}
+
+QString DBProvider::taxLastCreated()
+{
+    return requiredStamp(*this, QStringLiteral("taxes"), QStringLiteral("created_at"), NullStamp::Error);
+}
+
+QString DBProvider::taxLastUpdated()
+{
+    return requiredStamp(*this, QStringLiteral("taxes"), QStringLiteral("updated_at"), NullStamp::Error);
+}
+
+std::optional<QString> DBProvider::taxLastDeleted()
+{
+    return lastStamp(*this, QStringLiteral("taxes"), QStringLiteral("deleted_at"), NullStamp::Nothing);
+}
+
+bool DBProvider::taxAvailable()
+{
+    return available(QStringLiteral("taxes"));
+}
+
+QList<Tax> DBProvider::taxList(const QueryParam &param)
+{
+    qCDebug(lcLocalDb) << "SEARCH " << param.search.value_or(QString());
+    Where w;
+    w.add(QStringLiteral("deleted_at IS NULL"));
+    w.addFilter(param);
+    w.addSearch(param, {QStringLiteral("name"), QStringLiteral("code")});
+    QVariantList args = w.args;
+    QList<Tax> out;
+    for (const QJsonObject &row : select(QStringLiteral("SELECT * FROM taxes") + w.sql() +
+                                             QStringLiteral(" ORDER BY name ASC") + paging(param, args),
+                                         args)) {
+        QJsonObject o{{QStringLiteral("id"), row.value(QStringLiteral("id"))},
+                      {QStringLiteral("name"), row.value(QStringLiteral("name"))},
+                      {QStringLiteral("code"), row.value(QStringLiteral("code"))},
+                      {QStringLiteral("rate"), row.value(QStringLiteral("rate"))}};
+        merge(o, stampsFrom(row));
+        out.append(Tax::fromJson(o));
+    }
+    return out;
+}
+
+qint64 DBProvider::getTotalTaxCount()
+{
+    return count(QStringLiteral("SELECT COUNT(*) FROM taxes"));
+}
+
+// ---------------------------------------------------------------- warehouses
+
+void DBProvider::warehouseAdd(const Warehouse &w)
+{
+    exec(QStringLiteral("REPLACE INTO warehouses (id,name,code,updated_at,created_at) VALUES (?,?,?,?,?)"),
+         {s(w.id), s(w.name), s(w.code), text(w.updated.time), text(w.created.time)});
+}
+
+int DBProvider::warehouseEdit(const Warehouse &w)
+{
+    return exec(QStringLiteral("UPDATE warehouses SET name = ?, id = ?, code = ?, updated_at = ?, created_at = ?, "
+                               "deleted_at = ? WHERE id = ?"),
+                {s(w.name), s(w.id), s(w.code), text(w.updated.time), text(w.created.time), text(w.deleted.time),
+                 s(w.id)})
+        .numRowsAffected();
+}
+
+QString DBProvider::warehouseLastCreated()
+{
+    return requiredStamp(*this, QStringLiteral("warehouses"), QStringLiteral("created_at"), NullStamp::Error);
+}
+
+QString DBProvider::warehouseLastUpdated()
+{
+    return requiredStamp(*this, QStringLiteral("warehouses"), QStringLiteral("updated_at"), NullStamp::Error);
+}
+
+std::optional<QString> DBProvider::warehouseLastDeleted()
+{
+    return lastStamp(*this, QStringLiteral("warehouses"), QStringLiteral("deleted_at"), NullStamp::Nothing);
+}
+
+bool DBProvider::warehouseAvailable()
+{
+    return available(QStringLiteral("warehouses"));
+}
+
+QList<Warehouse> DBProvider::warehouseList(const QueryParam &param)
+{
+    Where w;
+    // The filter is not used here; a search of blanks is searched for as typed.
+    if (param.search && !param.search->isEmpty())
+        w.addSearchText(*param.search, {QStringLiteral("name"), QStringLiteral("code")});
+    QVariantList args = w.args;
+    QList<Warehouse> out;
+    for (const QJsonObject &row : select(QStringLiteral("SELECT * FROM warehouses") + w.sql() +
+                                             QStringLiteral(" ORDER BY name ASC") + paging(param, args),
+                                         args)) {
+        QJsonObject o{{QStringLiteral("id"), row.value(QStringLiteral("id"))}, {QStringLiteral("name"), row.value(QStringLiteral("name"))}, {QStringLiteral("code"), row.value(QStringLiteral("code"))}};
+        merge(o, stampsFrom(row));
+        out.append(Warehouse::fromJson(o));
+    }
+    return out;
+}
+
+qint64 DBProvider::getTotalWarehouseCount()
+{
+    return count(QStringLiteral("SELECT COUNT(*) FROM warehouses"));
+}
+
+// ---------------------------------------------------------------- payment methods
+
+void DBProvider::addPaymentMethods(const PaymentMethodCore &m)
+{
+    QVariantList v = paymentMethodValues(m);
+    v.prepend(text(m.id));
+    exec(QStringLiteral("REPLACE INTO payment_methods (id,type,code,name,description,department,restricted_departments,"
+                        "account,channel,bank_account,image_url,digital_payment,is_active,is_default,is_cash,created_at,"
+                        "updated_at) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+         v);
+}
+
+int DBProvider::paymentMethodEdit(const PaymentMethodCore &m)
+{
+    QVariantList v = paymentMethodValues(m);
+    v << text(m.deleted ? m.deleted->time : std::nullopt) << text(m.id);
+    return exec(QStringLiteral("UPDATE payment_methods SET type = ?, code = ?, name = ?, description = ?, "
+                               "department = ?, restricted_departments = ?, account = ?, channel = ?, bank_account = ?, "
+                               "image_url = ?, digital_payment = ?, is_active = ?, is_default = ?, is_cash = ?, "
+                               "created_at = ?, updated_at = ?, deleted_at = ? WHERE id = ?"),
+                v)
+        .numRowsAffected();
+}
+
+QString DBProvider::paymentMethodLastCreated()
+{
+    return requiredStamp(*this, QStringLiteral("payment_methods"), QStringLiteral("created_at"), NullStamp::Error);
+}
+
+QString DBProvider::paymentMethodLastUpdated()
+{
+    return requiredStamp(*this, QStringLiteral("payment_methods"), QStringLiteral("updated_at"), NullStamp::Error);
+}
+
+std::optional<QString> DBProvider::paymentMethodLastDeleted()
+{
+    return lastStamp(*this, QStringLiteral("payment_methods"), QStringLiteral("deleted_at"), NullStamp::Nothing);
+}
+
+bool DBProvider::paymentMethodAvailable()
+{
+    return available(QStringLiteral("payment_methods"));
+}
+
+QList<PaymentMethodCore> DBProvider::paymentMethodsList()
+{
+    QList<PaymentMethodCore> out;
+    // A method the server deleted is no longer offered at checkout.
+    for (const QJsonObject &row :
+         select(QStringLiteral("SELECT * FROM payment_methods WHERE is_active = 1 AND deleted_at IS NULL ORDER BY type ASC"), {}))
+        out.append(paymentMethodFromRow(row));
+    return out;
+}
+
+// ---------------------------------------------------------------- printers and transaction settings
+
+qint64 DBProvider::settingPrintersAdd(const PrinterSetting &p)
+{
+    return exec(QStringLiteral("REPLACE INTO setting_printers (id,selected_printer,type,paper_size,all_receipt,"
+                               "order_ticket,delivery_address,product_category) VALUES (?,?,?,?,?,?,?,?)"),
+                printerValues(p))
+        .lastInsertId()
+        .toLongLong();
+}
+
+int DBProvider::settingPrinterEdit(const PrinterSetting &p)
+{
+    QVariantList v = printerValues(p);
+    v << s(p.id);
+    return exec(QStringLiteral("UPDATE setting_printers SET id = ?, selected_printer = ?, type = ?, paper_size = ?, "
+                               "all_receipt = ?, order_ticket = ?, delivery_address = ?, product_category = ? "
+                               "WHERE id = ?"),
+                v)
+        .numRowsAffected();
+}
+
+QList<PrinterSetting> DBProvider::settingPrinterList()
+{
+    QList<PrinterSetting> out;
+    for (const QJsonObject &row : select(QStringLiteral("SELECT * FROM setting_printers"), {}))
+        out.append(printerFromRow(row));
+    return out;
+}
+
+int DBProvider::settingPrinterDelete(const QString &id)
+{
+    return exec(QStringLiteral("DELETE FROM setting_printers WHERE id = ?"), {s(id)}).numRowsAffected();
+}
+
+QList<TransactionSetting> DBProvider::settingTransactionGet()
+{
+    QList<QJsonObject> rows;
+    try {
+        rows = select(QStringLiteral("SELECT * FROM setting_transactions"), {});
+    } catch (const DbError &e) {
+        qCDebug(lcLocalDb) << "Error settingTransactionGet " << e.message();
+        throw;
+    }
+    QList<TransactionSetting> out;
+    for (const QJsonObject &row : rows)
+        out.append(TransactionSetting::fromJson(row));
+    return out;
+}
+
+void DBProvider::settingTransactionSave(const TransactionSetting &setting)
+{
+    exec(QStringLiteral("REPLACE INTO setting_transactions (key, value) VALUES (?, ?)"), {s(setting.key), s(setting.value)});
+}

@@ -1,0 +1,126 @@
+#include "core/json.h"
+#include "store/dbprovider.h"
+#include "store/dbrows.h"
+#include <QJsonDocument>
+
+Q_LOGGING_CATEGORY(lcLocalDb, "pos.local.db")
+
+namespace DbRows {
+
+QString jsonText(const QJsonObject &o)
+{
+    return Json::compact(o);
+}
+
+QString jsonText(const QJsonArray &a)
+{
+    return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
+}
+
+QString listText(const QJsonArray &a)
+{
+    return a.isEmpty() ? QString(QLatin1String("")) : jsonText(a);
+}
+
+QVariant text(const std::optional<QString> &v)
+{
+    return v ? QVariant(*v) : QVariant(QMetaType::fromType<QString>());
+}
+
+QJsonValue decode(const QJsonValue &column, bool strict, const char *name)
+{
+    if (!column.isString())
+        return QJsonValue(QJsonValue::Undefined);
+    const QString s = column.toString();
+    if (s.trimmed().isEmpty())
+        return QJsonValue(QJsonValue::Undefined);
+    // Wrapping in an array accepts every JSON value, "null" included.
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray("[") + s.toUtf8() + QByteArray("]"), &err);
+    if (err.error != QJsonParseError::NoError || doc.array().size() != 1) {
+        if (strict)
+            throw DbError(QStringLiteral("malformed JSON in column %1").arg(QString::fromLatin1(name)));
+        return QJsonValue(QJsonValue::Undefined);
+    }
+    return doc.array().at(0);
+}
+
+QJsonObject timeOnly(const QJsonValue &column)
+{
+    QJsonObject o;
+    if (column.isString())
+        o.insert(QStringLiteral("time"), column.toString());
+    return o;
+}
+
+void Where::add(const QString &condition, const QVariantList &values)
+{
+    conditions << condition;
+    args << values;
+}
+
+void Where::addFilter(const QueryParam &param)
+{
+    if (param.filter.trimmed().isEmpty())
+        return;
+    add(QLatin1Char('(') + param.filter + QLatin1Char(')'), param.filterArgs);
+}
+
+void Where::addSearch(const QueryParam &param, const QStringList &columns)
+{
+    if (!param.search || param.search->trimmed().isEmpty())
+        return;
+    addSearchText(*param.search, columns);
+}
+
+void Where::addSearchText(const QString &text, const QStringList &columns)
+{
+    const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+    QStringList parts;
+    QVariantList values;
+    for (const QString &c : columns) {
+        parts << c + QStringLiteral(" LIKE ?");
+        values << pattern;
+    }
+    add(QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')'), values);
+}
+
+QString Where::sql() const
+{
+    return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+QString paging(const QueryParam &param, QVariantList &args)
+{
+    const int perPage = qMax(0, param.perPage);
+    const int page = qMax(1, param.page);
+    args << perPage << qint64(perPage) * (page - 1);
+    return QStringLiteral(" LIMIT ? OFFSET ?");
+}
+
+std::optional<QString> lastStamp(DBProvider &db, const QString &table, const QString &column, NullStamp onNull)
+{
+    const QList<QJsonObject> rows =
+        db.select(QStringLiteral("SELECT %2 FROM %1 ORDER BY %2 DESC LIMIT 1").arg(table, column), {});
+    if (rows.isEmpty())
+        throw DbError(QStringLiteral("no rows in %1").arg(table));
+    const QJsonValue v = rows.first().value(column);
+    if (v.isString())
+        return v.toString();
+    switch (onNull) {
+    case NullStamp::Nothing:
+        return std::nullopt;
+    case NullStamp::NoData:
+        return QStringLiteral("No Data");
+    case NullStamp::Error:
+        break;
+    }
+    throw DbError(QStringLiteral("no %1 stamp in %2").arg(column, table));
+}
+
+QString requiredStamp(DBProvider &db, const QString &table, const QString &column, NullStamp onNull)
+{
+    return lastStamp(db, table, column, onNull).value_or(QString());
+}
+
+} // namespace DbRows

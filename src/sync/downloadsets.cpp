@@ -1,0 +1,283 @@
+#include "sync/downloadsets.h"
+
+#include "core/json.h"
+#include "core/preferences.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <stdexcept>
+
+namespace {
+
+// The filter SetDownload gives the first page of a full copy.
+const QString kFullCopyFilter = QStringLiteral("&sort[updated.time]=-1");
+const QString kNoData = QStringLiteral("No Data");
+
+QString num(int n)
+{
+    return QString::number(n);
+}
+
+QString searchOf(const QueryParam &q)
+{
+    return encodeQueryValue(q.search.value_or(QString()));
+}
+
+// "&warehouse[id]=" and the outlet's warehouse, so stock figures are that warehouse's.
+QString outletWarehouseFilter()
+{
+    const QString stored = Preferences::instance()->getString(QStringLiteral("outlet"));
+    const QJsonDocument doc = QJsonDocument::fromJson(stored.toUtf8());
+    if (!doc.isObject())
+        throw std::runtime_error("the catalogue is read for the chosen outlet, and none is stored");
+    for (const QJsonValue &v : Json::array(doc.object(), QStringLiteral("other_fields"))) {
+        const QJsonObject field = v.toObject();
+        if (Json::text(field, QStringLiteral("key")) != u"warehouse")
+            continue;
+        const QJsonValue value = field.value(QStringLiteral("value"));
+        const QString id = value.isString() ? value.toString() : value.toVariant().toString();
+        return QStringLiteral("&warehouse[id]=") + encodeQueryValue(id);
+    }
+    return QString();
+}
+
+SetDownloadSpec contacts()
+{
+    SetDownloadSpec s;
+    s.name = QStringLiteral("contacts");
+    s.listPath = [](const QueryParam &q) {
+        return QStringLiteral("/contacts?sort[name]=1&search[name,code]=") + searchOf(q)
+               + QStringLiteral("&is_customer=true&includes[other_fields,emails,phones,addresses,contact_persons]=true&page=")
+               + num(q.page) + QStringLiteral("&per_page=") + num(q.perPage) + q.filter;
+    };
+    s.pageSize = 100;
+    s.completeFlag = QStringLiteral("isContactSyncComplete");
+    s.resumeKey = QStringLiteral("lastNextLoadmoreContactUrl");
+    s.watermarkKey = QStringLiteral("last_deleted_time_contact");
+    s.createdFailurePassesOn = true;
+    return s;
+}
+
+SetDownloadSpec productPrices()
+{
+    SetDownloadSpec s;
+    s.name = QStringLiteral("product_prices");
+    s.listPath = [](const QueryParam &q) {
+        return QStringLiteral("/product_prices?page=") + num(q.page) + QStringLiteral("&per_page=") + num(q.perPage)
+               + QStringLiteral("&sort[date]=1&search[name]=") + searchOf(q) + q.filter;
+    };
+    s.pageSize = 100;
+    s.completeFlag = QStringLiteral("isSellingPriceSyncComplete");
+    s.resumeKey = QStringLiteral("lastNextLoadmoreSellingPriceUrl");
+    s.watermarkKey = QStringLiteral("last_deleted_time_selling_prices");
+    s.missingStamp = kNoData;
+    s.createdFailurePassesOn = true;
+    return s;
+}
+
+SetDownloadSpec units()
+{
+    SetDownloadSpec s;
+    s.name = QStringLiteral("units");
+    s.listPath = [](const QueryParam &q) {
+        return QStringLiteral("/units?includes[convertions]=true&page=") + num(q.page) + QStringLiteral("&per_page=")
+               + num(q.perPage) + QStringLiteral("&search[name,code]=") + searchOf(q) + q.filter;
+    };
+    s.pageSize = 100;
+    s.completeFlag = QStringLiteral("isUnitSyncComplete");
+    s.resumeKey = QStringLiteral("lastNextLoadmoreUnitUrl");
+    s.watermarkKey = QStringLiteral("last_deleted_time_unit");
+    s.createdFailurePassesOn = true;
+    return s;
+}
+
+SetDownloadSpec taxes()
+{
+    SetDownloadSpec s;
+    s.name = QStringLiteral("taxes");
+    // The filter stands first, right behind the "?".
+    s.listPath = [](const QueryParam &q) {
+        return QStringLiteral("/taxes?") + q.filter + QStringLiteral("&page=") + num(q.page) + QStringLiteral("&per_page=")
+               + num(q.perPage) + QStringLiteral("&search[name,code]=") + searchOf(q);
+    };
+    s.pageSize = 100;
+    s.completeFlag = QStringLiteral("isTaxSyncComplete");
+    s.resumeKey = QStringLiteral("lastNextLoadmoreTaxUrl");
+    s.watermarkKey = QStringLiteral("last_deleted_time_tax");
+    s.createdFurtherPagesFlagged = false;
+    return s;
+}
+
+SetDownloadSpec accounts()
+{
+    SetDownloadSpec s;
+    s.name = QStringLiteral("accounts");
+    s.listPath = [](const QueryParam &q) {
+        return QStringLiteral("/accounts?classification&search[name]=") + searchOf(q) + QStringLiteral("&page=")
+               + num(q.page) + QStringLiteral("&per_page=") + num(q.perPage) + q.filter;
+    };
+    s.pageSize = 100;
+    s.completeFlag = QStringLiteral("isAccountSyncComplete");
+    s.resumeKey = QStringLiteral("lastNextLoadmoreAccountUrl");
+    s.watermarkKey = QStringLiteral("last_deleted_time_account");
+    return s;
+}
+
+SetDownloadSpec paymentMethods()
+{
+    SetDownloadSpec s;
+    s.name = QStringLiteral("payment_methods");
+    // No page or page size: the server's own page size applies, the probe included.
+    s.listPath = [](const QueryParam &q) {
+        return QStringLiteral("/payment_methods?sort[type]=1&includes[restricted_departments]=true") + q.filter;
+    };
+    s.completeFlag = QStringLiteral("isPaymentMethodSyncComplete");
+    s.resumeKey = QStringLiteral("lastNextLoadmorePaymentMethodsUrl");
+    s.watermarkKey = QStringLiteral("last_deleted_time_payment_method");
+    return s;
+}
+
+SetDownloadSpec warehouses()
+{
+    SetDownloadSpec s;
+    s.name = QStringLiteral("warehouses");
+    s.listPath = [](const QueryParam &q) { return QStringLiteral("/warehouses?is_active=true") + q.filter; };
+    s.completeFlag = QStringLiteral("isWarehouseSyncComplete");
+    s.resumeKey = QStringLiteral("lastNextLoadmoreWarehouseUrl");
+    s.watermarkKey = QStringLiteral("last_deleted_time_warehouse");
+    return s;
+}
+
+SetDownloadSpec promos()
+{
+    SetDownloadSpec s;
+    s.name = QStringLiteral("promos");
+    s.listPath = [](const QueryParam &q) {
+        return QStringLiteral("/promos?page=") + num(q.page) + QStringLiteral("&per_page=") + num(q.perPage)
+               + QStringLiteral("&sort[date]=1&search[name]=") + searchOf(q) + q.filter;
+    };
+    s.pageSize = 100;
+    s.completeFlag = QStringLiteral("isPromoSyncComplete");
+    s.resumeKey = QStringLiteral("lastNextLoadmoreProductDiscountUrl");
+    s.watermarkKey = QStringLiteral("last_deleted_time_product_discount");
+    return s;
+}
+
+SetDownloadSpec addOns()
+{
+    SetDownloadSpec s;
+    s.name = QStringLiteral("add_ons");
+    s.listPath = [](const QueryParam &q) {
+        return QStringLiteral("/vemo/product_catalogs?includes[products]=true&is_add_on=true&page=") + num(q.page)
+               + QStringLiteral("&per_page=") + num(q.perPage) + QStringLiteral("&search[name]=") + searchOf(q) + q.filter;
+    };
+    s.pageSize = 10;
+    s.completeFlag = QStringLiteral("isAddonSyncComplete");
+    s.resumeKey = QStringLiteral("lastNextLoadmoreAddonsUrl");
+    s.watermarkKey = QStringLiteral("last_deleted_time_addon");
+    return s;
+}
+
+SetDownloadSpec productCategories()
+{
+    SetDownloadSpec s;
+    s.name = QStringLiteral("product_categories");
+    // The search text is not part of this request.
+    s.listPath = [](const QueryParam &q) {
+        return QStringLiteral("/product_categories?is_salable=true&page=") + num(q.page) + QStringLiteral("&per_page=")
+               + num(q.perPage) + q.filter;
+    };
+    s.pageSize = 100;
+    s.completeFlag = QStringLiteral("isProductCategorySyncComplete");
+    s.resumeKey = QStringLiteral("lastNextLoadmoreProductCategoryUrl");
+    s.watermarkKey = QStringLiteral("last_deleted_time_product_category");
+    s.formatStamps = false;
+    s.deletedFilterHasStatus = false;
+    return s;
+}
+
+SetDownloadSpec productCatalogs()
+{
+    SetDownloadSpec s;
+    s.name = QStringLiteral("product_catalogs");
+    s.listPath = [](const QueryParam &q) {
+        // The full copy reads in the list's own order (by name), without the update sort.
+        const QString filter = q.filter == kFullCopyFilter ? QString() : q.filter;
+        return QStringLiteral("/vemo/product_catalogs?includes[products,attachments,variants,packages]=true&page=")
+               + num(q.page) + QStringLiteral("&per_page=") + num(q.perPage) + QStringLiteral("&isort[name]=1") + filter
+               + outletWarehouseFilter() + QStringLiteral("&search[name]=") + searchOf(q);
+    };
+    s.pageSize = 20;
+    s.completeFlag = QStringLiteral("isProductSyncComplete");
+    // No resume key: an interrupted copy starts again at page 1 and walks on from its next link,
+    // because pages by name shift when entries are added or removed between runs.
+    s.watermarkKey = QStringLiteral("last_deleted_time_product");
+    s.missingStamp = kNoData;
+    // An entry without a sellable item cannot be sold.
+    s.keep = [](const QJsonObject &entry) { return !Json::array(entry, QStringLiteral("products")).isEmpty(); };
+    return s;
+}
+
+SetDownloadSpec productAddons()
+{
+    SetDownloadSpec s;
+    s.name = QStringLiteral("product_addons");
+    // Only the filter: the server's page size applies, and nothing counts in the progress.
+    s.listPath = [](const QueryParam &q) { return QStringLiteral("/vemo/product_add_ons?") + q.filter; };
+    s.pageSize = 10;
+    // Without a completion flag a copy broken off early would leave the remaining links out for
+    // good, since a table with rows only gets increments.
+    s.completeFlag = QStringLiteral("isProductAddonSyncComplete");
+    s.watermarkKey = QStringLiteral("last_deleted_time_product_addon");
+    s.flaggedRequests = false;
+    return s;
+}
+
+struct Entry
+{
+    const char *key;
+    SetDownloadSpec (*make)();
+};
+
+const Entry kSets[] = {
+    {"contacts", contacts},
+    {"product_prices", productPrices},
+    {"units", units},
+    {"taxes", taxes},
+    {"accounts", accounts},
+    {"payment_methods", paymentMethods},
+    {"warehouses", warehouses},
+    {"promos", promos},
+    {"add_ons", addOns},
+    {"product_categories", productCategories},
+    {"product_catalogs", productCatalogs},
+    {"product_addons", productAddons},
+};
+
+} // namespace
+
+namespace DownloadSets {
+
+SetDownloadSpec spec(const QString &setKey)
+{
+    for (const Entry &e : kSets) {
+        if (setKey == QLatin1String(e.key))
+            return e.make();
+    }
+    throw std::out_of_range("no download set is named " + setKey.toStdString());
+}
+
+QStringList keys()
+{
+    QStringList out;
+    for (const Entry &e : kSets)
+        out << QString::fromLatin1(e.key);
+    return out;
+}
+
+QString warehouseFilter()
+{
+    return outletWarehouseFilter();
+}
+
+} // namespace DownloadSets

@@ -1,0 +1,393 @@
+#include "sync/setdownload.h"
+
+#include "core/logging.h"
+#include "core/preferences.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+const QString SetDownload::kBeginningOfTime = QStringLiteral("1970-01-01T00:00:00");
+
+namespace {
+
+QString stampOf(const QJsonObject &row, const char *which)
+{
+    return row.value(QLatin1String(which)).toObject().value(QStringLiteral("time")).toString();
+}
+
+bool morePages(const RecordPage &page)
+{
+    const qint64 at = page.pageContext.page.value_or(0);
+    const qint64 total = page.pageContext.totalPages.value_or(-1);
+    return page.links.next && !page.links.next->isEmpty() && total >= at;
+}
+
+} // namespace
+
+SetDownload::SetDownload(SetDownloadSpec spec, LocalSetTable &table, DioService &dio)
+    : m_spec(std::move(spec))
+    , m_table(table)
+    , m_dio(dio)
+{
+}
+
+QString SetDownload::formatStamp(const QString &stamp)
+{
+    const QString s = stamp.trimmed();
+    if (s.isEmpty())
+        return s;
+    QDateTime t = QDateTime::fromString(s, Qt::ISODateWithMs);
+    if (!t.isValid())
+        t = QDateTime::fromString(s, Qt::ISODate);
+    if (!t.isValid())
+        t = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!t.isValid())
+        return s;
+    // A stamp with an offset is brought to UTC; one without stays as written.
+    if (t.timeSpec() == Qt::OffsetFromUTC || t.timeSpec() == Qt::UTC)
+        t = t.toUTC();
+    return t.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+}
+
+bool SetDownload::missing(const std::optional<QString> &stamp) const
+{
+    if (!stamp || stamp->trimmed().isEmpty())
+        return true;
+    return !m_spec.missingStamp.isEmpty() && *stamp == m_spec.missingStamp;
+}
+
+QString SetDownload::sent(const QString &stamp) const
+{
+    return m_spec.formatStamps ? formatStamp(stamp) : stamp;
+}
+
+QString SetDownload::deletedFilter() const
+{
+    return m_spec.deletedFilterHasStatus ? QStringLiteral("&isort[deleted[time]]=-1&status=deleted")
+                                         : QStringLiteral("&isort[deleted[time]]=-1");
+}
+
+bool SetDownload::keep(const QJsonObject &row) const
+{
+    return !m_spec.keep || m_spec.keep(row);
+}
+
+QCoro::Task<RecordPage> SetDownload::request(const QString &path, bool isSync, bool isSyncLatest)
+{
+    QVariantMap extra;
+    if (m_spec.flaggedRequests) {
+        extra.insert(QStringLiteral("isSync"), isSync);
+        extra.insert(QStringLiteral("isSyncLatest"), isSyncLatest);
+    }
+    HttpResponse r;
+    try {
+        r = co_await m_dio.get(path, {}, extra);
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+    // A cut-off or foreign body would read as an empty last page and end the copy as complete.
+    if (!r.body.isObject())
+        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("The answer holds no list"), r.request);
+    co_return RecordPage::fromJson(r.body.toObject());
+}
+
+QCoro::Task<RecordPage> SetDownload::firstPage(int perPage, const QString &filter, bool isSync, bool isSyncLatest)
+{
+    QueryParam q;
+    q.page = 1;
+    q.perPage = perPage;
+    q.filter = filter;
+    q.search = QString();
+    return request(m_spec.listPath(q), isSync, isSyncLatest);
+}
+
+QCoro::Task<> SetDownload::exec()
+{
+    Preferences *prefs = Preferences::instance();
+    const bool complete = m_spec.completeFlag.isEmpty() || prefs->getBool(m_spec.completeFlag);
+    if (!m_table.available() || !complete) {
+        co_await fullCopy();
+        co_return;
+    }
+    const auto created = m_table.lastCreated();
+    const auto updated = m_table.lastUpdated();
+    const auto deleted = m_table.lastDeleted();
+
+    if (!missing(created)) {
+        try {
+            co_await createdIncrement(*created);
+        } catch (const std::exception &e) {
+            qCDebug(lcApp).noquote() << "error " + Mask::text(QString::fromUtf8(e.what()));
+            if (m_spec.createdFailurePassesOn)
+                throw;
+        }
+    }
+    if (!missing(updated)) {
+        try {
+            co_await modifiedIncrement(*updated);
+        } catch (const std::exception &e) {
+            qCDebug(lcApp).noquote() << "error " + Mask::text(QString::fromUtf8(e.what()));
+        }
+    }
+    // Named first: GCC 12 destroys a temporary built inside a co_await expression twice.
+    const std::optional<QString> newestDeleted = missing(deleted) ? std::nullopt : deleted;
+    co_await deletedIncrement(newestDeleted);
+}
+
+QCoro::Task<std::optional<QString>> SetDownload::probeNewestDeletion(bool counted)
+{
+    const RecordPage probe = co_await firstPage(m_spec.probePageSize, deletedFilter(), false, counted);
+    if (probe.count > 0 && !probe.results.isEmpty()) {
+        const QString t = stampOf(probe.results.constFirst().json, "deleted");
+        if (!t.isEmpty())
+            co_return t;
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> SetDownload::fullCopy()
+{
+    Preferences *prefs = Preferences::instance();
+    // The deletion bound comes from the server before the copy starts, so a row deleted while
+    // the copy runs is still reported by the first deleted increment afterwards.
+    if (!m_spec.watermarkKey.isEmpty() && prefs->getString(m_spec.watermarkKey).trimmed().isEmpty()) {
+        try {
+            // Not counted in the progress: it belongs to no change run.
+            const auto newest = co_await probeNewestDeletion(false);
+            prefs->setString(m_spec.watermarkKey, newest.value_or(kBeginningOfTime));
+        } catch (const std::exception &e) {
+            qCDebug(lcApp).noquote() << "error " + Mask::text(QString::fromUtf8(e.what()));
+        }
+    }
+
+    const RecordPage first = co_await firstPage(m_spec.pageSize, QStringLiteral("&sort[updated.time]=-1"), true, false);
+    QString next;
+    if (!m_spec.resumeKey.isEmpty() && prefs->contains(m_spec.resumeKey))
+        next = prefs->getString(m_spec.resumeKey);
+    else
+        next = first.links.next.value_or(QString());
+    if (next.isEmpty()) {
+        writeAdded(first);
+        if (!m_spec.completeFlag.isEmpty())
+            prefs->setBool(m_spec.completeFlag, true);
+        if (!m_spec.resumeKey.isEmpty())
+            prefs->remove(m_spec.resumeKey);
+        co_return;
+    }
+    QCoro::Task<RecordPage> ahead = request(next, true, false);
+    const std::exception_ptr failed = caught([&] { writeAdded(first); });
+    if (failed) {
+        co_await settle(ahead);
+        std::rethrow_exception(failed);
+    }
+    co_await fullCopyPages(ahead, true, false);
+}
+
+void SetDownload::writeAdded(const RecordPage &page)
+{
+    m_table.writePage([&] {
+        for (const JsonRecord &r : page.results) {
+            if (keep(r.json))
+                m_table.add(r.json);
+        }
+    });
+}
+
+std::exception_ptr SetDownload::caught(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+QCoro::Task<> SetDownload::settle(QCoro::Task<RecordPage> &pending)
+{
+    // A page asked for ahead is waited for before the walk ends, whatever it brings.
+    try {
+        co_await pending;
+    } catch (...) {
+    }
+}
+
+void SetDownload::storeHeld(const QList<std::function<void()>> &adds, const RecordPage &last)
+{
+    m_table.writePage([&] {
+        for (const std::function<void()> &add : adds)
+            add();
+    });
+    // Losing the newest link to a crash costs pages asked again, not rows: it is saved lazily,
+    // and only once the rows before it are stored.
+    if (!m_spec.resumeKey.isEmpty() && morePages(last))
+        Preferences::instance()->setStringLater(m_spec.resumeKey, *last.links.next);
+}
+
+QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool isSync, bool isSyncLatest)
+{
+    Preferences *prefs = Preferences::instance();
+    // Pages are stored a few at a time: one transaction for several pages writes each touched
+    // index page once instead of once a page. Their rows are read as they come, while the next
+    // page is on its way.
+    QList<std::function<void()>> held;
+    RecordPage last;
+    bool holding = false;
+    while (true) {
+        std::exception_ptr failed;
+        RecordPage page;
+        try {
+            page = co_await pending;
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        if (failed) {
+            // The pages already here are kept, so the next run goes on after them.
+            if (holding)
+                storeHeld(held, last);
+            std::rethrow_exception(failed);
+        }
+        const bool more = morePages(page);
+        // The next page is asked for before this one is handled; pages are still stored in order.
+        QCoro::Task<RecordPage> ahead = more ? request(*page.links.next, isSync, isSyncLatest) : noPage();
+        for (const JsonRecord &r : page.results) {
+            if (keep(r.json))
+                held.append(m_table.prepareAdd(r.json));
+        }
+        last = std::move(page);
+        holding = true;
+        if (!more || held.size() >= kRowsPerWrite) {
+            failed = caught([&] { storeHeld(held, last); });
+            if (failed) {
+                co_await settle(ahead);
+                std::rethrow_exception(failed);
+            }
+            held.clear();
+            holding = false;
+        }
+        if (!more) {
+            if (!m_spec.resumeKey.isEmpty())
+                prefs->remove(m_spec.resumeKey);
+            if (!m_spec.completeFlag.isEmpty())
+                prefs->setBool(m_spec.completeFlag, true);
+            co_return;
+        }
+        pending = std::move(ahead);
+    }
+}
+
+QCoro::Task<RecordPage> SetDownload::noPage()
+{
+    co_return RecordPage{};
+}
+
+QCoro::Task<> SetDownload::createdIncrement(const QString &newest)
+{
+    const RecordPage page =
+        co_await firstPage(m_spec.pageSize, QStringLiteral("&created[time][$gt]=") + encodeQueryValue(sent(newest)), false, true);
+    bool any = false;
+    for (const JsonRecord &r : page.results) {
+        if (stampOf(r.json, "created") == newest || !keep(r.json))
+            continue;
+        any = true;
+        m_table.add(r.json);
+        if (m_spec.openList)
+            m_spec.openList(SetDownloadSpec::Change::Created, r.json);
+    }
+    if (any && m_spec.notify)
+        m_spec.notify();
+    if (page.links.next && !page.links.next->isEmpty()) {
+        QCoro::Task<RecordPage> further = request(*page.links.next, false, m_spec.createdFurtherPagesFlagged);
+        co_await fullCopyPages(further, false, m_spec.createdFurtherPagesFlagged);
+    }
+}
+
+QCoro::Task<> SetDownload::modifiedIncrement(const QString &newest)
+{
+    const RecordPage page =
+        co_await firstPage(m_spec.pageSize, QStringLiteral("&updated[time][$gt]=") + encodeQueryValue(sent(newest)), false, true);
+    bool any = false;
+    for (const JsonRecord &r : page.results) {
+        const QString updated = stampOf(r.json, "updated");
+        if (updated == newest || updated == stampOf(r.json, "created"))
+            continue;
+        any = true;
+        m_table.edit(r.json);
+        if (m_spec.openList)
+            m_spec.openList(SetDownloadSpec::Change::Modified, r.json);
+    }
+    if (any && m_spec.notify)
+        m_spec.notify();
+    if (morePages(page))
+        co_await editPages(*page.links.next, true);
+}
+
+QCoro::Task<> SetDownload::editPages(QString address, bool onlyModified)
+{
+    QCoro::Task<RecordPage> pending = request(address, false, true);
+    while (true) {
+        const RecordPage page = co_await pending;
+        const bool more = morePages(page);
+        QCoro::Task<RecordPage> ahead = more ? request(*page.links.next, false, true) : noPage();
+        const std::exception_ptr failed = caught([&] {
+            m_table.writePage([&] {
+                for (const JsonRecord &r : page.results) {
+                    if (onlyModified && stampOf(r.json, "updated") == stampOf(r.json, "created"))
+                        continue;
+                    m_table.edit(r.json);
+                }
+            });
+        });
+        if (failed) {
+            co_await settle(ahead);
+            std::rethrow_exception(failed);
+        }
+        if (!more)
+            co_return;
+        pending = std::move(ahead);
+    }
+}
+
+QCoro::Task<> SetDownload::deletedIncrement(std::optional<QString> newest)
+{
+    Preferences *prefs = Preferences::instance();
+    QString bound;
+    bool compareWithNewest = false;
+    if (!newest) {
+        QString watermark = m_spec.watermarkKey.isEmpty() ? QString() : prefs->getString(m_spec.watermarkKey);
+        if (watermark.trimmed().isEmpty()) {
+            // Outside the guard: a failed probe ends the run.
+            const auto found = co_await probeNewestDeletion(true);
+            if (found) {
+                watermark = *found;
+                if (!m_spec.watermarkKey.isEmpty())
+                    prefs->setString(m_spec.watermarkKey, watermark);
+            }
+        }
+        if (watermark.trimmed().isEmpty())
+            co_return;
+        bound = watermark;
+    } else {
+        bound = sent(*newest);
+        compareWithNewest = true;
+    }
+    try {
+        const RecordPage page = co_await firstPage(
+            m_spec.pageSize, deletedFilter() + QStringLiteral("&deleted[time][$gt]=") + encodeQueryValue(bound), false, true);
+        bool any = false;
+        for (const JsonRecord &r : page.results) {
+            if (compareWithNewest && stampOf(r.json, "deleted") == *newest)
+                continue;
+            any = true;
+            m_table.edit(r.json);
+            if (m_spec.openList)
+                m_spec.openList(SetDownloadSpec::Change::Deleted, r.json);
+        }
+        if (any && m_spec.notify)
+            m_spec.notify();
+        if (morePages(page))
+            co_await editPages(*page.links.next, false);
+    } catch (const std::exception &e) {
+        qCDebug(lcApp).noquote() << "error " + Mask::text(QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/http/dioservice.h"
+#include "core/models/common.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QString>
+#include <functional>
+#include <exception>
+#include <optional>
+
+// A server record kept as it came.
+struct JsonRecord
+{
+    QJsonObject json;
+    static JsonRecord fromJson(const QJsonObject &o) { return JsonRecord{o}; }
+    QJsonObject toJson() const { return json; }
+};
+using RecordPage = ListEnvelope<JsonRecord>;
+
+// The local table of one master-data set, as the download writes it.
+class LocalSetTable
+{
+public:
+    virtual ~LocalSetTable() = default;
+    virtual bool available() = 0;                       // at least one row
+    virtual std::optional<QString> lastCreated() = 0;   // newest created_at
+    virtual std::optional<QString> lastUpdated() = 0;   // newest updated_at
+    virtual std::optional<QString> lastDeleted() = 0;   // newest deleted_at
+    virtual void add(const QJsonObject &record) = 0;    // insert or replace by id
+    virtual void edit(const QJsonObject &record) = 0;   // update by id, deletion stamp included
+    // Runs the writes of one downloaded page together (one transaction in the store).
+    virtual void writePage(const std::function<void()> &writes) { writes(); }
+    // Reads a record now and gives the add that stores it later (inside writePage).
+    virtual std::function<void()> prepareAdd(const QJsonObject &record)
+    {
+        return [this, record] { add(record); };
+    }
+};
+
+// How one set is downloaded: its requests, its bookkeeping keys and its few differences.
+struct SetDownloadSpec
+{
+    QString name; // the set's key in the pull, such as "units"
+    // The first-page request of the set's repository for a query (page, per-page count, filter).
+    std::function<QString(const QueryParam &)> listPath;
+    int pageSize = 100;
+    int probePageSize = 1;
+
+    QString completeFlag;  // e.g. "isUnitSyncComplete"; empty: the set has none
+    QString resumeKey;     // e.g. "lastNextLoadmoreUnitUrl"; empty: none
+    QString watermarkKey;  // e.g. "last_deleted_time_unit"
+
+    bool formatStamps = true;           // stamps rewritten as yyyy-MM-ddTHH:mm:ss before they are sent
+    bool deletedFilterHasStatus = true; // "&status=deleted" in the deletion filters
+    bool flaggedRequests = true;        // requests carry the progress flags
+    bool createdFurtherPagesFlagged = true;
+    bool createdFailurePassesOn = false; // a failed created increment ends the run with that failure
+    QString missingStamp;                // a text the table gives for "no stamp" (such as "No Data")
+
+    // Rows the full copy and the created increment keep (all when unset).
+    std::function<bool(const QJsonObject &)> keep;
+
+    enum class Change { Created, Modified, Deleted };
+    // The open list of the set's screen follows the first page of each increment.
+    std::function<void(Change, const QJsonObject &)> openList;
+    // Notified after the first page of an increment that had rows.
+    std::function<void()> notify;
+};
+
+// The download every master-data set shares: a resumable full copy, then increments of the
+// rows created, modified and deleted after the newest local stamps.
+class SetDownload
+{
+public:
+    SetDownload(SetDownloadSpec spec, LocalSetTable &table, DioService &dio);
+
+    // Runs the download; fails only when the full copy fails (so the pull can mark the set)
+    // or where the set's spec says a failure passes on.
+    QCoro::Task<> exec();
+
+    // "2026-01-05T10:00:00.123+07:00" -> "2026-01-05T03:00:00"; blank stays blank.
+    static QString formatStamp(const QString &stamp);
+    // The deletion bound used when the server had no deletion when the copy began.
+    static const QString kBeginningOfTime;
+
+private:
+    QCoro::Task<RecordPage> request(const QString &path, bool isSync, bool isSyncLatest);
+    QCoro::Task<RecordPage> firstPage(int perPage, const QString &filter, bool isSync,
+                                                     bool isSyncLatest);
+    QCoro::Task<> fullCopy();
+    // Walks the pages from an answer already asked for, storing each; the next page is asked for
+    // while the current one is written.
+    QCoro::Task<> fullCopyPages(QCoro::Task<RecordPage> &pending, bool isSync, bool isSyncLatest);
+    static QCoro::Task<RecordPage> noPage();
+    static QCoro::Task<> settle(QCoro::Task<RecordPage> &pending);
+    void writeAdded(const RecordPage &page);
+    // Stores the rows held for a full copy in one transaction and keeps the link that follows them.
+    void storeHeld(const QList<std::function<void()>> &adds, const RecordPage &last);
+    // The failure of a piece of work, kept so that a page asked ahead can be waited for first.
+    static std::exception_ptr caught(const std::function<void()> &work);
+    QCoro::Task<> createdIncrement(const QString &newest);
+    QCoro::Task<> modifiedIncrement(const QString &newest);
+    QCoro::Task<> deletedIncrement(std::optional<QString> newest);
+    QCoro::Task<> editPages(QString address, bool onlyModified);
+    QCoro::Task<std::optional<QString>> probeNewestDeletion(bool counted);
+
+    bool missing(const std::optional<QString> &stamp) const;
+    QString sent(const QString &stamp) const;
+    QString deletedFilter() const;
+    bool keep(const QJsonObject &row) const;
+
+    static constexpr qsizetype kRowsPerWrite = 500;
+
+    SetDownloadSpec m_spec;
+    LocalSetTable &m_table;
+    DioService &m_dio;
+};

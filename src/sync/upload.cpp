@@ -1,0 +1,248 @@
+#include "sync/upload.h"
+
+#include "core/http/dioservice.h"
+#include "core/logging.h"
+#include "store/dbprovider.h"
+#include "sync/connectivitycontroller.h"
+
+#include <QJsonArray>
+#include <cmath>
+
+namespace {
+
+UploadCalls *g_calls = nullptr;
+// The walks' own guards: the controller's flags are also cleared from outside (an offline
+// failure, a company switch), which must not let a second walk start beside a running one.
+bool g_salesWalk = false;
+bool g_orderWalk = false;
+
+QueryParam waiting()
+{
+    QueryParam q;
+    q.page = 1;
+    q.perPage = 1000000;
+    q.filter = QStringLiteral("synced != 1");
+    return q;
+}
+
+bool sameMoney(double a, double b)
+{
+    return std::abs(a - b) < 0.005;
+}
+
+// The server's document under a number is this one when it was made at the same moment for
+// the same total: then the refusal only means an earlier answer was lost.
+bool sameInvoice(const SalesInvoice &a, const SalesInvoice &b)
+{
+    return a.date == b.date && a.time == b.time && sameMoney(a.totalAmount, b.totalAmount);
+}
+
+bool sameOrder(const Order &a, const Order &b)
+{
+    return a.date == b.date && a.time == b.time && sameMoney(a.totalAmount, b.totalAmount);
+}
+
+// Refusals that are about the document itself; anything else (401, server faults) ends the walk.
+bool aboutTheDocument(const Error &e)
+{
+    return e.code >= 400 && e.code < 500 && e.code != 401 && e.code != 403;
+}
+
+// Keeps a row whose number belongs to another document: waiting, with the server's message, so
+// the user sees it among the unposted sales and no refresh removes it.
+void holdInvoice(SalesInvoice invoice, const QString &message)
+{
+    invoice.synced = false;
+    invoice.errorMessage = message;
+    DBProvider::db().salesInvoiceEdit(invoice, invoice.id);
+}
+
+void holdOrder(Order order, const QString &message)
+{
+    order.synced = false;
+    order.errorMessage = message;
+    DBProvider::db().orderInvoiceEdit(order, order.id);
+}
+
+// A refusal whose check by number could not be made: the row waits again, without a message
+// that would hold it, and the next walk posts it and checks once more.
+void requeueInvoice(SalesInvoice invoice)
+{
+    invoice.synced = false;
+    invoice.errorMessage.clear();
+    DBProvider::db().salesInvoiceEdit(invoice, invoice.id);
+}
+
+void requeueOrder(Order order)
+{
+    order.synced = false;
+    order.errorMessage.clear();
+    DBProvider::db().orderInvoiceEdit(order, order.id);
+}
+
+QCoro::Task<> sendInvoice(UploadCalls &calls, const SalesInvoice &invoice)
+{
+    // One call per branch: GCC 12 mishandles co_await on a conditional expression of tasks.
+    const bool edit = invoice.isEdited();
+    const bool draft = invoice.status == u"draft";
+    if (draft && edit)
+        co_await calls.editCart(invoice);
+    else if (draft)
+        co_await calls.postCart(invoice);
+    else if (edit)
+        co_await calls.editInvoice(invoice);
+    else
+        co_await calls.postInvoice(invoice);
+}
+
+QCoro::Task<> walkInvoices(QList<SalesInvoice> list)
+{
+    UploadCalls &calls = *g_calls;
+    for (const SalesInvoice &invoice : list) {
+        if (Upload::isHeldClash(invoice.errorMessage))
+            continue;
+        if (!co_await calls.reachable())
+            continue; // stays waiting for a later upload
+        std::optional<Error> refused;
+        try {
+            co_await sendInvoice(calls, invoice);
+            calls.refreshProducts(invoice.lineItems); // started, not waited for
+            continue;
+        } catch (const ServerError &e) {
+            if (!aboutTheDocument(e.error()))
+                throw;
+            refused = e.error();
+        }
+        if (!Upload::isNumberTaken(*refused))
+            continue; // the refusal is on the row; the next document goes on
+        std::optional<SalesInvoice> server;
+        try {
+            server = co_await calls.findInvoiceByNumber(invoice.number);
+        } catch (...) {
+            // Undecided: back in the queue, so the next walk asks again.
+            requeueInvoice(invoice);
+            throw;
+        }
+        if (server && sameInvoice(*server, invoice))
+            calls.acceptInvoice(invoice, *server);
+        else
+            holdInvoice(invoice, refused->message);
+    }
+}
+
+QCoro::Task<> sendOrder(UploadCalls &calls, Order order)
+{
+    std::optional<Error> refused;
+    try {
+        if (order.isEdited())
+            co_await calls.editOrder(order);
+        else
+            co_await calls.postOrder(order);
+        co_return;
+    } catch (const ServerError &e) {
+        refused = e.error();
+    } catch (const std::exception &e) {
+        // No answer: the row stays waiting for the next upload.
+        qCDebug(lcApp).noquote() << "order upload " + Mask::text(QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (!Upload::isNumberTaken(*refused))
+        co_return; // recorded on the row; the other orders are not held up
+    std::optional<Order> server;
+    try {
+        server = co_await calls.findOrderByNumber(order.number);
+    } catch (const std::exception &e) {
+        requeueOrder(order);
+        qCDebug(lcApp).noquote() << "order upload " + Mask::text(QString::fromUtf8(e.what()));
+        co_return;
+    }
+    if (server && sameOrder(*server, order))
+        calls.acceptOrder(order, *server);
+    else
+        holdOrder(order, refused->message);
+}
+
+} // namespace
+
+void Upload::setCalls(UploadCalls *calls)
+{
+    g_calls = calls;
+}
+
+bool Upload::isNumberTaken(const Error &error)
+{
+    if (error.message.contains(QStringLiteral("used")))
+        return true;
+    const QJsonValue m = error.detail.value(QStringLiteral("message"));
+    const QString marker = QStringLiteral("message.ref_number_being_used");
+    if (m.isString())
+        return m.toString().contains(marker);
+    if (m.isArray()) {
+        for (const auto &v : m.toArray()) {
+            if (v.toString().contains(marker))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool Upload::isHeldClash(const QString &errorMessage)
+{
+    // Only a clash kept for the user leaves a waiting row with such a message; a lost answer's
+    // refusal is settled with the server's copy.
+    return errorMessage.contains(QStringLiteral("used"));
+}
+
+QCoro::Task<> Upload::postLocalTransaction()
+{
+    const QList<SalesInvoice> list = DBProvider::db().getLocalSalesInvoice(waiting());
+    ConnectivityController *c = ConnectivityController::to();
+    if (c->isSyncLocalSales() || g_salesWalk || !g_calls)
+        co_return;
+    g_salesWalk = true;
+    c->onChange(QStringLiteral("isSyncLocalSales"), true);
+    qCDebug(lcApp) << "Sync Local Sales === " << true;
+    std::exception_ptr failure;
+    try {
+        co_await walkInvoices(list);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    g_salesWalk = false;
+    c->onChange(QStringLiteral("isSyncLocalSales"), false);
+    qCDebug(lcApp) << "Local Sales Empty === " << false;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> Upload::postLocalOrderTransaction()
+{
+    ConnectivityController *c = ConnectivityController::to();
+    const QList<Order> list = DBProvider::db().getOrderInvoiceList(waiting());
+    if (c->isSyncLocalOrder() || g_orderWalk || !g_calls)
+        co_return;
+    g_orderWalk = true;
+    c->onChange(QStringLiteral("isSyncLocalOrder"), true);
+    // Every order leaves at once; the walk holds its flag until each answer is in, so a second
+    // start meanwhile cannot send an order twice.
+    std::vector<QCoro::Task<>> inFlight;
+    for (const Order &o : list) {
+        if (isHeldClash(o.errorMessage))
+            continue;
+        inFlight.push_back(sendOrder(*g_calls, o));
+    }
+    for (auto &t : inFlight)
+        co_await t;
+    g_orderWalk = false;
+    c->onChange(QStringLiteral("isSyncLocalOrder"), false);
+}
+
+QList<SalesInvoice> Upload::checkErrorStockTransaction()
+{
+    QList<SalesInvoice> out;
+    for (const SalesInvoice &i : DBProvider::db().getLocalSalesInvoice(waiting())) {
+        if (!i.errorMessage.isEmpty() && i.errorMessage.contains(QStringLiteral("cause the stock of")))
+            out << i;
+    }
+    return out;
+}
