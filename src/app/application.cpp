@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "core/config.h"
+#include "core/detached.h"
 #include "core/gfunction/gfunction.h"
 #include "core/lang.h"
 #include "core/logging.h"
@@ -38,9 +39,9 @@ void Application::start()
     ConnectivityController *connectivity = ConnectivityController::to();
     ConnectivityReactions::install();
     connect(connectivity, &ConnectivityController::syncRequested, this, [] {
-        Sync::onlineFirst();
-        Upload::postLocalOrderTransaction();
-        Upload::postLocalTransaction();
+        runDetached(Sync::onlineFirst(), QStringLiteral("download"));
+        runDetached(Upload::postLocalOrderTransaction(), QStringLiteral("order upload"));
+        runDetached(Upload::postLocalTransaction(), QStringLiteral("invoice upload"));
     });
     connectivity->initConnectivity();
 

@@ -117,7 +117,7 @@ QCoro::Task<> SetDownload::exec()
         try {
             co_await createdIncrement(*created);
         } catch (const std::exception &e) {
-            qCDebug(lcApp).noquote() << "error " + Mask::text(QString::fromUtf8(e.what()));
+            qCWarning(lcApp).noquote() << "download of new rows failed: " + Mask::text(QString::fromUtf8(e.what()));
             if (m_spec.createdFailurePassesOn)
                 throw;
         }
@@ -126,7 +126,7 @@ QCoro::Task<> SetDownload::exec()
         try {
             co_await modifiedIncrement(*updated);
         } catch (const std::exception &e) {
-            qCDebug(lcApp).noquote() << "error " + Mask::text(QString::fromUtf8(e.what()));
+            qCWarning(lcApp).noquote() << "download of edited rows failed: " + Mask::text(QString::fromUtf8(e.what()));
         }
     }
     // Named first: GCC 12 destroys a temporary built inside a co_await expression twice.
@@ -156,7 +156,7 @@ QCoro::Task<> SetDownload::fullCopy()
             const auto newest = co_await probeNewestDeletion(false);
             prefs->setString(m_spec.watermarkKey, newest.value_or(kBeginningOfTime));
         } catch (const std::exception &e) {
-            qCDebug(lcApp).noquote() << "error " + Mask::text(QString::fromUtf8(e.what()));
+            qCWarning(lcApp).noquote() << "deletion bound probe failed: " + Mask::text(QString::fromUtf8(e.what()));
         }
     }
 
@@ -208,7 +208,10 @@ QCoro::Task<> SetDownload::settle(QCoro::Task<RecordPage> &pending)
     // A page asked for ahead is waited for before the walk ends, whatever it brings.
     try {
         co_await pending;
+    } catch (const std::exception &e) {
+        qCWarning(lcApp).noquote() << "page asked ahead failed after the walk ended: " + Mask::text(QString::fromUtf8(e.what()));
     } catch (...) {
+        qCWarning(lcApp) << "page asked ahead failed after the walk ended";
     }
 }
 
@@ -388,6 +391,6 @@ QCoro::Task<> SetDownload::deletedIncrement(std::optional<QString> newest)
         if (morePages(page))
             co_await editPages(*page.links.next, false);
     } catch (const std::exception &e) {
-        qCDebug(lcApp).noquote() << "error " + Mask::text(QString::fromUtf8(e.what()));
+        qCWarning(lcApp).noquote() << "download of deleted rows failed: " + Mask::text(QString::fromUtf8(e.what()));
     }
 }

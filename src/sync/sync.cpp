@@ -64,7 +64,7 @@ QCoro::Task<> Sync::onlineFirst()
 
 void Sync::handleSyncError(const QString &key, const QString &failure)
 {
-    qCDebug(lcApp).noquote() << "Error sync " + key + " === " + Mask::text(failure);
+    qCWarning(lcApp).noquote() << "Error sync " + key + " === " + Mask::text(failure);
     ConnectivityController *c = ConnectivityController::to();
     ManualSync *row = c->row(key);
     if (!row)

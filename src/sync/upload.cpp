@@ -1,5 +1,6 @@
 #include "sync/upload.h"
 
+#include "core/detached.h"
 #include "core/http/dioservice.h"
 #include "core/logging.h"
 #include "store/dbprovider.h"
@@ -106,7 +107,7 @@ QCoro::Task<> walkInvoices(QList<SalesInvoice> list)
         std::optional<Error> refused;
         try {
             co_await sendInvoice(calls, invoice);
-            calls.refreshProducts(invoice.lineItems); // started, not waited for
+            runDetached(calls.refreshProducts(invoice.lineItems), QStringLiteral("stock refresh after a sale"));
             continue;
         } catch (const ServerError &e) {
             if (!aboutTheDocument(e.error()))
@@ -143,7 +144,7 @@ QCoro::Task<> sendOrder(UploadCalls &calls, Order order)
         refused = e.error();
     } catch (const std::exception &e) {
         // No answer: the row stays waiting for the next upload.
-        qCDebug(lcApp).noquote() << "order upload " + Mask::text(QString::fromUtf8(e.what()));
+        qCWarning(lcApp).noquote() << "order upload failed: " + Mask::text(QString::fromUtf8(e.what()));
         co_return;
     }
     if (!Upload::isNumberTaken(*refused))
@@ -153,7 +154,7 @@ QCoro::Task<> sendOrder(UploadCalls &calls, Order order)
         server = co_await calls.findOrderByNumber(order.number);
     } catch (const std::exception &e) {
         requeueOrder(order);
-        qCDebug(lcApp).noquote() << "order upload " + Mask::text(QString::fromUtf8(e.what()));
+        qCWarning(lcApp).noquote() << "order number check failed: " + Mask::text(QString::fromUtf8(e.what()));
         co_return;
     }
     if (server && sameOrder(*server, order))

@@ -1,6 +1,7 @@
 #include "core/analytics/analytic.h"
 
 #include "core/config.h"
+#include "core/detached.h"
 #include "core/gfunction/gfunction.h"
 #include "core/http/dioservice.h"
 #include "core/json.h"
@@ -230,6 +231,6 @@ QCoro::Task<> ScreenObserver::didPop(TrackedRoute popped, TrackedRoute nowOnTop)
 void ScreenObserver::sendScreenView(const std::optional<QString> &currentPageName)
 {
     const QString name = currentPageName ? GFunction::formatRoute(*currentPageName) : QString();
-    Analytic::screen(name); // not waited for
+    runDetached(Analytic::screen(name), QStringLiteral("screen analytics"));
     MixPanelAnalytic::screen(name);
 }
