@@ -76,6 +76,8 @@ private slots:
     void stampsStrictlyIncrease();
     void postedIdsAndNestedResources();
     void companiesAreSeparate();
+    void collectionsBecomeKnown_data();
+    void collectionsBecomeKnown();
     void badRequests_data();
     void badRequests();
 
@@ -226,6 +228,49 @@ void TestBackOfficeRecords::companiesAreSeparate()
     QCOMPARE(m_client->get(QStringLiteral("/products")).object().value("count").toInt(), 0);
 }
 
+void TestBackOfficeRecords::collectionsBecomeKnown_data()
+{
+    QTest::addColumn<QString>("how");  // what happened to "notes" before it is listed
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("never mentioned") << "nothing" << 404 << 0;
+    QTest::newRow("seeded empty") << "seed" << 200 << 0;
+    QTest::newRow("seeded empty for another company") << "seed other" << 200 << 0;
+    QTest::newRow("inserted by the test") << "insert" << 200 << 1;
+    QTest::newRow("posted by a client") << "post" << 200 << 1;
+    QTest::newRow("posted to another company") << "post other" << 200 << 0;
+}
+
+void TestBackOfficeRecords::collectionsBecomeKnown()
+{
+    QFETCH(QString, how);
+    QFETCH(int, status);
+    QFETCH(int, count);
+
+    const QString slug = how.endsWith(QStringLiteral(" other")) ? Branch : Slug;
+    if (how.startsWith(QStringLiteral("seed")))
+        m_bo->seed({{"data", QJsonObject{{slug, QJsonObject{{"notes", QJsonArray()}}}}}});
+    else if (how == QStringLiteral("insert"))
+        m_bo->insert(slug, QStringLiteral("notes"), {{"text", "hai"}});
+    else if (how.startsWith(QStringLiteral("post"))) {
+        m_client->slug = slug;
+        QCOMPARE(m_client->post(QStringLiteral("/notes"), {{"text", "hai"}}).status, 200);
+        m_client->slug = Slug;
+    }
+
+    const HttpResult list = m_client->get(QStringLiteral("/notes?page=1"));
+    QCOMPARE(list.status, status);
+    if (status == 200) {
+        QCOMPARE(list.object().value("count").toInt(), count);
+    } else {
+        QCOMPARE(list.object().value("error").toObject().value("message").toString(),
+                 QStringLiteral("Unknown collection notes"));
+        QCOMPARE(m_client->get(QStringLiteral("/notes/n-1")).object().value("error").toObject().value("message").toString(),
+                 QStringLiteral("Unknown collection notes/n-1 or notes"));
+    }
+}
+
 void TestBackOfficeRecords::badRequests_data()
 {
     QTest::addColumn<QByteArray>("method");
@@ -241,6 +286,10 @@ void TestBackOfficeRecords::badRequests_data()
     QTest::newRow("post that is not JSON") << QByteArray("POST") << "/products" << QByteArray("{\"name\":") << 400;
     QTest::newRow("post an array") << QByteArray("POST") << "/products" << QByteArray("[]") << 400;
     QTest::newRow("put on a collection") << QByteArray("PUT") << "/products" << QByteArray("{}") << 405;
+    QTest::newRow("list an unknown collection") << QByteArray("GET") << "/nothing?page=1" << QByteArray() << 404;
+    QTest::newRow("list an unknown nested collection") << QByteArray("GET") << "/vemo/nothing" << QByteArray() << 404;
+    QTest::newRow("put on an unknown collection") << QByteArray("PUT") << "/nothing" << QByteArray("{}") << 404;
+    QTest::newRow("delete in an unknown collection") << QByteArray("DELETE") << "/nothing/p1" << QByteArray() << 404;
     QTest::newRow("unknown operator") << QByteArray("GET") << "/products?price[$regex]=1" << QByteArray() << 400;
     QTest::newRow("unbalanced bracket") << QByteArray("GET") << "/products?isort[deleted[time]=-1" << QByteArray() << 400;
     QTest::newRow("empty search fields") << QByteArray("GET") << "/products?search[]=kopi" << QByteArray() << 200;
