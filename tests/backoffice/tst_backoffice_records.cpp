@@ -2,6 +2,7 @@
 // and the list conventions (paging, search, sorting, filters, change filters).
 
 #include "backoffice.h"
+#include "listquery.h"
 #include "testclient.h"
 
 #include <QElapsedTimer>
@@ -75,6 +76,8 @@ private slots:
     void stampsStrictlyIncrease();
     void postedIdsAndNestedResources();
     void companiesAreSeparate();
+    void collectionsBecomeKnown_data();
+    void collectionsBecomeKnown();
     void badRequests_data();
     void badRequests();
 
@@ -83,6 +86,10 @@ private slots:
     void followLinks();
     void listQuery_data();
     void listQuery();
+    void likePatterns_data();
+    void likePatterns();
+    void queryDecoding_data();
+    void queryDecoding();
     void changeFilters_data();
     void changeFilters();
 
@@ -221,6 +228,49 @@ void TestBackOfficeRecords::companiesAreSeparate()
     QCOMPARE(m_client->get(QStringLiteral("/products")).object().value("count").toInt(), 0);
 }
 
+void TestBackOfficeRecords::collectionsBecomeKnown_data()
+{
+    QTest::addColumn<QString>("how");  // what happened to "notes" before it is listed
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("never mentioned") << "nothing" << 404 << 0;
+    QTest::newRow("seeded empty") << "seed" << 200 << 0;
+    QTest::newRow("seeded empty for another company") << "seed other" << 200 << 0;
+    QTest::newRow("inserted by the test") << "insert" << 200 << 1;
+    QTest::newRow("posted by a client") << "post" << 200 << 1;
+    QTest::newRow("posted to another company") << "post other" << 200 << 0;
+}
+
+void TestBackOfficeRecords::collectionsBecomeKnown()
+{
+    QFETCH(QString, how);
+    QFETCH(int, status);
+    QFETCH(int, count);
+
+    const QString slug = how.endsWith(QStringLiteral(" other")) ? Branch : Slug;
+    if (how.startsWith(QStringLiteral("seed")))
+        m_bo->seed({{"data", QJsonObject{{slug, QJsonObject{{"notes", QJsonArray()}}}}}});
+    else if (how == QStringLiteral("insert"))
+        m_bo->insert(slug, QStringLiteral("notes"), {{"text", "hai"}});
+    else if (how.startsWith(QStringLiteral("post"))) {
+        m_client->slug = slug;
+        QCOMPARE(m_client->post(QStringLiteral("/notes"), {{"text", "hai"}}).status, 200);
+        m_client->slug = Slug;
+    }
+
+    const HttpResult list = m_client->get(QStringLiteral("/notes?page=1"));
+    QCOMPARE(list.status, status);
+    if (status == 200) {
+        QCOMPARE(list.object().value("count").toInt(), count);
+    } else {
+        QCOMPARE(list.object().value("error").toObject().value("message").toString(),
+                 QStringLiteral("Unknown collection notes"));
+        QCOMPARE(m_client->get(QStringLiteral("/notes/n-1")).object().value("error").toObject().value("message").toString(),
+                 QStringLiteral("Unknown collection notes/n-1 or notes"));
+    }
+}
+
 void TestBackOfficeRecords::badRequests_data()
 {
     QTest::addColumn<QByteArray>("method");
@@ -236,6 +286,10 @@ void TestBackOfficeRecords::badRequests_data()
     QTest::newRow("post that is not JSON") << QByteArray("POST") << "/products" << QByteArray("{\"name\":") << 400;
     QTest::newRow("post an array") << QByteArray("POST") << "/products" << QByteArray("[]") << 400;
     QTest::newRow("put on a collection") << QByteArray("PUT") << "/products" << QByteArray("{}") << 405;
+    QTest::newRow("list an unknown collection") << QByteArray("GET") << "/nothing?page=1" << QByteArray() << 404;
+    QTest::newRow("list an unknown nested collection") << QByteArray("GET") << "/vemo/nothing" << QByteArray() << 404;
+    QTest::newRow("put on an unknown collection") << QByteArray("PUT") << "/nothing" << QByteArray("{}") << 404;
+    QTest::newRow("delete in an unknown collection") << QByteArray("DELETE") << "/nothing/p1" << QByteArray() << 404;
     QTest::newRow("unknown operator") << QByteArray("GET") << "/products?price[$regex]=1" << QByteArray() << 400;
     QTest::newRow("unbalanced bracket") << QByteArray("GET") << "/products?isort[deleted[time]=-1" << QByteArray() << 400;
     QTest::newRow("empty search fields") << QByteArray("GET") << "/products?search[]=kopi" << QByteArray() << 200;
@@ -385,6 +439,75 @@ void TestBackOfficeRecords::listQuery()
     const QJsonObject list = r.object();
     QCOMPARE(field(list.value("results").toArray(), QStringLiteral("code")), codes);
     QCOMPARE(list.value("count").toInt(), codes.size());
+}
+
+void TestBackOfficeRecords::likePatterns_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("codes");
+
+    // '%' is %25, '\\' is %5C, 'é' is %C3%A9 once percent-encoded.
+    QTest::newRow("ilike: % at both ends") << "text[$ilike]=%25KOPI%25" << QStringList{"A", "B"};
+    QTest::newRow("ilike: starts with") << "text[$ilike]=kopi%25" << QStringList{"A", "B"};
+    QTest::newRow("ilike: ends with") << "text[$ilike]=%25HITAM" << QStringList{"B"};
+    QTest::newRow("ilike: % in the middle spans the rest") << "text[$ilike]=k%25u" << QStringList{"A"};
+    QTest::newRow("ilike: _ is one character") << "text[$ilike]=_opi%25" << QStringList{"A", "B"};
+    QTest::newRow("ilike: _ is exactly one") << "text[$ilike]=__opi%25" << QStringList{};
+    QTest::newRow("ilike: a plain word matches anywhere") << "text[$ilike]=GORENG" << QStringList{"E"};
+    QTest::newRow("ilike: case folds beyond ASCII") << "text[$ilike]=%C3%A9CLAIR%25" << QStringList{"D"};
+    QTest::newRow("ilike: escaped % is a percent sign") << "text[$ilike]=100%5C%25" << QStringList{"C"};
+    QTest::newRow("ilike: escaped _ is an underscore") << "text[$ilike]=%5C_" << QStringList{"E"};
+    QTest::newRow("ilike: lone backslash at the end") << "text[$ilike]=C:%5C" << QStringList{"G"};
+    QTest::newRow("ilike: % alone takes every record with the field") << "text[$ilike]=%25" << QStringList{"A", "B", "C", "D", "E", "G"};
+    QTest::newRow("ilike: a number is matched as its text") << "price[$ilike]=12%25" << QStringList{"A", "F"};
+    QTest::newRow("like: keeps case") << "text[$like]=kopi%25" << QStringList{"B"};
+    QTest::newRow("like: keeps case, other word") << "text[$like]=Kopi%25" << QStringList{"A"};
+    QTest::newRow("like: a plain word matches anywhere, case kept") << "text[$like]=hitam" << QStringList{"B"};
+    QTest::newRow("like: no match in the other case") << "text[$like]=Hitam" << QStringList{};
+    QTest::newRow("like: beyond ASCII keeps case too") << "text[$like]=%C3%A9clair%25" << QStringList{};
+    QTest::newRow("ilike with another filter") << "text[$ilike]=%25kopi%25&price[$gt]=12000" << QStringList{"A"};
+}
+
+void TestBackOfficeRecords::likePatterns()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, codes);
+
+    m_bo->seed(parse(R"({"data": {"kopi-kita": {"menu": [
+        {"code": "A", "text": "Kopi Susu", "price": 12500},
+        {"code": "B", "text": "kopi hitam", "price": 9000},
+        {"code": "C", "text": "Diskon 100%"},
+        {"code": "D", "text": "\u00c9clair Cokelat"},
+        {"code": "E", "text": "nasi_goreng"},
+        {"code": "F", "price": 12},
+        {"code": "G", "text": "C:\\"}
+    ]}}})"));
+    const HttpResult r = m_client->get(QStringLiteral("/menu?") + query);
+    QCOMPARE(r.status, 200);
+    QCOMPARE(field(r.object().value("results").toArray(), QStringLiteral("code")), codes);
+}
+
+void TestBackOfficeRecords::queryDecoding_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("escapes decoded") << "q=%25kopi%25" << "%kopi%";
+    QTest::newRow("a % without hex digits stays, as typed by hand") << "q=%kopi%" << "%kopi%";
+    QTest::newRow("UTF-8 escapes") << "q=caf%C3%A9" << QStringLiteral("caf\u00e9");
+    QTest::newRow("cut-off escape at the end") << "q=50%2" << "50%2";
+    QTest::newRow("plus stays a plus") << "q=a+b" << "a+b";
+}
+
+void TestBackOfficeRecords::queryDecoding()
+{
+    QFETCH(QString, raw);
+    QFETCH(QString, value);
+
+    const QList<QPair<QString, QString>> items = parseQueryItems(raw);
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().first, QStringLiteral("q"));
+    QCOMPARE(items.first().second, value);
 }
 
 void TestBackOfficeRecords::changeFilters_data()

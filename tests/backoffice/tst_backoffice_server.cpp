@@ -4,11 +4,15 @@
 #include "backoffice.h"
 #include "testclient.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Fault)
 
 namespace {
 
@@ -30,7 +34,7 @@ QJsonObject fixture()
             {"email": "kasir@warunglain.test", "password": "kasir", "first_name": "Joko",
              "last_name": "Susilo", "is_admin": false, "companies": ["warung-lain"]}
         ],
-        "data": {"kopi-kita": {"sales_invoices": [{"id": "inv-1", "number": "INV/0001"}]}}
+        "data": {"kopi-kita": {"sales_invoices": [{"id": "inv-1", "number": "INV/0001"}], "notes": []}}
     })").object();
 }
 
@@ -84,6 +88,8 @@ private slots:
 
     void signIn_data();
     void signIn();
+    void signInRefusals_data();
+    void signInRefusals();
     void signInAnswersUser();
     void refreshToken();
     void access_data();
@@ -99,9 +105,12 @@ private slots:
     void chaosFollowsSeed();
 
     void requestLog();
+    void answerReportsTime_data();
+    void answerReportsTime();
     void framing_data();
     void framing();
     void program();
+    void programLog();
 
 private:
     HttpResult signInAs(const QString &email, const QString &password);
@@ -196,6 +205,43 @@ void TestBackOfficeServer::signIn()
     }
 }
 
+void TestBackOfficeServer::signInRefusals_data()
+{
+    QTest::addColumn<QByteArray>("authorization");  // CREDS: base64 of the owner's email:password
+    QTest::addColumn<bool>("client");                // send a valid client header
+    QTest::addColumn<QString>("message");
+
+    const QString expected = QStringLiteral("\"Bearer <base64 of email:password>\"");
+    QTest::newRow("no client header") << QByteArray("Bearer CREDS") << false
+        << "The client header is missing: send base64url of \"<client id>:<MMyy><client secret>\"";
+    QTest::newRow("no authorization") << QByteArray() << true << "The Authorization header is missing: send " + expected;
+    QTest::newRow("basic scheme, as curl -u sends") << QByteArray("Basic CREDS") << true
+        << "Sign-in takes the Bearer scheme, not Basic: send " + expected;
+    QTest::newRow("credentials without a scheme") << QByteArray("CREDS") << true
+        << "Sign-in takes the Bearer scheme (this one has none): send " + expected;
+    QTest::newRow("bearer without base64") << QByteArray("Bearer owner@kopikita.test:rahasia:123") << true
+        << "Invalid email or password";
+}
+
+void TestBackOfficeServer::signInRefusals()
+{
+    QFETCH(QByteArray, authorization);
+    QFETCH(bool, client);
+    QFETCH(QString, message);
+
+    QList<QPair<QByteArray, QByteArray>> headers;
+    if (!authorization.isEmpty())
+        headers.append({"Authorization", authorization.replace("CREDS", basic(OwnerEmail, OwnerPassword))});
+    if (client) {
+        const QString month = m_now.toLocalTime().toString(QStringLiteral("MMyy"));
+        headers.append({"client", clientHeader(m_bo->clientId(), month, m_bo->clientSecret())});
+    }
+    const HttpResult r = m_client->send("GET", QStringLiteral("/me"), {}, headers);
+
+    QCOMPARE(r.status, 401);
+    QCOMPARE(r.object().value("error").toObject().value("message").toString(), message);
+}
+
 void TestBackOfficeServer::signInAnswersUser()
 {
     const HttpResult r = signInAs(OwnerEmail, OwnerPassword);
@@ -248,10 +294,18 @@ void TestBackOfficeServer::access_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("signed in, own company") << "Bearer TOKEN" << Slug << 200 << QString();
-    QTest::newRow("no authorization") << QString() << Slug << 401 << QString();
+    QTest::newRow("no authorization") << QString() << Slug << 401
+        << "The Authorization header is missing: send \"Bearer <access token>\" with the access_token of GET /me";
     QTest::newRow("unknown token") << "Bearer 0000" << Slug << 401 << QString();
     QTest::newRow("credentials instead of a token") << QString::fromLatin1("Bearer " + basic(OwnerEmail, OwnerPassword)) << Slug << 401 << QString();
-    QTest::newRow("no slug") << "Bearer TOKEN" << QString() << 403 << "The slug with value  is not valid";
+    QTest::newRow("basic scheme") << "Basic TOKEN" << Slug << 401
+        << "The Authorization header takes the Bearer scheme, not Basic: send \"Bearer <access token>\"";
+    // The lone word may be a secret: the refusal must not repeat it.
+    QTest::newRow("token without a scheme") << "TOKEN" << Slug << 401
+        << "The Authorization header takes the Bearer scheme (this one has none): send \"Bearer <access token>\"";
+    QTest::newRow("scheme in lower case") << "bearer TOKEN" << Slug << 200 << QString();
+    QTest::newRow("no slug") << "Bearer TOKEN" << QString() << 403
+        << "The slug header is missing: send the slug of one of this user's companies (kopi-kita)";
     QTest::newRow("another user's company") << "Bearer TOKEN" << OtherSlug << 403 << "The slug with value warung-lain is not valid";
     QTest::newRow("unknown company") << "Bearer TOKEN" << "tidak-ada" << 403 << "The slug with value tidak-ada is not valid";
 }
@@ -468,6 +522,38 @@ void TestBackOfficeServer::requestLog()
     QVERIFY(m_bo->requests().isEmpty());
 }
 
+void TestBackOfficeServer::answerReportsTime_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("atLeastMs");
+
+    QTest::newRow("plain answer") << Fault{.times = 0} << 200 << 0;
+    QTest::newRow("delay counts") << Fault{.delayMs = 300} << 200 << 300;
+    QTest::newRow("status override after a delay") << Fault{.status = 503, .delayMs = 200} << 503 << 200;
+    QTest::newRow("cut after a delay") << Fault{.delayMs = 200, .drop = Fault::DropAfterHandling} << 0 << 200;
+}
+
+void TestBackOfficeServer::answerReportsTime()
+{
+    QFETCH(Fault, fault);
+    QFETCH(int, status);
+    QFETCH(int, atLeastMs);
+
+    m_client->token = m_bo->issueToken(OwnerEmail);
+    m_client->slug = Slug;
+    m_bo->addFault("GET", QString(), fault);
+    QSignalSpy answered(m_bo.get(), &BackOffice::requestAnswered);
+    m_client->get(QStringLiteral("/sales_invoices?page=1"));
+
+    QTRY_COMPARE(answered.size(), 1);
+    const auto request = answered.at(0).at(0).value<LoggedRequest>();
+    QCOMPARE(request.target, QStringLiteral("/api/v2/sales_invoices?page=1"));
+    QCOMPARE(request.status, status);
+    const qint64 elapsedMs = answered.at(0).at(1).toLongLong() / 1000000;
+    QVERIFY2(elapsedMs >= atLeastMs && elapsedMs < atLeastMs + 2000, qPrintable(QString::number(elapsedMs)));
+}
+
 void TestBackOfficeServer::framing_data()
 {
     QTest::addColumn<QList<QByteArray>>("writes");  // written one by one with a pause between
@@ -525,17 +611,31 @@ void TestBackOfficeServer::framing()
         QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
 }
 
+namespace {
+
+// Starts the program on a free port; the API address it announces, empty when it did not start.
+QString startProgram(QProcess &process, const QStringList &arguments)
+{
+    process.start(QStringLiteral(POS_BACKOFFICE_PROGRAM), QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
+    if (!process.waitForStarted())
+        return {};
+    QElapsedTimer waited;
+    waited.start();
+    while (!process.canReadLine() && waited.elapsed() < 5000)
+        process.waitForReadyRead(100);
+    const QString line = QString::fromUtf8(process.readLine()).trimmed();
+    if (!line.startsWith(QStringLiteral("listening on http://127.0.0.1:")))
+        qWarning() << "program said" << line;
+    return line.section(QLatin1Char(' '), 2);
+}
+
+} // namespace
+
 void TestBackOfficeServer::program()
 {
     QProcess process;
-    process.start(QStringLiteral(POS_BACKOFFICE_PROGRAM),
-                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--demo"),
-                   QStringLiteral("--client-secret"), QStringLiteral("rahasia")});
-    QVERIFY(process.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(process.canReadLine(), 5000);
-    const QString line = QString::fromUtf8(process.readLine()).trimmed();
-    QVERIFY2(line.startsWith(QStringLiteral("listening on http://127.0.0.1:")), qPrintable(line));
-    const QString api = line.section(QLatin1Char(' '), 2);
+    const QString api = startProgram(process, {QStringLiteral("--demo"), QStringLiteral("--client-secret"), QStringLiteral("rahasia")});
+    QVERIFY(api.startsWith(QStringLiteral("http://127.0.0.1:")));
     QVERIFY(api.endsWith(QStringLiteral("/api/v2")));
 
     const QString month = QDateTime::currentDateTime().toString(QStringLiteral("MMyy"));
@@ -550,6 +650,48 @@ void TestBackOfficeServer::program()
     QVERIFY(process.waitForFinished(5000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
+}
+
+void TestBackOfficeServer::programLog()
+{
+    QProcess process;
+    const QString api = startProgram(process, {QStringLiteral("--demo"), QStringLiteral("--log")});
+    QVERIFY(api.endsWith(QStringLiteral("/api/v2")));
+
+    const QString month = QDateTime::currentDateTime().toString(QStringLiteral("MMyy"));
+    const QJsonObject user = m_client->sendTo(
+        "GET", QUrl(api + QStringLiteral("/me")), {},
+        {{"Authorization", "Bearer " + basic(QStringLiteral("cashier@demo.test"), QStringLiteral("kasir1234"))},
+         {"client", clientHeader(m_bo->clientId(), month, m_bo->clientSecret())}}).object();
+    m_client->token = user.value("access_token").toString();
+    m_client->slug = QStringLiteral("toko-demo.demo");
+    QVERIFY(!m_client->token.isEmpty());
+    m_client->sendTo("GET", QUrl(api + QStringLiteral("/departments?page=2&search%5Bname%5D=pusat")));
+    m_client->sendTo("GET", QUrl(api + QStringLiteral("/nothing")));
+    m_client->sendTo("POST", QUrl(api + QStringLiteral("/orders")), "{\"code\":\"R1\"}");
+
+    const QStringList expected = {
+        QStringLiteral("GET /api/v2/me 200"),
+        QStringLiteral("GET /api/v2/departments?page=2&search%5Bname%5D=pusat 200"),
+        QStringLiteral("GET /api/v2/nothing 404"),
+        QStringLiteral("POST /api/v2/orders 200"),
+    };
+    QStringList lines;
+    auto readLines = [&] {
+        while (process.canReadLine())
+            lines.append(QString::fromUtf8(process.readLine()).trimmed());
+        return lines.size() >= expected.size();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(readLines(), 5000);
+    QCOMPARE(lines.size(), expected.size());
+    static const QRegularExpression took(QStringLiteral(" \\d+\\.\\d ms$"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QVERIFY2(took.match(lines[i]).hasMatch(), qPrintable(lines[i]));
+        QCOMPARE(QString(lines[i]).remove(took), expected[i]);
+    }
+
+    process.terminate();
+    QVERIFY(process.waitForFinished(5000));
 }
 
 QTEST_GUILESS_MAIN(TestBackOfficeServer)

@@ -64,7 +64,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption secretOption(QStringLiteral("client-secret"),
                                           QStringLiteral("Client secret the client header must carry."),
                                           QStringLiteral("SECRET"));
-    parser.addOptions({portOption, dbOption, seedOption, demoOption, idOption, secretOption});
+    const QCommandLineOption logOption(QStringLiteral("log"),
+                                       QStringLiteral("Print one line a request: method, path and query, status, time taken."));
+    parser.addOptions({portOption, dbOption, seedOption, demoOption, idOption, secretOption, logOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -96,6 +98,16 @@ int main(int argc, char *argv[])
     }
 
     quitOnTermination(app);
-    QTextStream(stdout) << "listening on " << backOffice.apiUrl() << Qt::endl;
+    QTextStream out(stdout);
+    out << "listening on " << backOffice.apiUrl() << Qt::endl;
+    if (parser.isSet(logOption)) {
+        // Status 0 means the connection was cut, by a fault or by the client leaving first.
+        QObject::connect(&backOffice, &BackOffice::requestAnswered, &app,
+                         [&out](const LoggedRequest &r, qint64 elapsedNs) {
+                             out << r.method << ' ' << r.target << ' '
+                                 << (r.status ? QString::number(r.status) : QStringLiteral("cut")) << ' '
+                                 << QString::number(elapsedNs / 1e6, 'f', 1) << " ms" << Qt::endl;
+                         });
+    }
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "listquery.h"
 #include "recordstore.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -120,6 +121,26 @@ Reply notFound(const QString &what)
     return Reply::error(404, QStringLiteral("%1 not found").arg(what));
 }
 
+bool isBearer(const QString &authorization)
+{
+    return authorization.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty)
+               .compare(QLatin1String("Bearer"), Qt::CaseInsensitive) == 0;
+}
+
+// What a refusal says of a wrong Authorization header: its scheme ("Basic"), never a lone
+// word, which may well be a token or credentials.
+QString wrongScheme(const QString &authorization)
+{
+    const QStringList words = authorization.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return words.size() > 1 ? QStringLiteral(", not %1").arg(words.first())
+                            : QStringLiteral(" (this one has none)");
+}
+
+QString credentialsOf(const QString &authorization)
+{
+    return authorization.section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty).trimmed();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -223,7 +244,7 @@ struct BackOffice::Private
     Reply resource(const Request &request);
     Reply list(const Request &request, const QString &resource);
     QString pageUrl(const Request &request, int page) const;
-    void record(LoggedRequest entry, int status);
+    LoggedRequest record(LoggedRequest entry, int status);
 };
 
 QString BackOffice::Private::nextStamp()
@@ -296,11 +317,12 @@ bool BackOffice::Private::clientHeaderValid(const QString &header) const
     return false;
 }
 
-void BackOffice::Private::record(LoggedRequest entry, int status)
+LoggedRequest BackOffice::Private::record(LoggedRequest entry, int status)
 {
     entry.status = status;
     log.append(entry);
     emit q->requestReceived(entry);
+    return entry;
 }
 
 std::optional<Fault> BackOffice::Private::takeFault(const QString &method, const QString &path)
@@ -336,6 +358,8 @@ std::optional<Fault> BackOffice::Private::takeFault(const QString &method, const
 
 void BackOffice::Private::onRequest(WireConnection *connection, const WireRequest &http)
 {
+    QElapsedTimer clock;
+    clock.start();
     Request request;
     request.method = http.method;
     const qsizetype mark = http.target.indexOf('?');
@@ -350,31 +374,36 @@ void BackOffice::Private::onRequest(WireConnection *connection, const WireReques
     entry.method = request.method;
     entry.path = api ? request.path.mid(ApiPrefix.size()) : request.path;
     entry.query = request.rawQuery;
+    entry.target = QString::fromUtf8(http.target);
     entry.headers = request.headers;
     entry.body = request.body;
 
     const std::optional<Fault> fault = takeFault(request.method, entry.path);
     const int delay = fault ? fault->delayMs : 0;
     QPointer<WireConnection> target(connection);
-    auto later = [delay, target](std::function<void(WireConnection *)> act) {
-        if (!target)
-            return;
+    // Answers now or after the fault's delay, then reports the answer with its time.
+    auto later = [this, delay, target, clock](LoggedRequest logged, std::function<void(WireConnection *)> act) {
+        auto answer = [this, target, clock, logged, act]() mutable {
+            if (target)
+                act(target);
+            else
+                logged.status = 0;
+            emit q->requestAnswered(logged, clock.nsecsElapsed());
+        };
         if (delay <= 0)
-            act(target);
+            answer();
         else
-            QTimer::singleShot(delay, target, [target, act] { act(target); });
+            QTimer::singleShot(delay, q, answer);
     };
 
     if (fault && fault->drop == Fault::DropBeforeHandling) {
-        record(entry, 0);
-        later([](WireConnection *c) { c->cut(200, {}, 2); });
+        later(record(entry, 0), [](WireConnection *c) { c->cut(200, {}, 2); });
         return;
     }
     if (fault && fault->status != 0) {
-        record(entry, fault->status);
         const QByteArray body = fault->body;
         const int status = fault->status;
-        later([status, body](WireConnection *c) { c->send(status, {}, body); });
+        later(record(entry, fault->status), [status, body](WireConnection *c) { c->send(status, {}, body); });
         return;
     }
 
@@ -386,16 +415,14 @@ void BackOffice::Private::onRequest(WireConnection *connection, const WireReques
     }
 
     if (fault && fault->drop == Fault::DropAfterHandling) {
-        record(entry, 0);
-        later([reply](WireConnection *c) { c->cut(reply.status, reply.headers, reply.body.size()); });
+        later(record(entry, 0), [reply](WireConnection *c) { c->cut(reply.status, reply.headers, reply.body.size()); });
         return;
     }
     if (fault && fault->malformedBody) {
         reply.status = 200;
         reply.body = cutShort(reply.body);
     }
-    record(entry, reply.status);
-    later([reply](WireConnection *c) { c->send(reply.status, reply.headers, reply.body); });
+    later(record(entry, reply.status), [reply](WireConnection *c) { c->send(reply.status, reply.headers, reply.body); });
 }
 
 Reply BackOffice::Private::handle(Request &request)
@@ -417,9 +444,14 @@ Reply BackOffice::Private::handle(Request &request)
     }
 
     const QString authorization = request.header(QStringLiteral("authorization"));
-    const QString token = authorization.startsWith(QLatin1String("Bearer "), Qt::CaseInsensitive)
-                              ? authorization.mid(7).trimmed()
-                              : QString();
+    if (authorization.trimmed().isEmpty())
+        return Reply::error(401, QStringLiteral("The Authorization header is missing: send \"Bearer <access token>\" "
+                                                "with the access_token of GET /me"));
+    if (!isBearer(authorization))
+        return Reply::error(401, QStringLiteral("The Authorization header takes the Bearer scheme%1: "
+                                                "send \"Bearer <access token>\"")
+                                     .arg(wrongScheme(authorization)));
+    const QString token = credentialsOf(authorization);
     const auto session = sessions.constFind(token);
     if (token.isEmpty() || session == sessions.constEnd())
         return Reply::error(401, QStringLiteral("Unauthenticated"));
@@ -434,6 +466,13 @@ Reply BackOffice::Private::handle(Request &request)
     const bool slugValid = companies.contains(slug) && user.companies.contains(slug);
     if (slugValid)
         request.slug = slug;
+    const auto slugRefused = [&] {
+        if (slug.isEmpty())
+            return Reply::error(403, QStringLiteral("The slug header is missing: send the slug of one of "
+                                                    "this user's companies (%1)")
+                                         .arg(user.companies.join(QStringLiteral(", "))));
+        return Reply::error(403, QStringLiteral("The slug with value %1 is not valid").arg(slug));
+    };
 
     for (auto it = routes.crbegin(); it != routes.crend(); ++it) {
         if (!it->method.isEmpty() && it->method.compare(request.method, Qt::CaseInsensitive) != 0)
@@ -442,25 +481,33 @@ Reply BackOffice::Private::handle(Request &request)
         if (!match.hasMatch())
             continue;
         if (it->options.needsSlug && !slugValid)
-            break;
+            return slugRefused();
         request.captures = match.capturedTexts();
         return it->handler(request);
     }
     if (!slugValid)
-        return Reply::error(403, QStringLiteral("The slug with value %1 is not valid").arg(slug));
+        return slugRefused();
     return resource(request);
 }
 
 Reply BackOffice::Private::me(const Request &request)
 {
     const Reply invalid = Reply::error(401, QStringLiteral("Invalid email or password"));
-    if (!clientHeaderValid(request.header(QStringLiteral("client"))))
+    const QString client = request.header(QStringLiteral("client"));
+    if (client.isEmpty())
+        return Reply::error(401, QStringLiteral("The client header is missing: send base64url of "
+                                                "\"<client id>:<MMyy><client secret>\""));
+    if (!clientHeaderValid(client))
         return Reply::error(401, QStringLiteral("Invalid client"));
 
     const QString authorization = request.header(QStringLiteral("authorization"));
-    if (!authorization.startsWith(QLatin1String("Bearer "), Qt::CaseInsensitive))
-        return invalid;
-    const auto decoded = QByteArray::fromBase64Encoding(authorization.mid(7).trimmed().toLatin1(),
+    const QString expected = QStringLiteral("\"Bearer <base64 of email:password>\"");
+    if (authorization.trimmed().isEmpty())
+        return Reply::error(401, QStringLiteral("The Authorization header is missing: send %1").arg(expected));
+    if (!isBearer(authorization))
+        return Reply::error(401, QStringLiteral("Sign-in takes the Bearer scheme%1: send %2")
+                                     .arg(wrongScheme(authorization), expected));
+    const auto decoded = QByteArray::fromBase64Encoding(credentialsOf(authorization).toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return invalid;
@@ -492,6 +539,12 @@ Reply BackOffice::Private::resource(const Request &request)
     const QString resource = collection ? path : path.left(lastSlash);
     const QString id = collection ? QString() : path.mid(lastSlash + 1);
     const QString &method = request.method;
+
+    // Only a POST makes a collection; anything else on one nobody declared is a wrong path.
+    if (method != QLatin1String("POST") && !knownResources.contains(resource)) {
+        return collection ? Reply::error(404, QStringLiteral("Unknown collection %1").arg(path))
+                          : Reply::error(404, QStringLiteral("Unknown collection %1 or %2").arg(path, resource));
+    }
 
     if (method == QLatin1String("POST")) {
         const QJsonValue body = request.json();

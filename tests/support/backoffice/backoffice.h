@@ -69,6 +69,7 @@ struct LoggedRequest
     QString method;
     QString path;                    // after /api/v2 for API paths, else the whole path
     QString query;                   // raw
+    QString target;                  // the whole path and query as sent, still encoded
     QMap<QString, QString> headers;  // lower-case names
     QByteArray body;
     int status = 0;                  // the status answered; 0 when the connection was dropped
@@ -107,7 +108,9 @@ public:
 
     // {"companies": [...], "users": [...], "data": {"<slug>": {"<resource>": [docs]}}}.
     // Records whose id is already stored are skipped; an empty array still makes the
-    // resource a known collection.
+    // resource a known collection. Listing a collection nobody seeded, inserted into or
+    // posted to answers 404, so a client asking for a list it expects empty needs the
+    // fixture to declare it.
     void seed(const QJsonObject &fixture);
     bool seedFile(const QString &path);
     bool loadDemoData();
@@ -148,6 +151,9 @@ public:
 
 signals:
     void requestReceived(const LoggedRequest &request);
+    // Once the answer has gone out (status 0: cut, or the client left first), with the time
+    // from the request's arrival, delays included.
+    void requestAnswered(const LoggedRequest &request, qint64 elapsedNs);
 
 private:
     struct Private;

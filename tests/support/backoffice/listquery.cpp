@@ -45,7 +45,81 @@ void appendPath(QStringList *path, const QString &part)
         path->append(segment);
 }
 
+// Beyond the last code point, so no character of a text can equal them.
+constexpr char32_t AnyRun = 0xFFFFFFFFu;
+constexpr char32_t AnyOne = 0xFFFFFFFEu;
+
+char32_t fold(char32_t c, bool caseSensitive)
+{
+    return caseSensitive ? c : QChar::toCaseFolded(c);
+}
+
+// The filter's value as a LIKE pattern. Without a '%' of its own it matches anywhere in the
+// text, as a plain word given to $ilike always has.
+QString likePattern(const QString &value)
+{
+    bool anyRun = false;
+    bool escaped = false;
+    for (const QChar c : value) {
+        if (escaped)
+            escaped = false;
+        else if (c == QLatin1Char('\\'))
+            escaped = true;
+        else if (c == QLatin1Char('%'))
+            anyRun = true;
+    }
+    if (anyRun)
+        return value;
+    // A lone backslash at the end stays literal instead of escaping the closing '%'.
+    return QLatin1Char('%') + value + (escaped ? QStringLiteral("\\%") : QStringLiteral("%"));
+}
+
 } // namespace
+
+BoLikePattern::BoLikePattern(const QString &pattern, bool caseSensitive)
+    : m_caseSensitive(caseSensitive)
+{
+    const QList<uint> points = pattern.toUcs4();
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const char32_t c = points[i];
+        if (c == U'\\' && i + 1 < points.size())
+            m_tokens.append(fold(points[++i], caseSensitive));
+        else if (c == U'%')
+            m_tokens.append(AnyRun);
+        else if (c == U'_')
+            m_tokens.append(AnyOne);
+        else
+            m_tokens.append(fold(c, caseSensitive));
+    }
+}
+
+bool BoLikePattern::matches(const QString &text) const
+{
+    const QList<uint> points = text.toUcs4();
+    const qsizetype n = points.size();
+    const qsizetype m = m_tokens.size();
+    // Greedy walk that backs up to the last '%' on a mismatch: linear for one '%', never
+    // exponential for many.
+    qsizetype t = 0, p = 0, star = -1, resume = 0;
+    while (t < n) {
+        const char32_t c = fold(points[t], m_caseSensitive);
+        if (p < m && m_tokens[p] == AnyRun) {
+            star = p++;
+            resume = t;
+        } else if (p < m && (m_tokens[p] == AnyOne || m_tokens[p] == c)) {
+            ++t;
+            ++p;
+        } else if (star >= 0) {
+            p = star + 1;
+            t = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < m && m_tokens[p] == AnyRun)
+        ++p;
+    return p == m;
+}
 
 QStringList fieldPath(const QString &key)
 {
@@ -61,6 +135,43 @@ QStringList fieldPath(const QString &key)
     return path;
 }
 
+namespace {
+
+// Decodes %XX escapes only: a '%' without two hex digits after it stays, as QUrl leaves it when
+// it builds a URL, so "%kopi%" typed by hand reaches a LIKE pattern intact.
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+QString percentDecoded(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    QByteArray out;
+    out.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '%' && i + 2 < bytes.size()) {
+            const int high = hexDigit(bytes[i + 1]);
+            const int low = hexDigit(bytes[i + 2]);
+            if (high >= 0 && low >= 0) {
+                out.append(char(high * 16 + low));
+                i += 2;
+                continue;
+            }
+        }
+        out.append(bytes[i]);
+    }
+    return QString::fromUtf8(out);
+}
+
+} // namespace
+
 QList<QPair<QString, QString>> parseQueryItems(const QString &rawQuery)
 {
     QList<QPair<QString, QString>> items;
@@ -68,8 +179,7 @@ QList<QPair<QString, QString>> parseQueryItems(const QString &rawQuery)
         const qsizetype eq = part.indexOf(QLatin1Char('='));
         const QString key = eq < 0 ? part : part.left(eq);
         const QString value = eq < 0 ? QString() : part.mid(eq + 1);
-        items.append({QUrl::fromPercentEncoding(key.toUtf8()),
-                      QUrl::fromPercentEncoding(value.toUtf8())});
+        items.append({percentDecoded(key), percentDecoded(value)});
     }
     return items;
 }
@@ -159,7 +269,7 @@ BoListQuery parseListQuery(const QList<QPair<QString, QString>> &items)
                     {QStringLiteral("$gt"), BoFieldFilter::Gt},   {QStringLiteral("$gte"), BoFieldFilter::Gte},
                     {QStringLiteral("$lt"), BoFieldFilter::Lt},   {QStringLiteral("$lte"), BoFieldFilter::Lte},
                     {QStringLiteral("$in"), BoFieldFilter::In},   {QStringLiteral("$nin"), BoFieldFilter::Nin},
-                    {QStringLiteral("$ilike"), BoFieldFilter::ILike},
+                    {QStringLiteral("$like"), BoFieldFilter::Like}, {QStringLiteral("$ilike"), BoFieldFilter::ILike},
                 };
                 const QString name = brackets.takeLast();
                 auto it = std::find_if(ops.begin(), ops.end(),
@@ -173,6 +283,8 @@ BoListQuery parseListQuery(const QList<QPair<QString, QString>> &items)
                     filter.values.clear();
                     for (const QString &v : value.split(QLatin1Char(',')))
                         filter.values.append(v.trimmed());
+                } else if (filter.op == BoFieldFilter::Like || filter.op == BoFieldFilter::ILike) {
+                    filter.values = {likePattern(value)};
                 }
             }
             for (const QString &segment : base.split(QLatin1Char('.'), Qt::SkipEmptyParts))

@@ -8,10 +8,23 @@
 // The list conventions of the API's query string, parsed.
 struct BoFieldFilter
 {
-    enum Op { Eq, Ne, Gt, Gte, Lt, Lte, In, Nin, ILike };
+    enum Op { Eq, Ne, Gt, Gte, Lt, Lte, In, Nin, Like, ILike };
     QStringList path;
     Op op = Eq;
-    QStringList values;  // one value, or the list of $in / $nin
+    QStringList values;  // one value, or the list of $in / $nin; a LIKE pattern for $like / $ilike
+};
+
+// A SQL LIKE pattern: '%' stands for any run of characters, '_' for one, and '\' makes the
+// character after it literal. Case-insensitive matching folds case over all of Unicode.
+class BoLikePattern
+{
+public:
+    BoLikePattern(const QString &pattern, bool caseSensitive);
+    bool matches(const QString &text) const;
+
+private:
+    QList<char32_t> m_tokens;  // code points (case-folded unless case-sensitive) and wildcards
+    bool m_caseSensitive;
 };
 
 struct BoSortKey

@@ -4,11 +4,14 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <cmath>
+
+#include <sqlite3.h>
 
 Q_LOGGING_CATEGORY(lcStore, "pos.backoffice.store")
 
@@ -131,6 +134,50 @@ void contains(Sql &sql, const QStringList &path, const QString &text)
     sql << " AS TEXT)), lower("; sql.bind(text) << ")) > 0)";
 }
 
+// like(pattern, text, caseSensitive): SQLite's own LIKE folds ASCII letters only and cannot be
+// case-sensitive per call. The pattern is bound once per statement, so it is compiled once.
+void likeFunction(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(argv[1]));
+    const QString text = QString::fromUtf8(bytes, sqlite3_value_bytes(argv[1]));
+    if (const auto *pattern = static_cast<const BoLikePattern *>(sqlite3_get_auxdata(context, 0))) {
+        sqlite3_result_int(context, pattern->matches(text));
+        return;
+    }
+    const auto *source = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    auto *pattern = new BoLikePattern(QString::fromUtf8(source, sqlite3_value_bytes(argv[0])),
+                                      sqlite3_value_int(argv[2]) != 0);
+    sqlite3_result_int(context, pattern->matches(text));
+    // Handed over last: SQLite may free it before this call returns.
+    sqlite3_set_auxdata(context, 0, pattern, [](void *p) { delete static_cast<BoLikePattern *>(p); });
+}
+
+bool addLikeFunction(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.constData());
+    return sqlite3_create_function(raw, "bo_like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   likeFunction, nullptr, nullptr) == SQLITE_OK;
+}
+
+void like(Sql &sql, const QStringList &path, const QString &pattern, bool caseSensitive)
+{
+    const QString column = stampColumn(path);
+    sql << "bo_like(";
+    sql.bind(pattern) << ", CAST(";
+    if (column.isEmpty())
+        jsonValue(sql, jsonPath(path));
+    else
+        sql << column;
+    sql << " AS TEXT), " << (caseSensitive ? "1" : "0") << ")";
+}
+
 void anyOf(Sql &sql, const BoFieldFilter &f)
 {
     sql << "(0";
@@ -153,7 +200,8 @@ void filterCondition(Sql &sql, const BoFieldFilter &f)
     case BoFieldFilter::Lte: compare(sql, f.path, "<=", v); break;
     case BoFieldFilter::In: anyOf(sql, f); break;
     case BoFieldFilter::Nin: sql << "NOT COALESCE("; anyOf(sql, f); sql << ", 0)"; break;
-    case BoFieldFilter::ILike: contains(sql, f.path, v); break;
+    case BoFieldFilter::Like: like(sql, f.path, v, true); break;
+    case BoFieldFilter::ILike: like(sql, f.path, v, false); break;
     }
 }
 
@@ -206,6 +254,10 @@ BoRecordStore::BoRecordStore(const QString &databasePath)
             qCWarning(lcStore) << statement << q.lastError().text();
             return;
         }
+    }
+    if (!addLikeFunction(db)) {
+        qCWarning(lcStore) << "cannot add the LIKE function to" << databasePath;
+        return;
     }
     m_open = true;
 }
