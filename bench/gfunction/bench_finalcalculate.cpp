@@ -1,5 +1,6 @@
 // The cart asks for four figures 500 ms after each change and checkout for seven after each
-// input, every one walking all lines again: one finalCalculate call per figure is measured.
+// input: one finalCalculate call per figure (each walking all lines again) against one
+// orderTotals call that gives all seven.
 #include "core/container.h"
 #include "core/gfunction/companiescontroller.h"
 #include "core/gfunction/gfunction.h"
@@ -67,11 +68,35 @@ void BM_CheckoutRecompute(benchmark::State &state)
     }
 }
 
+// The same seven figures from one call, with the mode read once by the caller.
+void BM_CheckoutTotals(benchmark::State &state)
+{
+    setMode("before_taxes");
+    const QList<OrderLine> lines = cart(int(state.range(0)));
+    for (auto _ : state) {
+        const FinalDiscountMode mode = GFunction::finalDiscountMode(GFunction::cmpc()->finalDiscount());
+        const OrderTotals t = GFunction::orderTotals(lines, 5, false, 0, 5, mode);
+        benchmark::DoNotOptimize(t.total + t.totalWithoutFinalDiscount + t.finalDiscountAmount + t.finalDiscountRate
+                                 + t.subTotal + t.totalTax + t.serviceCharge);
+    }
+}
+
+void BM_OrderTotals(benchmark::State &state, FinalDiscountMode mode)
+{
+    const QList<OrderLine> lines = cart(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GFunction::orderTotals(lines, 5, false, 0, 5, mode));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_FinalCalculate, before_tax_total, "before_taxes", "total")->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK_CAPTURE(BM_FinalCalculate, after_tax_total, "after_taxes", "total")->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK_CAPTURE(BM_OrderTotals, before_tax, FinalDiscountMode::BeforeTax)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK_CAPTURE(BM_OrderTotals, after_tax, FinalDiscountMode::AfterTax)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_CheckoutRecompute)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_CheckoutTotals)->Arg(10)->Arg(100)->Arg(1000);
 
 int main(int argc, char **argv)
 {

@@ -33,6 +33,21 @@ struct EditValue
     bool operator==(const EditValue &o) const = default;
 };
 
+// Whether the final discount comes off the lines before their taxes are worked out, or off the taxed sum.
+enum class FinalDiscountMode { BeforeTax, AfterTax };
+
+// The seven figures of one order; nothing is rounded.
+struct OrderTotals
+{
+    double subTotal = 0;                  // the lines after their line discounts
+    double totalTax = 0;
+    double finalDiscountAmount = 0;
+    double finalDiscountRate = 0;         // percent
+    double serviceCharge = 0;
+    double total = 0;                     // the amount to pay
+    double totalWithoutFinalDiscount = 0; // taxes and service charge still as the final discount left them
+};
+
 // Money, format, code and order-total helpers shared by every screen, receipt and upload.
 class GFunction
 {
@@ -99,6 +114,12 @@ public:
     static EditValue inputFormatterCurrencyAndDecimal(const EditValue &oldValue, const EditValue &newValue);
 
     // --- order totals ---
+    // Every figure of one order at once; the caller passes the mode, so no setting is read here.
+    static OrderTotals orderTotals(const QList<OrderLine> &lines, double finalDiscount, bool isAmount,
+                                   qint64 otherCost, double serviceRate, FinalDiscountMode mode);
+    // The mode a company's final-discount setting names: "before_taxes" in any letter case, else after tax.
+    static FinalDiscountMode finalDiscountMode(const QString &setting);
+    // One figure of orderTotals in the company's current mode (its reload is started, not waited for).
     // key: "total", "subTotal", "totalAmountWithoutFD", "finalDiscountAmount", "finalRateDiscount",
     // "subTotalAfterTax", "getTotalTax", "getTotalDiscountItems", "serviceTax"; lines null: absent.
     static double finalCalculate(double finalDiscount, const QList<OrderLine> *lines, qint64 otherCost,

@@ -5,17 +5,6 @@
 
 namespace {
 
-struct Figures
-{
-    double subTotal = 0;      // S
-    double tax = 0;           // T
-    double finalDiscount = 0; // FD
-    double finalRate = 0;     // FR
-    double serviceCharge = 0; // SC
-    double total = 0;
-    double totalWithoutFD = 0;
-};
-
 double gross(const OrderLine &line)
 {
     return line.quantity * line.unitPrice;
@@ -52,36 +41,36 @@ double rateOf(double amount, double base)
     return base == 0 ? 0 : amount / base * 100.0;
 }
 
-double pick(const Figures &f, const QString &key)
+double pick(const OrderTotals &f, const QString &key)
 {
     if (key == u"total")
         return f.total;
     if (key == u"subTotal")
         return f.subTotal;
     if (key == u"totalAmountWithoutFD")
-        return f.totalWithoutFD;
+        return f.totalWithoutFinalDiscount;
     if (key == u"finalDiscountAmount")
-        return f.finalDiscount;
+        return f.finalDiscountAmount;
     if (key == u"finalRateDiscount")
-        return f.finalRate;
+        return f.finalDiscountRate;
     if (key == u"getTotalTax")
-        return f.tax;
+        return f.totalTax;
     if (key == u"serviceTax")
         return f.serviceCharge;
     return 0; // "subTotalAfterTax", "getTotalDiscountItems" and unknown keys
 }
 
-Figures beforeTax(double value, const QList<OrderLine> &lines, qint64 otherCost, double serviceRate, bool isAmount)
+OrderTotals beforeTax(double value, const QList<OrderLine> &lines, qint64 otherCost, double serviceRate, bool isAmount)
 {
-    Figures f;
+    OrderTotals f;
     f.subTotal = subTotalOf(lines);
     if (value != 0) {
         if (isAmount) {
-            f.finalDiscount = value;
-            f.finalRate = rateOf(f.finalDiscount, f.subTotal);
+            f.finalDiscountAmount = value;
+            f.finalDiscountRate = rateOf(f.finalDiscountAmount, f.subTotal);
         } else {
-            f.finalRate = value;
-            f.finalDiscount = f.subTotal * f.finalRate / 100.0;
+            f.finalDiscountRate = value;
+            f.finalDiscountAmount = f.subTotal * f.finalDiscountRate / 100.0;
         }
     }
     for (const OrderLine &line : lines) {
@@ -89,50 +78,64 @@ Figures beforeTax(double value, const QList<OrderLine> &lines, qint64 otherCost,
             continue;
         // The whole final discount comes off each taxed line's base, as the back office
         // computes it; a base never goes below 0, so the tax is never negative.
-        const double base = line.unitPrice * line.quantity - line.discount.amount - f.finalDiscount;
-        f.tax += std::max(0.0, base) * double(*line.taxRate) / 100.0;
+        const double base = line.unitPrice * line.quantity - line.discount.amount - f.finalDiscountAmount;
+        f.totalTax += std::max(0.0, base) * double(*line.taxRate) / 100.0;
     }
     if (serviceRate != 0)
-        f.serviceCharge = (f.subTotal - f.finalDiscount) * serviceRate / 100.0;
-    f.total = (f.subTotal - f.finalDiscount) + f.tax + f.serviceCharge + double(otherCost);
-    f.totalWithoutFD = f.subTotal + f.tax + f.serviceCharge + double(otherCost);
+        f.serviceCharge = (f.subTotal - f.finalDiscountAmount) * serviceRate / 100.0;
+    f.total = (f.subTotal - f.finalDiscountAmount) + f.totalTax + f.serviceCharge + double(otherCost);
+    f.totalWithoutFinalDiscount = f.subTotal + f.totalTax + f.serviceCharge + double(otherCost);
     return f;
 }
 
-Figures afterTax(double value, const QList<OrderLine> &lines, qint64 otherCost, double serviceRate, bool isAmount)
+OrderTotals afterTax(double value, const QList<OrderLine> &lines, qint64 otherCost, double serviceRate, bool isAmount)
 {
-    Figures f;
+    OrderTotals f;
     f.subTotal = subTotalOf(lines);
     for (const OrderLine &line : lines) {
         if (!line.taxRate)
             continue;
-        f.tax += (line.unitPrice * line.quantity - line.discount.amount) * double(*line.taxRate) / 100.0;
+        f.totalTax += (line.unitPrice * line.quantity - line.discount.amount) * double(*line.taxRate) / 100.0;
     }
-    const double taxed = f.subTotal + f.tax;
+    const double taxed = f.subTotal + f.totalTax;
     if (value != 0) {
         if (isAmount) {
-            f.finalDiscount = value;
-            f.finalRate = rateOf(f.finalDiscount, taxed);
+            f.finalDiscountAmount = value;
+            f.finalDiscountRate = rateOf(f.finalDiscountAmount, taxed);
         } else {
-            f.finalRate = value;
-            f.finalDiscount = taxed * f.finalRate / 100.0;
+            f.finalDiscountRate = value;
+            f.finalDiscountAmount = taxed * f.finalDiscountRate / 100.0;
         }
     }
     if (serviceRate != 0)
-        f.serviceCharge = (f.subTotal - f.finalDiscount) * serviceRate / 100.0;
-    f.total = taxed - f.finalDiscount + f.serviceCharge + double(otherCost);
-    f.totalWithoutFD = f.subTotal + f.tax + f.serviceCharge + double(otherCost);
+        f.serviceCharge = (f.subTotal - f.finalDiscountAmount) * serviceRate / 100.0;
+    f.total = taxed - f.finalDiscountAmount + f.serviceCharge + double(otherCost);
+    f.totalWithoutFinalDiscount = f.subTotal + f.totalTax + f.serviceCharge + double(otherCost);
     return f;
 }
 
 } // namespace
+
+OrderTotals GFunction::orderTotals(const QList<OrderLine> &lines, double finalDiscount, bool isAmount,
+                                   qint64 otherCost, double serviceRate, FinalDiscountMode mode)
+{
+    if (mode == FinalDiscountMode::BeforeTax)
+        return beforeTax(finalDiscount, lines, otherCost, serviceRate, isAmount);
+    return afterTax(finalDiscount, lines, otherCost, serviceRate, isAmount);
+}
+
+FinalDiscountMode GFunction::finalDiscountMode(const QString &setting)
+{
+    return setting.compare(u"before_taxes", Qt::CaseInsensitive) == 0 ? FinalDiscountMode::BeforeTax
+                                                                       : FinalDiscountMode::AfterTax;
+}
 
 double GFunction::finalCalculate(double finalDiscount, const QList<OrderLine> *lines, qint64 otherCost,
                                  const QString &key, bool isAmount, double serviceTax)
 {
     CompaniesController *c = cmpc();
     c->getFinalDiscount(); // not waited for: this call uses the mode already held
-    if (c->finalDiscount().compare(u"before_taxes", Qt::CaseInsensitive) == 0)
+    if (finalDiscountMode(c->finalDiscount()) == FinalDiscountMode::BeforeTax)
         return calculateBeforeTax(finalDiscount, lines, otherCost, serviceTax, key, isAmount);
     return calculateAfterTax(finalDiscount, lines, otherCost, serviceTax, key, isAmount);
 }
@@ -142,7 +145,8 @@ double GFunction::calculateBeforeTax(double finalDiscount, const QList<OrderLine
 {
     if (!lines)
         return 0;
-    return pick(beforeTax(finalDiscount, *lines, otherCost, serviceTax, isAmount), key);
+    return pick(orderTotals(*lines, finalDiscount, isAmount, otherCost, serviceTax, FinalDiscountMode::BeforeTax),
+                key);
 }
 
 double GFunction::calculateAfterTax(double finalDiscount, const QList<OrderLine> *lines, qint64 otherCost,
@@ -150,7 +154,8 @@ double GFunction::calculateAfterTax(double finalDiscount, const QList<OrderLine>
 {
     if (!lines)
         return 0;
-    return pick(afterTax(finalDiscount, *lines, otherCost, serviceTax, isAmount), key);
+    return pick(orderTotals(*lines, finalDiscount, isAmount, otherCost, serviceTax, FinalDiscountMode::AfterTax),
+                key);
 }
 
 QList<double> GFunction::getPureTotalEachItem(const QList<OrderLine> &lines)

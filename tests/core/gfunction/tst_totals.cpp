@@ -28,6 +28,8 @@ QList<OrderLine> exampleCart()
 } // namespace
 
 Q_DECLARE_METATYPE(OrderLine)
+Q_DECLARE_METATYPE(OrderTotals)
+Q_DECLARE_METATYPE(FinalDiscountMode)
 
 class TestTotals : public QObject
 {
@@ -258,6 +260,123 @@ private slots:
         QVERIFY(!OrderLine::fromJson(QJsonObject{{"taxes", QJsonArray{}}}).taxRate);
         HelperFixture f;
         QCOMPARE(GFunction::finalCalculate(5, QList<OrderLine>{l}, 0, "total", false, 5), 99180.0);
+    }
+
+    // The inputs of the keyed cases above; every one in both modes, the worked example also under odd mode texts.
+    void totalsMatchKeyedCalls_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QList<OrderLine>>("lines");
+        QTest::addColumn<double>("finalDiscount");
+        QTest::addColumn<bool>("isAmount");
+        QTest::addColumn<qint64>("otherCost");
+        QTest::addColumn<double>("serviceRate");
+
+        struct Case
+        {
+            const char *name;
+            QList<OrderLine> lines;
+            double finalDiscount;
+            bool isAmount;
+            qint64 otherCost;
+            double serviceRate;
+        };
+        const QList<OrderLine> twoTaxed{line(1, 100000, {}, 0, 0, 10), line(1, 50000, {}, 0, 0, 10)};
+        const QList<Case> cases{
+            {"worked example", exampleCart(), 5, false, 0, 5},
+            {"empty lines, other cost", {}, 0, false, 2500, 0},
+            {"zero final discount as amount", exampleCart(), 0, true, 0, 5},
+            {"two taxed lines, amount discount", twoTaxed, 30000, true, 0, 0},
+            {"amount discount and other cost", twoTaxed, 30000, true, 700, 0},
+            {"discount beyond each base",
+             {line(1, 10000, {}, 0, 0, 10), line(1, 10000, {}, 0, 0, 10), line(1, 10000, {}, 0, 0, 10)}, 15000, true, 0,
+             0},
+            {"one base cut to zero", {line(1, 100000, {}, 0, 0, 10), line(1, 10000, {}, 0, 0, 10)}, 20000, true, 0, 0},
+            {"untaxed line", {line(1, 100000, {}, 0, 0, 10), line(3, 1000)}, 0, true, 0, 0},
+            {"amount discount on zero subtotal", {line(0, 5000)}, 1000, true, 0, 0},
+            {"service charge of a negative base", {line(1, 1000)}, 5000, true, 0, 10},
+            {"line amount discount", {line(4, 2500, "amount", 0, 1000, 10)}, 0, false, 0, 0},
+            {"empty discount type, amount held", {line(1, 10000, QString(), 0, 2000, 10)}, 0, false, 0, 0},
+            {"amount discount on zero gross", {line(0, 10000, "amount", 0, 500)}, 0, false, 0, 0},
+        };
+        for (const char *mode : {"before_taxes", "after_taxes"}) {
+            for (const Case &c : cases) {
+                QTest::addRow("%s %s", mode, c.name)
+                    << QString::fromLatin1(mode) << c.lines << c.finalDiscount << c.isAmount << c.otherCost
+                    << c.serviceRate;
+            }
+        }
+        for (const char *mode : {"BEFORE_Taxes", "", "whatever"})
+            QTest::addRow("mode text '%s'", mode) << QString::fromLatin1(mode) << exampleCart() << 5.0 << false
+                                                  << qint64(0) << 5.0;
+    }
+
+    void totalsMatchKeyedCalls()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QList<OrderLine>, lines);
+        QFETCH(double, finalDiscount);
+        QFETCH(bool, isAmount);
+        QFETCH(qint64, otherCost);
+        QFETCH(double, serviceRate);
+        HelperFixture f;
+        f.setFinalDiscountMode(mode);
+        const OrderTotals t = GFunction::orderTotals(lines, finalDiscount, isAmount, otherCost, serviceRate,
+                                                     GFunction::finalDiscountMode(mode));
+        const auto keyed = [&](const char *key) {
+            return GFunction::finalCalculate(finalDiscount, lines, otherCost, key, isAmount, serviceRate);
+        };
+        QCOMPARE(t.total, keyed("total"));
+        QCOMPARE(t.totalWithoutFinalDiscount, keyed("totalAmountWithoutFD"));
+        QCOMPARE(t.finalDiscountAmount, keyed("finalDiscountAmount"));
+        QCOMPARE(t.finalDiscountRate, keyed("finalRateDiscount"));
+        QCOMPARE(t.subTotal, keyed("subTotal"));
+        QCOMPARE(t.totalTax, keyed("getTotalTax"));
+        QCOMPARE(t.serviceCharge, keyed("serviceTax"));
+    }
+
+    // The mode passed in decides, whatever the stored setting says; the company is not even asked.
+    void totalsTakeTheModePassedIn_data()
+    {
+        QTest::addColumn<FinalDiscountMode>("mode");
+        QTest::addColumn<QString>("storedMode");
+        QTest::addColumn<OrderTotals>("expected");
+        QTest::newRow("before tax, stored after")
+            << FinalDiscountMode::BeforeTax << "after_taxes"
+            << OrderTotals{.subTotal = 90000,
+                           .totalTax = 9405,
+                           .finalDiscountAmount = 4500,
+                           .finalDiscountRate = 5,
+                           .serviceCharge = 4275,
+                           .total = 99180,
+                           .totalWithoutFinalDiscount = 103680};
+        QTest::newRow("after tax, stored before")
+            << FinalDiscountMode::AfterTax << "before_taxes"
+            << OrderTotals{.subTotal = 90000,
+                           .totalTax = 9900,
+                           .finalDiscountAmount = 4995,
+                           .finalDiscountRate = 5,
+                           .serviceCharge = 4250.25,
+                           .total = 99155.25,
+                           .totalWithoutFinalDiscount = 104150.25};
+    }
+
+    void totalsTakeTheModePassedIn()
+    {
+        QFETCH(FinalDiscountMode, mode);
+        QFETCH(QString, storedMode);
+        QFETCH(OrderTotals, expected);
+        HelperFixture f;
+        Preferences::instance()->setString("finalDiscount", storedMode);
+        const OrderTotals t = GFunction::orderTotals(exampleCart(), 5, false, 0, 5, mode);
+        QCOMPARE(t.subTotal, expected.subTotal);
+        QCOMPARE(t.totalTax, expected.totalTax);
+        QCOMPARE(t.finalDiscountAmount, expected.finalDiscountAmount);
+        QCOMPARE(t.finalDiscountRate, expected.finalDiscountRate);
+        QCOMPARE(t.serviceCharge, expected.serviceCharge);
+        QCOMPARE(t.total, expected.total);
+        QCOMPARE(t.totalWithoutFinalDiscount, expected.totalWithoutFinalDiscount);
+        QVERIFY(!Container::instance().find<CompaniesController>());
     }
 
     void grossHelpers()
