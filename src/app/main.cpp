@@ -1,16 +1,33 @@
 #include "app/application.h"
+#include "app/startup.h"
 
 #include "core/config.h"
+#include "core/logging.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString program = QFileInfo(arguments.value(0, QStringLiteral("neltovemo"))).fileName();
+    // Qt aborts with a misleading text when the window system cannot be reached; say what to do instead.
+    if (const QString hint = Startup::missingDisplay(arguments, env); !hint.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(hint));
+        return 2;
+    }
+    Startup::installPlatformFailureHint(program);
     QGuiApplication app(argc, argv);
+    Startup::removePlatformFailureHint();
     QCoreApplication::setOrganizationName(QStringLiteral("Nelto"));
     QCoreApplication::setApplicationName(QStringLiteral("NeltoVEMO"));
     QCoreApplication::setApplicationVersion(QStringLiteral(POS_VERSION));
@@ -19,9 +36,13 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     QCommandLineOption smoke(QStringLiteral("smoke-test"),
-                             QStringLiteral("Start, show the first page and exit with status 0."));
+                             QStringLiteral("Start, show the first page and exit: status 0 once a frame is drawn, "
+                                            "1 when none is within 5 s."));
     parser.addOption(smoke);
     parser.process(app);
+
+    if (const QString why = Startup::chooseSceneGraph(env); !why.isEmpty())
+        qCInfo(lcApp).noquote() << "drawing with the software scene graph:" << why;
 
     // Every value read before the environment is chosen is a production value.
     Config::setEnvironment(Environment::prod);
@@ -34,10 +55,12 @@ int main(int argc, char *argv[])
         return 1;
 
     if (parser.isSet(smoke)) {
-        // Exit once the first frame has been drawn, or after a grace period without one.
         QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
                          Qt::QueuedConnection);
-        QTimer::singleShot(5000, &app, [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(5000, &app, [] {
+            qCCritical(lcApp, "smoke test: no frame was drawn within 5 s");
+            QCoreApplication::exit(1);
+        });
     }
     return app.exec();
 }

@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStandardPaths>
@@ -229,6 +230,12 @@ QSqlDatabase DBProvider::initDB()
     if (!PlatformType::isDesktop())
         qCDebug(lcLocalDb) << "On Open database";
     QDir().mkpath(databaseFolder());
+    // Owner-only before SQLite opens it: its journal files take the mode of the store file.
+    QFile file(filePath());
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        file.close();
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::setPermissions(filePath() + QLatin1String(suffix), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (QSqlDatabase::contains(kConnection))
         QSqlDatabase::removeDatabase(kConnection);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);

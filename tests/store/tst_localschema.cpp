@@ -1,6 +1,8 @@
 // The database file: creation at version 42, the upgrades of older files and the wipe.
 #include "localfixture.h"
 
+#include <sys/stat.h>
+
 class TestLocalSchema : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,8 @@ private slots:
     void upgradeOfPrintersWithoutDeviceColumn();
     void failedUpgradeLeavesTheFileAsItWas();
     void versionAboveCurrentRunsNoStep();
+    void storeFilesAreOwnerOnly_data();
+    void storeFilesAreOwnerOnly();
     void deleteAllKeepsPrintersAndUnsentDocuments();
     void deleteAllDiscardsUnsentDocumentsWhenConfirmed();
 };
@@ -237,6 +241,38 @@ void TestLocalSchema::versionAboveCurrentRunsNoStep()
     QCOMPARE(LocalStore::scalar(QStringLiteral("PRAGMA user_version")).toInt(), 42);
     QVERIFY(LocalStore::columns(QStringLiteral("product_categories")).contains(QStringLiteral("is_track_as_inventory")));
     QVERIFY(LocalStore::columns(QStringLiteral("product_discount")).contains(QStringLiteral("valid_period")));
+}
+
+void TestLocalSchema::storeFilesAreOwnerOnly_data()
+{
+    QTest::addColumn<bool>("earlierFile");
+    QTest::newRow("new store") << false;
+    QTest::newRow("store left readable by all") << true;
+}
+
+// The store holds unsent sales and the session's company data: no other account may read it.
+void TestLocalSchema::storeFilesAreOwnerOnly()
+{
+    QFETCH(bool, earlierFile);
+    const mode_t umaskBefore = ::umask(022);
+    LocalStore store;
+    PlatformType::setOsOverride(Os::linux);
+    const QString path = DBProvider::filePath();
+    if (earlierFile) {
+        DBProvider::db().database();
+        DBProvider::db().close();
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::ReadOther));
+    }
+    QSqlQuery write(DBProvider::db().database());
+    QVERIFY(write.exec(QStringLiteral("DELETE FROM setting_printers")));
+    ::umask(umaskBefore);
+
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        struct stat info = {};
+        QVERIFY2(::stat(QFile::encodeName(path + suffix).constData(), &info) == 0, qPrintable(path + suffix));
+        QCOMPARE(info.st_mode & 0777, 0600u);
+    }
 }
 
 namespace {
