@@ -1,7 +1,6 @@
 #include "core/json.h"
 #include "records/order/orderitems.h"
 
-
 ProductItems ProductItems::fromJson(const QJsonObject &json)
 {
     ProductItems p;

@@ -2,7 +2,6 @@
 #include "core/jsonlist.h"
 #include "records/order/ordertransaction.h"
 
-
 FinalDiscount FinalDiscount::fromJson(const QJsonObject &json)
 {
     return FinalDiscount{Json::number(json, QStringLiteral("rate")), Json::number(json, QStringLiteral("amount")), Json::text(json, QStringLiteral("input_type")),
