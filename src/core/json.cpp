@@ -97,9 +97,21 @@ bool boolean(const QJsonObject &o, QAnyStringView key, bool def)
     return def;
 }
 
+std::optional<bool> optStrictBool(const QJsonObject &o, QAnyStringView key)
+{
+    const QJsonValue v = field(o, key);
+    return v.isBool() ? std::optional<bool>(v.toBool()) : std::nullopt;
+}
+
 QJsonObject object(const QJsonObject &o, QAnyStringView key)
 {
     return field(o, key).toObject();
+}
+
+std::optional<QJsonObject> optObject(const QJsonObject &o, QAnyStringView key)
+{
+    const QJsonValue v = field(o, key);
+    return v.isObject() ? std::optional<QJsonObject>(v.toObject()) : std::nullopt;
 }
 
 QJsonArray array(const QJsonObject &o, QAnyStringView key)
@@ -118,6 +130,16 @@ QJsonValue orNull(const std::optional<qint64> &v)
 }
 
 QJsonValue orNull(const std::optional<double> &v)
+{
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue orNull(const std::optional<bool> &v)
+{
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue orNull(const std::optional<QJsonObject> &v)
 {
     return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
 }

@@ -58,16 +58,20 @@ QJsonArray writeNullable(const QList<std::optional<T>> &list)
     return arr;
 }
 
-// An object value, or an empty object for anything else (missing, null, wrong kind).
-inline QJsonObject obj(const QJsonObject &o, QAnyStringView key)
+// A nested record read with T::fromJson, or nothing when the key holds no object.
+template<class T>
+std::optional<T> readOptional(const QJsonObject &o, QAnyStringView key)
 {
-    return Json::field(o, key).toObject();
+    if (const auto v = Json::optObject(o, key))
+        return T::fromJson(*v);
+    return std::nullopt;
 }
 
-// True when the key holds an object (present and not null).
-inline bool hasObject(const QJsonObject &o, QAnyStringView key)
+// A nested record's JSON, or null when it is unset.
+template<class T>
+QJsonValue writeOptional(const std::optional<T> &v)
 {
-    return Json::field(o, key).isObject();
+    return v ? QJsonValue(v->toJson()) : QJsonValue(QJsonValue::Null);
 }
 
 } // namespace JsonList

@@ -3,6 +3,7 @@
 
 #include <QJsonDocument>
 #include <QTest>
+#include <QVariant>
 
 namespace {
 // JSON written with single quotes, to keep the fixtures readable.
@@ -49,6 +50,55 @@ private slots:
         QVERIFY(e.error.detail.isEmpty());
         const QJsonObject written = e.toJson().value("error").toObject();
         QCOMPARE(written.keys(), (QStringList{"code", "detail", "message"}));
+    }
+
+    // One value under "v", read by each reader; an invalid QVariant is "unset". The flag reader's
+    // default is true, so a value it does not understand shows as true.
+    void readersOfOneValue_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QVariant>("text");
+        QTest::addColumn<QVariant>("integer");
+        QTest::addColumn<QVariant>("number");
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<QVariant>("strictFlag");
+        QTest::addColumn<bool>("object");
+        const QVariant unset;
+        QTest::newRow("whole number") << "{'v':12}" << QVariant("12") << QVariant(12LL) << QVariant(12.0) << false << unset << false;
+        QTest::newRow("fraction") << "{'v':12.5}" << QVariant("12.5") << QVariant(12LL) << QVariant(12.5) << false << unset << false;
+        QTest::newRow("one") << "{'v':1}" << QVariant("1") << QVariant(1LL) << QVariant(1.0) << true << unset << false;
+        QTest::newRow("number as text") << "{'v':' 7.5 '}" << QVariant(" 7.5 ") << QVariant(7LL) << QVariant(7.5) << true << unset << false;
+        QTest::newRow("word") << "{'v':'abc'}" << QVariant("abc") << unset << unset << true << unset << false;
+        QTest::newRow("empty text") << "{'v':''}" << QVariant("") << unset << unset << false << unset << false;
+        QTest::newRow("true") << "{'v':true}" << QVariant("true") << unset << unset << true << QVariant(true) << false;
+        QTest::newRow("false") << "{'v':false}" << QVariant("false") << unset << unset << false << QVariant(false) << false;
+        QTest::newRow("true as text") << "{'v':'true'}" << QVariant("true") << unset << unset << true << unset << false;
+        QTest::newRow("zero as text") << "{'v':'0'}" << QVariant("0") << QVariant(0LL) << QVariant(0.0) << false << unset << false;
+        QTest::newRow("null") << "{'v':null}" << unset << unset << unset << true << unset << false;
+        QTest::newRow("missing") << "{}" << unset << unset << unset << true << unset << false;
+        QTest::newRow("object") << "{'v':{'id':'x'}}" << unset << unset << unset << true << unset << true;
+        QTest::newRow("list") << "{'v':[1]}" << unset << unset << unset << true << unset << false;
+    }
+
+    void readersOfOneValue()
+    {
+        QFETCH(QString, json);
+        QFETCH(QVariant, text);
+        QFETCH(QVariant, integer);
+        QFETCH(QVariant, number);
+        QFETCH(bool, flag);
+        QFETCH(QVariant, strictFlag);
+        QFETCH(bool, object);
+        const QJsonObject o = obj(json.toUtf8().constData());
+        const auto asVariant = [](const auto &v) { return v ? QVariant::fromValue(*v) : QVariant(); };
+        QCOMPARE(asVariant(Json::optText(o, "v")), text);
+        QCOMPARE(Json::text(o, "v", QStringLiteral("-")), text.isValid() ? text.toString() : QStringLiteral("-"));
+        QCOMPARE(asVariant(Json::optInteger(o, "v")), integer);
+        QCOMPARE(asVariant(Json::optNumber(o, "v")), number);
+        QCOMPARE(Json::boolean(o, "v", true), flag);
+        QCOMPARE(asVariant(Json::optStrictBool(o, "v")), strictFlag);
+        QCOMPARE(Json::optObject(o, "v").has_value(), object);
+        QCOMPARE(Json::object(o, "v").isEmpty(), !object);
     }
 
     void envelopeDefaults()

@@ -1,5 +1,4 @@
 #include "core/json.h"
-#include "core/jsonlist.h"
 #include "records/account/account.h"
 
 Account Account::fromJson(const QJsonObject &json)
@@ -12,10 +11,10 @@ Account Account::fromJson(const QJsonObject &json)
     a.reason = Json::text(json, QStringLiteral("reason"));
     a.isCash = Json::boolean(json, QStringLiteral("is_cash"));
     a.isActive = Json::boolean(json, QStringLiteral("is_active"));
-    a.subclassification = JsonList::obj(json, QStringLiteral("subclassification"));
-    a.created = Created::fromJson(JsonList::obj(json, QStringLiteral("created")));
-    a.updated = Updated::fromJson(JsonList::obj(json, QStringLiteral("updated")));
-    a.deleted = Deleted::fromJson(JsonList::obj(json, QStringLiteral("deleted")));
+    a.subclassification = Json::object(json, QStringLiteral("subclassification"));
+    a.created = Created::fromJson(Json::object(json, QStringLiteral("created")));
+    a.updated = Updated::fromJson(Json::object(json, QStringLiteral("updated")));
+    a.deleted = Deleted::fromJson(Json::object(json, QStringLiteral("deleted")));
     return a;
 }
 

@@ -2,17 +2,10 @@
 #include "core/jsonlist.h"
 #include "records/contact/contact.h"
 
-namespace {
-QString str(const QJsonObject &o, const char *key)
-{
-    return Json::text(o, QString::fromLatin1(key));
-}
-} // namespace
-
 ContactEntry ContactEntry::fromJson(const QJsonObject &json)
 {
-    return ContactEntry{str(json, "id"), Json::boolean(json, QStringLiteral("is_primary"), true), str(json, "type"),
-                        str(json, "value")};
+    return ContactEntry{Json::text(json, "id"), Json::boolean(json, QStringLiteral("is_primary"), true), Json::text(json, "type"),
+                        Json::text(json, "value")};
 }
 
 QJsonObject ContactEntry::toJson() const
@@ -26,18 +19,18 @@ QJsonObject ContactEntry::toJson() const
 Addresses Addresses::fromJson(const QJsonObject &json)
 {
     Addresses a;
-    a.city = str(json, "city");
-    a.completeAddress = str(json, "complete_address");
-    a.countryCode = str(json, "country_code");
-    a.countryName = str(json, "country_name");
-    a.district = str(json, "district");
-    a.id = str(json, "id");
+    a.city = Json::text(json, "city");
+    a.completeAddress = Json::text(json, "complete_address");
+    a.countryCode = Json::text(json, "country_code");
+    a.countryName = Json::text(json, "country_name");
+    a.district = Json::text(json, "district");
+    a.id = Json::text(json, "id");
     a.isPrimary = Json::boolean(json, QStringLiteral("is_primary"), true);
     a.latitude = Json::number(json, QStringLiteral("latitude"), 1.0);
     a.longitude = Json::number(json, QStringLiteral("longitude"), 1.0);
-    a.postalCode = str(json, "postal_code");
-    a.state = str(json, "state");
-    a.type = str(json, "type");
+    a.postalCode = Json::text(json, "postal_code");
+    a.state = Json::text(json, "state");
+    a.type = Json::text(json, "type");
     return a;
 }
 
@@ -60,9 +53,9 @@ QJsonObject Addresses::toJson() const
 OtherFields OtherFields::fromJson(const QJsonObject &json)
 {
     OtherFields f;
-    f.id = str(json, "id");
-    f.type = str(json, "type");
-    f.key = str(json, "key");
+    f.id = Json::text(json, "id");
+    f.type = Json::text(json, "type");
+    f.key = Json::text(json, "key");
     // Json::optText spells a truth value as "true"/"false".
     f.value = Json::optText(json, QStringLiteral("value"));
     return f;
@@ -78,8 +71,8 @@ QJsonObject OtherFields::toJson() const
 
 ContactPersons ContactPersons::fromJson(const QJsonObject &json)
 {
-    return ContactPersons{str(json, "id"), Json::boolean(json, QStringLiteral("is_primary"), true), str(json, "type"),
-                          str(json, "designation"), str(json, "name")};
+    return ContactPersons{Json::text(json, "id"), Json::boolean(json, QStringLiteral("is_primary"), true), Json::text(json, "type"),
+                          Json::text(json, "designation"), Json::text(json, "name")};
 }
 
 QJsonObject ContactPersons::toJson() const
@@ -109,13 +102,13 @@ QJsonObject TermOfPayment::toJson() const
 ContactClassification ContactClassification::fromJson(const QJsonObject &json)
 {
     ContactClassification c;
-    c.created = Created::fromJson(JsonList::obj(json, QStringLiteral("created")));
-    c.description = str(json, "description");
-    c.id = str(json, "id");
+    c.created = Created::fromJson(Json::object(json, QStringLiteral("created")));
+    c.description = Json::text(json, "description");
+    c.id = Json::text(json, "id");
     c.isActive = Json::boolean(json, QStringLiteral("isActive"));
-    c.name = str(json, "name");
-    c.termOfPayment = TermOfPayment::fromJson(JsonList::obj(json, QStringLiteral("termOfPayment")));
-    c.updated = Updated::fromJson(JsonList::obj(json, QStringLiteral("updated")));
+    c.name = Json::text(json, "name");
+    c.termOfPayment = TermOfPayment::fromJson(Json::object(json, QStringLiteral("termOfPayment")));
+    c.updated = Updated::fromJson(Json::object(json, QStringLiteral("updated")));
     return c;
 }
 
@@ -133,12 +126,12 @@ QJsonObject ContactClassification::toJson() const
 Contact Contact::fromJson(const QJsonObject &json)
 {
     Contact c;
-    c.id = str(json, "id");
-    c.name = str(json, "name");
-    c.code = str(json, "code");
-    c.bussinessIdNumber = str(json, "bussiness_id_number");
-    c.taxIdNumber = str(json, "tax_id_number");
-    c.reason = str(json, "reason");
+    c.id = Json::text(json, "id");
+    c.name = Json::text(json, "name");
+    c.code = Json::text(json, "code");
+    c.bussinessIdNumber = Json::text(json, "bussiness_id_number");
+    c.taxIdNumber = Json::text(json, "tax_id_number");
+    c.reason = Json::text(json, "reason");
     c.isCustomer = Json::boolean(json, QStringLiteral("is_customer"));
     c.isSupplier = Json::boolean(json, QStringLiteral("is_supplier"));
     c.isEmployee = Json::boolean(json, QStringLiteral("is_employee"));
@@ -150,11 +143,10 @@ Contact Contact::fromJson(const QJsonObject &json)
     c.addresses = JsonList::read<Addresses>(json.value(QStringLiteral("addresses")));
     c.contactPersons = JsonList::read<ContactPersons>(json.value(QStringLiteral("contact_persons")));
     c.otherFields = JsonList::read<OtherFields>(json.value(QStringLiteral("other_fields")));
-    if (JsonList::hasObject(json, QStringLiteral("classification")))
-        c.classification = ContactClassification::fromJson(JsonList::obj(json, QStringLiteral("classification")));
-    c.created = Created::fromJson(JsonList::obj(json, QStringLiteral("created")));
-    c.updated = Updated::fromJson(JsonList::obj(json, QStringLiteral("updated")));
-    c.deleted = Deleted::fromJson(JsonList::obj(json, QStringLiteral("deleted")));
+    c.classification = JsonList::readOptional<ContactClassification>(json, "classification");
+    c.created = Created::fromJson(Json::object(json, QStringLiteral("created")));
+    c.updated = Updated::fromJson(Json::object(json, QStringLiteral("updated")));
+    c.deleted = Deleted::fromJson(Json::object(json, QStringLiteral("deleted")));
     return c;
 }
 

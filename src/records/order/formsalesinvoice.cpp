@@ -1,10 +1,6 @@
 #include "records/order/formsalesinvoice.h"
 
 namespace {
-QLatin1String k(const char *key)
-{
-    return QLatin1String(key);
-}
 QJsonObject idOnly(const QString &id)
 {
     return {{QStringLiteral("id"), id}};

@@ -1,25 +1,14 @@
 #include "core/json.h"
 #include "records/order/orderitems.h"
 
-namespace {
-QLatin1String k(const char *key)
-{
-    return QLatin1String(key);
-}
-QJsonObject sub(const QJsonObject &o, const char *key)
-{
-    return JsonList::obj(o, k(key));
-}
-} // namespace
-
 ProductItems ProductItems::fromJson(const QJsonObject &json)
 {
     ProductItems p;
     p.id = Json::text(json, QStringLiteral("id"));
     p.name = Json::text(json, QStringLiteral("name"));
-    p.catalog = CatalogModel::fromJson(sub(json, "catalog"));
+    p.catalog = CatalogModel::fromJson(Json::object(json, "catalog"));
     p.variants = Json::array(json, QStringLiteral("variants"));
-    p.productCategory = ProductCategory::fromJson(sub(json, "product_category"));
+    p.productCategory = ProductCategory::fromJson(Json::object(json, "product_category"));
     p.attachments = JsonList::readNullable<AttachmentModel>(json.value(QStringLiteral("attachments")));
     return p;
 }
@@ -39,19 +28,18 @@ OrderItems OrderItems::fromJson(const QJsonObject &json)
     OrderItems l;
     l.parentLineNumber = Json::optInteger(json, QStringLiteral("parent_line_number"));
     l.lineNumber = Json::optInteger(json, QStringLiteral("line_number"));
-    l.product = ProductItems::fromJson(sub(json, "product"));
+    l.product = ProductItems::fromJson(Json::object(json, "product"));
     l.quantity = Json::number(json, QStringLiteral("quantity"));
-    l.unit = Unit::fromJson(sub(json, "unit"));
+    l.unit = Unit::fromJson(Json::object(json, "unit"));
     l.unitPrice = Json::number(json, QStringLiteral("unit_price"));
-    l.discount = Discount::fromJson(sub(json, "discount"));
+    l.discount = Discount::fromJson(Json::object(json, "discount"));
     l.taxes = JsonList::read<SellingTaxes>(json.value(QStringLiteral("taxes")));
     l.description = Json::text(json, QStringLiteral("description"));
     l.note = Json::text(json, QStringLiteral("note"));
     l.parentProductId = Json::text(json, QStringLiteral("parent_product_id"));
     l.status = Json::optText(json, QStringLiteral("status"));
     l.id = Json::optText(json, QStringLiteral("id"));
-    if (json.value(QStringLiteral("is_take_away")).isBool())
-        l.isTakeAway = json.value(QStringLiteral("is_take_away")).toBool();
+    l.isTakeAway = Json::optStrictBool(json, "is_take_away");
     l.variants = Json::array(json, QStringLiteral("variants"));
     l.isReward = Json::boolean(json, QStringLiteral("isReward"));
     l.promoName = Json::text(json, QStringLiteral("promoName"));
@@ -73,7 +61,7 @@ QJsonObject OrderItems::toJson() const
             {QStringLiteral("parent_product_id"), parentProductId},
             {QStringLiteral("status"), Json::orNull(status)},
             {QStringLiteral("id"), Json::orNull(id)},
-            {QStringLiteral("is_take_away"), isTakeAway ? QJsonValue(*isTakeAway) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("is_take_away"), Json::orNull(isTakeAway)},
             {QStringLiteral("variants"), variants},
             {QStringLiteral("isReward"), isReward},
             {QStringLiteral("promoName"), promoName}};
@@ -82,7 +70,7 @@ QJsonObject OrderItems::toJson() const
 UsedPromo UsedPromo::fromJson(const QJsonObject &json)
 {
     return UsedPromo{Json::optText(json, QStringLiteral("id")), Json::optInteger(json, QStringLiteral("parent_line_number")),
-                     ProductDiscount::fromJson(sub(json, "promo"))};
+                     ProductDiscount::fromJson(Json::object(json, "promo"))};
 }
 
 QJsonObject UsedPromo::toJson() const

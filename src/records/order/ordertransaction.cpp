@@ -1,21 +1,6 @@
 #include "core/json.h"
+#include "core/jsonlist.h"
 #include "records/order/ordertransaction.h"
-
-namespace {
-QLatin1String k(const char *key)
-{
-    return QLatin1String(key);
-}
-std::optional<QJsonObject> optObject(const QJsonObject &o, const char *key)
-{
-    const QJsonValue v = o.value(k(key));
-    return v.isObject() ? std::optional<QJsonObject>(v.toObject()) : std::nullopt;
-}
-QJsonValue orNull(const std::optional<QJsonObject> &v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-} // namespace
 
 FinalDiscount FinalDiscount::fromJson(const QJsonObject &json)
 {
@@ -52,13 +37,10 @@ PaymentOrders PaymentOrders::fromJson(const QJsonObject &json)
 {
     PaymentOrders p;
     p.isCash = Json::boolean(json, QStringLiteral("is_cash"));
-    if (auto a = optObject(json, "account"))
-        p.account = AccountItems::fromJson(*a);
-    if (auto m = optObject(json, "payment_method"))
-        p.paymentMethod = PaymentMethodCore::fromJson(*m);
-    p.currency = optObject(json, "currency");
-    if (auto c = optObject(json, "channel"))
-        p.channel = Channel::fromJson(*c);
+    p.account = JsonList::readOptional<AccountItems>(json, "account");
+    p.paymentMethod = JsonList::readOptional<PaymentMethodCore>(json, "payment_method");
+    p.currency = Json::optObject(json, "currency");
+    p.channel = JsonList::readOptional<Channel>(json, "channel");
     p.inputType = Json::text(json, QStringLiteral("input_type"));
     p.exchangeRate = Json::number(json, QStringLiteral("exchange_rate"), 1);
     p.amountOrigin = Json::number(json, QStringLiteral("amount_origin"));
@@ -72,7 +54,7 @@ QJsonObject PaymentOrders::toJson() const
     return {{QStringLiteral("is_cash"), isCash},
             {QStringLiteral("account"), account ? QJsonValue(account->toJson()) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("payment_method"), paymentMethod ? QJsonValue(paymentMethod->toJson()) : QJsonValue(QJsonValue::Null)},
-            {QStringLiteral("currency"), orNull(currency)},
+            {QStringLiteral("currency"), Json::orNull(currency)},
             {QStringLiteral("channel"), channel ? QJsonValue(channel->toJson()) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("input_type"), inputType},
             {QStringLiteral("exchange_rate"), exchangeRate},
@@ -84,8 +66,7 @@ QJsonObject PaymentOrders::toJson() const
 OtherOrders OtherOrders::fromJson(const QJsonObject &json)
 {
     OtherOrders o;
-    if (auto a = optObject(json, "account"))
-        o.account = Account::fromJson(*a);
+    o.account = JsonList::readOptional<Account>(json, "account");
     o.amountOrigin = Json::number(json, QStringLiteral("amount_origin"));
     o.amount = Json::number(json, QStringLiteral("amount"));
     o.exchangeRate = Json::number(json, QStringLiteral("exchange_rate"), 1);

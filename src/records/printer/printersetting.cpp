@@ -58,7 +58,7 @@ PrinterSetting PrinterSetting::fromJson(const QJsonObject &json)
 {
     PrinterSetting s;
     s.id = Json::text(json, QStringLiteral("id"));
-    s.selectedPrinter = SelectedPrinter::fromJson(JsonList::obj(json, QStringLiteral("selected_printer")));
+    s.selectedPrinter = SelectedPrinter::fromJson(Json::object(json, QStringLiteral("selected_printer")));
     s.type = Json::text(json, QStringLiteral("type"));
     s.paperSize = Json::text(json, QStringLiteral("paper_size"));
     s.allReceipt = Json::boolean(json, QStringLiteral("all_receipt"));

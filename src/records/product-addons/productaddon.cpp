@@ -5,11 +5,11 @@ ProductAddon ProductAddon::fromJson(const QJsonObject &json)
 {
     ProductAddon a;
     a.id = Json::optText(json, QStringLiteral("id"));
-    a.parentCatalog = Product::fromJson(JsonList::obj(json, QStringLiteral("parent_catalog")));
-    a.addOn = ProductVariantModel::fromJson(JsonList::obj(json, QStringLiteral("add_on")));
-    a.created = Created::fromJson(JsonList::obj(json, QStringLiteral("created")));
-    a.updated = Updated::fromJson(JsonList::obj(json, QStringLiteral("updated")));
-    a.deleted = Deleted::fromJson(JsonList::obj(json, QStringLiteral("deleted")));
+    a.parentCatalog = Product::fromJson(Json::object(json, QStringLiteral("parent_catalog")));
+    a.addOn = ProductVariantModel::fromJson(Json::object(json, QStringLiteral("add_on")));
+    a.created = Created::fromJson(Json::object(json, QStringLiteral("created")));
+    a.updated = Updated::fromJson(Json::object(json, QStringLiteral("updated")));
+    a.deleted = Deleted::fromJson(Json::object(json, QStringLiteral("deleted")));
     return a;
 }
 
@@ -29,12 +29,12 @@ ProductAddons ProductAddons::fromJson(const QJsonObject &json)
 {
     ProductAddons p;
     p.count = Json::integer(json, QStringLiteral("count"));
-    const QJsonObject links = JsonList::obj(json, QStringLiteral("links"));
+    const QJsonObject links = Json::object(json, QStringLiteral("links"));
     p.first = Json::text(links, QStringLiteral("first"), QStringLiteral(""));
     p.last = Json::text(links, QStringLiteral("last"), QStringLiteral(""));
     p.next = Json::text(links, QStringLiteral("next"), QStringLiteral(""));
     p.previous = Json::text(links, QStringLiteral("previous"), QStringLiteral(""));
-    const QJsonObject page = JsonList::obj(json, QStringLiteral("page_context"));
+    const QJsonObject page = Json::object(json, QStringLiteral("page_context"));
     p.page = Json::integer(page, QStringLiteral("page"));
     p.perPage = Json::integer(page, QStringLiteral("per_page"));
     p.totalPages = Json::integer(page, QStringLiteral("total_pages"));

@@ -1,5 +1,4 @@
 #include "core/json.h"
-#include "core/jsonlist.h"
 #include "records/product-categories/productcategory.h"
 
 ProductCategory ProductCategory::fromJson(const QJsonObject &json)
@@ -12,9 +11,9 @@ ProductCategory ProductCategory::fromJson(const QJsonObject &json)
     c.isSalable = Json::boolean(json, QStringLiteral("is_salable"));
     c.isTrackedAsInventory = Json::boolean(json, QStringLiteral("is_tracked_as_inventory"));
     c.isAddOn = Json::boolean(json, QStringLiteral("is_add_on"));
-    c.created = Created::fromJson(JsonList::obj(json, QStringLiteral("created")));
-    c.updated = Updated::fromJson(JsonList::obj(json, QStringLiteral("updated")));
-    c.deleted = Deleted::fromJson(JsonList::obj(json, QStringLiteral("deleted")));
+    c.created = Created::fromJson(Json::object(json, QStringLiteral("created")));
+    c.updated = Updated::fromJson(Json::object(json, QStringLiteral("updated")));
+    c.deleted = Deleted::fromJson(Json::object(json, QStringLiteral("deleted")));
     return c;
 }
 

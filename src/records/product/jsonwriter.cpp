@@ -87,6 +87,12 @@ void JsonWriter::escaped(const char *utf8, qsizetype size)
         case '\t':
             m_out += "\\t";
             break;
+        case '\b':
+            m_out += "\\b";
+            break;
+        case '\f':
+            m_out += "\\f";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char buf[8];

@@ -1,36 +1,9 @@
 #include "core/json.h"
 #include "records/product/product.h"
 
-namespace {
-QLatin1String k(const char *key)
-{
-    return QLatin1String(key);
-}
-QString str(const QJsonObject &o, const char *key)
-{
-    return Json::text(o, k(key));
-}
-std::optional<QString> opt(const QJsonObject &o, const char *key)
-{
-    return Json::optText(o, k(key));
-}
-bool flag(const QJsonObject &o, const char *key, bool def = false)
-{
-    return Json::boolean(o, k(key), def);
-}
-double num(const QJsonObject &o, const char *key)
-{
-    return Json::number(o, k(key));
-}
-QJsonObject sub(const QJsonObject &o, const char *key)
-{
-    return JsonList::obj(o, k(key));
-}
-} // namespace
-
 PriceRange PriceRange::fromJson(const QJsonObject &json)
 {
-    return PriceRange{num(json, "min"), num(json, "max")};
+    return PriceRange{Json::number(json, "min"), Json::number(json, "max")};
 }
 
 QJsonObject PriceRange::toJson() const
@@ -40,7 +13,7 @@ QJsonObject PriceRange::toJson() const
 
 CatalogModel CatalogModel::fromJson(const QJsonObject &json)
 {
-    return CatalogModel{opt(json, "id"), opt(json, "code"), opt(json, "name")};
+    return CatalogModel{Json::optText(json, "id"), Json::optText(json, "code"), Json::optText(json, "name")};
 }
 
 QJsonObject CatalogModel::toJson() const
@@ -50,7 +23,7 @@ QJsonObject CatalogModel::toJson() const
 
 SellingTaxes SellingTaxes::fromJson(const QJsonObject &json)
 {
-    return SellingTaxes{str(json, "code"), str(json, "id"), str(json, "name"), Json::integer(json, QStringLiteral("rate"))};
+    return SellingTaxes{Json::text(json, "code"), Json::text(json, "id"), Json::text(json, "name"), Json::integer(json, QStringLiteral("rate"))};
 }
 
 QJsonObject SellingTaxes::toJson() const
@@ -60,7 +33,7 @@ QJsonObject SellingTaxes::toJson() const
 
 AttachmentModel AttachmentModel::fromJson(const QJsonObject &json)
 {
-    return AttachmentModel{opt(json, "id"), opt(json, "name"), opt(json, "extension"), opt(json, "url")};
+    return AttachmentModel{Json::optText(json, "id"), Json::optText(json, "name"), Json::optText(json, "extension"), Json::optText(json, "url")};
 }
 
 QJsonObject AttachmentModel::toJson() const
@@ -73,8 +46,8 @@ QJsonObject AttachmentModel::toJson() const
 
 UnitConversions UnitConversions::fromJson(const QJsonObject &json)
 {
-    return UnitConversions{str(json, "id"), Unit::fromJson(sub(json, "unit")), Unit::fromJson(sub(json, "target")),
-                           num(json, "conversion"), num(json, "conversion_value")};
+    return UnitConversions{Json::text(json, "id"), Unit::fromJson(Json::object(json, "unit")), Unit::fromJson(Json::object(json, "target")),
+                           Json::number(json, "conversion"), Json::number(json, "conversion_value")};
 }
 
 QJsonObject UnitConversions::toJson() const
@@ -88,7 +61,7 @@ QJsonObject UnitConversions::toJson() const
 
 QuantityModel QuantityModel::fromJson(const QJsonObject &json)
 {
-    return QuantityModel{num(json, "minimum"), num(json, "maximum")};
+    return QuantityModel{Json::number(json, "minimum"), Json::number(json, "maximum")};
 }
 
 QJsonObject QuantityModel::toJson() const
@@ -98,7 +71,7 @@ QJsonObject QuantityModel::toJson() const
 
 Price Price::fromJson(const QJsonObject &json)
 {
-    return Price{num(json, "amount"), str(json, "type"), Json::integer(json, QStringLiteral("rate"))};
+    return Price{Json::number(json, "amount"), Json::text(json, "type"), Json::integer(json, QStringLiteral("rate"))};
 }
 
 QJsonObject Price::toJson() const
@@ -109,17 +82,17 @@ QJsonObject Price::toJson() const
 SellingPrice SellingPrice::fromJson(const QJsonObject &json)
 {
     SellingPrice p;
-    p.id = opt(json, "id");
-    p.product = ProductVariantModel::fromJson(sub(json, "product"));
-    p.currency = sub(json, "currency");
-    p.customerClassification = ContactClassification::fromJson(sub(json, "customer_classification"));
-    p.department = sub(json, "department");
-    p.price = Price::fromJson(sub(json, "price"));
-    p.quantity = QuantityModel::fromJson(sub(json, "quantity"));
-    p.unit = Unit::fromJson(sub(json, "unit"));
-    p.created = Created::fromJson(sub(json, "created"));
-    p.updated = Updated::fromJson(sub(json, "updated"));
-    p.deleted = Deleted::fromJson(sub(json, "deleted"));
+    p.id = Json::optText(json, "id");
+    p.product = ProductVariantModel::fromJson(Json::object(json, "product"));
+    p.currency = Json::object(json, "currency");
+    p.customerClassification = ContactClassification::fromJson(Json::object(json, "customer_classification"));
+    p.department = Json::object(json, "department");
+    p.price = Price::fromJson(Json::object(json, "price"));
+    p.quantity = QuantityModel::fromJson(Json::object(json, "quantity"));
+    p.unit = Unit::fromJson(Json::object(json, "unit"));
+    p.created = Created::fromJson(Json::object(json, "created"));
+    p.updated = Updated::fromJson(Json::object(json, "updated"));
+    p.deleted = Deleted::fromJson(Json::object(json, "deleted"));
     return p;
 }
 
@@ -141,41 +114,41 @@ QJsonObject SellingPrice::toJson() const
 ProductVariantModel ProductVariantModel::fromJson(const QJsonObject &json)
 {
     ProductVariantModel v;
-    v.id = opt(json, "id");
-    v.code = str(json, "code");
-    v.name = str(json, "name");
-    v.description = opt(json, "description");
-    v.reason = str(json, "reason");
-    v.status = str(json, "status");
-    v.length = num(json, "length");
-    v.width = num(json, "width");
-    v.height = num(json, "height");
-    v.weight = num(json, "weight");
-    v.unitPriceGross = num(json, "unit_price_gross");
-    v.unitPrice = num(json, "unit_price");
-    v.unitCogs = num(json, "unit_cogs");
-    v.isTrackedAsInventory = flag(json, "is_tracked_as_inventory");
-    v.isActive = flag(json, "is_active");
-    v.isSalable = flag(json, "is_salable");
-    v.isPurchasable = flag(json, "is_purchasable");
-    v.isAddOn = flag(json, "is_add_on");
-    v.selected = flag(json, "selected");
-    v.isSelected = flag(json, "is_selected");
+    v.id = Json::optText(json, "id");
+    v.code = Json::text(json, "code");
+    v.name = Json::text(json, "name");
+    v.description = Json::optText(json, "description");
+    v.reason = Json::text(json, "reason");
+    v.status = Json::text(json, "status");
+    v.length = Json::number(json, "length");
+    v.width = Json::number(json, "width");
+    v.height = Json::number(json, "height");
+    v.weight = Json::number(json, "weight");
+    v.unitPriceGross = Json::number(json, "unit_price_gross");
+    v.unitPrice = Json::number(json, "unit_price");
+    v.unitCogs = Json::number(json, "unit_cogs");
+    v.isTrackedAsInventory = Json::boolean(json, "is_tracked_as_inventory");
+    v.isActive = Json::boolean(json, "is_active");
+    v.isSalable = Json::boolean(json, "is_salable");
+    v.isPurchasable = Json::boolean(json, "is_purchasable");
+    v.isAddOn = Json::boolean(json, "is_add_on");
+    v.selected = Json::boolean(json, "selected");
+    v.isSelected = Json::boolean(json, "is_selected");
     v.minimumStock = Json::integer(json, QStringLiteral("minimum_stock"));
-    v.title = str(json, "title");
-    v.quantity = Quantity::fromJson(sub(json, "quantity"));
-    v.unit = Unit::fromJson(sub(json, "unit"));
+    v.title = Json::text(json, "title");
+    v.quantity = Quantity::fromJson(Json::object(json, "quantity"));
+    v.unit = Unit::fromJson(Json::object(json, "unit"));
     v.unitConversions = JsonList::read<UnitConversions>(json.value(QStringLiteral("unit_conversions")));
-    v.catalog = CatalogModel::fromJson(sub(json, "catalog"));
-    v.category = ProductCategory::fromJson(sub(json, "category"));
+    v.catalog = CatalogModel::fromJson(Json::object(json, "catalog"));
+    v.category = ProductCategory::fromJson(Json::object(json, "category"));
     v.variants = Json::array(json, QStringLiteral("variants"));
     v.addOns = Json::array(json, QStringLiteral("add_ons"));
     v.sellingTaxes = JsonList::read<SellingTaxes>(json.value(QStringLiteral("selling_taxes")));
     v.sellingPrices = JsonList::read<SellingPrice>(json.value(QStringLiteral("selling_prices")));
     v.attachments = JsonList::readNullable<AttachmentModel>(json.value(QStringLiteral("attachments")));
-    v.created = Created::fromJson(sub(json, "created"));
-    v.updated = Updated::fromJson(sub(json, "updated"));
-    v.deleted = Deleted::fromJson(sub(json, "deleted"));
+    v.created = Created::fromJson(Json::object(json, "created"));
+    v.updated = Updated::fromJson(Json::object(json, "updated"));
+    v.deleted = Deleted::fromJson(Json::object(json, "deleted"));
     return v;
 }
 
@@ -221,10 +194,10 @@ QJsonObject ProductVariantModel::toJson() const
 CatalogPackageModel CatalogPackageModel::fromJson(const QJsonObject &json)
 {
     CatalogPackageModel c;
-    c.id = str(json, "id");
-    c.code = str(json, "code");
-    c.name = str(json, "name");
-    c.category = CatalogModel::fromJson(sub(json, "category"));
+    c.id = Json::text(json, "id");
+    c.code = Json::text(json, "code");
+    c.name = Json::text(json, "name");
+    c.category = CatalogModel::fromJson(Json::object(json, "category"));
     c.products = JsonList::read<ProductVariantModel>(json.value(QStringLiteral("products")));
     c.addOns = Json::array(json, QStringLiteral("add_ons"));
     return c;
@@ -242,7 +215,7 @@ QJsonObject CatalogPackageModel::toJson() const
 
 PackagesModel PackagesModel::fromJson(const QJsonObject &json)
 {
-    return PackagesModel{CatalogPackageModel::fromJson(sub(json, "catalog")), Unit::fromJson(sub(json, "unit")),
+    return PackagesModel{CatalogPackageModel::fromJson(Json::object(json, "catalog")), Unit::fromJson(Json::object(json, "unit")),
                          Json::integer(json, QStringLiteral("quantity"))};
 }
 
@@ -254,32 +227,32 @@ QJsonObject PackagesModel::toJson() const
 Product Product::fromJson(const QJsonObject &json)
 {
     Product p;
-    p.id = opt(json, "id");
-    p.code = opt(json, "code");
-    p.name = opt(json, "name");
-    p.status = opt(json, "status");
-    p.description = opt(json, "description");
+    p.id = Json::optText(json, "id");
+    p.code = Json::optText(json, "code");
+    p.name = Json::optText(json, "name");
+    p.status = Json::optText(json, "status");
+    p.description = Json::optText(json, "description");
     p.products = JsonList::read<ProductVariantModel>(json.value(QStringLiteral("products")));
     p.variants = Json::array(json, QStringLiteral("variants"));
     p.addOns = Json::array(json, QStringLiteral("add_ons"));
-    p.isUseAddOn = flag(json, "is_use_add_on");
-    p.isActive = flag(json, "is_active", true);
-    p.isAddOn = flag(json, "is_add_on");
-    p.isUsed = flag(json, "is_used");
-    p.isForceUpdate = flag(json, "is_force_update");
-    p.isPackage = flag(json, "is_package");
-    p.isFavorite = flag(json, "is_favorite");
-    p.isNewData = flag(json, "isNewData");
-    p.quantity = Quantity::fromJson(sub(json, "quantity"));
-    p.unit = Unit::fromJson(sub(json, "unit"));
+    p.isUseAddOn = Json::boolean(json, "is_use_add_on");
+    p.isActive = Json::boolean(json, "is_active", true);
+    p.isAddOn = Json::boolean(json, "is_add_on");
+    p.isUsed = Json::boolean(json, "is_used");
+    p.isForceUpdate = Json::boolean(json, "is_force_update");
+    p.isPackage = Json::boolean(json, "is_package");
+    p.isFavorite = Json::boolean(json, "is_favorite");
+    p.isNewData = Json::boolean(json, "isNewData");
+    p.quantity = Quantity::fromJson(Json::object(json, "quantity"));
+    p.unit = Unit::fromJson(Json::object(json, "unit"));
     p.sellingTaxes = JsonList::read<SellingTaxes>(json.value(QStringLiteral("selling_taxes")));
     p.sellingPrices = JsonList::read<SellingPrice>(json.value(QStringLiteral("selling_prices")));
-    p.created = Created::fromJson(sub(json, "created"));
-    p.updated = Updated::fromJson(sub(json, "updated"));
-    p.deleted = Deleted::fromJson(sub(json, "deleted"));
-    p.category = ProductCategory::fromJson(sub(json, "category"));
-    p.unitPriceGross = PriceRange::fromJson(sub(json, "unit_price_gross"));
-    p.unitPrice = PriceRange::fromJson(sub(json, "unit_price"));
+    p.created = Created::fromJson(Json::object(json, "created"));
+    p.updated = Updated::fromJson(Json::object(json, "updated"));
+    p.deleted = Deleted::fromJson(Json::object(json, "deleted"));
+    p.category = ProductCategory::fromJson(Json::object(json, "category"));
+    p.unitPriceGross = PriceRange::fromJson(Json::object(json, "unit_price_gross"));
+    p.unitPrice = PriceRange::fromJson(Json::object(json, "unit_price"));
     p.attachments = JsonList::readNullable<AttachmentModel>(json.value(QStringLiteral("attachments")));
     p.packages = JsonList::read<PackagesModel>(json.value(QStringLiteral("packages")));
     if (json.value(QStringLiteral("restricted_departments")).isArray())
@@ -331,17 +304,17 @@ QJsonObject Product::toJson() const
 InventoryStock InventoryStock::fromJson(const QJsonObject &json)
 {
     InventoryStock s;
-    s.department = sub(json, "department");
-    s.warehouse = Warehouse::fromJson(sub(json, "warehouse"));
-    s.product = ProductVariantModel::fromJson(sub(json, "product"));
-    s.category = ProductCategory::fromJson(sub(json, "category"));
-    s.unit = Unit::fromJson(sub(json, "unit"));
-    s.quantity = Quantity::fromJson(sub(json, "quantity"));
-    s.unitCost = num(json, "unit_cost");
-    s.unitCogs = num(json, "unit_cogs");
-    s.unitPrice = num(json, "unit_price");
-    s.minimumStock = num(json, "minimum_stock");
-    s.updated = Updated::fromJson(sub(json, "updated"));
+    s.department = Json::object(json, "department");
+    s.warehouse = Warehouse::fromJson(Json::object(json, "warehouse"));
+    s.product = ProductVariantModel::fromJson(Json::object(json, "product"));
+    s.category = ProductCategory::fromJson(Json::object(json, "category"));
+    s.unit = Unit::fromJson(Json::object(json, "unit"));
+    s.quantity = Quantity::fromJson(Json::object(json, "quantity"));
+    s.unitCost = Json::number(json, "unit_cost");
+    s.unitCogs = Json::number(json, "unit_cogs");
+    s.unitPrice = Json::number(json, "unit_price");
+    s.minimumStock = Json::number(json, "minimum_stock");
+    s.updated = Updated::fromJson(Json::object(json, "updated"));
     return s;
 }
 

@@ -1,28 +1,9 @@
 #include "core/json.h"
 #include "records/promo/productdiscount.h"
 
-namespace {
-QLatin1String k(const char *key)
-{
-    return QLatin1String(key);
-}
-QString str(const QJsonObject &o, const char *key)
-{
-    return Json::text(o, k(key));
-}
-bool flag(const QJsonObject &o, const char *key)
-{
-    return Json::boolean(o, k(key));
-}
-QJsonObject sub(const QJsonObject &o, const char *key)
-{
-    return JsonList::obj(o, k(key));
-}
-} // namespace
-
 PeriodTime PeriodTime::fromJson(const QJsonObject &json)
 {
-    return PeriodTime{str(json, "start"), str(json, "end")};
+    return PeriodTime{Json::text(json, "start"), Json::text(json, "end")};
 }
 
 QJsonObject PeriodTime::toJson() const
@@ -32,8 +13,8 @@ QJsonObject PeriodTime::toJson() const
 
 PeriodDay PeriodDay::fromJson(const QJsonObject &json)
 {
-    return PeriodDay{flag(json, "sunday"),   flag(json, "monday"), flag(json, "tuesday"), flag(json, "wednesday"),
-                     flag(json, "thursday"), flag(json, "friday"), flag(json, "saturday")};
+    return PeriodDay{Json::boolean(json, "sunday"),   Json::boolean(json, "monday"), Json::boolean(json, "tuesday"), Json::boolean(json, "wednesday"),
+                     Json::boolean(json, "thursday"), Json::boolean(json, "friday"), Json::boolean(json, "saturday")};
 }
 
 QJsonObject PeriodDay::toJson() const
@@ -44,7 +25,7 @@ QJsonObject PeriodDay::toJson() const
 
 Reward Reward::fromJson(const QJsonObject &json)
 {
-    return Reward{str(json, "type"), flag(json, "is_optional"), Json::integer(json, QStringLiteral("maximum_item")),
+    return Reward{Json::text(json, "type"), Json::boolean(json, "is_optional"), Json::integer(json, QStringLiteral("maximum_item")),
                   Json::integer(json, QStringLiteral("maximum_quantity"))};
 }
 
@@ -58,7 +39,7 @@ QJsonObject Reward::toJson() const
 
 Reset Reset::fromJson(const QJsonObject &json)
 {
-    return Reset{Json::number(json, QStringLiteral("day_cycle")), str(json, "prev"), str(json, "next")};
+    return Reset{Json::number(json, QStringLiteral("day_cycle")), Json::text(json, "prev"), Json::text(json, "next")};
 }
 
 QJsonObject Reset::toJson() const
@@ -69,12 +50,11 @@ QJsonObject Reset::toJson() const
 QuotaPromo QuotaPromo::fromJson(const QJsonObject &json)
 {
     QuotaPromo q;
-    if (JsonList::hasObject(json, QStringLiteral("reset")))
-        q.reset = Reset::fromJson(sub(json, "reset"));
+    q.reset = JsonList::readOptional<Reset>(json, "reset");
     q.allocation = Json::number(json, QStringLiteral("allocation"));
     q.used = Json::number(json, QStringLiteral("used"));
     q.remaining = Json::number(json, QStringLiteral("remaining"));
-    q.nextResetTime = str(json, "next_reset_time");
+    q.nextResetTime = Json::text(json, "next_reset_time");
     return q;
 }
 
@@ -99,7 +79,7 @@ QJsonObject MinimumSales::toJson() const
 
 DiscountType DiscountType::fromJson(const QJsonObject &json)
 {
-    return DiscountType{str(json, "type"), Json::integer(json, QStringLiteral("rate")), Json::integer(json, QStringLiteral("amount"))};
+    return DiscountType{Json::text(json, "type"), Json::integer(json, QStringLiteral("rate")), Json::integer(json, QStringLiteral("amount"))};
 }
 
 QJsonObject DiscountType::toJson() const
@@ -110,15 +90,15 @@ QJsonObject DiscountType::toJson() const
 DiscountedProducts DiscountedProducts::fromJson(const QJsonObject &json)
 {
     DiscountedProducts d;
-    d.id = str(json, "id");
-    d.code = str(json, "code");
-    d.name = str(json, "name");
+    d.id = Json::text(json, "id");
+    d.code = Json::text(json, "code");
+    d.name = Json::text(json, "name");
     d.discountType = Json::text(json, QStringLiteral("discountType"), QStringLiteral("rate"));
     d.quantity = Json::number(json, QStringLiteral("quantity"));
     d.amount = Json::number(json, QStringLiteral("amount"));
     d.rate = Json::number(json, QStringLiteral("rate"));
-    d.product = Product::fromJson(sub(json, "product"));
-    d.discount = DiscountType::fromJson(sub(json, "discount"));
+    d.product = Product::fromJson(Json::object(json, "product"));
+    d.discount = DiscountType::fromJson(Json::object(json, "discount"));
     return d;
 }
 
@@ -137,7 +117,7 @@ QJsonObject DiscountedProducts::toJson() const
 
 PromoProducts PromoProducts::fromJson(const QJsonObject &json)
 {
-    return PromoProducts{Product::fromJson(sub(json, "product")), Json::integer(json, QStringLiteral("minimum_quantity"))};
+    return PromoProducts{Product::fromJson(Json::object(json, "product")), Json::integer(json, QStringLiteral("minimum_quantity"))};
 }
 
 QJsonObject PromoProducts::toJson() const
@@ -147,7 +127,7 @@ QJsonObject PromoProducts::toJson() const
 
 RestrictedProducts RestrictedProducts::fromJson(const QJsonObject &json)
 {
-    return RestrictedProducts{str(json, "id"), JsonList::read<PromoProducts>(json.value(QStringLiteral("products")))};
+    return RestrictedProducts{Json::text(json, "id"), JsonList::read<PromoProducts>(json.value(QStringLiteral("products")))};
 }
 
 QJsonObject RestrictedProducts::toJson() const
@@ -158,34 +138,33 @@ QJsonObject RestrictedProducts::toJson() const
 ProductDiscount ProductDiscount::fromJson(const QJsonObject &json)
 {
     ProductDiscount p;
-    p.id = str(json, "id");
-    p.type = str(json, "type");
-    p.name = str(json, "name");
-    p.code = str(json, "code");
-    p.description = str(json, "description");
-    p.isActive = flag(json, "is_active");
-    p.isDiscountForOtherProduct = flag(json, "is_discount_for_other_product");
+    p.id = Json::text(json, "id");
+    p.type = Json::text(json, "type");
+    p.name = Json::text(json, "name");
+    p.code = Json::text(json, "code");
+    p.description = Json::text(json, "description");
+    p.isActive = Json::boolean(json, "is_active");
+    p.isDiscountForOtherProduct = Json::boolean(json, "is_discount_for_other_product");
     p.discountedProducts = JsonList::read<DiscountedProducts>(json.value(QStringLiteral("discounted_products")));
     p.restrictedDepartments = Json::array(json, QStringLiteral("restricted_departments"));
     p.restrictedProducts = JsonList::read<RestrictedProducts>(json.value(QStringLiteral("restricted_products")));
-    p.validTime = PeriodTime::fromJson(sub(json, "valid_time"));
-    p.validDate = PeriodTime::fromJson(sub(json, "valid_date"));
-    p.validDay = PeriodDay::fromJson(sub(json, "valid_day"));
-    p.reward = Reward::fromJson(sub(json, "reward"));
-    p.quota = QuotaPromo::fromJson(sub(json, "quota"));
-    if (JsonList::hasObject(json, QStringLiteral("minimum_sales")))
-        p.minimumSales = MinimumSales::fromJson(sub(json, "minimum_sales"));
-    p.product = ProductVariantModel::fromJson(sub(json, "product"));
-    p.unit = Unit::fromJson(sub(json, "unit"));
-    p.customer = Contact::fromJson(sub(json, "customer"));
-    p.customerClassification = ContactClassification::fromJson(sub(json, "customer_classification"));
-    p.currency = sub(json, "currency");
-    p.quantity = QuantityModel::fromJson(sub(json, "quantity"));
-    p.amount = QuantityModel::fromJson(sub(json, "amount"));
-    p.discount = Discount::fromJson(sub(json, "discount"));
-    p.created = Created::fromJson(sub(json, "created"));
-    p.updated = Updated::fromJson(sub(json, "updated"));
-    p.deleted = Deleted::fromJson(sub(json, "deleted"));
+    p.validTime = PeriodTime::fromJson(Json::object(json, "valid_time"));
+    p.validDate = PeriodTime::fromJson(Json::object(json, "valid_date"));
+    p.validDay = PeriodDay::fromJson(Json::object(json, "valid_day"));
+    p.reward = Reward::fromJson(Json::object(json, "reward"));
+    p.quota = QuotaPromo::fromJson(Json::object(json, "quota"));
+    p.minimumSales = JsonList::readOptional<MinimumSales>(json, "minimum_sales");
+    p.product = ProductVariantModel::fromJson(Json::object(json, "product"));
+    p.unit = Unit::fromJson(Json::object(json, "unit"));
+    p.customer = Contact::fromJson(Json::object(json, "customer"));
+    p.customerClassification = ContactClassification::fromJson(Json::object(json, "customer_classification"));
+    p.currency = Json::object(json, "currency");
+    p.quantity = QuantityModel::fromJson(Json::object(json, "quantity"));
+    p.amount = QuantityModel::fromJson(Json::object(json, "amount"));
+    p.discount = Discount::fromJson(Json::object(json, "discount"));
+    p.created = Created::fromJson(Json::object(json, "created"));
+    p.updated = Updated::fromJson(Json::object(json, "updated"));
+    p.deleted = Deleted::fromJson(Json::object(json, "deleted"));
     return p;
 }
 

@@ -1,34 +1,9 @@
 #include "core/json.h"
-#include "core/jsonlist.h"
 #include "records/sales-invoice/deliverydetails.h"
-
-namespace {
-QLatin1String k(const char *key)
-{
-    return QLatin1String(key);
-}
-std::optional<QString> opt(const QJsonObject &o, const char *key)
-{
-    return Json::optText(o, k(key));
-}
-QString str(const QJsonObject &o, const char *key)
-{
-    return Json::text(o, k(key));
-}
-std::optional<QJsonObject> optObject(const QJsonObject &o, const char *key)
-{
-    const QJsonValue v = o.value(k(key));
-    return v.isObject() ? std::optional<QJsonObject>(v.toObject()) : std::nullopt;
-}
-QJsonValue orNull(const std::optional<QJsonObject> &v)
-{
-    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
-}
-} // namespace
 
 Driver Driver::fromJson(const QJsonObject &json)
 {
-    return Driver{opt(json, "id"), opt(json, "name"), opt(json, "phone"), opt(json, "photo"), opt(json, "vehicle_number")};
+    return Driver{Json::optText(json, "id"), Json::optText(json, "name"), Json::optText(json, "phone"), Json::optText(json, "photo"), Json::optText(json, "vehicle_number")};
 }
 
 QJsonObject Driver::toJson() const
@@ -42,7 +17,7 @@ QJsonObject Driver::toJson() const
 
 Shipper Shipper::fromJson(const QJsonObject &json)
 {
-    return Shipper{opt(json, "name"), opt(json, "mobile_phone")};
+    return Shipper{Json::optText(json, "name"), Json::optText(json, "mobile_phone")};
 }
 
 QJsonObject Shipper::toJson() const
@@ -53,15 +28,15 @@ QJsonObject Shipper::toJson() const
 Waybill Waybill::fromJson(const QJsonObject &json)
 {
     Waybill w;
-    w.id = opt(json, "id");
-    w.number = opt(json, "number");
-    w.driver = Driver::fromJson(JsonList::obj(json, QStringLiteral("driver")));
-    w.status = opt(json, "status");
-    w.liveTrackingUrl = opt(json, "live_tracking_url");
-    w.receiverName = opt(json, "receiver_name");
-    w.date = opt(json, "date");
-    w.time = opt(json, "time");
-    w.shipper = Shipper::fromJson(JsonList::obj(json, QStringLiteral("shipper")));
+    w.id = Json::optText(json, "id");
+    w.number = Json::optText(json, "number");
+    w.driver = Driver::fromJson(Json::object(json, QStringLiteral("driver")));
+    w.status = Json::optText(json, "status");
+    w.liveTrackingUrl = Json::optText(json, "live_tracking_url");
+    w.receiverName = Json::optText(json, "receiver_name");
+    w.date = Json::optText(json, "date");
+    w.time = Json::optText(json, "time");
+    w.shipper = Shipper::fromJson(Json::object(json, QStringLiteral("shipper")));
     return w;
 }
 
@@ -80,8 +55,8 @@ QJsonObject Waybill::toJson() const
 
 WaybillManifest WaybillManifest::fromJson(const QJsonObject &json)
 {
-    return WaybillManifest{opt(json, "id"), opt(json, "name"), opt(json, "description"), opt(json, "date"),
-                           opt(json, "time")};
+    return WaybillManifest{Json::optText(json, "id"), Json::optText(json, "name"), Json::optText(json, "description"), Json::optText(json, "date"),
+                           Json::optText(json, "time")};
 }
 
 QJsonObject WaybillManifest::toJson() const
@@ -95,21 +70,21 @@ QJsonObject WaybillManifest::toJson() const
 
 DeliveryService DeliveryService::fromJson(const QJsonObject &json)
 {
-    return DeliveryService{opt(json, "id"), optObject(json, "etd"), optObject(json, "service"),
+    return DeliveryService{Json::optText(json, "id"), Json::optObject(json, "etd"), Json::optObject(json, "service"),
                            Json::optNumber(json, QStringLiteral("cost"))};
 }
 
 QJsonObject DeliveryService::toJson() const
 {
     return {{QStringLiteral("id"), Json::orNull(id)},
-            {QStringLiteral("etd"), orNull(etd)},
-            {QStringLiteral("service"), orNull(service)},
+            {QStringLiteral("etd"), Json::orNull(etd)},
+            {QStringLiteral("service"), Json::orNull(service)},
             {QStringLiteral("cost"), Json::orNull(cost)}};
 }
 
 ShippingAddress ShippingAddress::fromJson(const QJsonObject &json)
 {
-    return ShippingAddress{JsonList::obj(json, QStringLiteral("origin")), JsonList::obj(json, QStringLiteral("destination"))};
+    return ShippingAddress{Json::object(json, QStringLiteral("origin")), Json::object(json, QStringLiteral("destination"))};
 }
 
 QJsonObject ShippingAddress::toJson() const
@@ -119,8 +94,8 @@ QJsonObject ShippingAddress::toJson() const
 
 Method Method::fromJson(const QJsonObject &json)
 {
-    return Method{opt(json, "account_holder_name"), opt(json, "account_number"), opt(json, "code"),
-                  Json::optNumber(json, QStringLiteral("id")), opt(json, "name")};
+    return Method{Json::optText(json, "account_holder_name"), Json::optText(json, "account_number"), Json::optText(json, "code"),
+                  Json::optNumber(json, QStringLiteral("id")), Json::optText(json, "name")};
 }
 
 QJsonObject Method::toJson() const
@@ -134,8 +109,8 @@ QJsonObject Method::toJson() const
 
 PaymentMethod PaymentMethod::fromJson(const QJsonObject &json)
 {
-    return PaymentMethod{JsonList::obj(json, QStringLiteral("type")), JsonList::obj(json, QStringLiteral("bank_account")),
-                         Method::fromJson(JsonList::obj(json, QStringLiteral("method")))};
+    return PaymentMethod{Json::object(json, QStringLiteral("type")), Json::object(json, QStringLiteral("bank_account")),
+                         Method::fromJson(Json::object(json, QStringLiteral("method")))};
 }
 
 QJsonObject PaymentMethod::toJson() const
@@ -145,7 +120,7 @@ QJsonObject PaymentMethod::toJson() const
 
 DownPayment DownPayment::fromJson(const QJsonObject &json)
 {
-    return DownPayment{str(json, "status"), Json::number(json, QStringLiteral("amount"))};
+    return DownPayment{Json::text(json, "status"), Json::number(json, QStringLiteral("amount"))};
 }
 
 QJsonObject DownPayment::toJson() const
@@ -156,17 +131,17 @@ QJsonObject DownPayment::toJson() const
 BillingAddress BillingAddress::fromJson(const QJsonObject &json)
 {
     BillingAddress b;
-    b.name = str(json, "name");
-    b.email = str(json, "email");
-    b.completeAddress = str(json, "complete_address");
-    b.district = str(json, "district");
-    b.city = str(json, "city");
-    b.state = str(json, "state");
-    b.countryCode = str(json, "country_code");
-    b.countryName = str(json, "country_name");
-    b.postalCode = str(json, "postal_code");
-    b.contactPerson = str(json, "contact_person");
-    b.mobilePhone = str(json, "mobile_phone");
+    b.name = Json::text(json, "name");
+    b.email = Json::text(json, "email");
+    b.completeAddress = Json::text(json, "complete_address");
+    b.district = Json::text(json, "district");
+    b.city = Json::text(json, "city");
+    b.state = Json::text(json, "state");
+    b.countryCode = Json::text(json, "country_code");
+    b.countryName = Json::text(json, "country_name");
+    b.postalCode = Json::text(json, "postal_code");
+    b.contactPerson = Json::text(json, "contact_person");
+    b.mobilePhone = Json::text(json, "mobile_phone");
     b.latitude = Json::number(json, QStringLiteral("latitude"));
     b.longitude = Json::number(json, QStringLiteral("longitude"));
     return b;

@@ -1,29 +1,9 @@
 #include "core/json.h"
 #include "records/sales-invoice/order.h"
 
-namespace {
-QLatin1String k(const char *key)
-{
-    return QLatin1String(key);
-}
-QString str(const QJsonObject &o, const char *key)
-{
-    return Json::text(o, k(key));
-}
-QJsonObject sub(const QJsonObject &o, const char *key)
-{
-    return JsonList::obj(o, k(key));
-}
-std::optional<bool> optFlag(const QJsonObject &o, const char *key)
-{
-    const QJsonValue v = o.value(k(key));
-    return v.isBool() ? std::optional<bool>(v.toBool()) : std::nullopt;
-}
-} // namespace
-
 Catalog Catalog::fromJson(const QJsonObject &json)
 {
-    return Catalog{str(json, "id"), str(json, "code"), str(json, "name"),
+    return Catalog{Json::text(json, "id"), Json::text(json, "code"), Json::text(json, "name"),
                    JsonList::readNullable<AttachmentModel>(json.value(QStringLiteral("attachments")))};
 }
 
@@ -34,11 +14,11 @@ QJsonObject Catalog::toJson() const
 
 Item Item::fromJson(const QJsonObject &json)
 {
-    return Item{str(json, "id"),
-                str(json, "code"),
-                str(json, "name"),
-                Unit::fromJson(sub(json, "unit")),
-                Catalog::fromJson(sub(json, "catalog")),
+    return Item{Json::text(json, "id"),
+                Json::text(json, "code"),
+                Json::text(json, "name"),
+                Unit::fromJson(Json::object(json, "unit")),
+                Catalog::fromJson(Json::object(json, "catalog")),
                 Json::number(json, QStringLiteral("unit_price"))};
 }
 
@@ -57,17 +37,16 @@ LineItems LineItems::fromJson(const QJsonObject &json)
     LineItems l;
     l.parentLineNumber = Json::optNumber(json, QStringLiteral("parent_line_number"));
     l.lineNumber = Json::optNumber(json, QStringLiteral("line_number"));
-    l.id = str(json, "id");
-    l.product = Item::fromJson(sub(json, "product"));
+    l.id = Json::text(json, "id");
+    l.product = Item::fromJson(Json::object(json, "product"));
     l.quantity = Json::number(json, QStringLiteral("quantity"));
     l.unitPrice = Json::number(json, QStringLiteral("unit_price"));
-    l.status = str(json, "status");
+    l.status = Json::text(json, "status");
     l.isTakeAway = Json::boolean(json, QStringLiteral("is_take_away"));
     l.isReward = Json::boolean(json, QStringLiteral("is_reward"));
-    l.description = str(json, "description");
-    if (JsonList::hasObject(json, QStringLiteral("unit")))
-        l.unit = Unit::fromJson(sub(json, "unit"));
-    l.discount = Discount::fromJson(sub(json, "discount"));
+    l.description = Json::text(json, "description");
+    l.unit = JsonList::readOptional<Unit>(json, "unit");
+    l.discount = Discount::fromJson(Json::object(json, "discount"));
     l.taxes = JsonList::read<SellingTaxes>(json.value(QStringLiteral("taxes")));
     if (json.value(QStringLiteral("packages")).isArray())
         l.packages = JsonList::read<PackagesModel>(json.value(QStringLiteral("packages")));
@@ -94,9 +73,9 @@ QJsonObject LineItems::toJson() const
 
 DineInTables DineInTables::fromJson(const QJsonObject &json)
 {
-    return DineInTables{str(json, "id"),
-                        str(json, "name"),
-                        str(json, "code"),
+    return DineInTables{Json::text(json, "id"),
+                        Json::text(json, "name"),
+                        Json::text(json, "code"),
                         Json::optNumber(json, QStringLiteral("seat_count")),
                         Json::optNumber(json, QStringLiteral("top")),
                         Json::optNumber(json, QStringLiteral("left"))};
@@ -114,7 +93,7 @@ QJsonObject DineInTables::toJson() const
 
 DineInTime DineInTime::fromJson(const QJsonObject &json)
 {
-    return DineInTime{str(json, "start"), str(json, "end")};
+    return DineInTime{Json::text(json, "start"), Json::text(json, "end")};
 }
 
 QJsonObject DineInTime::toJson() const
@@ -124,8 +103,8 @@ QJsonObject DineInTime::toJson() const
 
 UserData UserData::fromJson(const QJsonObject &json)
 {
-    return UserData{str(json, "id"),    str(json, "slug"), str(json, "slug_alias"),
-                    str(json, "email"), str(json, "name"), str(json, "mobile_phone")};
+    return UserData{Json::text(json, "id"),    Json::text(json, "slug"), Json::text(json, "slug_alias"),
+                    Json::text(json, "email"), Json::text(json, "name"), Json::text(json, "mobile_phone")};
 }
 
 QJsonObject UserData::toJson() const
@@ -137,26 +116,26 @@ QJsonObject UserData::toJson() const
 Order Order::fromJson(const QJsonObject &json)
 {
     Order o;
-    o.id = str(json, "id");
-    o.synced = optFlag(json, "synced");
-    o.isEdit = optFlag(json, "isEdit");
-    o.errorMessage = str(json, "error_message");
-    o.number = str(json, "number");
-    o.date = str(json, "date");
-    o.time = str(json, "time");
-    o.type = str(json, "type");
-    o.status = str(json, "status");
+    o.id = Json::text(json, "id");
+    o.synced = Json::optStrictBool(json, "synced");
+    o.isEdit = Json::optStrictBool(json, "isEdit");
+    o.errorMessage = Json::text(json, "error_message");
+    o.number = Json::text(json, "number");
+    o.date = Json::text(json, "date");
+    o.time = Json::text(json, "time");
+    o.type = Json::text(json, "type");
+    o.status = Json::text(json, "status");
     o.seatCount = Json::number(json, QStringLiteral("seat_count"));
-    o.customer = Contact::fromJson(sub(json, "customer"));
-    o.dineInTableCode = str(json, "dine_in_table_code");
+    o.customer = Contact::fromJson(Json::object(json, "customer"));
+    o.dineInTableCode = Json::text(json, "dine_in_table_code");
     o.dineInTables = JsonList::read<DineInTables>(json.value(QStringLiteral("dine_in_tables")));
-    o.dineInTime = DineInTime::fromJson(sub(json, "dine_in_time"));
-    o.description = str(json, "description");
-    o.orderType = str(json, "order_type");
-    o.seller = UserData::fromJson(sub(json, "seller"));
-    o.buyer = UserData::fromJson(sub(json, "buyer"));
-    o.billingAddress = BillingAddress::fromJson(sub(json, "billing_address"));
-    o.downPayment = DownPayment::fromJson(sub(json, "down_payment"));
+    o.dineInTime = DineInTime::fromJson(Json::object(json, "dine_in_time"));
+    o.description = Json::text(json, "description");
+    o.orderType = Json::text(json, "order_type");
+    o.seller = UserData::fromJson(Json::object(json, "seller"));
+    o.buyer = UserData::fromJson(Json::object(json, "buyer"));
+    o.billingAddress = BillingAddress::fromJson(Json::object(json, "billing_address"));
+    o.downPayment = DownPayment::fromJson(Json::object(json, "down_payment"));
     o.lineItems = JsonList::read<LineItems>(json.value(QStringLiteral("line_items")));
     o.usedPromos = JsonList::read<UsedPromo>(json.value(QStringLiteral("used_promos")));
     o.totalLength = Json::number(json, QStringLiteral("total_length"));
@@ -164,17 +143,17 @@ Order Order::fromJson(const QJsonObject &json)
     o.totalHeight = Json::number(json, QStringLiteral("total_heigth"));
     o.totalWeight = Json::number(json, QStringLiteral("total_weight"));
     o.totalAmount = Json::number(json, QStringLiteral("total_amount"));
-    o.paymentMethod = PaymentMethod::fromJson(sub(json, "payment_method"));
+    o.paymentMethod = PaymentMethod::fromJson(Json::object(json, "payment_method"));
     o.subtotal = Json::number(json, QStringLiteral("subtotal"));
-    o.shippingAddress = ShippingAddress::fromJson(sub(json, "shipping_address"));
-    o.deliveryService = DeliveryService::fromJson(sub(json, "delivery_service"));
-    o.proofOfPaymentUrl = str(json, "proof_of_payment_url");
-    o.waybill = Waybill::fromJson(sub(json, "waybill"));
+    o.shippingAddress = ShippingAddress::fromJson(Json::object(json, "shipping_address"));
+    o.deliveryService = DeliveryService::fromJson(Json::object(json, "delivery_service"));
+    o.proofOfPaymentUrl = Json::text(json, "proof_of_payment_url");
+    o.waybill = Waybill::fromJson(Json::object(json, "waybill"));
     o.waybillManifests = JsonList::read<WaybillManifest>(json.value(QStringLiteral("waybill_manifests")));
     o.others = JsonList::read<OtherOrders>(json.value(QStringLiteral("others")));
-    o.created = Created::fromJson(sub(json, "created"));
-    o.updated = Updated::fromJson(sub(json, "updated"));
-    o.department = sub(json, "department");
+    o.created = Created::fromJson(Json::object(json, "created"));
+    o.updated = Updated::fromJson(Json::object(json, "updated"));
+    o.department = Json::object(json, "department");
     o.expiredTime = Json::optText(json, QStringLiteral("expired_time"));
     return o;
 }

@@ -1,26 +1,6 @@
 #include "core/json.h"
 #include "records/sales-invoice/salesinvoice.h"
 
-namespace {
-QLatin1String k(const char *key)
-{
-    return QLatin1String(key);
-}
-QString str(const QJsonObject &o, const char *key)
-{
-    return Json::text(o, k(key));
-}
-QJsonObject sub(const QJsonObject &o, const char *key)
-{
-    return JsonList::obj(o, k(key));
-}
-std::optional<bool> optFlag(const QJsonObject &o, const char *key)
-{
-    const QJsonValue v = o.value(k(key));
-    return v.isBool() ? std::optional<bool>(v.toBool()) : std::nullopt;
-}
-} // namespace
-
 const std::array<SalesInvoice::Amount, 20> &SalesInvoice::amounts()
 {
     static const std::array<Amount, 20> list{{
@@ -51,41 +31,41 @@ const std::array<SalesInvoice::Amount, 20> &SalesInvoice::amounts()
 SalesInvoice SalesInvoice::fromJson(const QJsonObject &json)
 {
     SalesInvoice s;
-    s.id = str(json, "id");
-    s.synced = optFlag(json, "synced");
-    s.isEdit = optFlag(json, "isEdit");
-    s.errorMessage = str(json, "error_message");
-    s.type = str(json, "type");
-    s.orderType = str(json, "order_type");
-    s.status = str(json, "status");
-    s.paymentStatus = str(json, "payment_status");
-    s.customer = Contact::fromJson(sub(json, "customer"));
-    s.order = FormOrderTransaction::fromJson(sub(json, "order"));
+    s.id = Json::text(json, "id");
+    s.synced = Json::optStrictBool(json, "synced");
+    s.isEdit = Json::optStrictBool(json, "isEdit");
+    s.errorMessage = Json::text(json, "error_message");
+    s.type = Json::text(json, "type");
+    s.orderType = Json::text(json, "order_type");
+    s.status = Json::text(json, "status");
+    s.paymentStatus = Json::text(json, "payment_status");
+    s.customer = Contact::fromJson(Json::object(json, "customer"));
+    s.order = FormOrderTransaction::fromJson(Json::object(json, "order"));
     s.orders = JsonList::read<Order>(json.value(QStringLiteral("orders")));
-    s.date = str(json, "date");
-    s.deliveryDates = str(json, "delivery_dates");
-    s.time = str(json, "time");
-    s.number = str(json, "number");
-    s.description = str(json, "description");
+    s.date = Json::text(json, "date");
+    s.deliveryDates = Json::text(json, "delivery_dates");
+    s.time = Json::text(json, "time");
+    s.number = Json::text(json, "number");
+    s.description = Json::text(json, "description");
     s.isRecalculated = Json::boolean(json, QStringLiteral("is_recalculated"));
     s.exchangeRate = Json::integer(json, QStringLiteral("exchange_rate"), 1);
-    s.lineAmountType = str(json, "line_amount_type");
+    s.lineAmountType = Json::text(json, "line_amount_type");
     s.dineInTableCode = Json::optText(json, QStringLiteral("dine_in_table_code"));
     s.dineInTables = JsonList::read<DineInTables>(json.value(QStringLiteral("dine_in_tables")));
     s.lineItems = JsonList::read<OrderItems>(json.value(QStringLiteral("line_items")));
     s.usedPromos = JsonList::read<UsedPromo>(json.value(QStringLiteral("used_promos")));
-    s.finalDiscount = FinalDiscount::fromJson(sub(json, "final_discount"));
+    s.finalDiscount = FinalDiscount::fromJson(Json::object(json, "final_discount"));
     s.others = JsonList::read<OtherOrders>(json.value(QStringLiteral("others")));
     s.otherFields = JsonList::read<OtherFields>(json.value(QStringLiteral("other_fields")));
-    s.warehouse = Warehouse::fromJson(sub(json, "warehouse"));
-    s.department = sub(json, "department");
+    s.warehouse = Warehouse::fromJson(Json::object(json, "warehouse"));
+    s.department = Json::object(json, "department");
     s.payments = JsonList::read<PaymentOrders>(json.value(QStringLiteral("payments")));
-    s.downPayment = DownPayment::fromJson(sub(json, "down_payment"));
-    s.billingAddress = BillingAddress::fromJson(sub(json, "billing_address"));
+    s.downPayment = DownPayment::fromJson(Json::object(json, "down_payment"));
+    s.billingAddress = BillingAddress::fromJson(Json::object(json, "billing_address"));
     for (const Amount &a : amounts())
-        s.*(a.field) = Json::number(json, k(a.key));
-    s.created = Created::fromJson(sub(json, "created"));
-    s.updated = Updated::fromJson(sub(json, "updated"));
+        s.*(a.field) = Json::number(json, a.key);
+    s.created = Created::fromJson(Json::object(json, "created"));
+    s.updated = Updated::fromJson(Json::object(json, "updated"));
     return s;
 }
 
@@ -125,6 +105,6 @@ QJsonObject SalesInvoice::toJson() const
                   {QStringLiteral("created"), created.toJson()},
                   {QStringLiteral("updated"), updated.toJson()}};
     for (const Amount &a : amounts())
-        o.insert(k(a.key), this->*(a.field));
+        o.insert(QLatin1String(a.key), this->*(a.field));
     return o;
 }

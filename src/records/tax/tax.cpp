@@ -1,5 +1,4 @@
 #include "core/json.h"
-#include "core/jsonlist.h"
 #include "records/tax/tax.h"
 
 Tax Tax::fromJson(const QJsonObject &json)
@@ -9,9 +8,9 @@ Tax Tax::fromJson(const QJsonObject &json)
     t.name = Json::text(json, QStringLiteral("name"));
     t.code = Json::text(json, QStringLiteral("code"));
     t.rate = Json::integer(json, QStringLiteral("rate"));
-    t.created = Created::fromJson(JsonList::obj(json, QStringLiteral("created")));
-    t.updated = Updated::fromJson(JsonList::obj(json, QStringLiteral("updated")));
-    t.deleted = Deleted::fromJson(JsonList::obj(json, QStringLiteral("deleted")));
+    t.created = Created::fromJson(Json::object(json, QStringLiteral("created")));
+    t.updated = Updated::fromJson(Json::object(json, QStringLiteral("updated")));
+    t.deleted = Deleted::fromJson(Json::object(json, QStringLiteral("deleted")));
     return t;
 }
 

@@ -1,5 +1,4 @@
 #include "core/json.h"
-#include "core/jsonlist.h"
 #include "records/unit/unit.h"
 
 Unit Unit::fromJson(const QJsonObject &json)
@@ -10,9 +9,9 @@ Unit Unit::fromJson(const QJsonObject &json)
     u.code = Json::text(json, QStringLiteral("code"));
     u.isActive = Json::boolean(json, QStringLiteral("is_active"), false);
     u.isBase = Json::boolean(json, QStringLiteral("is_base"), true);
-    u.created = Created::fromJson(JsonList::obj(json, QStringLiteral("created")));
-    u.updated = Updated::fromJson(JsonList::obj(json, QStringLiteral("updated")));
-    u.deleted = Deleted::fromJson(JsonList::obj(json, QStringLiteral("deleted")));
+    u.created = Created::fromJson(Json::object(json, QStringLiteral("created")));
+    u.updated = Updated::fromJson(Json::object(json, QStringLiteral("updated")));
+    u.deleted = Deleted::fromJson(Json::object(json, QStringLiteral("deleted")));
     return u;
 }
 

@@ -1,5 +1,4 @@
 #include "core/json.h"
-#include "core/jsonlist.h"
 #include "records/warehouse/warehouse.h"
 
 Warehouse Warehouse::fromJson(const QJsonObject &json)
@@ -8,9 +7,9 @@ Warehouse Warehouse::fromJson(const QJsonObject &json)
     w.id = Json::text(json, QStringLiteral("id"));
     w.code = Json::text(json, QStringLiteral("code"));
     w.name = Json::text(json, QStringLiteral("name"));
-    w.created = Created::fromJson(JsonList::obj(json, QStringLiteral("created")));
-    w.updated = Updated::fromJson(JsonList::obj(json, QStringLiteral("updated")));
-    w.deleted = Deleted::fromJson(JsonList::obj(json, QStringLiteral("deleted")));
+    w.created = Created::fromJson(Json::object(json, QStringLiteral("created")));
+    w.updated = Updated::fromJson(Json::object(json, QStringLiteral("updated")));
+    w.deleted = Deleted::fromJson(Json::object(json, QStringLiteral("deleted")));
     return w;
 }
 

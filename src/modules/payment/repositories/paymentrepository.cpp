@@ -121,6 +121,64 @@ void removeEmptyParts(QJsonObject &o, const SalesInvoice &sale)
         o.remove(QStringLiteral("dine_in_tables"));
 }
 
+// The final discount of a posted sale: only the part its input kind names, with the discount kind beside it.
+void addPostedFinalDiscount(QJsonObject &o, const FinalDiscount &fd)
+{
+    if (fd.inputType == u"rate") {
+        o.insert(QStringLiteral("final_discount"), QJsonObject{{QStringLiteral("input_type"), fd.inputType},
+                                                               {QStringLiteral("rate"), fd.rate},
+                                                               {QStringLiteral("type"), fd.type}});
+        o.insert(QStringLiteral("transaction_discountfinal"), fd.type);
+    } else if (fd.inputType == u"amount") {
+        o.insert(QStringLiteral("final_discount"), QJsonObject{{QStringLiteral("input_type"), fd.inputType},
+                                                               {QStringLiteral("amount"), fd.amount},
+                                                               {QStringLiteral("amount_origin"), fd.amount},
+                                                               {QStringLiteral("type"), fd.type}});
+        o.insert(QStringLiteral("transaction_discountfinal"), fd.type);
+    }
+}
+
+// The body of a completed sale. The edit names the sale, sends the whole final discount (none at a
+// rate of 0) and its reason; the post sends the receivable and the final discount of its input kind.
+QJsonObject saleBody(const SalesInvoice &sale, bool forEdit)
+{
+    QJsonObject o{{QStringLiteral("number"), sale.number},
+                  {QStringLiteral("type"), sale.type},
+                  {QStringLiteral("status"), sale.status},
+                  {QStringLiteral("payment_status"), sale.paymentStatus},
+                  {QStringLiteral("customer"), idOnly(sale.customer.id)},
+                  {QStringLiteral("order_type"), sale.orderType},
+                  {QStringLiteral("order"), firstOrder(sale)},
+                  {QStringLiteral("date"), sale.date},
+                  {QStringLiteral("time"), sale.time},
+                  {QStringLiteral("description"), sale.description},
+                  {QStringLiteral("is_recalculated"), sale.isRecalculated},
+                  {QStringLiteral("line_items"), saleLines(sale, forEdit)},
+                  {QStringLiteral("used_promos"), JsonList::write(sale.usedPromos)},
+                  {QStringLiteral("dine_in_table_code"), Json::orNull(sale.dineInTableCode)},
+                  {QStringLiteral("dine_in_tables"), JsonList::write(sale.dineInTables)},
+                  {QStringLiteral("others"), JsonList::write(sale.others)},
+                  {QStringLiteral("other_fields"), JsonList::write(sale.otherFields)},
+                  {QStringLiteral("payments"), salePayments(sale)},
+                  {QStringLiteral("warehouse"), idOnly(sale.warehouse.id)},
+                  {QStringLiteral("department"), idOnly(departmentId(sale))},
+                  {QStringLiteral("total_amount"), sale.totalAmount},
+                  {QStringLiteral("pos_payment_amount"), sale.posPaymentAmount}};
+    if (forEdit) {
+        o.insert(QStringLiteral("id"), sale.id);
+        o.insert(QStringLiteral("reason"), kEditReason);
+        if (sale.finalDiscount.rate != 0)
+            o.insert(QStringLiteral("final_discount"), sale.finalDiscount.toJson());
+    } else {
+        o.insert(QStringLiteral("receivable"), sale.receivable);
+        o.insert(QStringLiteral("receivable_origin"), sale.receivableOrigin);
+        addPostedFinalDiscount(o, sale.finalDiscount);
+    }
+    addDownPayment(o, sale);
+    removeEmptyParts(o, sale);
+    return o;
+}
+
 // A local write that the call does not wait for: the store reports its own failure.
 void settleLocally(const char *what, const std::function<void()> &write)
 {
@@ -145,80 +203,12 @@ void PaymentRepository::rewriteFreeLines(SalesInvoice &sale)
 
 QJsonObject PaymentRepository::postOrderBody(const SalesInvoice &sale)
 {
-    QJsonObject o{{QStringLiteral("number"), sale.number},
-                  {QStringLiteral("type"), sale.type},
-                  {QStringLiteral("status"), sale.status},
-                  {QStringLiteral("payment_status"), sale.paymentStatus},
-                  {QStringLiteral("customer"), idOnly(sale.customer.id)},
-                  {QStringLiteral("order_type"), sale.orderType},
-                  {QStringLiteral("order"), firstOrder(sale)},
-                  {QStringLiteral("date"), sale.date},
-                  {QStringLiteral("time"), sale.time},
-                  {QStringLiteral("description"), sale.description},
-                  {QStringLiteral("is_recalculated"), sale.isRecalculated},
-                  {QStringLiteral("line_items"), saleLines(sale, false)},
-                  {QStringLiteral("used_promos"), JsonList::write(sale.usedPromos)},
-                  {QStringLiteral("dine_in_table_code"), Json::orNull(sale.dineInTableCode)},
-                  {QStringLiteral("dine_in_tables"), JsonList::write(sale.dineInTables)},
-                  {QStringLiteral("others"), JsonList::write(sale.others)},
-                  {QStringLiteral("other_fields"), JsonList::write(sale.otherFields)},
-                  {QStringLiteral("payments"), salePayments(sale)},
-                  {QStringLiteral("receivable"), sale.receivable},
-                  {QStringLiteral("receivable_origin"), sale.receivableOrigin},
-                  {QStringLiteral("warehouse"), idOnly(sale.warehouse.id)},
-                  {QStringLiteral("department"), idOnly(departmentId(sale))},
-                  {QStringLiteral("total_amount"), sale.totalAmount},
-                  {QStringLiteral("pos_payment_amount"), sale.posPaymentAmount}};
-    addDownPayment(o, sale);
-    const FinalDiscount &fd = sale.finalDiscount;
-    if (fd.inputType == u"rate") {
-        o.insert(QStringLiteral("final_discount"), QJsonObject{{QStringLiteral("input_type"), fd.inputType},
-                                                               {QStringLiteral("rate"), fd.rate},
-                                                               {QStringLiteral("type"), fd.type}});
-        o.insert(QStringLiteral("transaction_discountfinal"), fd.type);
-    } else if (fd.inputType == u"amount") {
-        o.insert(QStringLiteral("final_discount"), QJsonObject{{QStringLiteral("input_type"), fd.inputType},
-                                                               {QStringLiteral("amount"), fd.amount},
-                                                               {QStringLiteral("amount_origin"), fd.amount},
-                                                               {QStringLiteral("type"), fd.type}});
-        o.insert(QStringLiteral("transaction_discountfinal"), fd.type);
-    }
-    removeEmptyParts(o, sale);
-    return o;
+    return saleBody(sale, false);
 }
 
 QJsonObject PaymentRepository::editOrderBody(const SalesInvoice &sale)
 {
-    QJsonObject o{{QStringLiteral("id"), sale.id},
-                  {QStringLiteral("type"), sale.type},
-                  {QStringLiteral("status"), sale.status},
-                  {QStringLiteral("payment_status"), sale.paymentStatus},
-                  {QStringLiteral("customer"), idOnly(sale.customer.id)},
-                  {QStringLiteral("order_type"), sale.orderType},
-                  {QStringLiteral("order"), firstOrder(sale)},
-                  {QStringLiteral("date"), sale.date},
-                  {QStringLiteral("time"), sale.time},
-                  {QStringLiteral("number"), sale.number},
-                  {QStringLiteral("description"), sale.description},
-                  {QStringLiteral("is_recalculated"), sale.isRecalculated},
-                  {QStringLiteral("line_items"), saleLines(sale, true)},
-                  {QStringLiteral("used_promos"), JsonList::write(sale.usedPromos)},
-                  {QStringLiteral("final_discount"), sale.finalDiscount.toJson()},
-                  {QStringLiteral("dine_in_table_code"), Json::orNull(sale.dineInTableCode)},
-                  {QStringLiteral("dine_in_tables"), JsonList::write(sale.dineInTables)},
-                  {QStringLiteral("others"), JsonList::write(sale.others)},
-                  {QStringLiteral("other_fields"), JsonList::write(sale.otherFields)},
-                  {QStringLiteral("payments"), salePayments(sale)},
-                  {QStringLiteral("warehouse"), idOnly(sale.warehouse.id)},
-                  {QStringLiteral("department"), idOnly(departmentId(sale))},
-                  {QStringLiteral("total_amount"), sale.totalAmount},
-                  {QStringLiteral("pos_payment_amount"), sale.posPaymentAmount},
-                  {QStringLiteral("reason"), kEditReason}};
-    addDownPayment(o, sale);
-    removeEmptyParts(o, sale);
-    if (sale.finalDiscount.rate == 0)
-        o.remove(QStringLiteral("final_discount"));
-    return o;
+    return saleBody(sale, true);
 }
 
 QJsonObject PaymentRepository::cartBody(const SalesInvoice &sale, bool isEdit)
