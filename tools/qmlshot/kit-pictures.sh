@@ -15,10 +15,10 @@ render 1920x1080 ui-kit-desktop-2.png --set parts=3,4
 for part in 1 2 3 4; do
     render 1280x800 ui-kit-tablet-$part.png --set part=$part
 done
-render 390x1150 ui-kit-phone-1.png --set parts=1
-render 390x1480 ui-kit-phone-2.png --set parts=2
-render 390x1700 ui-kit-phone-3.png --set parts=3
-render 390x800 ui-kit-phone-4.png --set parts=4
+render 390x1130 ui-kit-phone-1.png --set parts=1
+render 390x1560 ui-kit-phone-2.png --set parts=2
+render 390x1310 ui-kit-phone-3.png --set parts=3
+render 390x844 ui-kit-phone-4.png --set parts=4
 for page in dialogs sheets sheet panel filter migrate tour; do
     render 1920x1080 ui-kit-desktop-$page.png --set page=$page
     render 1280x800 ui-kit-tablet-$page.png --set page=$page

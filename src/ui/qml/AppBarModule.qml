@@ -86,7 +86,9 @@ Rectangle {
             spacing: 0
             CustomText {
                 objectName: "appBarTitle"
-                Layout.fillWidth: !bar.centerLogo && !(bar.rowTitle && bar.showLogo)
+                // Beside a logo the title only gives way (it elides), it never pushes the row apart.
+                Layout.fillWidth: true
+                Layout.maximumWidth: !bar.centerLogo && !(bar.rowTitle && bar.showLogo) ? Number.POSITIVE_INFINITY : implicitWidth
                 text: bar.title
                 color: Theme.darkText
                 weight: Font.DemiBold
@@ -98,10 +100,12 @@ Rectangle {
             Item { visible: bar.rowTitle && bar.centerLogo; Layout.fillWidth: true }
             Item { visible: bar.rowTitle && bar.showLogo && !bar.centerLogo; Layout.fillWidth: true }
             Logo {
+                objectName: "appBarLogo"
                 visible: bar.rowTitle && bar.showLogo
                 Layout.rightMargin: bar.width > 600 ? 32 : 8
                 Layout.preferredWidth: 131
-                Layout.minimumWidth: 0
+                // Never below half its size: a long title elides first.
+                Layout.minimumWidth: 131 / 2
                 Layout.fillWidth: true
                 Layout.maximumWidth: 131
             }

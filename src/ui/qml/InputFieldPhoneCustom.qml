@@ -76,12 +76,40 @@ Item {
                     }
                     displayText: root.countryISOCode + " " + root.dialCode
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: 16
+                    // The field's content padding, so the prefix keeps clear of the border.
+                    leftPadding: 12
+                    rightPadding: 12 + indicator.width + 4
                     onActivated: (i) => { root.countryISOCode = model[i].iso; root.report() }
+                    contentItem: CustomText {
+                        objectName: "phoneCountryText"
+                        text: country.displayText
+                        color: Theme.darkText
+                        size: 16
+                        weight: Font.DemiBold
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    indicator: Icon {
+                        x: country.width - width - 12
+                        y: (country.height - height) / 2
+                        name: "arrow_down"
+                        size: 16
+                        color: Theme.darkText
+                    }
                     delegate: ItemDelegate {
                         width: 300
-                        text: modelData.name + "  " + modelData.dialCode
-                        font.family: Theme.fontFamily
+                        highlighted: country.highlightedIndex === index
+                        contentItem: CustomText {
+                            text: modelData.name + "  " + modelData.dialCode
+                            color: Theme.darkText
+                            size: 14
+                            weight: modelData.iso === root.countryISOCode ? Font.Bold : Font.Normal
+                            wrapMode: Text.NoWrap
+                            elide: Text.ElideRight
+                            verticalAlignment: Text.AlignVCenter
+                        }
                     }
                     popup.width: 300
                     popup.height: 360

@@ -67,8 +67,45 @@ Item {
     height: implicitHeight
     clip: true
 
+    Rectangle {
+        id: front
+        width: row.width
+        implicitHeight: content.implicitHeight
+        height: row.height
+        color: "white"
+        Loader {
+            id: content
+            width: parent.width
+            sourceComponent: row.content
+            property int index: row.rowIndex
+        }
+        DragHandler {
+            id: drag
+            enabled: row.swipeEnabled
+            target: null
+            yAxis.enabled: false
+            property real start: 0
+            onActiveChanged: {
+                if (active) {
+                    start = row.position
+                } else {
+                    row.position = row.position < -0.5 ? -1 : 0
+                }
+            }
+            onTranslationChanged: {
+                if (active)
+                    row.position = Math.max(-1, Math.min(0, start + translation.x / (row.width / 2)))
+            }
+        }
+        // A tap on an open row closes it.
+        TapHandler { enabled: row.position !== 0; onTapped: row.swipe.close() }
+    }
+
+    // The pane slides in over the row's end; the row itself stays, so its name shows which row
+    // the actions apply to.
     Row {
-        anchors.right: parent.right
+        objectName: "swipePane"
+        x: row.width + row.position * width
         height: parent.height
         width: row.width / 2
         visible: row.position !== 0
@@ -116,41 +153,6 @@ Item {
                 MouseArea { anchors.fill: parent; onClicked: row.act(parent.modelData) }
             }
         }
-    }
-
-    Rectangle {
-        id: front
-        x: row.position * row.width / 2
-        width: row.width
-        implicitHeight: content.implicitHeight
-        height: row.height
-        color: "white"
-        Loader {
-            id: content
-            width: parent.width
-            sourceComponent: row.content
-            property int index: row.rowIndex
-        }
-        DragHandler {
-            id: drag
-            enabled: row.swipeEnabled
-            target: null
-            yAxis.enabled: false
-            property real start: 0
-            onActiveChanged: {
-                if (active) {
-                    start = row.position
-                } else {
-                    row.position = row.position < -0.5 ? -1 : 0
-                }
-            }
-            onTranslationChanged: {
-                if (active)
-                    row.position = Math.max(-1, Math.min(0, start + translation.x / (row.width / 2)))
-            }
-        }
-        // A tap on an open row closes it.
-        TapHandler { enabled: row.position !== 0; onTapped: row.swipe.close() }
     }
 
     Connections {

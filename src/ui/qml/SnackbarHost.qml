@@ -64,8 +64,28 @@ Item {
             visible: host.topSnack.progress === true
             indeterminate: true
             anchors.bottom: parent.bottom
-            width: parent.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            // Inside the bar's rounded corners, in the bar's own white.
+            width: parent.width - 2 * parent.radius
             height: 4
+            background: Rectangle { color: Qt.rgba(1, 1, 1, 0.35); radius: 2 }
+            contentItem: Item {
+                clip: true
+                Rectangle {
+                    id: runner
+                    width: parent.width / 3
+                    height: parent.height
+                    radius: 2
+                    color: "white"
+                    NumberAnimation on x {
+                        running: progress.visible
+                        from: -runner.width
+                        to: progress.width
+                        duration: 1200
+                        loops: Animation.Infinite
+                    }
+                }
+            }
         }
         DragHandler {
             id: dragTop

@@ -22,30 +22,40 @@ Rectangle {
         property string title
         property int span: 1
         property int part: 1
+        // Full-width pieces (the app bars) use the card's whole width, as they use a screen's.
+        property bool bleed: false
         visible: page.shownParts.indexOf(part) >= 0
         width: Math.min(flow.width, span * flow.cardWidth + (span - 1) * flow.spacing)
-        height: body.implicitHeight + 48
+        height: body.y + body.implicitHeight + 16
         radius: 8
         color: "white"
         border.color: Theme.lightGrey
-        CustomText { x: 12; y: 8; text: parent.title; size: 12; weight: Font.ExtraBold; color: Theme.subtle }
-        ColumnLayout { id: body; x: 12; y: 32; width: parent.width - 24; spacing: 8 }
+        CustomText { id: label; x: 12; y: 8; width: parent.width - 24; text: parent.title; size: 12; weight: Font.ExtraBold; color: Theme.subtle; wrapMode: Text.WordWrap }
+        ColumnLayout { id: body; x: parent.bleed ? 1 : 12; y: label.y + label.height + 8; width: parent.width - 2 * x; spacing: 8 }
     }
+
+    // The snackbars are raised over the shortest part, whose cards stay clear of the bars.
+    readonly property bool showsSnackbars: page.page === "components" && page.shownParts.indexOf(4) >= 0
+    readonly property real topReserve: showsSnackbars ? 72 : 12
+    readonly property real bottomReserve: showsSnackbars ? (Device.isPhone ? 84 : 60) : 12
 
     Flickable {
         anchors.fill: parent
-        contentHeight: flow.implicitHeight + 24
+        contentHeight: flow.implicitHeight + page.topReserve + page.bottomReserve
         visible: page.page === "components"
         Flow {
             id: flow
-            x: 12; y: 12
-            width: parent.width - 24
+            // Phones show the cards edge to edge, as their screens do.
+            x: Device.isPhone ? 0 : 12
+            y: page.topReserve
+            width: parent.width - 2 * x
             spacing: 12
             readonly property int columns: Math.max(1, Math.floor(width / 370))
             readonly property real cardWidth: (width - (columns - 1) * spacing) / columns
 
             Card {
                 span: 2
+                bleed: true
                 title: "AppBarModule · AppBarTransaction (phone and tablet systems)"
                 part: 1
                 AppBarModule { Layout.fillWidth: true; title: "Products"; showLogo: true; hasShadow: false }
@@ -76,6 +86,31 @@ Rectangle {
 
 
             Card {
+                title: "Placeholders · loading · grid"
+                part: 2
+                RowLayout {
+                    Layout.fillWidth: true
+                    ContainerList { Layout.fillWidth: true; Layout.preferredHeight: 330; showSearch: false; itemCount: 0; online: true }
+                    ContainerList { Layout.fillWidth: true; Layout.preferredHeight: 330; showSearch: false; itemCount: 0; online: false }
+                }
+                ContainerList {
+                    Layout.fillWidth: true; Layout.preferredHeight: 160; showSearch: false; itemCount: 6; switchList: false
+                    gridDelegate: Component { Rectangle { height: 40 + (tileIndex % 3) * 14; radius: 6; color: Theme.lightGrey; CustomText { anchors.centerIn: parent; text: "Tile " + tileIndex; size: 12 } } }
+                }
+            }
+
+
+            Card {
+                title: "BottomButton · SingleBottomButton · ModalPickImage"
+                part: 2
+                BottomButton { Layout.fillWidth: true; elevation: 0 }
+                BottomButton { Layout.fillWidth: true; elevation: 0; isLoading: true; showCancel: false }
+                SingleBottomButton { Layout.fillWidth: true; text: "Pay" }
+                ModalPickImage { Layout.fillWidth: true; showDelete: true }
+            }
+
+
+            Card {
                 title: "InputFieldCustom · InputFieldPhoneCustom"
                 part: 1
                 InputFieldCustom { Layout.fillWidth: true; leftPadding: 0; rightPadding: 0; hintText: "Product name" }
@@ -90,21 +125,6 @@ Rectangle {
                 }
                 InputFieldCustom { Layout.fillWidth: true; leftPadding: 0; rightPadding: 0; obscureText: true; text: "secret12"; outlined: false }
                 InputFieldPhoneCustom { Layout.fillWidth: true; hintText: Tr.t("phone_number"); initialNumber: "81234567890" }
-            }
-
-
-            Card {
-                title: "Placeholders · loading · grid"
-                part: 2
-                RowLayout {
-                    Layout.fillWidth: true
-                    ContainerList { Layout.fillWidth: true; Layout.preferredHeight: 250; showSearch: false; itemCount: 0; online: true }
-                    ContainerList { Layout.fillWidth: true; Layout.preferredHeight: 250; showSearch: false; itemCount: 0; online: false }
-                }
-                ContainerList {
-                    Layout.fillWidth: true; Layout.preferredHeight: 160; showSearch: false; itemCount: 6; switchList: false
-                    gridDelegate: Component { Rectangle { height: 40 + (tileIndex % 3) * 14; radius: 6; color: Theme.lightGrey; CustomText { anchors.centerIn: parent; text: "Tile " + tileIndex; size: 12 } } }
-                }
             }
 
 
@@ -147,17 +167,8 @@ Rectangle {
 
 
             Card {
-                title: "BottomButton · SingleBottomButton · ModalPickImage"
-                part: 2
-                BottomButton { Layout.fillWidth: true; elevation: 0 }
-                BottomButton { Layout.fillWidth: true; elevation: 0; isLoading: true; showCancel: false }
-                SingleBottomButton { Layout.fillWidth: true; text: "Pay" }
-                ModalPickImage { Layout.fillWidth: true; showDelete: true }
-            }
-
-
-            Card {
                 span: 3
+                bleed: true
                 title: "AppBarTransaction (desktop systems): syncing 42 %, completed, failed"
                 part: 3
                 // Desktop windows are never phone-narrow.
@@ -187,8 +198,10 @@ Rectangle {
 
 
             Card {
-                title: "CustomDropdownButton (menu open below the button) · text mode"
+                title: "CustomDropdownButton: text mode · menu open below the button"
                 part: 3
+                // The text mode first, so the open menu below covers nothing.
+                CustomDropdownButton { Layout.fillWidth: true; textMode: true; value: "Outlet Kemang"; items: [{ "value": "a" }] }
                 CustomDropdownButton {
                     id: dropdown
                     Layout.fillWidth: true
@@ -196,7 +209,6 @@ Rectangle {
                     value: 7
                     borderColor: Theme.darkText
                 }
-                CustomDropdownButton { Layout.fillWidth: true; textMode: true; value: "Outlet Kemang"; items: [{ "value": "a" }] }
                 Item { Layout.preferredHeight: 200; Layout.fillWidth: true }
             }
 
@@ -215,6 +227,7 @@ Rectangle {
                 ExpandedSection { Layout.fillWidth: true; expand: true; CustomText { text: "An open ExpandedSection"; color: Theme.darkText } }
                 AnimatedCount { count: 1250; symbol: "Rp"; decimals: 2 }
                 AnimatedCount { count: 1250; symbol: "Rp"; decimals: 2; split: true }
+                AnimatedCount { count: 1250; symbol: "Rp"; decimals: 0; split: true }
                 AnimatedCount { count: 42; plain: true }
                 Item {
                     Layout.fillWidth: true; Layout.preferredHeight: 80
@@ -242,7 +255,7 @@ Rectangle {
             }
         }
         Component.onCompleted: {
-            if (page.page === "components" && page.shownParts.indexOf(1) >= 0) {
+            if (page.showsSnackbars) {
                 Snackbar.warning(Tr.t("dont_have_permission"), 60000, "OK", function () {})
                 Snackbar.success("Saved successfully", 60000)
             }
