@@ -73,9 +73,9 @@ private:
     }
 };
 
-SetDownloadSpec unitsSpec()
+SetDescription unitsSet()
 {
-    SetDownloadSpec s;
+    SetDescription s;
     s.name = QStringLiteral("units");
     s.listPath = [](const QueryParam &q) {
         return QStringLiteral("/units?includes[convertions]=true&page=%1&per_page=%2&search[name,code]=%3%4")
@@ -122,7 +122,7 @@ private slots:
     void firstRunCopiesEverything()
     {
         addUnits(25);
-        SetDownload d(unitsSpec(), m_table, m_dio);
+        SetDownload d(unitsSet(), m_table, m_dio);
         waitTask(d.exec());
         QCOMPARE(m_table.rows.size(), 25);
         Preferences *p = Preferences::instance();
@@ -144,7 +144,7 @@ private slots:
             if (QUrlQuery(r.query).queryItemValue("page") == "3" && seen++ == 0)
                 m_office->addFault("GET", "/units", Fault{1, 503, "{}", 0, Fault::NoDrop, false});
         });
-        SetDownload d(unitsSpec(), m_table, m_dio);
+        SetDownload d(unitsSet(), m_table, m_dio);
         QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(d.exec()));
         Preferences *p = Preferences::instance();
         QVERIFY(!p->getBool("isUnitSyncComplete"));
@@ -167,7 +167,7 @@ private slots:
     {
         addUnits(25);
         m_table.refuseWrites = true;
-        SetDownload d(unitsSpec(), m_table, m_dio);
+        SetDownload d(unitsSet(), m_table, m_dio);
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, waitTask(d.exec()));
         QStringList pages;
         for (const auto &r : listRequests())
@@ -187,7 +187,7 @@ private slots:
     void changesAfterTheCopy()
     {
         addUnits(5);
-        SetDownload d(unitsSpec(), m_table, m_dio);
+        SetDownload d(unitsSet(), m_table, m_dio);
         waitTask(d.exec());
         const int addsAfterCopy = m_table.adds;
 
@@ -219,7 +219,7 @@ private slots:
     void deletionRightAfterTheCopyIsNotSkipped()
     {
         addUnits(3);
-        SetDownload d(unitsSpec(), m_table, m_dio);
+        SetDownload d(unitsSet(), m_table, m_dio);
         waitTask(d.exec());
         tick();
         const QString gone = m_office->records(kSlug, "units").constFirst().value("id").toString();
@@ -234,7 +234,7 @@ private slots:
         const QString old = m_office->records(kSlug, "units").constFirst().value("id").toString();
         tick();
         m_office->remove(kSlug, "units", old);
-        SetDownload d(unitsSpec(), m_table, m_dio);
+        SetDownload d(unitsSet(), m_table, m_dio);
         waitTask(d.exec());
         const QString watermark = Preferences::instance()->getString("last_deleted_time_unit");
         QCOMPARE(watermark, m_office->find(kSlug, "units", old)->value("deleted").toObject().value("time").toString());
@@ -250,7 +250,7 @@ private slots:
     void modifiedRowsEqualToTheirCreationAreSkipped()
     {
         addUnits(2);
-        SetDownload d(unitsSpec(), m_table, m_dio);
+        SetDownload d(unitsSet(), m_table, m_dio);
         waitTask(d.exec());
         tick();
         insertUnit(QStringLiteral("Baru")); // created == updated
