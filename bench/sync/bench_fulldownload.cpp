@@ -49,7 +49,7 @@ QJsonObject entry(int i)
 // Walks a set's pages with the same client and no processing: the floor of the download.
 QCoro::Task<int> fetchOnly(QString setKey)
 {
-    const SetDownloadSpec spec = DownloadSets::spec(setKey);
+    const SetDescription spec = DownloadSets::spec(setKey);
     QueryParam q;
     q.perPage = spec.pageSize;
     q.filter = QStringLiteral("&sort[updated.time]=-1");

@@ -1,5 +1,6 @@
 // Query families of the catalogue tables: units, categories, add-on items and links, selling prices
 // and catalogue entries.
+#include "store/columns.h"
 #include "store/dbprovider.h"
 #include "store/dbrows.h"
 
@@ -68,27 +69,37 @@ Product productFromRow(QJsonObject row)
     return Product::fromJson(row);
 }
 
-QVariantList productValues(const Product &p)
+const Columns<Product> &productColumns()
 {
-    return {text(p.id),
-            text(p.name),
-            text(p.code),
-            text(p.status),
-            text(p.description),
-            jsonText(p.unitPriceGross.toJson()),
-            jsonText(p.unitPrice.toJson()),
-            p.products.isEmpty() ? QStringLiteral("") : QString::fromUtf8(jsonText(p.products)),
-            listText(JsonList::write(p.packages)),
-            listText(p.variants),
-            listText(p.addOns),
-            flag(p.isAddOn),
-            listText(JsonList::writeNullable(p.attachments)),
-            flag(p.isActive),
-            flag(p.isPackage),
-            flag(p.isFavorite),
-            flag(p.isUsed),
-            s(p.category.id),
-            listText(p.restrictedDepartments ? JsonList::write(*p.restrictedDepartments) : QJsonArray())};
+    static const Columns<Product> columns(
+        SyncedTables::products.name,
+        {{"id", [](const Product &p) { return text(p.id); }},
+         {"name", [](const Product &p) { return text(p.name); }},
+         {"code", [](const Product &p) { return text(p.code); }},
+         {"status", [](const Product &p) { return text(p.status); }},
+         {"description", [](const Product &p) { return text(p.description); }},
+         {"unit_price_gross", [](const Product &p) { return jsonText(p.unitPriceGross.toJson()); }},
+         {"unit_price", [](const Product &p) { return jsonText(p.unitPrice.toJson()); }},
+         {"products",
+          [](const Product &p) { return p.products.isEmpty() ? QStringLiteral("") : QString::fromUtf8(jsonText(p.products)); }},
+         {"packages", [](const Product &p) { return listText(JsonList::write(p.packages)); }},
+         {"variants", [](const Product &p) { return listText(p.variants); }},
+         {"add_ons", [](const Product &p) { return listText(p.addOns); }},
+         {"is_add_on", [](const Product &p) { return flag(p.isAddOn); }},
+         {"attachments", [](const Product &p) { return listText(JsonList::writeNullable(p.attachments)); }},
+         {"is_active", [](const Product &p) { return flag(p.isActive); }},
+         {"is_package", [](const Product &p) { return flag(p.isPackage); }},
+         {"is_favorite", [](const Product &p) { return flag(p.isFavorite); }},
+         {"is_used", [](const Product &p) { return flag(p.isUsed); }},
+         {"id_product_category", [](const Product &p) { return s(p.category.id); }},
+         {"restricted_departments",
+          [](const Product &p) {
+              return listText(p.restrictedDepartments ? JsonList::write(*p.restrictedDepartments) : QJsonArray());
+          }},
+         {"updated_at", [](const Product &p) { return text(p.updated.time); }},
+         {"created_at", [](const Product &p) { return text(p.created.time); }},
+         {"deleted_at", [](const Product &p) { return text(p.deleted.time); }, Columns<Product>::EditOnly}});
+    return columns;
 }
 
 SellingPrice sellingPriceFromRow(QJsonObject row)
@@ -100,27 +111,46 @@ SellingPrice sellingPriceFromRow(QJsonObject row)
     return SellingPrice::fromJson(row);
 }
 
-QVariantList sellingPriceValues(const SellingPrice &p)
+const Columns<SellingPrice> &sellingPriceColumns()
 {
-    return {text(p.id),
-            QString::fromUtf8(jsonText(p.product.get())),
-            QString::fromUtf8(jsonText(p.customerClassification)),
-            objText(p.department),
-            objText(p.currency),
-            QString::fromUtf8(jsonText(p.price)),
-            QString::fromUtf8(jsonText(p.quantity)),
-            QString::fromUtf8(jsonText(p.unit)),
-            text(p.updated.time),
-            text(p.created.time)};
+    using Price = SellingPrice;
+    static const Columns<Price> columns(
+        SyncedTables::sellingPrices.name,
+        {{"id", [](const Price &p) { return text(p.id); }},
+         {"product", [](const Price &p) { return QString::fromUtf8(jsonText(p.product.get())); }},
+         {"customer_classification", [](const Price &p) { return QString::fromUtf8(jsonText(p.customerClassification)); }},
+         {"department", [](const Price &p) { return objText(p.department); }},
+         {"currency", [](const Price &p) { return objText(p.currency); }},
+         {"price", [](const Price &p) { return QString::fromUtf8(jsonText(p.price)); }},
+         {"quantity", [](const Price &p) { return QString::fromUtf8(jsonText(p.quantity)); }},
+         {"unit", [](const Price &p) { return QString::fromUtf8(jsonText(p.unit)); }},
+         {"updated_at", [](const Price &p) { return text(p.updated.time); }},
+         {"created_at", [](const Price &p) { return text(p.created.time); }},
+         {"deleted_at", [](const Price &p) { return text(p.deleted.time); }, Columns<Price>::EditOnly}});
+    return columns;
 }
 
-const QString kProductAdd = QStringLiteral(
-    "REPLACE INTO product_catalogs (id,name,code,status,description,unit_price_gross,unit_price,products,packages,"
-    "variants,add_ons,is_add_on,attachments,is_active,is_package,is_favorite,is_used,id_product_category,"
-    "restricted_departments,updated_at,created_at) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-const QString kSellingPriceAdd = QStringLiteral(
-    "REPLACE INTO selling_price (id,product,customer_classification,department,currency,price,quantity,unit,"
-    "updated_at,created_at) VALUES (?,?,?,?,?,?,?,?,?,?)");
+const Columns<Product> &addOnColumns()
+{
+    static const Columns<Product> columns(
+        SyncedTables::addOns.name,
+        {{"id", [](const Product &p) { return text(p.id); }},
+         {"name", [](const Product &p) { return text(p.name); }},
+         {"code", [](const Product &p) { return text(p.code); }},
+         {"category", [](const Product &p) { return jsonText(p.category.toJson()); }},
+         {"is_active", [](const Product &p) { return flag(p.isActive); }},
+         {"is_add_on", [](const Product &p) { return flag(p.isAddOn); }},
+         {"is_used", [](const Product &p) { return flag(p.isUsed); }},
+         {"products", [](const Product &p) { return jsonText(JsonList::write(p.products)); }},
+         {"quantity", [](const Product &p) { return jsonText(p.quantity.toJson()); }},
+         {"unit", [](const Product &p) { return jsonText(p.unit.toJson()); }},
+         {"unit_price", [](const Product &p) { return jsonText(p.unitPrice.toJson()); }},
+         {"unit_price_gross", [](const Product &p) { return jsonText(p.unitPriceGross.toJson()); }},
+         {"updated_at", [](const Product &p) { return text(p.updated.time); }},
+         {"created_at", [](const Product &p) { return text(p.created.time); }},
+         {"deleted_at", [](const Product &p) { return text(p.deleted.time); }, Columns<Product>::EditOnly}});
+    return columns;
+}
 
 } // namespace
 
@@ -151,26 +181,6 @@ int DBProvider::unitEdit(const Unit &u)
                 {s(u.name), s(u.code), flag(u.isActive), flag(u.isBase), text(u.updated.time), text(u.created.time),
                  text(u.deleted.time), s(u.id)})
         .numRowsAffected();
-}
-
-QString DBProvider::unitLastCreated()
-{
-    return requiredStamp(*this, QStringLiteral("units"), QStringLiteral("created_at"), NullStamp::Error);
-}
-
-QString DBProvider::unitLastUpdated()
-{
-    return requiredStamp(*this, QStringLiteral("units"), QStringLiteral("updated_at"), NullStamp::Error);
-}
-
-std::optional<QString> DBProvider::unitLastDeleted()
-{
-    return lastStamp(*this, QStringLiteral("units"), QStringLiteral("deleted_at"), NullStamp::Nothing);
-}
-
-bool DBProvider::unitAvailable()
-{
-    return available(QStringLiteral("units"));
 }
 
 QList<Unit> DBProvider::unitList(const QueryParam &param)
@@ -221,26 +231,6 @@ int DBProvider::productCategoryEdit(const ProductCategory &c)
         .numRowsAffected();
 }
 
-std::optional<QString> DBProvider::productCategoryLastCreated()
-{
-    return lastStamp(*this, QStringLiteral("product_categories"), QStringLiteral("created_at"), NullStamp::Nothing);
-}
-
-std::optional<QString> DBProvider::productCategoryLastUpdated()
-{
-    return lastStamp(*this, QStringLiteral("product_categories"), QStringLiteral("updated_at"), NullStamp::Nothing);
-}
-
-std::optional<QString> DBProvider::productCategoryLastDeleted()
-{
-    return lastStamp(*this, QStringLiteral("product_categories"), QStringLiteral("deleted_at"), NullStamp::Nothing);
-}
-
-bool DBProvider::productCategoryAvailable()
-{
-    return available(QStringLiteral("product_categories"));
-}
-
 QList<ProductCategory> DBProvider::productCategoryList(const QueryParam &param)
 {
     Where w;
@@ -273,45 +263,12 @@ ProductCategory DBProvider::getProductCategoryById(const QString &id)
 
 void DBProvider::addOnsAdd(const Product &p)
 {
-    exec(QStringLiteral("REPLACE INTO add_ons (id, name, code, category, is_active, is_add_on, is_used, products, "
-                        "quantity, unit, unit_price, unit_price_gross, updated_at, created_at) "
-                        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-         {text(p.id), text(p.name), text(p.code), jsonText(p.category.toJson()), flag(p.isActive), flag(p.isAddOn),
-          flag(p.isUsed), jsonText(JsonList::write(p.products)), jsonText(p.quantity.toJson()), jsonText(p.unit.toJson()),
-          jsonText(p.unitPrice.toJson()), jsonText(p.unitPriceGross.toJson()), text(p.updated.time),
-          text(p.created.time)});
+    exec(addOnColumns().replace(), addOnColumns().added(p));
 }
 
 int DBProvider::addOnsEdit(const Product &p)
 {
-    return exec(QStringLiteral("UPDATE add_ons SET id = ?, name = ?, code = ?, category = ?, is_active = ?, "
-                               "is_add_on = ?, is_used = ?, products = ?, quantity = ?, unit = ?, unit_price = ?, "
-                               "unit_price_gross = ?, updated_at = ?, created_at = ?, deleted_at = ? WHERE id = ?"),
-                {text(p.id), text(p.name), text(p.code), jsonText(p.category.toJson()), flag(p.isActive),
-                 flag(p.isAddOn), flag(p.isUsed), jsonText(JsonList::write(p.products)), jsonText(p.quantity.toJson()),
-                 jsonText(p.unit.toJson()), jsonText(p.unitPrice.toJson()), jsonText(p.unitPriceGross.toJson()),
-                 text(p.updated.time), text(p.created.time), text(p.deleted.time), text(p.id)})
-        .numRowsAffected();
-}
-
-QString DBProvider::addOnsLastCreated()
-{
-    return requiredStamp(*this, QStringLiteral("add_ons"), QStringLiteral("created_at"), NullStamp::Error);
-}
-
-QString DBProvider::addOnsLastUpdated()
-{
-    return requiredStamp(*this, QStringLiteral("add_ons"), QStringLiteral("updated_at"), NullStamp::Error);
-}
-
-std::optional<QString> DBProvider::addOnsLastDeleted()
-{
-    return lastStamp(*this, QStringLiteral("add_ons"), QStringLiteral("deleted_at"), NullStamp::Nothing);
-}
-
-bool DBProvider::addOnsAvailable()
-{
-    return available(QStringLiteral("add_ons"));
+    return exec(addOnColumns().update(), addOnColumns().edited(p, text(p.id))).numRowsAffected();
 }
 
 qint64 DBProvider::getTotalAddOnsCount()
@@ -343,26 +300,6 @@ int DBProvider::productAddonEdit(const ProductAddon &a)
         .numRowsAffected();
 }
 
-QString DBProvider::productAddonLastCreated()
-{
-    return requiredStamp(*this, QStringLiteral("product_addons"), QStringLiteral("created_at"), NullStamp::Error);
-}
-
-QString DBProvider::productAddonLastUpdated()
-{
-    return requiredStamp(*this, QStringLiteral("product_addons"), QStringLiteral("updated_at"), NullStamp::Error);
-}
-
-std::optional<QString> DBProvider::productAddonLastDeleted()
-{
-    return lastStamp(*this, QStringLiteral("product_addons"), QStringLiteral("deleted_at"), NullStamp::Nothing);
-}
-
-bool DBProvider::productAddonAvailable()
-{
-    return available(QStringLiteral("product_addons"));
-}
-
 QList<ProductAddon> DBProvider::productAddonList(const QueryParam &param)
 {
     Where w;
@@ -391,7 +328,7 @@ QList<ProductAddon> DBProvider::productAddonList(const QueryParam &param)
 
 DbWrite DBProvider::sellingPriceAddWrite(const SellingPrice &p)
 {
-    return DbWrite{kSellingPriceAdd, sellingPriceValues(p)};
+    return DbWrite{sellingPriceColumns().replace(), sellingPriceColumns().added(p)};
 }
 
 void DBProvider::sellingPriceAdd(const SellingPrice &p)
@@ -409,33 +346,7 @@ void DBProvider::sellingPriceAddAll(const QList<SellingPrice> &prices)
 
 int DBProvider::sellingPriceEdit(const SellingPrice &p, const QString &id)
 {
-    QVariantList values = sellingPriceValues(p);
-    values << text(p.deleted.time) << s(id);
-    return exec(QStringLiteral("UPDATE selling_price SET id = ?, product = ?, customer_classification = ?, "
-                               "department = ?, currency = ?, price = ?, quantity = ?, unit = ?, updated_at = ?, "
-                               "created_at = ?, deleted_at = ? WHERE id = ?"),
-                values)
-        .numRowsAffected();
-}
-
-QString DBProvider::sellingPriceLastCreated()
-{
-    return requiredStamp(*this, QStringLiteral("selling_price"), QStringLiteral("created_at"), NullStamp::NoData);
-}
-
-QString DBProvider::sellingPriceLastUpdated()
-{
-    return requiredStamp(*this, QStringLiteral("selling_price"), QStringLiteral("updated_at"), NullStamp::NoData);
-}
-
-QString DBProvider::sellingPriceLastDeleted()
-{
-    return requiredStamp(*this, QStringLiteral("selling_price"), QStringLiteral("deleted_at"), NullStamp::NoData);
-}
-
-bool DBProvider::sellingPriceAvailable()
-{
-    return available(QStringLiteral("selling_price"));
+    return exec(sellingPriceColumns().update(), sellingPriceColumns().edited(p, s(id))).numRowsAffected();
 }
 
 QList<SellingPrice> DBProvider::sellingPriceList(const QueryParam &param)
@@ -470,9 +381,7 @@ int DBProvider::sellingPriceDeleted(const SellingPrice &p)
 
 DbWrite DBProvider::productAddWrite(const Product &p)
 {
-    QVariantList values = productValues(p);
-    values << text(p.updated.time) << text(p.created.time);
-    return DbWrite{kProductAdd, std::move(values)};
+    return DbWrite{productColumns().replace(), productColumns().added(p)};
 }
 
 void DBProvider::productAdd(const Product &p)
@@ -490,41 +399,7 @@ void DBProvider::productAddAll(const QList<Product> &products)
 
 int DBProvider::productEdit(const Product &p, const std::optional<QString> &id)
 {
-    QVariantList values = productValues(p);
-    values.swapItemsAt(0, 1); // the statement sets name before id
-    values << text(p.updated.time) << text(p.created.time) << text(p.deleted.time) << text(id ? id : p.id);
-    return exec(QStringLiteral("UPDATE product_catalogs SET name = ?, id = ?, code = ?, status = ?, description = ?, "
-                               "unit_price_gross = ?, unit_price = ?, products = ?, packages = ?, variants = ?, "
-                               "add_ons = ?, is_add_on = ?, attachments = ?, is_active = ?, is_package = ?, "
-                               "is_favorite = ?, is_used = ?, id_product_category = ?, restricted_departments = ?, "
-                               "updated_at = ?, created_at = ?, deleted_at = ? WHERE id = ?"),
-                values)
-        .numRowsAffected();
-}
-
-QString DBProvider::productLastCreated()
-{
-    return requiredStamp(*this, QStringLiteral("product_catalogs"), QStringLiteral("created_at"), NullStamp::NoData);
-}
-
-QString DBProvider::productLastUpdated()
-{
-    return requiredStamp(*this, QStringLiteral("product_catalogs"), QStringLiteral("updated_at"), NullStamp::NoData);
-}
-
-QString DBProvider::productLastDeleted()
-{
-    const auto stamp = lastStamp(*this, QStringLiteral("product_catalogs"), QStringLiteral("deleted_at"), NullStamp::Nothing);
-    if (!stamp)
-        return QStringLiteral("No Data");
-    qCDebug(lcLocalDb) << "======= log =======";
-    qCDebug(lcLocalDb) << *stamp;
-    return *stamp;
-}
-
-bool DBProvider::productAvailable()
-{
-    return available(QStringLiteral("product_catalogs"));
+    return exec(productColumns().update(), productColumns().edited(p, text(id ? id : p.id))).numRowsAffected();
 }
 
 QList<Product> DBProvider::productList(const QueryParam &param)

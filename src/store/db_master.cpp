@@ -1,5 +1,6 @@
 // Query families of promotions, customers, accounts, taxes, warehouses, payment methods, printers
 // and the device's transaction settings.
+#include "store/columns.h"
 #include "store/dbprovider.h"
 #include "store/dbrows.h"
 
@@ -30,44 +31,51 @@ QString emptyOr(bool empty, const QJsonObject &o)
     return empty ? QStringLiteral("") : jsonText(o);
 }
 
-QVariantList promoValues(const ProductDiscount &p)
+const Columns<ProductDiscount> &promoColumns()
 {
-    const QJsonArray outlets = p.restrictedDepartments;
-    return {s(p.id),
-            s(p.name),
-            s(p.type),
-            s(p.code),
-            s(p.description),
-            flag(p.isDiscountForOtherProduct),
-            flag(p.isActive),
-            listText(JsonList::write(p.discountedProducts)),
-            listText(outlets),
-            emptyOr(p.validDate.isEmpty(), p.validDate.toJson()),
-            emptyOr(p.validTime.isEmpty(), p.validTime.toJson()),
-            jsonText(p.validDay.toJson()),
-            jsonText(JsonList::write(p.restrictedProducts)),
-            jsonText(outlets),
-            jsonText(p.reward.toJson()),
-            p.minimumSales ? jsonText(p.minimumSales->toJson()) : QStringLiteral("null"),
-            jsonText(p.quota.toJson()),
-            // Written id first, so the promotions of one item sort together.
-            (p.product.id && p.product.id->isEmpty()) ? QStringLiteral("") : QString::fromUtf8(jsonText(p.product)),
-            emptyOr(p.unit.id.isEmpty(), p.unit.toJson()),
-            emptyOr(p.customer.id.isEmpty(), p.customer.toJson()),
-            emptyOr(p.customerClassification.id.isEmpty(), p.customerClassification.toJson()),
-            emptyOr(!p.currency.contains(QStringLiteral("id")) || p.currency.value(QStringLiteral("id")).isNull(), p.currency),
-            jsonText(p.quantity.toJson()),
-            jsonText(p.amount.toJson()),
-            emptyOr(p.discount.type.isEmpty(), p.discount.toJson()),
-            text(p.updated.time),
-            text(p.created.time),
-            text(p.deleted.time)};
+    using Promo = ProductDiscount;
+    static const Columns<Promo> columns(
+        SyncedTables::promos.name,
+        {{"id", [](const Promo &p) { return s(p.id); }},
+         {"name", [](const Promo &p) { return s(p.name); }},
+         {"type", [](const Promo &p) { return s(p.type); }},
+         {"code", [](const Promo &p) { return s(p.code); }},
+         {"description", [](const Promo &p) { return s(p.description); }},
+         {"is_discount_for_other_product", [](const Promo &p) { return flag(p.isDiscountForOtherProduct); }},
+         {"is_active", [](const Promo &p) { return flag(p.isActive); }},
+         {"discounted_products", [](const Promo &p) { return listText(JsonList::write(p.discountedProducts)); }},
+         {"departments", [](const Promo &p) { return listText(p.restrictedDepartments); }},
+         {"valid_date", [](const Promo &p) { return emptyOr(p.validDate.isEmpty(), p.validDate.toJson()); }},
+         {"valid_time", [](const Promo &p) { return emptyOr(p.validTime.isEmpty(), p.validTime.toJson()); }},
+         {"valid_day", [](const Promo &p) { return jsonText(p.validDay.toJson()); }},
+         {"restricted_products", [](const Promo &p) { return jsonText(JsonList::write(p.restrictedProducts)); }},
+         {"restricted_departments", [](const Promo &p) { return jsonText(p.restrictedDepartments); }},
+         {"reward", [](const Promo &p) { return jsonText(p.reward.toJson()); }},
+         {"minimum_sales",
+          [](const Promo &p) { return p.minimumSales ? jsonText(p.minimumSales->toJson()) : QStringLiteral("null"); }},
+         {"quota", [](const Promo &p) { return jsonText(p.quota.toJson()); }},
+         // Written id first, so the promotions of one item sort together.
+         {"product",
+          [](const Promo &p) {
+              return (p.product.id && p.product.id->isEmpty()) ? QStringLiteral("") : QString::fromUtf8(jsonText(p.product));
+          }},
+         {"unit", [](const Promo &p) { return emptyOr(p.unit.id.isEmpty(), p.unit.toJson()); }},
+         {"customer", [](const Promo &p) { return emptyOr(p.customer.id.isEmpty(), p.customer.toJson()); }},
+         {"customer_classification",
+          [](const Promo &p) { return emptyOr(p.customerClassification.id.isEmpty(), p.customerClassification.toJson()); }},
+         {"currency",
+          [](const Promo &p) {
+              return emptyOr(!p.currency.contains(QStringLiteral("id")) || p.currency.value(QStringLiteral("id")).isNull(),
+                             p.currency);
+          }},
+         {"quantity", [](const Promo &p) { return jsonText(p.quantity.toJson()); }},
+         {"amount", [](const Promo &p) { return jsonText(p.amount.toJson()); }},
+         {"discount", [](const Promo &p) { return emptyOr(p.discount.type.isEmpty(), p.discount.toJson()); }},
+         {"updated_at", [](const Promo &p) { return text(p.updated.time); }},
+         {"created_at", [](const Promo &p) { return text(p.created.time); }},
+         {"deleted_at", [](const Promo &p) { return text(p.deleted.time); }}});
+    return columns;
 }
-
-const QString kPromoColumns = QStringLiteral(
-    "id,name,type,code,description,is_discount_for_other_product,is_active,discounted_products,departments,"
-    "valid_date,valid_time,valid_day,restricted_products,restricted_departments,reward,minimum_sales,quota,product,"
-    "unit,customer,customer_classification,currency,quantity,amount,discount,updated_at,created_at,deleted_at");
 
 ProductDiscount promoFromRow(QJsonObject row)
 {
@@ -116,26 +124,31 @@ QList<ProductDiscount> promoList(DBProvider &db, const QString &sql, const QVari
 
 // ---- contacts
 
-QVariantList contactValues(const Contact &c)
+const Columns<Contact> &contactColumns()
 {
-    return {s(c.id),
-            s(c.name),
-            s(c.code),
-            s(c.bussinessIdNumber),
-            s(c.taxIdNumber),
-            flag(c.isCustomer),
-            flag(c.isSupplier),
-            flag(c.isEmployee),
-            flag(c.isActive),
-            flag(c.isSynced),
-            c.creditLimit,
-            jsonText(JsonList::write(c.emails)),
-            jsonText(JsonList::write(c.phones)),
-            jsonText(JsonList::write(c.addresses)),
-            jsonText(JsonList::write(c.contactPersons)),
-            jsonText(c.classification.value_or(ContactClassification{}).toJson()),
-            text(c.updated.time),
-            text(c.created.time)};
+    static const Columns<Contact> columns(
+        SyncedTables::contacts.name,
+        {{"id", [](const Contact &c) { return s(c.id); }},
+         {"name", [](const Contact &c) { return s(c.name); }},
+         {"code", [](const Contact &c) { return s(c.code); }},
+         {"bussiness_id_number", [](const Contact &c) { return s(c.bussinessIdNumber); }},
+         {"tax_id_number", [](const Contact &c) { return s(c.taxIdNumber); }},
+         {"is_customer", [](const Contact &c) { return flag(c.isCustomer); }},
+         {"is_supplier", [](const Contact &c) { return flag(c.isSupplier); }},
+         {"is_employee", [](const Contact &c) { return flag(c.isEmployee); }},
+         {"is_active", [](const Contact &c) { return flag(c.isActive); }},
+         {"is_synced", [](const Contact &c) { return flag(c.isSynced); }},
+         {"credit_limit", [](const Contact &c) { return QVariant(c.creditLimit); }},
+         {"emails", [](const Contact &c) { return jsonText(JsonList::write(c.emails)); }},
+         {"phones", [](const Contact &c) { return jsonText(JsonList::write(c.phones)); }},
+         {"addresses", [](const Contact &c) { return jsonText(JsonList::write(c.addresses)); }},
+         {"contact_persons", [](const Contact &c) { return jsonText(JsonList::write(c.contactPersons)); }},
+         {"classification",
+          [](const Contact &c) { return jsonText(c.classification.value_or(ContactClassification{}).toJson()); }},
+         {"updated_at", [](const Contact &c) { return text(c.updated.time); }},
+         {"created_at", [](const Contact &c) { return text(c.created.time); }},
+         {"deleted_at", [](const Contact &c) { return text(c.deleted.time); }, Columns<Contact>::EditOnly}});
+    return columns;
 }
 
 Contact contactFromRow(const QJsonObject &row)
@@ -170,26 +183,43 @@ QString valueText(const QJsonValue &v)
     return QStringLiteral("null");
 }
 
-QVariantList paymentMethodValues(const PaymentMethodCore &m)
+void requireStamps(const PaymentMethodCore &m)
 {
     if (!m.created || !m.updated)
         throw DbError(QStringLiteral("payment method %1 has no created or updated stamp").arg(m.id.value_or(QString())));
-    return {text(m.type),
-            text(m.code),
-            text(m.name),
-            s(m.description),
-            valueText(nullable(m.department)),
-            jsonText(JsonList::write(m.restrictedDepartments)),
-            valueText(m.account ? QJsonValue(m.account->toJson()) : QJsonValue(QJsonValue::Null)),
-            valueText(m.channel ? QJsonValue(m.channel->toJson()) : QJsonValue(QJsonValue::Null)),
-            valueText(nullable(m.bankAccount)),
-            s(m.imageUrl),
-            valueText(nullable(m.digitalPayment)),
-            flag(m.isActive.value_or(false)),
-            flag(m.isDefault.value_or(false)),
-            flag(m.isCash.value_or(false)),
-            text(m.created->time),
-            text(m.updated->time)};
+}
+
+QJsonValue objectOrNull(const auto &v)
+{
+    return v ? QJsonValue(v->toJson()) : QJsonValue(QJsonValue::Null);
+}
+
+// The created and updated stamps are present (requireStamps).
+const Columns<PaymentMethodCore> &paymentMethodColumns()
+{
+    using Method = PaymentMethodCore;
+    static const Columns<Method> columns(
+        SyncedTables::paymentMethods.name,
+        {{"id", [](const Method &m) { return text(m.id); }},
+         {"type", [](const Method &m) { return text(m.type); }},
+         {"code", [](const Method &m) { return text(m.code); }},
+         {"name", [](const Method &m) { return text(m.name); }},
+         {"description", [](const Method &m) { return s(m.description); }},
+         {"department", [](const Method &m) { return valueText(nullable(m.department)); }},
+         {"restricted_departments", [](const Method &m) { return jsonText(JsonList::write(m.restrictedDepartments)); }},
+         {"account", [](const Method &m) { return valueText(objectOrNull(m.account)); }},
+         {"channel", [](const Method &m) { return valueText(objectOrNull(m.channel)); }},
+         {"bank_account", [](const Method &m) { return valueText(nullable(m.bankAccount)); }},
+         {"image_url", [](const Method &m) { return s(m.imageUrl); }},
+         {"digital_payment", [](const Method &m) { return valueText(nullable(m.digitalPayment)); }},
+         {"is_active", [](const Method &m) { return flag(m.isActive.value_or(false)); }},
+         {"is_default", [](const Method &m) { return flag(m.isDefault.value_or(false)); }},
+         {"is_cash", [](const Method &m) { return flag(m.isCash.value_or(false)); }},
+         {"created_at", [](const Method &m) { return text(m.created->time); }},
+         {"updated_at", [](const Method &m) { return text(m.updated->time); }},
+         {"deleted_at", [](const Method &m) { return text(m.deleted ? m.deleted->time : std::nullopt); },
+          Columns<Method>::EditOnly}});
+    return columns;
 }
 
 PaymentMethodCore paymentMethodFromRow(QJsonObject row)
@@ -247,24 +277,12 @@ PrinterSetting printerFromRow(QJsonObject row)
 
 qint64 DBProvider::productDiscountAdd(const ProductDiscount &promo)
 {
-    return exec(QStringLiteral("REPLACE INTO product_discount (") + kPromoColumns +
-                    QStringLiteral(") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                promoValues(promo))
-        .lastInsertId()
-        .toLongLong();
+    return exec(promoColumns().replace(), promoColumns().added(promo)).lastInsertId().toLongLong();
 }
 
 int DBProvider::productDiscountEdit(const ProductDiscount &promo, const QString &id)
 {
-    QStringList sets;
-    for (const QString &c : kPromoColumns.split(QLatin1Char(',')))
-        sets << c + QStringLiteral(" = ?");
-    QVariantList values = promoValues(promo);
-    values << s(id);
-    return exec(QStringLiteral("UPDATE product_discount SET ") + sets.join(QStringLiteral(", ")) +
-                    QStringLiteral(" WHERE id = ?"),
-                values)
-        .numRowsAffected();
+    return exec(promoColumns().update(), promoColumns().edited(promo, s(id))).numRowsAffected();
 }
 
 QList<ProductDiscount> DBProvider::productDiscountList(const QueryParam &param)
@@ -293,35 +311,11 @@ int DBProvider::productDiscountDeleted(const ProductDiscount &promo)
     return exec(QStringLiteral("DELETE FROM product_discount WHERE id = ?"), {s(promo.id)}).numRowsAffected();
 }
 
-QString DBProvider::productDiscountLastCreated()
-{
-    return requiredStamp(*this, QStringLiteral("product_discount"), QStringLiteral("created_at"), NullStamp::Error);
-}
-
-QString DBProvider::productDiscountLastUpdated()
-{
-    return requiredStamp(*this, QStringLiteral("product_discount"), QStringLiteral("updated_at"), NullStamp::Error);
-}
-
-std::optional<QString> DBProvider::productDiscountLastDeleted()
-{
-    return lastStamp(*this, QStringLiteral("product_discount"), QStringLiteral("deleted_at"), NullStamp::Nothing);
-}
-
-bool DBProvider::productDiscountAvailable()
-{
-    return available(QStringLiteral("product_discount"));
-}
-
 // ---------------------------------------------------------------- contacts
 
 DbWrite DBProvider::contactAddWrite(const Contact &c)
 {
-    return DbWrite{QStringLiteral("REPLACE INTO contacts (id,name,code,bussiness_id_number,tax_id_number,is_customer,"
-                                  "is_supplier,is_employee,is_active,is_synced,credit_limit,emails,phones,addresses,"
-                                  "contact_persons,classification,updated_at,created_at) "
-                                  "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                   contactValues(c)};
+    return DbWrite{contactColumns().replace(), contactColumns().added(c)};
 }
 
 void DBProvider::contactAdd(const Contact &c)
@@ -331,36 +325,7 @@ void DBProvider::contactAdd(const Contact &c)
 
 int DBProvider::contactEdit(const Contact &c)
 {
-    QVariantList v = contactValues(c);
-    v.swapItemsAt(0, 1); // the statement sets name before id
-    v << text(c.deleted.time) << s(c.id);
-    return exec(QStringLiteral("UPDATE contacts SET name = ?, id = ?, code = ?, bussiness_id_number = ?, "
-                               "tax_id_number = ?, is_customer = ?, is_supplier = ?, is_employee = ?, is_active = ?, "
-                               "is_synced = ?, credit_limit = ?, emails = ?, phones = ?, addresses = ?, "
-                               "contact_persons = ?, classification = ?, updated_at = ?, created_at = ?, "
-                               "deleted_at = ? WHERE id = ?"),
-                v)
-        .numRowsAffected();
-}
-
-QString DBProvider::contactLastCreated()
-{
-    return requiredStamp(*this, QStringLiteral("contacts"), QStringLiteral("created_at"), NullStamp::Error);
-}
-
-QString DBProvider::contactLastUpdated()
-{
-    return requiredStamp(*this, QStringLiteral("contacts"), QStringLiteral("updated_at"), NullStamp::Error);
-}
-
-std::optional<QString> DBProvider::contactLastDeleted()
-{
-    return lastStamp(*this, QStringLiteral("contacts"), QStringLiteral("deleted_at"), NullStamp::Nothing);
-}
-
-bool DBProvider::contactAvailable()
-{
-    return available(QStringLiteral("contacts"));
+    return exec(contactColumns().update(), contactColumns().edited(c, s(c.id))).numRowsAffected();
 }
 
 QList<Contact> DBProvider::contactList(const QueryParam &param)
@@ -415,26 +380,6 @@ int DBProvider::accountEdit(const Account &a)
         .numRowsAffected();
 }
 
-QString DBProvider::accountLastCreated()
-{
-    return requiredStamp(*this, QStringLiteral("accounts"), QStringLiteral("created_at"), NullStamp::Error);
-}
-
-QString DBProvider::accountLastUpdated()
-{
-    return requiredStamp(*this, QStringLiteral("accounts"), QStringLiteral("updated_at"), NullStamp::Error);
-}
-
-std::optional<QString> DBProvider::accountLastDeleted()
-{
-    return lastStamp(*this, QStringLiteral("accounts"), QStringLiteral("deleted_at"), NullStamp::Nothing);
-}
-
-bool DBProvider::accountAvailable()
-{
-    return available(QStringLiteral("accounts"));
-}
-
 QList<Account> DBProvider::accountList(const QueryParam &param)
 {
     Where w;
@@ -472,26 +417,6 @@ int DBProvider::taxEdit(const Tax &t)
                                "deleted_at = ? WHERE id = ?"),
                 {s(t.name), s(t.code), t.rate, text(t.updated.time), text(t.created.time), text(t.deleted.time), s(t.id)})
         .numRowsAffected();
-}
-
-QString DBProvider::taxLastCreated()
-{
-    return requiredStamp(*this, QStringLiteral("taxes"), QStringLiteral("created_at"), NullStamp::Error);
-}
-
-QString DBProvider::taxLastUpdated()
-{
-    return requiredStamp(*this, QStringLiteral("taxes"), QStringLiteral("updated_at"), NullStamp::Error);
-}
-
-std::optional<QString> DBProvider::taxLastDeleted()
-{
-    return lastStamp(*this, QStringLiteral("taxes"), QStringLiteral("deleted_at"), NullStamp::Nothing);
-}
-
-bool DBProvider::taxAvailable()
-{
-    return available(QStringLiteral("taxes"));
 }
 
 QList<Tax> DBProvider::taxList(const QueryParam &param)
@@ -538,26 +463,6 @@ int DBProvider::warehouseEdit(const Warehouse &w)
         .numRowsAffected();
 }
 
-QString DBProvider::warehouseLastCreated()
-{
-    return requiredStamp(*this, QStringLiteral("warehouses"), QStringLiteral("created_at"), NullStamp::Error);
-}
-
-QString DBProvider::warehouseLastUpdated()
-{
-    return requiredStamp(*this, QStringLiteral("warehouses"), QStringLiteral("updated_at"), NullStamp::Error);
-}
-
-std::optional<QString> DBProvider::warehouseLastDeleted()
-{
-    return lastStamp(*this, QStringLiteral("warehouses"), QStringLiteral("deleted_at"), NullStamp::Nothing);
-}
-
-bool DBProvider::warehouseAvailable()
-{
-    return available(QStringLiteral("warehouses"));
-}
-
 QList<Warehouse> DBProvider::warehouseList(const QueryParam &param)
 {
     Where w;
@@ -585,44 +490,14 @@ qint64 DBProvider::getTotalWarehouseCount()
 
 void DBProvider::addPaymentMethods(const PaymentMethodCore &m)
 {
-    QVariantList v = paymentMethodValues(m);
-    v.prepend(text(m.id));
-    exec(QStringLiteral("REPLACE INTO payment_methods (id,type,code,name,description,department,restricted_departments,"
-                        "account,channel,bank_account,image_url,digital_payment,is_active,is_default,is_cash,created_at,"
-                        "updated_at) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-         v);
+    requireStamps(m);
+    exec(paymentMethodColumns().replace(), paymentMethodColumns().added(m));
 }
 
 int DBProvider::paymentMethodEdit(const PaymentMethodCore &m)
 {
-    QVariantList v = paymentMethodValues(m);
-    v << text(m.deleted ? m.deleted->time : std::nullopt) << text(m.id);
-    return exec(QStringLiteral("UPDATE payment_methods SET type = ?, code = ?, name = ?, description = ?, "
-                               "department = ?, restricted_departments = ?, account = ?, channel = ?, bank_account = ?, "
-                               "image_url = ?, digital_payment = ?, is_active = ?, is_default = ?, is_cash = ?, "
-                               "created_at = ?, updated_at = ?, deleted_at = ? WHERE id = ?"),
-                v)
-        .numRowsAffected();
-}
-
-QString DBProvider::paymentMethodLastCreated()
-{
-    return requiredStamp(*this, QStringLiteral("payment_methods"), QStringLiteral("created_at"), NullStamp::Error);
-}
-
-QString DBProvider::paymentMethodLastUpdated()
-{
-    return requiredStamp(*this, QStringLiteral("payment_methods"), QStringLiteral("updated_at"), NullStamp::Error);
-}
-
-std::optional<QString> DBProvider::paymentMethodLastDeleted()
-{
-    return lastStamp(*this, QStringLiteral("payment_methods"), QStringLiteral("deleted_at"), NullStamp::Nothing);
-}
-
-bool DBProvider::paymentMethodAvailable()
-{
-    return available(QStringLiteral("payment_methods"));
+    requireStamps(m);
+    return exec(paymentMethodColumns().update(), paymentMethodColumns().edited(m, text(m.id))).numRowsAffected();
 }
 
 QList<PaymentMethodCore> DBProvider::paymentMethodsList()

@@ -483,9 +483,37 @@ QList<QJsonObject> DBProvider::select(const QString &sql, const QVariantList &ar
     return rows;
 }
 
-bool DBProvider::available(const QString &table)
+bool DBProvider::available(const SyncedTable &table)
 {
-    return !select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" LIMIT 1"), {}).isEmpty();
+    return !select(QStringLiteral("SELECT * FROM ") + QLatin1String(table.name) + QStringLiteral(" LIMIT 1"), {}).isEmpty();
+}
+
+std::optional<QString> DBProvider::newestStamp(const SyncedTable &table, Stamp which)
+{
+    const QString name = QString::fromLatin1(table.name);
+    const QString column = QString::fromLatin1(SyncedTable::column(which));
+    const QList<QJsonObject> rows = select(QStringLiteral("SELECT %2 FROM %1 ORDER BY %2 DESC LIMIT 1").arg(name, column), {});
+    if (rows.isEmpty())
+        throw DbError(QStringLiteral("no rows in %1").arg(name));
+    const QJsonValue v = rows.first().value(column);
+    if (v.isString())
+        return v.toString();
+    return std::nullopt;
+}
+
+QString DBProvider::newestStampText(const SyncedTable &table, Stamp which)
+{
+    if (std::optional<QString> stamp = newestStamp(table, which))
+        return *stamp;
+    switch (table.onNull(which)) {
+    case NullStamp::Nothing:
+        return QString();
+    case NullStamp::NoData:
+        return QStringLiteral("No Data");
+    case NullStamp::Error:
+        break;
+    }
+    throw DbError(QStringLiteral("no %1 stamp in %2").arg(QLatin1String(SyncedTable::column(which)), QLatin1String(table.name)));
 }
 
 qint64 DBProvider::count(const QString &sql)

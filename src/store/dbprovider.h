@@ -15,6 +15,7 @@
 #include "records/tax/tax.h"
 #include "records/unit/unit.h"
 #include "records/warehouse/warehouse.h"
+#include "store/syncedtables.h"
 #include "store/textindex.h"
 
 #include <QHash>
@@ -101,13 +102,21 @@ public:
     // Runs a statement made by one of the static ...Write builders.
     void write(const DbWrite &statement);
 
+    // The newest created_at, updated_at or deleted_at of a table the download fills; nothing when
+    // the newest row has none. An empty table fails the call.
+    std::optional<QString> newestStamp(const SyncedTable &table, Stamp which);
+    // The same with a NULL stamp read as the table's description says (an error or "No Data").
+    QString newestStampText(const SyncedTable &table, Stamp which);
+    // At least one row.
+    bool available(const SyncedTable &table);
+
     // --- units
     void unitAdd(const Unit &unit);
     int unitEdit(const Unit &unit);
-    QString unitLastCreated();
-    QString unitLastUpdated();
-    std::optional<QString> unitLastDeleted();
-    bool unitAvailable();
+    QString unitLastCreated() { return newestStampText(SyncedTables::units, Stamp::Created); }
+    QString unitLastUpdated() { return newestStampText(SyncedTables::units, Stamp::Updated); }
+    std::optional<QString> unitLastDeleted() { return newestStamp(SyncedTables::units, Stamp::Deleted); }
+    bool unitAvailable() { return available(SyncedTables::units); }
     QList<Unit> unitList(const QueryParam &param);
     qint64 getTotalUnitCount();
     Unit getUnitById(const QString &id);
@@ -115,10 +124,10 @@ public:
     // --- product categories
     void productCategoryAdd(const ProductCategory &category);
     int productCategoryEdit(const ProductCategory &category);
-    std::optional<QString> productCategoryLastCreated();
-    std::optional<QString> productCategoryLastUpdated();
-    std::optional<QString> productCategoryLastDeleted();
-    bool productCategoryAvailable();
+    std::optional<QString> productCategoryLastCreated() { return newestStamp(SyncedTables::categories, Stamp::Created); }
+    std::optional<QString> productCategoryLastUpdated() { return newestStamp(SyncedTables::categories, Stamp::Updated); }
+    std::optional<QString> productCategoryLastDeleted() { return newestStamp(SyncedTables::categories, Stamp::Deleted); }
+    bool productCategoryAvailable() { return available(SyncedTables::categories); }
     QList<ProductCategory> productCategoryList(const QueryParam &param);
     qint64 getTotalProductCategoryCount();
     ProductCategory getProductCategoryById(const QString &id);
@@ -126,20 +135,20 @@ public:
     // --- add-on items (rows are counted and deleted, never read back)
     void addOnsAdd(const Product &item);
     int addOnsEdit(const Product &item);
-    QString addOnsLastCreated();
-    QString addOnsLastUpdated();
-    std::optional<QString> addOnsLastDeleted();
-    bool addOnsAvailable();
+    QString addOnsLastCreated() { return newestStampText(SyncedTables::addOns, Stamp::Created); }
+    QString addOnsLastUpdated() { return newestStampText(SyncedTables::addOns, Stamp::Updated); }
+    std::optional<QString> addOnsLastDeleted() { return newestStamp(SyncedTables::addOns, Stamp::Deleted); }
+    bool addOnsAvailable() { return available(SyncedTables::addOns); }
     qint64 getTotalAddOnsCount();
     int addOnsDelete(const QString &id);
 
     // --- product add-on links
     void productAddonAdd(const ProductAddon &link);
     int productAddonEdit(const ProductAddon &link);
-    QString productAddonLastCreated();
-    QString productAddonLastUpdated();
-    std::optional<QString> productAddonLastDeleted();
-    bool productAddonAvailable();
+    QString productAddonLastCreated() { return newestStampText(SyncedTables::productAddons, Stamp::Created); }
+    QString productAddonLastUpdated() { return newestStampText(SyncedTables::productAddons, Stamp::Updated); }
+    std::optional<QString> productAddonLastDeleted() { return newestStamp(SyncedTables::productAddons, Stamp::Deleted); }
+    bool productAddonAvailable() { return available(SyncedTables::productAddons); }
     QList<ProductAddon> productAddonList(const QueryParam &param);
 
     // --- selling prices ("No Data" when the newest stamp is empty)
@@ -148,10 +157,10 @@ public:
     // One transaction for a downloaded page.
     void sellingPriceAddAll(const QList<SellingPrice> &prices);
     int sellingPriceEdit(const SellingPrice &price, const QString &id);
-    QString sellingPriceLastCreated();
-    QString sellingPriceLastUpdated();
-    QString sellingPriceLastDeleted();
-    bool sellingPriceAvailable();
+    QString sellingPriceLastCreated() { return newestStampText(SyncedTables::sellingPrices, Stamp::Created); }
+    QString sellingPriceLastUpdated() { return newestStampText(SyncedTables::sellingPrices, Stamp::Updated); }
+    QString sellingPriceLastDeleted() { return newestStampText(SyncedTables::sellingPrices, Stamp::Deleted); }
+    bool sellingPriceAvailable() { return available(SyncedTables::sellingPrices); }
     QList<SellingPrice> sellingPriceList(const QueryParam &param);
     int sellingPriceDeleted(const SellingPrice &price);
 
@@ -161,10 +170,10 @@ public:
     // One transaction for a downloaded page.
     void productAddAll(const QList<Product> &products);
     int productEdit(const Product &product, const std::optional<QString> &id = std::nullopt);
-    QString productLastCreated();
-    QString productLastUpdated();
-    QString productLastDeleted();
-    bool productAvailable();
+    QString productLastCreated() { return newestStampText(SyncedTables::products, Stamp::Created); }
+    QString productLastUpdated() { return newestStampText(SyncedTables::products, Stamp::Updated); }
+    QString productLastDeleted() { return newestStampText(SyncedTables::products, Stamp::Deleted); }
+    bool productAvailable() { return available(SyncedTables::products); }
     QList<Product> productList(const QueryParam &param);
     qint64 getTotalProductCount(const QueryParam &param);
     QList<Product> getProductByChildrenCode(const QueryParam &param,
@@ -197,19 +206,19 @@ public:
     // The promotions the engine matches: active and not deleted on the server, at most perPage.
     QList<ProductDiscount> activeProductDiscounts(int perPage = 100);
     int productDiscountDeleted(const ProductDiscount &promo);
-    QString productDiscountLastCreated();
-    QString productDiscountLastUpdated();
-    std::optional<QString> productDiscountLastDeleted();
-    bool productDiscountAvailable();
+    QString productDiscountLastCreated() { return newestStampText(SyncedTables::promos, Stamp::Created); }
+    QString productDiscountLastUpdated() { return newestStampText(SyncedTables::promos, Stamp::Updated); }
+    std::optional<QString> productDiscountLastDeleted() { return newestStamp(SyncedTables::promos, Stamp::Deleted); }
+    bool productDiscountAvailable() { return available(SyncedTables::promos); }
 
     // --- contacts
     void contactAdd(const Contact &contact);
     static DbWrite contactAddWrite(const Contact &contact);
     int contactEdit(const Contact &contact);
-    QString contactLastCreated();
-    QString contactLastUpdated();
-    std::optional<QString> contactLastDeleted();
-    bool contactAvailable();
+    QString contactLastCreated() { return newestStampText(SyncedTables::contacts, Stamp::Created); }
+    QString contactLastUpdated() { return newestStampText(SyncedTables::contacts, Stamp::Updated); }
+    std::optional<QString> contactLastDeleted() { return newestStamp(SyncedTables::contacts, Stamp::Deleted); }
+    bool contactAvailable() { return available(SyncedTables::contacts); }
     QList<Contact> contactList(const QueryParam &param);
     qint64 getTotalContactCount();
     std::optional<Contact> contactDetail(const QString &id);
@@ -217,30 +226,30 @@ public:
     // --- accounts
     void accountAdd(const Account &account);
     int accountEdit(const Account &account);
-    QString accountLastCreated();
-    QString accountLastUpdated();
-    std::optional<QString> accountLastDeleted();
-    bool accountAvailable();
+    QString accountLastCreated() { return newestStampText(SyncedTables::accounts, Stamp::Created); }
+    QString accountLastUpdated() { return newestStampText(SyncedTables::accounts, Stamp::Updated); }
+    std::optional<QString> accountLastDeleted() { return newestStamp(SyncedTables::accounts, Stamp::Deleted); }
+    bool accountAvailable() { return available(SyncedTables::accounts); }
     QList<Account> accountList(const QueryParam &param);
     qint64 getTotalAccountCount();
 
     // --- taxes
     void taxAdd(const Tax &tax);
     int taxEdit(const Tax &tax);
-    QString taxLastCreated();
-    QString taxLastUpdated();
-    std::optional<QString> taxLastDeleted();
-    bool taxAvailable();
+    QString taxLastCreated() { return newestStampText(SyncedTables::taxes, Stamp::Created); }
+    QString taxLastUpdated() { return newestStampText(SyncedTables::taxes, Stamp::Updated); }
+    std::optional<QString> taxLastDeleted() { return newestStamp(SyncedTables::taxes, Stamp::Deleted); }
+    bool taxAvailable() { return available(SyncedTables::taxes); }
     QList<Tax> taxList(const QueryParam &param);
     qint64 getTotalTaxCount();
 
     // --- warehouses
     void warehouseAdd(const Warehouse &warehouse);
     int warehouseEdit(const Warehouse &warehouse);
-    QString warehouseLastCreated();
-    QString warehouseLastUpdated();
-    std::optional<QString> warehouseLastDeleted();
-    bool warehouseAvailable();
+    QString warehouseLastCreated() { return newestStampText(SyncedTables::warehouses, Stamp::Created); }
+    QString warehouseLastUpdated() { return newestStampText(SyncedTables::warehouses, Stamp::Updated); }
+    std::optional<QString> warehouseLastDeleted() { return newestStamp(SyncedTables::warehouses, Stamp::Deleted); }
+    bool warehouseAvailable() { return available(SyncedTables::warehouses); }
     QList<Warehouse> warehouseList(const QueryParam &param);
     qint64 getTotalWarehouseCount();
 
@@ -248,10 +257,10 @@ public:
     void addPaymentMethods(const PaymentMethodCore &method);
     // Also carries the deleted stamp, so a method removed on the server leaves the checkout list.
     int paymentMethodEdit(const PaymentMethodCore &method);
-    QString paymentMethodLastCreated();
-    QString paymentMethodLastUpdated();
-    std::optional<QString> paymentMethodLastDeleted();
-    bool paymentMethodAvailable();
+    QString paymentMethodLastCreated() { return newestStampText(SyncedTables::paymentMethods, Stamp::Created); }
+    QString paymentMethodLastUpdated() { return newestStampText(SyncedTables::paymentMethods, Stamp::Updated); }
+    std::optional<QString> paymentMethodLastDeleted() { return newestStamp(SyncedTables::paymentMethods, Stamp::Deleted); }
+    bool paymentMethodAvailable() { return available(SyncedTables::paymentMethods); }
     QList<PaymentMethodCore> paymentMethodsList();
 
     // --- printers and transaction settings
@@ -272,7 +281,6 @@ private:
     DBProvider &operator=(const DBProvider &) = delete;
 
     QSqlQuery &prepared(const QString &sql);
-    bool available(const QString &table);
     qint64 count(const QString &sql);
     // Narrows a LIKE search over a JSON text column to the rows its text index names.
     void addCandidates(DbRows::Where &w, const char *table, const QString &search);

@@ -98,29 +98,4 @@ QString paging(const QueryParam &param, QVariantList &args)
     return QStringLiteral(" LIMIT ? OFFSET ?");
 }
 
-std::optional<QString> lastStamp(DBProvider &db, const QString &table, const QString &column, NullStamp onNull)
-{
-    const QList<QJsonObject> rows =
-        db.select(QStringLiteral("SELECT %2 FROM %1 ORDER BY %2 DESC LIMIT 1").arg(table, column), {});
-    if (rows.isEmpty())
-        throw DbError(QStringLiteral("no rows in %1").arg(table));
-    const QJsonValue v = rows.first().value(column);
-    if (v.isString())
-        return v.toString();
-    switch (onNull) {
-    case NullStamp::Nothing:
-        return std::nullopt;
-    case NullStamp::NoData:
-        return QStringLiteral("No Data");
-    case NullStamp::Error:
-        break;
-    }
-    throw DbError(QStringLiteral("no %1 stamp in %2").arg(column, table));
-}
-
-QString requiredStamp(DBProvider &db, const QString &table, const QString &column, NullStamp onNull)
-{
-    return lastStamp(db, table, column, onNull).value_or(QString());
-}
-
 } // namespace DbRows

@@ -15,8 +15,6 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcLocalDb)
 
-class DBProvider;
-
 // Hands a failed sales-invoice write to the database-error report.
 void reportSqlError(const QString &error);
 
@@ -70,12 +68,5 @@ struct Where
 
 // " LIMIT ? OFFSET ?" with its two values appended to args.
 QString paging(const QueryParam &param, QVariantList &args);
-
-// What a Last member gives when the newest stamp is NULL.
-enum class NullStamp { Nothing, Error, NoData };
-
-// The newest created_at / updated_at / deleted_at of a table; an empty table fails the call.
-std::optional<QString> lastStamp(DBProvider &db, const QString &table, const QString &column, NullStamp onNull);
-QString requiredStamp(DBProvider &db, const QString &table, const QString &column, NullStamp onNull);
 
 } // namespace DbRows

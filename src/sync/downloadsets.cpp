@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 #include "core/preferences.h"
+#include "sync/localtables.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +17,11 @@ const QString kNoData = QStringLiteral("No Data");
 QString num(int n)
 {
     return QString::number(n);
+}
+
+DBProvider &db()
+{
+    return DBProvider::db();
 }
 
 QString searchOf(const QueryParam &q)
@@ -41,10 +47,14 @@ QString outletWarehouseFilter()
     return QString();
 }
 
-SetDownloadSpec contacts()
+SetDescription contacts()
 {
-    SetDownloadSpec s;
+    SetDescription s;
     s.name = QStringLiteral("contacts");
+    s.localTable = LocalTables::inStore<Contact>(SyncedTables::contacts,
+        {.add = [](const Contact &r) { db().contactAdd(r); },
+         .edit = [](const Contact &r) { db().contactEdit(r); },
+         .addWrite = &DBProvider::contactAddWrite});
     s.listPath = [](const QueryParam &q) {
         return QStringLiteral("/contacts?sort[name]=1&search[name,code]=") + searchOf(q)
                + QStringLiteral("&is_customer=true&includes[other_fields,emails,phones,addresses,contact_persons]=true&page=")
@@ -58,10 +68,14 @@ SetDownloadSpec contacts()
     return s;
 }
 
-SetDownloadSpec productPrices()
+SetDescription productPrices()
 {
-    SetDownloadSpec s;
+    SetDescription s;
     s.name = QStringLiteral("product_prices");
+    s.localTable = LocalTables::inStore<SellingPrice>(SyncedTables::sellingPrices,
+        {.add = [](const SellingPrice &r) { db().sellingPriceAdd(r); },
+         .edit = [](const SellingPrice &r) { db().sellingPriceEdit(r, r.id.value_or(QString())); },
+         .addWrite = &DBProvider::sellingPriceAddWrite});
     s.listPath = [](const QueryParam &q) {
         return QStringLiteral("/product_prices?page=") + num(q.page) + QStringLiteral("&per_page=") + num(q.perPage)
                + QStringLiteral("&sort[date]=1&search[name]=") + searchOf(q) + q.filter;
@@ -75,10 +89,13 @@ SetDownloadSpec productPrices()
     return s;
 }
 
-SetDownloadSpec units()
+SetDescription units()
 {
-    SetDownloadSpec s;
+    SetDescription s;
     s.name = QStringLiteral("units");
+    s.localTable = LocalTables::inStore<Unit>(SyncedTables::units,
+        {.add = [](const Unit &r) { db().unitAdd(r); },
+         .edit = [](const Unit &r) { db().unitEdit(r); }});
     s.listPath = [](const QueryParam &q) {
         return QStringLiteral("/units?includes[convertions]=true&page=") + num(q.page) + QStringLiteral("&per_page=")
                + num(q.perPage) + QStringLiteral("&search[name,code]=") + searchOf(q) + q.filter;
@@ -91,10 +108,13 @@ SetDownloadSpec units()
     return s;
 }
 
-SetDownloadSpec taxes()
+SetDescription taxes()
 {
-    SetDownloadSpec s;
+    SetDescription s;
     s.name = QStringLiteral("taxes");
+    s.localTable = LocalTables::inStore<Tax>(SyncedTables::taxes,
+        {.add = [](const Tax &r) { db().taxAdd(r); },
+         .edit = [](const Tax &r) { db().taxEdit(r); }});
     // The filter stands first, right behind the "?".
     s.listPath = [](const QueryParam &q) {
         return QStringLiteral("/taxes?") + q.filter + QStringLiteral("&page=") + num(q.page) + QStringLiteral("&per_page=")
@@ -108,10 +128,13 @@ SetDownloadSpec taxes()
     return s;
 }
 
-SetDownloadSpec accounts()
+SetDescription accounts()
 {
-    SetDownloadSpec s;
+    SetDescription s;
     s.name = QStringLiteral("accounts");
+    s.localTable = LocalTables::inStore<Account>(SyncedTables::accounts,
+        {.add = [](const Account &r) { db().accountAdd(r); },
+         .edit = [](const Account &r) { db().accountEdit(r); }});
     s.listPath = [](const QueryParam &q) {
         return QStringLiteral("/accounts?classification&search[name]=") + searchOf(q) + QStringLiteral("&page=")
                + num(q.page) + QStringLiteral("&per_page=") + num(q.perPage) + q.filter;
@@ -123,10 +146,13 @@ SetDownloadSpec accounts()
     return s;
 }
 
-SetDownloadSpec paymentMethods()
+SetDescription paymentMethods()
 {
-    SetDownloadSpec s;
+    SetDescription s;
     s.name = QStringLiteral("payment_methods");
+    s.localTable = LocalTables::inStore<PaymentMethodCore>(SyncedTables::paymentMethods,
+        {.add = [](const PaymentMethodCore &r) { db().addPaymentMethods(r); },
+         .edit = [](const PaymentMethodCore &r) { db().paymentMethodEdit(r); }});
     // No page or page size: the server's own page size applies, the probe included.
     s.listPath = [](const QueryParam &q) {
         return QStringLiteral("/payment_methods?sort[type]=1&includes[restricted_departments]=true") + q.filter;
@@ -137,10 +163,13 @@ SetDownloadSpec paymentMethods()
     return s;
 }
 
-SetDownloadSpec warehouses()
+SetDescription warehouses()
 {
-    SetDownloadSpec s;
+    SetDescription s;
     s.name = QStringLiteral("warehouses");
+    s.localTable = LocalTables::inStore<Warehouse>(SyncedTables::warehouses,
+        {.add = [](const Warehouse &r) { db().warehouseAdd(r); },
+         .edit = [](const Warehouse &r) { db().warehouseEdit(r); }});
     s.listPath = [](const QueryParam &q) { return QStringLiteral("/warehouses?is_active=true") + q.filter; };
     s.completeFlag = QStringLiteral("isWarehouseSyncComplete");
     s.resumeKey = QStringLiteral("lastNextLoadmoreWarehouseUrl");
@@ -148,10 +177,13 @@ SetDownloadSpec warehouses()
     return s;
 }
 
-SetDownloadSpec promos()
+SetDescription promos()
 {
-    SetDownloadSpec s;
+    SetDescription s;
     s.name = QStringLiteral("promos");
+    s.localTable = LocalTables::inStore<ProductDiscount>(SyncedTables::promos,
+        {.add = [](const ProductDiscount &r) { db().productDiscountAdd(r); },
+         .edit = [](const ProductDiscount &r) { db().productDiscountEdit(r, r.id); }});
     s.listPath = [](const QueryParam &q) {
         return QStringLiteral("/promos?page=") + num(q.page) + QStringLiteral("&per_page=") + num(q.perPage)
                + QStringLiteral("&sort[date]=1&search[name]=") + searchOf(q) + q.filter;
@@ -163,10 +195,13 @@ SetDownloadSpec promos()
     return s;
 }
 
-SetDownloadSpec addOns()
+SetDescription addOns()
 {
-    SetDownloadSpec s;
+    SetDescription s;
     s.name = QStringLiteral("add_ons");
+    s.localTable = LocalTables::inStore<Product>(SyncedTables::addOns,
+        {.add = [](const Product &r) { db().addOnsAdd(r); },
+         .edit = [](const Product &r) { db().addOnsEdit(r); }});
     s.listPath = [](const QueryParam &q) {
         return QStringLiteral("/vemo/product_catalogs?includes[products]=true&is_add_on=true&page=") + num(q.page)
                + QStringLiteral("&per_page=") + num(q.perPage) + QStringLiteral("&search[name]=") + searchOf(q) + q.filter;
@@ -178,10 +213,13 @@ SetDownloadSpec addOns()
     return s;
 }
 
-SetDownloadSpec productCategories()
+SetDescription productCategories()
 {
-    SetDownloadSpec s;
+    SetDescription s;
     s.name = QStringLiteral("product_categories");
+    s.localTable = LocalTables::inStore<ProductCategory>(SyncedTables::categories,
+        {.add = [](const ProductCategory &r) { db().productCategoryAdd(r); },
+         .edit = [](const ProductCategory &r) { db().productCategoryEdit(r); }});
     // The search text is not part of this request.
     s.listPath = [](const QueryParam &q) {
         return QStringLiteral("/product_categories?is_salable=true&page=") + num(q.page) + QStringLiteral("&per_page=")
@@ -196,10 +234,14 @@ SetDownloadSpec productCategories()
     return s;
 }
 
-SetDownloadSpec productCatalogs()
+SetDescription productCatalogs()
 {
-    SetDownloadSpec s;
+    SetDescription s;
     s.name = QStringLiteral("product_catalogs");
+    s.localTable = LocalTables::inStore<Product>(SyncedTables::products,
+        {.add = [](const Product &r) { db().productAdd(r); },
+         .edit = [](const Product &r) { db().productEdit(r); },
+         .addWrite = &DBProvider::productAddWrite});
     s.listPath = [](const QueryParam &q) {
         // The full copy reads in the list's own order (by name), without the update sort.
         const QString filter = q.filter == kFullCopyFilter ? QString() : q.filter;
@@ -218,10 +260,13 @@ SetDownloadSpec productCatalogs()
     return s;
 }
 
-SetDownloadSpec productAddons()
+SetDescription productAddons()
 {
-    SetDownloadSpec s;
+    SetDescription s;
     s.name = QStringLiteral("product_addons");
+    s.localTable = LocalTables::inStore<ProductAddon>(SyncedTables::productAddons,
+        {.add = [](const ProductAddon &r) { db().productAddonAdd(r); },
+         .edit = [](const ProductAddon &r) { db().productAddonEdit(r); }});
     // Only the filter: the server's page size applies, and nothing counts in the progress.
     s.listPath = [](const QueryParam &q) { return QStringLiteral("/vemo/product_add_ons?") + q.filter; };
     s.pageSize = 10;
@@ -233,36 +278,23 @@ SetDownloadSpec productAddons()
     return s;
 }
 
-struct Entry
-{
-    const char *key;
-    SetDownloadSpec (*make)();
-};
-
-const Entry kSets[] = {
-    {"contacts", contacts},
-    {"product_prices", productPrices},
-    {"units", units},
-    {"taxes", taxes},
-    {"accounts", accounts},
-    {"payment_methods", paymentMethods},
-    {"warehouses", warehouses},
-    {"promos", promos},
-    {"add_ons", addOns},
-    {"product_categories", productCategories},
-    {"product_catalogs", productCatalogs},
-    {"product_addons", productAddons},
+// Every set, each described once, in download order; then the product add-on links (run by the
+// product forms only).
+SetDescription (*const kSets[])() = {
+    contacts, productPrices, units, taxes, accounts, paymentMethods, warehouses, promos, addOns, productCategories,
+    productCatalogs, productAddons,
 };
 
 } // namespace
 
 namespace DownloadSets {
 
-SetDownloadSpec spec(const QString &setKey)
+SetDescription spec(const QString &setKey)
 {
-    for (const Entry &e : kSets) {
-        if (setKey == QLatin1String(e.key))
-            return e.make();
+    for (const auto describe : kSets) {
+        SetDescription set = describe();
+        if (set.name == setKey)
+            return set;
     }
     throw std::out_of_range("no download set is named " + setKey.toStdString());
 }
@@ -270,8 +302,8 @@ SetDownloadSpec spec(const QString &setKey)
 QStringList keys()
 {
     QStringList out;
-    for (const Entry &e : kSets)
-        out << QString::fromLatin1(e.key);
+    for (const auto describe : kSets)
+        out << describe().name;
     return out;
 }
 

@@ -6,13 +6,13 @@
 #include <QStringList>
 
 // How each master-data set of the download, and the product add-on links, are asked of the
-// server and kept in the preferences, as descriptions for SetDownload.
+// server, kept in the preferences and stored, as descriptions for SetDownload.
 // The open lists and channels of the sets' screens are not set here: the owner of a screen's
 // list attaches openList and notify to the description it runs.
 namespace DownloadSets {
 
 // The description of one set; throws std::out_of_range for a key that names no set.
-SetDownloadSpec spec(const QString &setKey);
+SetDescription spec(const QString &setKey);
 
 // "&warehouse[id]=<id>" of the chosen outlet's warehouse ("" when it names none); the catalogue
 // is always read for it. Throws when no outlet is stored.

@@ -24,8 +24,8 @@ bool morePages(const RecordPage &page)
 
 } // namespace
 
-SetDownload::SetDownload(SetDownloadSpec spec, LocalSetTable &table, DioService &dio)
-    : m_spec(std::move(spec))
+SetDownload::SetDownload(SetDescription set, LocalSetTable &table, DioService &dio)
+    : m_spec(std::move(set))
     , m_table(table)
     , m_dio(dio)
 {
@@ -295,7 +295,7 @@ QCoro::Task<> SetDownload::createdIncrement(const QString &newest)
         any = true;
         m_table.add(r.json);
         if (m_spec.openList)
-            m_spec.openList(SetDownloadSpec::Change::Created, r.json);
+            m_spec.openList(SetDescription::Change::Created, r.json);
     }
     if (any && m_spec.notify)
         m_spec.notify();
@@ -317,7 +317,7 @@ QCoro::Task<> SetDownload::modifiedIncrement(const QString &newest)
         any = true;
         m_table.edit(r.json);
         if (m_spec.openList)
-            m_spec.openList(SetDownloadSpec::Change::Modified, r.json);
+            m_spec.openList(SetDescription::Change::Modified, r.json);
     }
     if (any && m_spec.notify)
         m_spec.notify();
@@ -384,7 +384,7 @@ QCoro::Task<> SetDownload::deletedIncrement(std::optional<QString> newest)
             any = true;
             m_table.edit(r.json);
             if (m_spec.openList)
-                m_spec.openList(SetDownloadSpec::Change::Deleted, r.json);
+                m_spec.openList(SetDescription::Change::Deleted, r.json);
         }
         if (any && m_spec.notify)
             m_spec.notify();

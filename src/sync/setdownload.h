@@ -6,8 +6,9 @@
 #include <QCoroTask>
 #include <QJsonObject>
 #include <QString>
-#include <functional>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
 
 // A server record kept as it came.
@@ -39,8 +40,8 @@ public:
     }
 };
 
-// How one set is downloaded: its requests, its bookkeeping keys and its few differences.
-struct SetDownloadSpec
+// One set of the download: its requests, its bookkeeping keys, its few differences and its table.
+struct SetDescription
 {
     QString name; // the set's key in the pull, such as "units"
     // The first-page request of the set's repository for a query (page, per-page count, filter).
@@ -67,6 +68,9 @@ struct SetDownloadSpec
     std::function<void(Change, const QJsonObject &)> openList;
     // Notified after the first page of an increment that had rows.
     std::function<void()> notify;
+
+    // The set's table in the local store (the download may also run over another table).
+    std::function<std::unique_ptr<LocalSetTable>()> localTable;
 };
 
 // The download every master-data set shares: a resumable full copy, then increments of the
@@ -74,10 +78,10 @@ struct SetDownloadSpec
 class SetDownload
 {
 public:
-    SetDownload(SetDownloadSpec spec, LocalSetTable &table, DioService &dio);
+    SetDownload(SetDescription set, LocalSetTable &table, DioService &dio);
 
     // Runs the download; fails only when the full copy fails (so the pull can mark the set)
-    // or where the set's spec says a failure passes on.
+    // or where the set's description says a failure passes on.
     QCoro::Task<> exec();
 
     // "2026-01-05T10:00:00.123+07:00" -> "2026-01-05T03:00:00"; blank stays blank.
@@ -113,7 +117,7 @@ private:
 
     static constexpr qsizetype kRowsPerWrite = 500;
 
-    SetDownloadSpec m_spec;
+    SetDescription m_spec;
     LocalSetTable &m_table;
     DioService &m_dio;
 };

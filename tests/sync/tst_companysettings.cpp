@@ -1,16 +1,11 @@
-#include "backoffice.h"
-#include "signedin.h"
+#include "signedinoffice.h"
 #include "wait.h"
 
-#include "core/config.h"
-#include "core/container.h"
 #include "core/preferences.h"
 #include "modules/company/repositories/companiesrepository.h"
 #include "sync/connectivitycontroller.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -27,19 +22,7 @@ class TestCompanySettings : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(m_dir.isValid());
-        m_office = std::make_unique<BackOffice>();
-        QVERIFY(m_office->listen());
-        m_office->seed(QJsonDocument::fromJson(
-                           "{\"companies\":[{\"slug\":\"toko.demo\",\"name\":\"Toko\"}],"
-                           "\"users\":[{\"email\":\"a@toko.test\",\"password\":\"x\",\"companies\":[\"toko.demo\"]}],"
-                           "\"data\":{\"toko.demo\":{\"company_settings\":[]}}}")
-                           .object());
-        signInTo(*m_office, m_dir.filePath(QStringLiteral("p%1.ini").arg(++m_run)), "a@toko.test",
-                 "{\"slug\":\"toko.demo\",\"company\":{\"name\":\"Toko\"}}");
-    }
+    void init() { QVERIFY(m_office.start(QJsonObject{{"company_settings", QJsonArray()}})); }
 
     void copiesTheSixSettings()
     {
@@ -123,9 +106,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<BackOffice> m_office;
-    int m_run = 0;
+    SignedInOffice m_office;
 };
 
 QTEST_GUILESS_MAIN(TestCompanySettings)

@@ -1,70 +1,20 @@
-#include "backoffice.h"
-#include "signedin.h"
+#include "memorytable.h"
+#include "signedinoffice.h"
 #include "wait.h"
 
 #include "core/config.h"
-#include "core/container.h"
 #include "core/http/interceptors.h"
 #include "core/preferences.h"
 #include "sync/connectivitycontroller.h"
 #include "sync/downloadsets.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
 namespace {
 
 const QString kSlug = QStringLiteral("toko.demo");
-
-// A local table in memory, written the way the store writes it.
-class MemoryTable : public LocalSetTable
-{
-public:
-    bool available() override { return !rows.isEmpty(); }
-    std::optional<QString> lastCreated() override { return newest("created_at"); }
-    std::optional<QString> lastUpdated() override { return newest("updated_at"); }
-    std::optional<QString> lastDeleted() override { return newest("deleted_at"); }
-    void add(const QJsonObject &r) override
-    {
-        QVariantMap row{{"created_at", stamp(r, "created")}, {"updated_at", stamp(r, "updated")}};
-        rows.insert(r.value("id").toString(), row); // a replace clears the deletion stamp
-    }
-    void edit(const QJsonObject &r) override
-    {
-        auto it = rows.find(r.value("id").toString());
-        if (it == rows.end())
-            return;
-        (*it)["created_at"] = stamp(r, "created");
-        (*it)["updated_at"] = stamp(r, "updated");
-        const QString d = stamp(r, "deleted");
-        (*it)["deleted_at"] = d.isEmpty() ? QVariant() : QVariant(d);
-    }
-    bool deleted(const QString &id) const { return rows.value(id).value("deleted_at").isValid(); }
-
-    QMap<QString, QVariantMap> rows;
-    QString noStamp; // what the table's newest-stamp queries give when no row has the stamp
-
-private:
-    static QString stamp(const QJsonObject &r, const char *k)
-    {
-        return r.value(QLatin1String(k)).toObject().value("time").toString();
-    }
-    std::optional<QString> newest(const char *column) const
-    {
-        std::optional<QString> best;
-        for (const auto &row : rows) {
-            const QVariant v = row.value(QLatin1String(column));
-            if (v.isValid() && !v.toString().isEmpty() && (!best || v.toString() > *best))
-                best = v.toString();
-        }
-        if (!best && !noStamp.isEmpty())
-            return noStamp;
-        return best;
-    }
-};
 
 // One request as the client made it: the progress flags it carried and the query it sent.
 struct Call
@@ -209,26 +159,17 @@ class TestDownloadSets : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
         InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), QString());
     }
 
     void init()
     {
-        m_office = std::make_unique<BackOffice>();
-        QVERIFY(m_office->listen());
         m_now = QDateTime(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC);
-        m_office->setClock([this] { return m_now; });
         QJsonObject collections;
         for (const SetCase &c : cases())
             collections.insert(c.resource, QJsonArray());
-        m_office->seed(QJsonObject{
-            {"companies", QJsonArray{QJsonObject{{"slug", kSlug}, {"name", "Toko"}}}},
-            {"users", QJsonArray{QJsonObject{{"email", "a@toko.test"}, {"password", "x"}, {"companies", QJsonArray{kSlug}}}}},
-            {"data", QJsonObject{{kSlug, collections}}}});
-        signInTo(*m_office, m_dir.filePath(QStringLiteral("p%1.ini").arg(++m_run)), "a@toko.test",
-                 "{\"slug\":\"toko.demo\",\"company\":{\"name\":\"Toko\"}}",
-                 "{\"id\":\"o-1\",\"name\":\"Pusat\",\"other_fields\":[]}");
+        const QString outlet = QStringLiteral("{\"id\":\"o-1\",\"name\":\"Pusat\",\"other_fields\":[]}");
+        QVERIFY(m_office.start(collections, {.outlet = outlet}, [this] { return m_now; }));
         m_table = MemoryTable();
         m_flags.clear();
         m_dio = std::make_unique<DioService>(std::vector<std::shared_ptr<Interceptor>>{
@@ -625,13 +566,11 @@ private:
         return out;
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<BackOffice> m_office;
+    SignedInOffice m_office;
     QDateTime m_now;
     MemoryTable m_table;
     QList<QPair<bool, bool>> m_flags;
     std::unique_ptr<DioService> m_dio;
-    int m_run = 0;
 };
 
 QTEST_GUILESS_MAIN(TestDownloadSets)

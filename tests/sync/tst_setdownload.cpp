@@ -1,16 +1,12 @@
-#include "backoffice.h"
-#include "signedin.h"
+#include "memorytable.h"
+#include "signedinoffice.h"
 #include "wait.h"
 
 #include "core/config.h"
-#include "core/container.h"
 #include "core/preferences.h"
-#include "sync/connectivitycontroller.h"
 #include "sync/setdownload.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -18,64 +14,9 @@ namespace {
 
 const QString kSlug = QStringLiteral("toko.demo");
 
-// A local table in memory, written the way the store writes it.
-class MemoryTable : public LocalSetTable
+SetDescription unitsSet()
 {
-public:
-    bool available() override { return !rows.isEmpty(); }
-    std::optional<QString> lastCreated() override { return newest("created_at"); }
-    std::optional<QString> lastUpdated() override { return newest("updated_at"); }
-    std::optional<QString> lastDeleted() override { return newest("deleted_at"); }
-    void add(const QJsonObject &r) override
-    {
-        QVariantMap row{{"created_at", stamp(r, "created")}, {"updated_at", stamp(r, "updated")}};
-        rows.insert(r.value("id").toString(), row); // a replace clears the deletion stamp
-        ++adds;
-    }
-    void edit(const QJsonObject &r) override
-    {
-        auto it = rows.find(r.value("id").toString());
-        ++edits;
-        if (it == rows.end())
-            return;
-        (*it)["created_at"] = stamp(r, "created");
-        (*it)["updated_at"] = stamp(r, "updated");
-        const QString d = stamp(r, "deleted");
-        (*it)["deleted_at"] = d.isEmpty() ? QVariant() : QVariant(d);
-    }
-    bool deleted(const QString &id) const { return rows.value(id).value("deleted_at").isValid(); }
-    void writePage(const std::function<void()> &writes) override
-    {
-        if (refuseWrites)
-            throw std::runtime_error("disk I/O error");
-        writes();
-    }
-
-    QMap<QString, QVariantMap> rows;
-    bool refuseWrites = false;
-    int adds = 0;
-    int edits = 0;
-
-private:
-    static QString stamp(const QJsonObject &r, const char *k)
-    {
-        return r.value(QLatin1String(k)).toObject().value("time").toString();
-    }
-    std::optional<QString> newest(const char *column) const
-    {
-        std::optional<QString> best;
-        for (const auto &row : rows) {
-            const QVariant v = row.value(QLatin1String(column));
-            if (v.isValid() && (!best || v.toString() > *best))
-                best = v.toString();
-        }
-        return best;
-    }
-};
-
-SetDownloadSpec unitsSpec()
-{
-    SetDownloadSpec s;
+    SetDescription s;
     s.name = QStringLiteral("units");
     s.listPath = [](const QueryParam &q) {
         return QStringLiteral("/units?includes[convertions]=true&page=%1&per_page=%2&search[name,code]=%3%4")
@@ -99,30 +40,20 @@ class TestSetDownload : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
         InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), QString());
     }
 
     void init()
     {
-        m_office = std::make_unique<BackOffice>();
-        QVERIFY(m_office->listen());
         m_now = QDateTime(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC);
-        m_office->setClock([this] { return m_now; });
-        m_office->seed(QJsonDocument::fromJson(
-                           "{\"companies\":[{\"slug\":\"toko.demo\",\"name\":\"Toko\"}],"
-                           "\"users\":[{\"email\":\"a@toko.test\",\"password\":\"x\",\"companies\":[\"toko.demo\"]}],"
-                           "\"data\":{\"toko.demo\":{\"units\":[]}}}")
-                           .object());
-        signInTo(*m_office, m_dir.filePath(QStringLiteral("p%1.ini").arg(++m_run)), "a@toko.test",
-                 "{\"slug\":\"toko.demo\",\"company\":{\"name\":\"Toko\"}}");
+        QVERIFY(m_office.start(QJsonObject{{"units", QJsonArray()}}, {}, [this] { return m_now; }));
         m_table = MemoryTable();
     }
 
     void firstRunCopiesEverything()
     {
         addUnits(25);
-        SetDownload d(unitsSpec(), m_table, m_dio);
+        SetDownload d(unitsSet(), m_table, m_dio);
         waitTask(d.exec());
         QCOMPARE(m_table.rows.size(), 25);
         Preferences *p = Preferences::instance();
@@ -144,7 +75,7 @@ private slots:
             if (QUrlQuery(r.query).queryItemValue("page") == "3" && seen++ == 0)
                 m_office->addFault("GET", "/units", Fault{1, 503, "{}", 0, Fault::NoDrop, false});
         });
-        SetDownload d(unitsSpec(), m_table, m_dio);
+        SetDownload d(unitsSet(), m_table, m_dio);
         QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(d.exec()));
         Preferences *p = Preferences::instance();
         QVERIFY(!p->getBool("isUnitSyncComplete"));
@@ -167,7 +98,7 @@ private slots:
     {
         addUnits(25);
         m_table.refuseWrites = true;
-        SetDownload d(unitsSpec(), m_table, m_dio);
+        SetDownload d(unitsSet(), m_table, m_dio);
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, waitTask(d.exec()));
         QStringList pages;
         for (const auto &r : listRequests())
@@ -187,7 +118,7 @@ private slots:
     void changesAfterTheCopy()
     {
         addUnits(5);
-        SetDownload d(unitsSpec(), m_table, m_dio);
+        SetDownload d(unitsSet(), m_table, m_dio);
         waitTask(d.exec());
         const int addsAfterCopy = m_table.adds;
 
@@ -219,7 +150,7 @@ private slots:
     void deletionRightAfterTheCopyIsNotSkipped()
     {
         addUnits(3);
-        SetDownload d(unitsSpec(), m_table, m_dio);
+        SetDownload d(unitsSet(), m_table, m_dio);
         waitTask(d.exec());
         tick();
         const QString gone = m_office->records(kSlug, "units").constFirst().value("id").toString();
@@ -234,7 +165,7 @@ private slots:
         const QString old = m_office->records(kSlug, "units").constFirst().value("id").toString();
         tick();
         m_office->remove(kSlug, "units", old);
-        SetDownload d(unitsSpec(), m_table, m_dio);
+        SetDownload d(unitsSet(), m_table, m_dio);
         waitTask(d.exec());
         const QString watermark = Preferences::instance()->getString("last_deleted_time_unit");
         QCOMPARE(watermark, m_office->find(kSlug, "units", old)->value("deleted").toObject().value("time").toString());
@@ -250,7 +181,7 @@ private slots:
     void modifiedRowsEqualToTheirCreationAreSkipped()
     {
         addUnits(2);
-        SetDownload d(unitsSpec(), m_table, m_dio);
+        SetDownload d(unitsSet(), m_table, m_dio);
         waitTask(d.exec());
         tick();
         insertUnit(QStringLiteral("Baru")); // created == updated
@@ -307,12 +238,10 @@ private:
         return out;
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<BackOffice> m_office;
+    SignedInOffice m_office;
     QDateTime m_now;
     MemoryTable m_table;
     DioService m_dio;
-    int m_run = 0;
 };
 
 QTEST_GUILESS_MAIN(TestSetDownload)

@@ -1,10 +1,7 @@
-#include "backoffice.h"
-#include "signedin.h"
+#include "signedinoffice.h"
 #include "wait.h"
 
 #include "core/clock.h"
-#include "core/config.h"
-#include "core/container.h"
 #include "core/preferences.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
@@ -14,10 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-const QString kSlug = QStringLiteral("toko.demo");
-}
-
 class TestSync : public QObject
 {
     Q_OBJECT
@@ -25,26 +18,23 @@ class TestSync : public QObject
 private slots:
     void init()
     {
-        QVERIFY(m_dir.isValid());
-        m_office = std::make_unique<BackOffice>();
-        QVERIFY(m_office->listen());
-        m_office->seed(QJsonDocument::fromJson(
-                           "{\"companies\":[{\"slug\":\"toko.demo\",\"name\":\"Toko\"}],"
-                           "\"users\":[{\"email\":\"owner@toko.test\",\"password\":\"x\",\"companies\":[\"toko.demo\"]}],"
-                           "\"data\":{\"toko.demo\":{\"orders\":["
-                           "{\"id\":\"o1\",\"status\":\"on_process\",\"department\":{\"id\":\"d1\"}},"
-                           "{\"id\":\"o2\",\"status\":\"on_process\",\"department\":{\"id\":\"d1\"}},"
-                           "{\"id\":\"o3\",\"status\":\"on_process\",\"department\":{\"id\":\"d2\"}},"
-                           "{\"id\":\"o4\",\"status\":\"finished\",\"department\":{\"id\":\"d1\"}}]}}}")
-                           .object());
+        const QJsonObject orders =
+            QJsonDocument::fromJson("{\"orders\":["
+                                    "{\"id\":\"o1\",\"status\":\"on_process\",\"department\":{\"id\":\"d1\"}},"
+                                    "{\"id\":\"o2\",\"status\":\"on_process\",\"department\":{\"id\":\"d1\"}},"
+                                    "{\"id\":\"o3\",\"status\":\"on_process\",\"department\":{\"id\":\"d2\"}},"
+                                    "{\"id\":\"o4\",\"status\":\"finished\",\"department\":{\"id\":\"d1\"}}]}")
+                .object();
+        const SignedInOffice::User owner{
+            .email = "owner@toko.test",
+            .company = "{\"slug\":\"toko.demo\",\"email\":\"owner@toko.test\",\"company\":{\"name\":\"Toko\"}}",
+            .outlet = "{\"id\":\"d1\",\"name\":\"Pusat\"}"};
+        QVERIFY(m_office.start(orders, owner));
         m_office->route("GET", "/users/(.+)", [](const Request &r) {
             return Reply::json(QJsonObject{{"email", r.captures.value(1)},
                                            {"acl", QJsonObject{{"create_product", true}}},
                                            {"role", QJsonObject{{"name", "Owner"}, {"is_admin", true}}}});
         });
-        signInTo(*m_office, m_dir.filePath(QStringLiteral("p%1.ini").arg(++m_run)), "owner@toko.test",
-                 "{\"slug\":\"toko.demo\",\"email\":\"owner@toko.test\",\"company\":{\"name\":\"Toko\"}}",
-                 "{\"id\":\"d1\",\"name\":\"Pusat\"}");
         m_ran.clear();
     }
 
@@ -154,10 +144,8 @@ private:
                           }};
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<BackOffice> m_office;
+    SignedInOffice m_office;
     QStringList m_ran;
-    int m_run = 0;
 };
 
 QTEST_GUILESS_MAIN(TestSync)
