@@ -8,26 +8,24 @@
 #include "core/logging.h"
 #include "core/preferences.h"
 #include "platform/connectionchecker.h"
+#include "sync/downloadsets.h"
 
 #include <QJsonObject>
 #include <cmath>
 
 namespace {
 
-const QList<QPair<QString, QString>> kRows = {
-    {QStringLiteral("company_settings"), QStringLiteral("Company Settings")},
-    {QStringLiteral("contacts"), QStringLiteral("Contacts")},
-    {QStringLiteral("product_prices"), QStringLiteral("Product Prices")},
-    {QStringLiteral("units"), QStringLiteral("Units")},
-    {QStringLiteral("taxes"), QStringLiteral("Taxes")},
-    {QStringLiteral("accounts"), QStringLiteral("Accounts")},
-    {QStringLiteral("payment_methods"), QStringLiteral("Payment Methods")},
-    {QStringLiteral("warehouses"), QStringLiteral("Warehouses")},
-    {QStringLiteral("promos"), QStringLiteral("Product Discount")},
-    {QStringLiteral("add_ons"), QStringLiteral("Add ons")},
-    {QStringLiteral("product_categories"), QStringLiteral("Product Categories")},
-    {QStringLiteral("product_catalogs"), QStringLiteral("Product Catalogs")},
-};
+// The progress rows: the company settings, then each set of the pull.
+const QList<QPair<QString, QString>> &progressRows()
+{
+    static const QList<QPair<QString, QString>> rows = [] {
+        QList<QPair<QString, QString>> out{{QStringLiteral("company_settings"), QStringLiteral("Company Settings")}};
+        for (const SetDescription &set : DownloadSets::pull())
+            out.append({set.name, set.progressName});
+        return out;
+    }();
+    return rows;
+}
 
 const int kCompanySettingKeys = 6;
 
@@ -42,7 +40,7 @@ std::optional<qint64> optInt(const QVariant &v)
 
 const QStringList ConnectivityController::setKeys = [] {
     QStringList keys;
-    for (const auto &r : kRows)
+    for (const auto &r : progressRows())
         keys << r.first;
     return keys;
 }();
@@ -75,7 +73,7 @@ ConnectivityController *ConnectivityController::to()
 QList<ManualSync> ConnectivityController::freshRows()
 {
     QList<ManualSync> rows;
-    for (const auto &r : kRows) {
+    for (const auto &r : progressRows()) {
         ManualSync m;
         m.key = r.first;
         m.name = r.second;

@@ -11,8 +11,10 @@
 namespace {
 
 // The filter SetDownload gives the first page of a full copy.
-const QString kFullCopyFilter = QStringLiteral("&sort[updated.time]=-1");
-const QString kNoData = QStringLiteral("No Data");
+// Literals, not QString constants: the sets are described during static start-up too (the
+// progress rows), when constants of this file may not be built yet.
+constexpr auto kFullCopyFilter = u"&sort[updated.time]=-1";
+constexpr auto kNoData = u"No Data";
 
 QString num(int n)
 {
@@ -51,6 +53,8 @@ SetDescription contacts()
 {
     SetDescription s;
     s.name = QStringLiteral("contacts");
+    s.progressName = QStringLiteral("Contacts");
+    s.stepLog = QStringLiteral("=== sync contacts ===");
     s.localTable = LocalTables::inStore<Contact>(SyncedTables::contacts,
         {.add = [](const Contact &r) { db().contactAdd(r); },
          .edit = [](const Contact &r) { db().contactEdit(r); },
@@ -72,6 +76,8 @@ SetDescription productPrices()
 {
     SetDescription s;
     s.name = QStringLiteral("product_prices");
+    s.progressName = QStringLiteral("Product Prices");
+    s.stepLog = QStringLiteral("=== sync product prices/multi prices ===");
     s.localTable = LocalTables::inStore<SellingPrice>(SyncedTables::sellingPrices,
         {.add = [](const SellingPrice &r) { db().sellingPriceAdd(r); },
          .edit = [](const SellingPrice &r) { db().sellingPriceEdit(r, r.id.value_or(QString())); },
@@ -84,7 +90,7 @@ SetDescription productPrices()
     s.completeFlag = QStringLiteral("isSellingPriceSyncComplete");
     s.resumeKey = QStringLiteral("lastNextLoadmoreSellingPriceUrl");
     s.watermarkKey = QStringLiteral("last_deleted_time_selling_prices");
-    s.missingStamp = kNoData;
+    s.missingStamp = QString::fromUtf16(kNoData);
     s.createdFailurePassesOn = true;
     return s;
 }
@@ -93,6 +99,8 @@ SetDescription units()
 {
     SetDescription s;
     s.name = QStringLiteral("units");
+    s.progressName = QStringLiteral("Units");
+    s.stepLog = QStringLiteral("=== sync units ===");
     s.localTable = LocalTables::inStore<Unit>(SyncedTables::units,
         {.add = [](const Unit &r) { db().unitAdd(r); },
          .edit = [](const Unit &r) { db().unitEdit(r); }});
@@ -112,6 +120,8 @@ SetDescription taxes()
 {
     SetDescription s;
     s.name = QStringLiteral("taxes");
+    s.progressName = QStringLiteral("Taxes");
+    s.stepLog = QStringLiteral("=== sync taxes ===");
     s.localTable = LocalTables::inStore<Tax>(SyncedTables::taxes,
         {.add = [](const Tax &r) { db().taxAdd(r); },
          .edit = [](const Tax &r) { db().taxEdit(r); }});
@@ -132,6 +142,8 @@ SetDescription accounts()
 {
     SetDescription s;
     s.name = QStringLiteral("accounts");
+    s.progressName = QStringLiteral("Accounts");
+    s.stepLog = QStringLiteral("=== sync accounts ===");
     s.localTable = LocalTables::inStore<Account>(SyncedTables::accounts,
         {.add = [](const Account &r) { db().accountAdd(r); },
          .edit = [](const Account &r) { db().accountEdit(r); }});
@@ -150,6 +162,8 @@ SetDescription paymentMethods()
 {
     SetDescription s;
     s.name = QStringLiteral("payment_methods");
+    s.progressName = QStringLiteral("Payment Methods");
+    s.stepLog = QStringLiteral("=== sync payment methods ===");
     s.localTable = LocalTables::inStore<PaymentMethodCore>(SyncedTables::paymentMethods,
         {.add = [](const PaymentMethodCore &r) { db().addPaymentMethods(r); },
          .edit = [](const PaymentMethodCore &r) { db().paymentMethodEdit(r); }});
@@ -167,6 +181,8 @@ SetDescription warehouses()
 {
     SetDescription s;
     s.name = QStringLiteral("warehouses");
+    s.progressName = QStringLiteral("Warehouses");
+    s.stepLog = QStringLiteral("=== sync warehouse ===");
     s.localTable = LocalTables::inStore<Warehouse>(SyncedTables::warehouses,
         {.add = [](const Warehouse &r) { db().warehouseAdd(r); },
          .edit = [](const Warehouse &r) { db().warehouseEdit(r); }});
@@ -181,6 +197,8 @@ SetDescription promos()
 {
     SetDescription s;
     s.name = QStringLiteral("promos");
+    s.progressName = QStringLiteral("Product Discount");
+    s.stepLog = QStringLiteral("=== sync product discount ===");
     s.localTable = LocalTables::inStore<ProductDiscount>(SyncedTables::promos,
         {.add = [](const ProductDiscount &r) { db().productDiscountAdd(r); },
          .edit = [](const ProductDiscount &r) { db().productDiscountEdit(r, r.id); }});
@@ -199,6 +217,8 @@ SetDescription addOns()
 {
     SetDescription s;
     s.name = QStringLiteral("add_ons");
+    s.progressName = QStringLiteral("Add ons");
+    s.stepLog = QStringLiteral("=== sync add ons ===");
     s.localTable = LocalTables::inStore<Product>(SyncedTables::addOns,
         {.add = [](const Product &r) { db().addOnsAdd(r); },
          .edit = [](const Product &r) { db().addOnsEdit(r); }});
@@ -217,6 +237,8 @@ SetDescription productCategories()
 {
     SetDescription s;
     s.name = QStringLiteral("product_categories");
+    s.progressName = QStringLiteral("Product Categories");
+    s.stepLog = QStringLiteral("=== sync product categories ===");
     s.localTable = LocalTables::inStore<ProductCategory>(SyncedTables::categories,
         {.add = [](const ProductCategory &r) { db().productCategoryAdd(r); },
          .edit = [](const ProductCategory &r) { db().productCategoryEdit(r); }});
@@ -238,6 +260,8 @@ SetDescription productCatalogs()
 {
     SetDescription s;
     s.name = QStringLiteral("product_catalogs");
+    s.progressName = QStringLiteral("Product Catalogs");
+    s.stepLog = QStringLiteral("=== sync products ===");
     s.localTable = LocalTables::inStore<Product>(SyncedTables::products,
         {.add = [](const Product &r) { db().productAdd(r); },
          .edit = [](const Product &r) { db().productEdit(r); },
@@ -254,7 +278,7 @@ SetDescription productCatalogs()
     // No resume key: an interrupted copy starts again at page 1 and walks on from its next link,
     // because pages by name shift when entries are added or removed between runs.
     s.watermarkKey = QStringLiteral("last_deleted_time_product");
-    s.missingStamp = kNoData;
+    s.missingStamp = QString::fromUtf16(kNoData);
     // An entry without a sellable item cannot be sold.
     s.keep = [](const QJsonObject &entry) { return !Json::array(entry, QStringLiteral("products")).isEmpty(); };
     return s;
@@ -297,6 +321,17 @@ SetDescription spec(const QString &setKey)
             return set;
     }
     throw std::out_of_range("no download set is named " + setKey.toStdString());
+}
+
+QList<SetDescription> pull()
+{
+    QList<SetDescription> out;
+    for (const auto describe : kSets) {
+        SetDescription set = describe();
+        if (!set.progressName.isEmpty())
+            out << set;
+    }
+    return out;
 }
 
 QStringList keys()

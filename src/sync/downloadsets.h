@@ -18,6 +18,9 @@ SetDescription spec(const QString &setKey);
 // is always read for it. Throws when no outlet is stored.
 QString warehouseFilter();
 
+// The sets of the pull (those with a progress row), in download order.
+QList<SetDescription> pull();
+
 // The pull's set keys in download order, then "product_addons" (run by the product forms only).
 QStringList keys();
 

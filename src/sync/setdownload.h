@@ -44,6 +44,8 @@ public:
 struct SetDescription
 {
     QString name; // the set's key in the pull, such as "units"
+    QString progressName; // its row in the download's progress, such as "Units"; empty: not in the pull
+    QString stepLog;      // the debug line before its step of the pull
     // The first-page request of the set's repository for a query (page, per-page count, filter).
     std::function<QString(const QueryParam &)> listPath;
     int pageSize = 100;
