@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "finder.js" as Find
 import NeltoPos.Ui
 
 // The dropdown opens below its button, reports a choice and closes on a size change.
@@ -23,29 +24,17 @@ Item {
         name: "CustomDropdownButton"
         when: windowShown
 
-        function findNamed(item, name) {
-            if (item.objectName === name)
-                return item
-            const kids = item.children || []
-            for (let i = 0; i < kids.length; ++i) {
-                const f = findNamed(kids[i], name)
-                if (f) return f
-            }
-            if (item.contentItem) return findNamed(item.contentItem, name)
-            return null
-        }
-
         function init() { dropdown.chosen = [] }
 
         function test_choiceIsReported() {
             compare(dropdown.selectedIndex, -1) // no item has the value: the first one shows
             dropdown.openMenu()
             tryVerify(() => dropdown.menuOpen)
-            const menu = findNamed(root.Window.window.contentItem, "dropdownMenu")
+            const menu = Find.named(root.Window.window.contentItem, "dropdownMenu")
             verify(menu !== null)
             const pos = menu.mapToItem(root, 0, 0)
             compare(Math.round(pos.y), 100 + 44) // the menu starts at the lower edge of a 44-high button
-            const row = findNamed(menu, "dropdownRow1")
+            const row = Find.named(menu, "dropdownRow1")
             tryVerify(() => row !== null && row.width > 0)
             mouseClick(row)
             compare(dropdown.chosen, [7])

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "finder.js" as Find
 import NeltoPos.Ui
 
 // The picture picker's rows, and its answer when the device has no camera.
@@ -16,22 +17,11 @@ Item {
         name: "ModalPickImage"
         when: windowShown
 
-        function findNamed(item, name) {
-            if (item.objectName === name)
-                return item
-            const kids = item.children || []
-            for (let i = 0; i < kids.length; ++i) {
-                const f = findNamed(kids[i], name)
-                if (f) return f
-            }
-            return null
-        }
-
         function init() { Snackbar.reset() }
 
         function test_rows() {
-            verify(!findNamed(plain, "pickDelete").visible)
-            const del = findNamed(withDelete, "pickDelete")
+            verify(!Find.named(plain, "pickDelete").visible)
+            const del = Find.named(withDelete, "pickDelete")
             verify(del.visible)
             mouseClick(del)
             compare(withDelete.deletes, 1)
@@ -40,7 +30,7 @@ Item {
         function test_noCameraWarns() {
             if (probe.hasCamera())
                 skip("this machine has a camera")
-            mouseClick(findNamed(plain, "pickCamera"))
+            mouseClick(Find.named(plain, "pickCamera"))
             compare(Snackbar.bottom.text, Tr.t("camera_not_found"))
         }
     }
