@@ -148,6 +148,24 @@ Item {
             mouseRelease(root, 200, 700)
         }
 
+        // Touch screens drive the sheet the same way: a touch drag moves it, a touch tap is a tap.
+        function test_touch() {
+            let touch = touchEvent(root)
+            touch.press(0, root, 200, 500).commit()
+            for (let i = 1; i <= 20; ++i) {
+                wait(10)
+                touch.move(0, root, 200, 500 + step * i).commit()
+            }
+            touch.release(0, root, 200, 500 + step * 20).commit()
+            verify(sheet.extent.current < 0.6 - 60 / h, "size " + sheet.extent.current)
+            settle()
+            touch = touchEvent(root)
+            touch.press(0, root, 200, 700).commit()
+            touch.release(0, root, 200, 700).commit()
+            tryCompare(list.tapped, "length", 1)
+            verify(sheet.opened)
+        }
+
         // Taps are no drags: a row takes its tap and the sheet stays open.
         function test_tapReachesRow() {
             const row = Find.named(list, "sheetRow2")
