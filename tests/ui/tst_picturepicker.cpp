@@ -1,6 +1,9 @@
 #include "ui/helpers/picturepicker.h"
 
 #include "core/config.h"
+#include "platform/camera.h"
+
+#include <QFileInfo>
 
 #include <QFile>
 #include <QSignalSpy>
@@ -24,9 +27,20 @@ class TestPicturePicker : public QObject
         return path;
     }
 
+    FakeCamera camera;
+
 private slots:
-    void initTestCase() { PlatformType::setOsOverride(Os::linux); }
-    void cleanupTestCase() { PlatformType::setOsOverride(std::nullopt); }
+    void initTestCase()
+    {
+        PlatformType::setOsOverride(Os::linux);
+        PlatformCamera::setInstance(&camera);
+    }
+    void cleanupTestCase()
+    {
+        PlatformType::setOsOverride(std::nullopt);
+        PlatformCamera::setInstance(nullptr);
+    }
+    void init() { camera.reset(); }
 
     void review_data()
     {
@@ -67,6 +81,69 @@ private slots:
         picker.reviewPath(dir.filePath(QStringLiteral("gone.jpg")), PicturePicker::Gallery);
         QCOMPARE(picked.size(), 0);
         QCOMPARE(failed.size(), 1);
+    }
+
+    // A shot goes through the same review as a gallery file, after the picker says it is in.
+    void cameraShotIsReviewed_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("within the limit") << qint64(1500) << true;
+        QTest::newRow("over the limit") << qint64(2000001) << false;
+    }
+    void cameraShotIsReviewed()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, picked);
+        camera.setShotBytes(bytes);
+        PicturePicker picker;
+        QVERIFY(picker.hasCamera());
+        QStringList order;
+        connect(&picker, &PicturePicker::shotTaken, this, [&] { order << QStringLiteral("shot"); });
+        connect(&picker, &PicturePicker::picked, this, [&](const QString &path) {
+            order << QStringLiteral("picked");
+            QCOMPARE(QFileInfo(path).size(), bytes);
+        });
+        connect(&picker, &PicturePicker::refused, this, [&](const QString &, const QString &message) {
+            order << message;
+        });
+        picker.startCamera(nullptr);
+        QVERIFY(camera.running());
+        picker.takePicture();
+        QTRY_COMPARE(order.size(), 2);
+        QCOMPARE(order.first(), QStringLiteral("shot"));
+        QCOMPARE(order.last(), picked ? QStringLiteral("picked") : QStringLiteral("Image size exceeds 2MB"));
+        picker.stopCamera();
+        QVERIFY(!camera.running());
+    }
+
+    // A camera error is handed on as it came; a shot nobody asked this picker for is not its own.
+    void cameraFailureAndStrayShots()
+    {
+        PicturePicker picker;
+        QSignalSpy failed(&picker, &PicturePicker::cameraFailed);
+        QSignalSpy picked(&picker, &PicturePicker::picked);
+        picker.takePicture(); // not started
+        QCOMPARE(failed.size(), 1);
+        picker.startCamera(nullptr);
+        camera.failNextShot(QStringLiteral("device busy"));
+        picker.takePicture();
+        QTRY_COMPARE(failed.size(), 2);
+        QCOMPARE(failed.last().first().toString(), QStringLiteral("device busy"));
+        emit camera.captured(fileOf(10)); // not asked for
+        QCOMPARE(picked.size(), 0);
+        {
+            PicturePicker other;
+            other.startCamera(nullptr); // the camera is the other picker's now
+            QVERIFY(camera.running());
+        }
+        QVERIFY(!camera.running()); // a picker going away stops the camera it started
+    }
+
+    void noCamera()
+    {
+        camera.setPresent(false);
+        QVERIFY(!PicturePicker().hasCamera());
     }
 };
 

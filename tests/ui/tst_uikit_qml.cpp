@@ -1,4 +1,5 @@
 // The kit's component tests (tests/ui/qml/tst_*.qml), run offscreen with the module imported.
+#include "platform/camera.h"
 #include "ui/helpers/bridges.h"
 
 #include "core/preferences.h"
@@ -32,15 +33,19 @@ class Setup : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
     AccessTestRole m_role;
+    FakeCamera m_camera;
 public slots:
     void applicationAvailable()
     {
         Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
+        // The picture picker's camera is the test's: present or not, shots of a chosen size.
+        PlatformCamera::setInstance(&m_camera);
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("AccessTestRole"), &m_role);
+        engine->rootContext()->setContextProperty(QStringLiteral("TestCamera"), &m_camera);
         // A tablet-sized desktop window (1280 x 800) unless a test resizes it.
         Device::instance()->setDesktopSystem(true);
         Device::instance()->setWindowSize(1280, 800);

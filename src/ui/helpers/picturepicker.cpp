@@ -2,19 +2,60 @@
 
 #include "core/config.h"
 #include "core/gfunction/gfunction.h"
+#include "platform/camera.h"
 #include "ui/helpers/kitrules.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QCameraDevice>
-#include <QMediaDevices>
-#include <QPointer>
 #include <QStandardPaths>
+#include <utility>
+
+PicturePicker::~PicturePicker()
+{
+    stopCamera();
+}
 
 bool PicturePicker::hasCamera() const
 {
-    return !QMediaDevices::videoInputs().isEmpty();
+    return PlatformCamera::instance()->hasCamera();
+}
+
+void PicturePicker::startCamera(QObject *viewfinder)
+{
+    stopCamera();
+    m_camera = PlatformCamera::instance();
+    connect(m_camera, &PlatformCamera::captured, this, [this](const QString &path) {
+        if (!std::exchange(m_waitingForShot, false))
+            return;
+        emit shotTaken();
+        reviewPath(path, Camera);
+    });
+    connect(m_camera, &PlatformCamera::failed, this, [this](const QString &error) {
+        m_waitingForShot = false;
+        emit cameraFailed(error);
+    });
+    m_camera->start(viewfinder);
+}
+
+void PicturePicker::takePicture()
+{
+    if (!m_camera) {
+        emit cameraFailed(QStringLiteral("the camera is not started"));
+        return;
+    }
+    m_waitingForShot = true;
+    m_camera->capture(cameraShotPath());
+}
+
+void PicturePicker::stopCamera()
+{
+    if (!m_camera)
+        return;
+    disconnect(m_camera, nullptr, this, nullptr);
+    m_camera->stop();
+    m_camera = nullptr;
+    m_waitingForShot = false;
 }
 
 QString PicturePicker::cameraShotPath() const

@@ -2,7 +2,8 @@ import QtQuick
 import NeltoPos.Ui
 
 // A draggable sheet with fixed sizes that reports every scroll step of its list (`scrolled`).
-// The content is inside; set `flickable` to the content's list.
+// The content is inside; set `flickable` to the content's list. Drags and flings on the list move
+// the sheet first and the list once the sheet is at an end (or the list is scrolled away from its top).
 Item {
     id: root
     property real initialSize: 0.96
@@ -10,7 +11,7 @@ Item {
     property real maxSize: 0.96
     property bool expand: false
     property Flickable flickable: null
-    default property alias content: box.data
+    default property alias content: dragArea.data
     readonly property alias extent: extent
     signal scrolled(Flickable flickable)
 
@@ -24,17 +25,16 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width
         height: root.expand ? root.height : extent.current * root.height
+        SheetDragArea {
+            id: dragArea
+            anchors.fill: parent
+            extent: root.extent
+            flickable: root.flickable
+        }
     }
 
     Connections {
         target: root.flickable
-        function onContentYChanged() {
-            const f = root.flickable
-            const over = f.contentY - f.originY
-            // At the top, a downward drag shrinks the sheet instead of scrolling the list.
-            if (f.dragging && over < 0 && extent.drag(-over, false))
-                f.contentY = f.originY
-            root.scrolled(f)
-        }
+        function onContentYChanged() { root.scrolled(root.flickable) }
     }
 }

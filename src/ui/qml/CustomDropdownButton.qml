@@ -109,21 +109,79 @@ Item {
         function onHeightChanged() { menu.close() }
     }
 
+    // The menu's animation: 0 closed, 1 open, over menuDuration each way. Tests set it to look at
+    // one moment of it.
+    property alias menuProgress: menu.progress
+    readonly property int menuDuration: 300
+
+    // Where t stands in [begin, end], from 0 to 1 (one interval of the menu's animation).
+    function interval(t, begin, end) {
+        if (end <= begin)
+            return t >= end ? 1 : 0
+        return Math.max(0, Math.min(1, (t - begin) / (end - begin)))
+    }
+    // Row i of n fades in over its own slice of the second half, one after another.
+    function rowFade(t, i, n) {
+        const u = 0.5 / (n + 1.5)
+        const begin = Math.min(1, 0.5 + (i + 1) * u)
+        return interval(t, begin, Math.min(1, begin + 1.5 * u))
+    }
+
     Popup {
         id: menu
+        objectName: "dropdownPopup"
         parent: Overlay.overlay
         modal: false
         padding: 0
         leftPadding: 16
         rightPadding: 16
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        property real progress: 0
+        property bool closing: false
+        // Opening: the menu fades in over the first quarter, its background grows over the second;
+        // closing: it fades out over the last quarter at full size.
+        readonly property real growth: closing ? 1 : root.interval(progress, 0.25, 0.5)
+        opacity: closing ? root.interval(progress, 0.75, 1) : root.interval(progress, 0, 0.25)
+        onAboutToShow: closing = false
+        onAboutToHide: closing = true
+        enter: Transition { NumberAnimation { property: "progress"; from: 0; to: 1; duration: root.menuDuration } }
+        exit: Transition { NumberAnimation { property: "progress"; from: 1; to: 0; duration: root.menuDuration } }
         background: Item {
-            // One soft shadow: black 20 %, 20 down, blur 20.
-            Rectangle { x: 16; y: 12; width: parent.width - 32; height: parent.height - 4; radius: 8; color: Qt.rgba(0, 0, 0, 0.08) }
-            Rectangle { x: 16; width: parent.width - 32; height: parent.height; radius: 4; color: "white"; border.color: Qt.rgba(0, 0, 0, 0.06) }
+            Canvas {
+                id: painter
+                objectName: "dropdownBackground"
+                // White, radius 4, one shadow (black 20 %, 20 down, blur 20); the top stays, the
+                // bottom grows from the first row to the whole menu.
+                readonly property real bottomEdge: Math.min(60, parent.height) + (parent.height - Math.min(60, parent.height)) * menu.growth
+                readonly property real margin: 40
+                x: 16 - margin
+                y: -margin
+                width: parent.width - 32 + 2 * margin
+                height: parent.height + 2 * margin
+                onBottomEdgeChanged: requestPaint()
+                onWidthChanged: requestPaint()
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    const w = width - 2 * margin
+                    const h = bottomEdge
+                    const r = 4
+                    ctx.beginPath()
+                    ctx.moveTo(margin + r, margin)
+                    ctx.arcTo(margin + w, margin, margin + w, margin + h, r)
+                    ctx.arcTo(margin + w, margin + h, margin, margin + h, r)
+                    ctx.arcTo(margin, margin + h, margin, margin, r)
+                    ctx.arcTo(margin, margin, margin + w, margin, r)
+                    ctx.closePath()
+                    ctx.shadowColor = Qt.rgba(0, 0, 0, 0.2)
+                    ctx.shadowOffsetX = 0
+                    ctx.shadowOffsetY = 20
+                    ctx.shadowBlur = 20
+                    ctx.fillStyle = "white"
+                    ctx.fill()
+                }
+            }
         }
-        enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 } }
-        exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 } }
         contentItem: ListView {
             id: rows
             objectName: "dropdownMenu"
@@ -137,11 +195,10 @@ Item {
                 id: entry
                 required property var modelData
                 required property int index
+                objectName: "dropdownEntry" + index
                 width: rows.width
                 height: 60
-                opacity: 0
-                Component.onCompleted: fade.start()
-                NumberAnimation { id: fade; target: entry; property: "opacity"; to: 1; duration: 150; easing.type: Easing.OutQuad }
+                opacity: root.rowFade(menu.progress, index, rows.count)
                 Rectangle { anchors.fill: parent; color: Theme.canvas; visible: rowArea.pressed }
                 Loader {
                     anchors.verticalCenter: parent.verticalCenter

@@ -4,11 +4,14 @@ import NeltoPos.Ui
 
 // The one text field: outlined (or underlined), filled white, 30 of space left and right, at
 // most 500 characters and no counter. Picker fields: readOnly with a suffix arrow and onTapped.
+// Several lines: at least minLines high, growing to maxLines and then scrolling; `expands` fills
+// the height the field is given (at most maxHeight).
 Item {
     id: root
     property string text
     property string hintText
-    readonly property Item field: maxLines > 1 ? areaField : lineField
+    readonly property bool multiline: maxLines > 1 || minLines > 1 || expands
+    readonly property Item field: multiline ? areaField : lineField
     property var validator: null           // function(text) -> error text or "" / undefined
     property string errorText: ""
     property int maxLength: 500
@@ -28,7 +31,9 @@ Item {
     property color errorBorderColor: Theme.error
     property real contentPadding: 16
     property bool isDense: false
+    property int minLines: 1
     property int maxLines: 1
+    property bool expands: false
     property int inputMethodHints: Qt.ImhNone
     property bool capitalizeWords: false
     property real maxWidth: Number.POSITIVE_INFINITY
@@ -97,9 +102,20 @@ Item {
         if (areaField.text !== text) areaField.text = text
     }
 
-    readonly property real boxHeight: Math.min(maxHeight, frame.height + (errorLabel.visible ? errorLabel.implicitHeight + 4 : 0))
+    readonly property real errorSpace: errorLabel.visible ? errorLabel.implicitHeight + 4 : 0
+    // Lines shown: minLines up to maxLines (a maxLines below minLines counts as minLines).
+    readonly property int shownLines: expands ? 1 : Math.max(minLines, Math.min(areaField.lineCount, Math.max(minLines, maxLines)))
+    readonly property real naturalFrameHeight: Math.max(
+        multiline ? shownLines * areaField.contentHeight / Math.max(1, areaField.lineCount) + 2 * lineField.topPadding
+                  : lineField.implicitHeight,
+        prefixLoader.height, suffixLoader.height)
+    readonly property real frameHeight: expands
+        ? Math.max(naturalFrameHeight, Math.min(maxHeight, height - topPadding - bottomPadding) - errorSpace)
+        : Math.min(naturalFrameHeight, maxHeight)
+    readonly property real boxHeight: Math.min(maxHeight, frameHeight + errorSpace)
     implicitWidth: Math.min(maxWidth, 320) + leftPadding + rightPadding
-    implicitHeight: topPadding + bottomPadding + boxHeight
+    // An expanding field asks for one line; the height it is given decides the rest.
+    implicitHeight: topPadding + bottomPadding + Math.min(maxHeight, (expands ? naturalFrameHeight : frameHeight) + errorSpace)
 
     Item {
         id: box
@@ -111,8 +127,9 @@ Item {
 
         Rectangle {
             id: frame
+            objectName: "inputFrame"
             width: parent.width
-            height: Math.max(root.field.implicitHeight, prefixLoader.height, suffixLoader.height)
+            height: root.frameHeight
             color: root.fillColor
             radius: root.outlined ? root.borderRadius : 0
             border.width: root.outlined ? 1 : 0
@@ -135,7 +152,7 @@ Item {
             TextField {
                 id: lineField
                 objectName: "inputField"
-                visible: root.maxLines <= 1
+                visible: !root.multiline
                 enabled: visible
                 x: prefixLoader.active ? prefixLoader.width + 16 : 0
                 width: parent.width - x - (suffixLoader.active ? suffixLoader.width + 12 : 0)
@@ -161,27 +178,49 @@ Item {
                 onAccepted: { root.submitted(text); root.editingComplete() }
                 TapHandler { onTapped: root.tapped() }
             }
-            TextArea {
-                id: areaField
-                visible: root.maxLines > 1
+            // Text past the shown lines scrolls inside the frame's padding, top-aligned, following
+            // the cursor.
+            Flickable {
+                id: areaScroll
+                objectName: "inputAreaScroll"
+                visible: root.multiline
                 enabled: visible
                 x: lineField.x
+                y: lineField.topPadding
                 width: lineField.width
-                anchors.verticalCenter: parent.verticalCenter
-                leftPadding: lineField.leftPadding
-                rightPadding: root.contentPadding
-                topPadding: lineField.topPadding
-                bottomPadding: topPadding
-                background: null
-                readOnly: root.readOnly
-                color: root.textColor
-                font: lineField.font
-                horizontalAlignment: root.textAlign
-                wrapMode: TextEdit.Wrap
-                placeholderText: root.hintText
-                placeholderTextColor: root.hintColor
-                onTextChanged: if (activeFocus) root.edited(text, areaField)
-                TapHandler { onTapped: root.tapped() }
+                height: parent.height - 2 * lineField.topPadding
+                contentWidth: width
+                contentHeight: areaField.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                function show(r) {
+                    if (r.y < contentY)
+                        contentY = Math.max(0, r.y)
+                    else if (r.y + r.height > contentY + height)
+                        contentY = r.y + r.height - height
+                }
+                TextArea {
+                    id: areaField
+                    objectName: "inputArea"
+                    width: areaScroll.width
+                    height: Math.max(implicitHeight, areaScroll.height)
+                    leftPadding: lineField.leftPadding
+                    rightPadding: root.contentPadding
+                    topPadding: 0
+                    bottomPadding: 0
+                    background: null
+                    readOnly: root.readOnly
+                    color: root.textColor
+                    font: lineField.font
+                    horizontalAlignment: root.textAlign
+                    verticalAlignment: TextEdit.AlignTop
+                    wrapMode: TextEdit.Wrap
+                    placeholderText: root.hintText
+                    placeholderTextColor: root.hintColor
+                    onTextChanged: if (activeFocus) root.edited(text, areaField)
+                    onCursorRectangleChanged: if (activeFocus) areaScroll.show(cursorRectangle)
+                    TapHandler { onTapped: root.tapped() }
+                }
             }
             Loader {
                 id: suffixLoader

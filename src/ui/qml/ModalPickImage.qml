@@ -21,6 +21,13 @@ Column {
         onPicked: (path) => root.picked(path)
         onRefused: (title, message) => Snackbar.warning(title + " " + message)
         onFailed: (error) => console.warn("picture picker:", error)
+        onShotTaken: { shot.taken = true; cameraPopup.close() }
+        // The sheet does not catch a camera failure: it goes on to the application's error report.
+        onCameraFailed: (error) => {
+            shot.taken = true
+            cameraPopup.close()
+            throw new Error("camera: " + error)
+        }
     }
 
     Component {
@@ -103,7 +110,7 @@ Column {
         onRejected: root.cancelled()
     }
 
-    // The camera view with its shutter; created only when a camera exists.
+    // The camera's picture with its shutter, while the camera runs.
     Popup {
         id: cameraPopup
         parent: Overlay.overlay
@@ -111,28 +118,21 @@ Column {
         width: Math.min(640, parent ? parent.width - 40 : 640)
         height: width * 0.75 + 72
         modal: true
-        onClosed: if (!shot.taken) root.cancelled()
-        onOpened: shot.taken = false
-        contentItem: Loader {
-            active: cameraPopup.visible
-            sourceComponent: Item {
-                CaptureSession {
-                    id: session
-                    camera: Camera { active: true }
-                    imageCapture: ImageCapture {
-                        onImageSaved: (id, path) => { shot.taken = true; cameraPopup.close(); picker.reviewPath(path, PicturePicker.Camera) }
-                    }
-                    videoOutput: output
-                }
-                VideoOutput { id: output; width: parent.width; height: parent.height - 72 }
-                ButtonCustom {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    minHeight: 48
-                    topPadding: 12; bottomPadding: 0
-                    text: Tr.t("camera")
-                    onClicked: session.imageCapture.captureToFile(picker.cameraShotPath())
-                }
+        onOpened: { shot.taken = false; picker.startCamera(output) }
+        onClosed: {
+            picker.stopCamera()
+            if (!shot.taken) root.cancelled()
+        }
+        contentItem: Item {
+            VideoOutput { id: output; width: parent.width; height: parent.height - 72 }
+            ButtonCustom {
+                objectName: "cameraShutter"
+                anchors.bottom: parent.bottom
+                width: parent.width
+                minHeight: 48
+                topPadding: 12; bottomPadding: 0
+                text: Tr.t("camera")
+                onClicked: picker.takePicture()
             }
         }
         QtObject { id: shot; property bool taken: false }

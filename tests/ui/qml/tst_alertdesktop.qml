@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "finder.js" as Find
 import NeltoPos.Ui
 
 // The order screen's alert answers Enter and Escape in the tablet layout.
@@ -37,17 +38,6 @@ Item {
         name: "ModalAlertGlobal"
         when: windowShown
 
-        function findNamed(item, name) {
-            if (item.objectName === name && item.visible)
-                return item
-            const kids = item.children || []
-            for (let i = 0; i < kids.length; ++i) {
-                const f = findNamed(kids[i], name)
-                if (f) return f
-            }
-            return null
-        }
-
         // Back (Escape) leaves the dialog open; a busy confirm ignores taps; tablet buttons stay blue.
         function test_backRefusedAndBusyConfirm() {
             Device.setWindowSize(1280, 800)
@@ -57,9 +47,9 @@ Item {
             keyClick(Qt.Key_Escape)
             verify(plainAlert.opened)
             compare(plainAlert.cancels, 0)
-            compare(findNamed(plainAlert.contentItem, "alertTitle").color, Qt.color("#EB3B5A"))
-            verify(!findNamed(plainAlert.contentItem, "alertMessage")) // an empty message is left out
-            const confirm = findNamed(plainAlert.contentItem, "alertConfirm")
+            compare(Find.shown(plainAlert.contentItem, "alertTitle").color, Qt.color("#EB3B5A"))
+            verify(!Find.shown(plainAlert.contentItem, "alertMessage")) // an empty message is left out
+            const confirm = Find.shown(plainAlert.contentItem, "alertConfirm")
             compare(confirm.color, Qt.color("#2D98DA"))
             plainAlert.isLoading = true
             mouseClick(confirm)
@@ -76,7 +66,7 @@ Item {
             Device.setWindowSize(390, 844)
             plainAlert.open()
             tryVerify(() => plainAlert.opened)
-            const confirm = findNamed(plainAlert.contentItem, "alertConfirmStacked")
+            const confirm = Find.shown(plainAlert.contentItem, "alertConfirmStacked")
             verify(confirm !== null)
             compare(confirm.color, Qt.color("#EB3B5A"))
             plainAlert.close()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "finder.js" as Find
 import NeltoPos.Ui
 
 // Component behaviour that screens rely on: busy buttons, the list's areas, panels, translation.
@@ -47,17 +48,6 @@ Item {
         name: "KitComponents"
         when: windowShown
 
-        function findNamed(item, name) {
-            if (item.objectName === name)
-                return item
-            const kids = item.children || []
-            for (let i = 0; i < kids.length; ++i) {
-                const f = findNamed(kids[i], name)
-                if (f) return f
-            }
-            return null
-        }
-
         function test_busyButtonIgnoresTaps() {
             button.taps = 0
             button.isLoading = true
@@ -90,7 +80,7 @@ Item {
         function test_oneRowHasNoLoadMoreSpinner() {
             list.itemCount = 1
             waitForRendering(list)
-            const area = findNamed(list, "loadMoreArea")
+            const area = Find.named(list, "loadMoreArea")
             verify(area !== null)
             verify(!area.visible)
             list.itemCount = 2
@@ -109,7 +99,7 @@ Item {
         function test_unknownPanelAndBack() {
             panel.openPanel("currency")
             tryVerify(() => panel.openFraction === 1)
-            const missing = findNamed(panel, "panelNotFound")
+            const missing = Find.named(panel, "panelNotFound")
             verify(missing.visible)
             compare(missing.text, "Panel Type currency not found")
             verify(panel.handleBack()) // back closes only the panel
@@ -128,7 +118,7 @@ Item {
         }
 
         function test_moneyFieldMasksTyping() {
-            const f = findNamed(moneyField, "inputField")
+            const f = Find.named(moneyField, "inputField")
             mouseClick(f)
             keyClick(Qt.Key_1)
             keyClick(Qt.Key_2)

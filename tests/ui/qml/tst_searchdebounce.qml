@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "finder.js" as Find
 import NeltoPos.Ui
 
 // The list reports every change of its search field; the screen's debounce reads once.
@@ -26,21 +27,10 @@ Item {
         name: "SearchDebounce"
         when: windowShown
 
-        function findNamed(item, name) {
-            if (item.objectName === name)
-                return item
-            const kids = item.children || []
-            for (let i = 0; i < kids.length; ++i) {
-                const f = findNamed(kids[i], name)
-                if (f) return f
-            }
-            return null
-        }
-
         function init() { list.changes = []; list.reads = []; list.searchText = "" }
 
         function test_typingReadsOnceAfterThePause() {
-            const field = findNamed(list, "inputField")
+            const field = Find.named(list, "inputField")
             mouseClick(field)
             keyClick(Qt.Key_K)
             keyClick(Qt.Key_O)
@@ -52,10 +42,10 @@ Item {
         }
 
         function test_clearButtonReportsEmpty() {
-            const field = findNamed(list, "inputField")
+            const field = Find.named(list, "inputField")
             mouseClick(field)
             keyClick(Qt.Key_A)
-            const clear = findNamed(list, "searchClear")
+            const clear = Find.named(list, "searchClear")
             tryVerify(() => clear.visible)
             mouseClick(clear)
             compare(list.changes[list.changes.length - 1], "")

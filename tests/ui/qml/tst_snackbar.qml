@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "finder.js" as Find
 import NeltoPos.Ui
 
 // The message bars appear when raised and leave after their time.
@@ -14,21 +15,6 @@ Item {
         name: "Snackbar"
         when: windowShown
 
-        function findNamed(item, name) {
-            if (item.objectName === name)
-                return item
-            const kids = item.children || []
-            for (let i = 0; i < kids.length; ++i) {
-                const f = findNamed(kids[i], name)
-                if (f) return f
-            }
-            if (item.contentItem && item.contentItem !== item) {
-                const f = findNamed(item.contentItem, name)
-                if (f) return f
-            }
-            return null
-        }
-
         function init() { Snackbar.reset() }
 
         function test_warningAppearsAndLeaves() {
@@ -36,7 +22,7 @@ Item {
             const bar = host.bottomBar
             verify(bar !== null)
             tryVerify(() => bar.visible && bar.Window.window !== null)
-            compare(findNamed(bar, "snackbarBottomText").text, "Printer not detected")
+            compare(Find.named(bar, "snackbarBottomText").text, "Printer not detected")
             compare(bar.color, Qt.color("#F7B731"))
             tryVerify(() => !bar.shown, 2000)
         }
@@ -45,7 +31,7 @@ Item {
             let runs = 0
             Snackbar.warning("Saved offline", 5000, "RETRY", function () { runs++ })
             const bar = host.bottomBar
-            const action = findNamed(bar, "snackbarAction")
+            const action = Find.named(bar, "snackbarAction")
             tryVerify(() => action.visible)
             waitForRendering(root)
             mouseClick(action)

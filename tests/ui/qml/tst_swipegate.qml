@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import "finder.js" as Find
 import NeltoPos.Ui
 
 // A swipe action guarded by a right the role lacks warns and does not call back.
@@ -30,21 +31,10 @@ Item {
         name: "SwipeGate"
         when: windowShown
 
-        function findNamed(item, name) {
-            if (item.objectName === name && item.visible)
-                return item
-            const kids = item.children || []
-            for (let i = 0; i < kids.length; ++i) {
-                const f = findNamed(kids[i], name)
-                if (f) return f
-            }
-            return null
-        }
-
         function init() { Snackbar.reset() }
 
         function openRow(index) {
-            const row = findNamed(list, "row" + index)
+            const row = Find.shown(list, "row" + index)
             verify(row !== null)
             row.swipe.open(SwipeDelegate.Right)
             tryVerify(() => row.swipe.position === -1)
@@ -55,7 +45,7 @@ Item {
             // The stored role grants edit but has no delete key at all.
             AccessTestRole.grant({ "data_stores.contacts.edit": true })
             const row = openRow(0)
-            const del = findNamed(row, "swipe_delete")
+            const del = Find.shown(row, "swipe_delete")
             verify(del !== null)
             compare(del.color, Qt.color("#EB3B5A")) // a gated action looks the same either way
             mouseClick(del)
@@ -66,7 +56,7 @@ Item {
         function test_grantedRightCallsBack() {
             AccessTestRole.grant({ "data_stores.contacts.edit": true })
             const row = openRow(1)
-            mouseClick(findNamed(row, "swipe_edit"))
+            mouseClick(Find.shown(row, "swipe_edit"))
             compare(list.edited, [1])
             verify(Snackbar.bottom.text === undefined)
         }
@@ -74,9 +64,9 @@ Item {
         function test_falseRightIsRefused() {
             AccessTestRole.grant({ "data_stores.contacts.edit": false, "data_stores.contacts.delete": "true" })
             let row = openRow(0)
-            mouseClick(findNamed(row, "swipe_edit"))
+            mouseClick(Find.shown(row, "swipe_edit"))
             row = openRow(0)
-            mouseClick(findNamed(row, "swipe_delete"))
+            mouseClick(Find.shown(row, "swipe_delete"))
             compare(list.edited.length, 0)
             compare(list.deleted.length, 0)
         }
