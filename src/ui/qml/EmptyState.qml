@@ -18,7 +18,7 @@ Flickable {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 120
             height: 96
-            source: "assets/images/empty_data.png"
+            source: Qt.resolvedUrl("assets/images/empty_data.png")
             fillMode: Image.PreserveAspectFit
             smooth: true
         }

@@ -17,7 +17,7 @@ Item {
             width: 120
             height: 96
             // Drawn in the accent blue it is tinted with.
-            source: "assets/images/ic_no_connection.png"
+            source: Qt.resolvedUrl("assets/images/ic_no_connection.png")
             fillMode: Image.PreserveAspectFit
             smooth: true
         }

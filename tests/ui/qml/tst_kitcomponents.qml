@@ -44,9 +44,34 @@ Item {
     MoneyMaskedTextController { id: money; leftSymbol: "Rp"; decimalSeparator: ","; precision: 2 }
     InputFieldCustom { id: moneyField; y: 520; width: 400; moneyController: money; hintText: "Price" }
 
+    // The kit's pictures, placed from a file outside the module (as the app's own pages place them).
+    Row {
+        y: 600
+        Logo { id: logo }
+        Star { id: star; width: 40; height: 40 }
+        EmptyState { id: emptyState; width: 200; height: 200 }
+        TryAgainState { id: tryAgainState; width: 200; height: 200 }
+    }
+
     TestCase {
         name: "KitComponents"
         when: windowShown
+
+        function test_picturesLoad_data() {
+            return [
+                { tag: "logo", picture: () => logo },
+                { tag: "star", picture: () => star },
+                { tag: "empty data", picture: () => Find.named(emptyState, "emptyPicture") },
+                { tag: "no connection", picture: () => Find.named(tryAgainState, "offlinePicture") },
+            ]
+        }
+
+        function test_picturesLoad(data) {
+            const picture = data.picture()
+            verify(picture)
+            tryCompare(picture, "status", Image.Ready)
+            verify(picture.sourceSize.width > 0)
+        }
 
         function test_busyButtonIgnoresTaps() {
             button.taps = 0
