@@ -336,15 +336,10 @@ QList<Contact> DBProvider::contactList(const QueryParam &param)
     w.addSearch(param, {QStringLiteral("name"), QStringLiteral("code")});
     QVariantList args = w.args;
     QList<Contact> out;
-    try {
-        for (const QJsonObject &row : select(QStringLiteral("SELECT * FROM contacts") + w.sql() +
-                                                 QStringLiteral(" ORDER BY name ASC") + paging(param, args),
-                                             args))
-            out.append(contactFromRow(row));
-    } catch (const DbError &e) {
-        qCDebug(lcLocalDb) << "ERROR GET CONTACTTT" << e.message();
-        return {};
-    }
+    for (const QJsonObject &row : select(QStringLiteral("SELECT * FROM contacts") + w.sql() +
+                                             QStringLiteral(" ORDER BY name ASC") + paging(param, args),
+                                         args))
+        out.append(contactFromRow(row));
     return out;
 }
 
