@@ -31,9 +31,9 @@ HttpFailure::Kind kindOf(QNetworkReply::NetworkError e)
         return HttpFailure::Kind::Socket;
     case QNetworkReply::TimeoutError:
     case QNetworkReply::ProxyTimeoutError:
-        return HttpFailure::Kind::Timeout;
+    // The transfer time-out aborts the reply, and the client cancels no request of its own.
     case QNetworkReply::OperationCanceledError:
-        return HttpFailure::Kind::Cancelled;
+        return HttpFailure::Kind::Timeout;
     default:
         return HttpFailure::Kind::Other;
     }
