@@ -280,7 +280,8 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
         // The next page is asked for before this one is handled; pages are still stored in order.
         QCoro::Task<RecordPage> ahead = more ? request(*page.links.next, isSync, isSyncLatest) : noPage();
         for (const JsonRecord &r : page.results) {
-            if (keep(r.json))
+            // The further pages of a change run also bring rows of the newest second again.
+            if (keep(r.json) && (isSync || !m_table.holds(r.json)))
                 held.append(m_table.prepareAdd(r.json));
         }
         last = std::move(page);

@@ -268,7 +268,7 @@ struct BackOffice::Private
     bool clientHeaderValid(const QString &header) const;
 
     void onRequest(WireConnection *connection, const WireRequest &http);
-    std::optional<Fault> takeFault(const QString &method, const QString &path);
+    std::optional<Fault> takeFault(const QString &method, const QString &path, const QString &query);
     Reply handle(Request &request);
     Reply me(const Request &request);
     Reply resource(const Request &request);
@@ -355,13 +355,15 @@ LoggedRequest BackOffice::Private::record(LoggedRequest entry, int status)
     return entry;
 }
 
-std::optional<Fault> BackOffice::Private::takeFault(const QString &method, const QString &path)
+std::optional<Fault> BackOffice::Private::takeFault(const QString &method, const QString &path, const QString &query)
 {
     for (qsizetype i = 0; i < faults.size(); ++i) {
         FaultEntry &entry = faults[i];
         if (!entry.method.isEmpty() && entry.method.compare(method, Qt::CaseInsensitive) != 0)
             continue;
         if (!pathMatches(entry.pattern, path))
+            continue;
+        if (!entry.fault.queryPattern.isEmpty() && !QRegularExpression(entry.fault.queryPattern).match(query).hasMatch())
             continue;
         const Fault fault = entry.fault;
         if (entry.fault.times > 0 && --entry.fault.times == 0)
@@ -409,7 +411,7 @@ void BackOffice::Private::onRequest(WireConnection *connection, const WireReques
     entry.headers = request.headers;
     entry.body = request.body;
 
-    const std::optional<Fault> fault = takeFault(request.method, entry.path);
+    const std::optional<Fault> fault = takeFault(request.method, entry.path, entry.query);
     const int delay = fault ? fault->delayMs : 0;
     QPointer<WireConnection> target(connection);
     // Answers now or after the fault's delay, then reports the answer with its time.

@@ -74,6 +74,7 @@ struct Fault
         TotalPagesText,  // page_context.total_pages a text
     } badList = GoodList;
     static constexpr int kBadListKinds = 7;
+    QString queryPattern = {};  // non-empty: applies only when the raw query matches (unanchored)
 };
 
 struct LoggedRequest
