@@ -4,8 +4,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-Q_LOGGING_CATEGORY(lcHttp, "pos.http")
-Q_LOGGING_CATEGORY(lcApp, "pos.app")
+// Debug lines only when QT_LOGGING_RULES asks for them (such as "pos.http.debug=true").
+Q_LOGGING_CATEGORY(lcHttp, "pos.http", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcApp, "pos.app", QtInfoMsg)
 
 namespace Mask {
 

@@ -161,7 +161,7 @@ void DBProvider::addCandidates(Where &w, const char *table, const QString &searc
         return;
     // The LIKE stays: the rows are those of the plain query, and a search by rowid list visits
     // them in rowid order as the table scan does.
-    if (const std::optional<QList<qint64>> rows = m_textIndexes->candidates(table, search))
+    if (const std::optional<QList<qint64>> rows = m_textIndexes->candidates(table, searchCut(search)))
         w.add(QStringLiteral("rowid IN (SELECT value FROM json_each(?))"), {TextIndex::jsonArray(*rows)});
 }
 
@@ -445,7 +445,7 @@ QList<Product> DBProvider::getProductByChildrenCode(const QueryParam &param, Chi
 {
     Where w;
     if (param.search && !param.search->isEmpty()) {
-        w.add(QStringLiteral("products LIKE ?"), {QLatin1Char('%') + *param.search + QLatin1Char('%')});
+        w.add(QStringLiteral("products LIKE ?"), {QLatin1Char('%') + searchCut(*param.search) + QLatin1Char('%')});
         addCandidates(w, "product_catalogs", *param.search);
     }
     if (param.filter.contains(QStringLiteral("scan_code")))

@@ -73,9 +73,17 @@ void Where::addSearch(const QueryParam &param, const QStringList &columns)
     addSearchText(*param.search, columns);
 }
 
+QString searchCut(const QString &text)
+{
+    if (text.size() <= kSearchLength)
+        return text;
+    // Not between the two halves of a surrogate pair.
+    return text.left(text.at(kSearchLength - 1).isHighSurrogate() ? kSearchLength - 1 : kSearchLength);
+}
+
 void Where::addSearchText(const QString &text, const QStringList &columns)
 {
-    const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+    const QString pattern = QLatin1Char('%') + searchCut(text) + QLatin1Char('%');
     QStringList parts;
     QVariantList values;
     for (const QString &c : columns) {

@@ -66,6 +66,11 @@ struct Where
     QString sql() const;
 };
 
+// A typed search as the lists match it: SQLite refuses LIKE patterns past 50,000 bytes, and no
+// field the search looks in is longer than a few hundred characters.
+inline constexpr qsizetype kSearchLength = 500;
+QString searchCut(const QString &text);
+
 // " LIMIT ? OFFSET ?" with its two values appended to args.
 QString paging(const QueryParam &param, QVariantList &args);
 

@@ -35,6 +35,8 @@ public:
     std::optional<QString> lastUpdated() override { return newest(Stamp::Updated); }
     std::optional<QString> lastDeleted() override { return newest(Stamp::Deleted); }
     void writePage(const std::function<void()> &writes) override;
+    bool holds(const QJsonObject &record) override;
+    std::optional<qint64> rowCount() override;
 
 protected:
     // A row the store refuses is logged and passed over; the rest of the page is kept.

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QTimeZone>
+#include <stdexcept>
 
 const QString SetDownload::kBeginningOfTime = QStringLiteral("1970-01-01T00:00:00");
 
@@ -79,16 +80,24 @@ QCoro::Task<RecordPage> SetDownload::request(const QString &path, bool isSync, b
         extra.insert(QStringLiteral("isSync"), isSync);
         extra.insert(QStringLiteral("isSyncLatest"), isSyncLatest);
     }
+    // A stored or answered link may name any host; only the back office's own are asked.
+    if (!isOwnServerUrl(path))
+        throw std::runtime_error("a page link leads to another server");
     HttpResponse r;
     try {
         r = co_await m_dio.get(path, {}, extra);
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
-    // A cut-off or foreign body would read as an empty last page and end the copy as complete.
-    if (!r.body.isObject())
-        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("The answer holds no list"), r.request);
-    co_return RecordPage::fromJson(r.body.toObject());
+    // Anything but a well-formed page fails like a dropped connection: read leniently it would
+    // be an empty last page and end the copy as complete with rows missing.
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("The answer holds no list: ") + *fault, r.request);
+    RecordPage page = RecordPage::fromJson(r.body.toObject());
+    // Checked with the page, so a foreign link is neither followed nor kept as the resume link.
+    if (page.links.next && !isOwnServerUrl(*page.links.next))
+        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("The next page lies on another server"), r.request);
+    co_return page;
 }
 
 QCoro::Task<RecordPage> SetDownload::firstPage(int perPage, const QString &filter, bool isSync, bool isSyncLatest)
@@ -168,10 +177,11 @@ QCoro::Task<> SetDownload::fullCopy()
         next = first.links.next.value_or(QString());
     if (next.isEmpty()) {
         writeAdded(first);
-        if (!m_spec.completeFlag.isEmpty())
-            prefs->setBool(m_spec.completeFlag, true);
         if (!m_spec.resumeKey.isEmpty())
             prefs->remove(m_spec.resumeKey);
+        checkCopiedWhole(first);
+        if (!m_spec.completeFlag.isEmpty())
+            prefs->setBool(m_spec.completeFlag, true);
         co_return;
     }
     QCoro::Task<RecordPage> ahead = request(next, true, false);
@@ -181,6 +191,22 @@ QCoro::Task<> SetDownload::fullCopy()
         std::rethrow_exception(failed);
     }
     co_await fullCopyPages(ahead, true, false);
+}
+
+bool SetDownload::copiedWhole(const RecordPage &last)
+{
+    // A set that keeps only some rows stores fewer than the server counts by design.
+    if (last.count <= 0 || m_spec.keep)
+        return true;
+    const std::optional<qint64> stored = m_table.rowCount();
+    return !stored || *stored >= last.count;
+}
+
+void SetDownload::checkCopiedWhole(const RecordPage &last)
+{
+    // Without its resume link the next run copies the set from its first page again.
+    if (!copiedWhole(last))
+        throw std::runtime_error("the copy holds fewer rows than the server counts");
 }
 
 void SetDownload::writeAdded(const RecordPage &page)
@@ -254,7 +280,8 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
         // The next page is asked for before this one is handled; pages are still stored in order.
         QCoro::Task<RecordPage> ahead = more ? request(*page.links.next, isSync, isSyncLatest) : noPage();
         for (const JsonRecord &r : page.results) {
-            if (keep(r.json))
+            // The further pages of a change run also bring rows of the newest second again.
+            if (keep(r.json) && (isSync || !m_table.holds(r.json)))
                 held.append(m_table.prepareAdd(r.json));
         }
         last = std::move(page);
@@ -271,6 +298,7 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
         if (!more) {
             if (!m_spec.resumeKey.isEmpty())
                 prefs->remove(m_spec.resumeKey);
+            checkCopiedWhole(last);
             if (!m_spec.completeFlag.isEmpty())
                 prefs->setBool(m_spec.completeFlag, true);
             co_return;
@@ -289,14 +317,17 @@ QCoro::Task<> SetDownload::createdIncrement(const QString &newest)
     const RecordPage page =
         co_await firstPage(m_spec.pageSize, QStringLiteral("&created[time][$gt]=") + encodeQueryValue(sent(newest)), false, true);
     bool any = false;
-    for (const JsonRecord &r : page.results) {
-        if (stampOf(r.json, "created") == newest || !keep(r.json))
-            continue;
-        any = true;
-        m_table.add(r.json);
-        if (m_spec.openList)
-            m_spec.openList(SetDescription::Change::Created, r.json);
-    }
+    // Rows of the newest second come back on every run: those already stored are passed over.
+    m_table.writePage([&] {
+        for (const JsonRecord &r : page.results) {
+            if (stampOf(r.json, "created") == newest || !keep(r.json) || m_table.holds(r.json))
+                continue;
+            any = true;
+            m_table.add(r.json);
+            if (m_spec.openList)
+                m_spec.openList(SetDescription::Change::Created, r.json);
+        }
+    });
     if (any && m_spec.notify)
         m_spec.notify();
     if (page.links.next && !page.links.next->isEmpty()) {
@@ -310,15 +341,17 @@ QCoro::Task<> SetDownload::modifiedIncrement(const QString &newest)
     const RecordPage page =
         co_await firstPage(m_spec.pageSize, QStringLiteral("&updated[time][$gt]=") + encodeQueryValue(sent(newest)), false, true);
     bool any = false;
-    for (const JsonRecord &r : page.results) {
-        const QString updated = stampOf(r.json, "updated");
-        if (updated == newest || updated == stampOf(r.json, "created"))
-            continue;
-        any = true;
-        m_table.edit(r.json);
-        if (m_spec.openList)
-            m_spec.openList(SetDescription::Change::Modified, r.json);
-    }
+    m_table.writePage([&] {
+        for (const JsonRecord &r : page.results) {
+            const QString updated = stampOf(r.json, "updated");
+            if (updated == newest || updated == stampOf(r.json, "created") || m_table.holds(r.json))
+                continue;
+            any = true;
+            m_table.edit(r.json);
+            if (m_spec.openList)
+                m_spec.openList(SetDescription::Change::Modified, r.json);
+        }
+    });
     if (any && m_spec.notify)
         m_spec.notify();
     if (morePages(page))
@@ -335,7 +368,7 @@ QCoro::Task<> SetDownload::editPages(QString address, bool onlyModified)
         const std::exception_ptr failed = caught([&] {
             m_table.writePage([&] {
                 for (const JsonRecord &r : page.results) {
-                    if (onlyModified && stampOf(r.json, "updated") == stampOf(r.json, "created"))
+                    if ((onlyModified && stampOf(r.json, "updated") == stampOf(r.json, "created")) || m_table.holds(r.json))
                         continue;
                     m_table.edit(r.json);
                 }
@@ -378,14 +411,16 @@ QCoro::Task<> SetDownload::deletedIncrement(std::optional<QString> newest)
         const RecordPage page = co_await firstPage(
             m_spec.pageSize, deletedFilter() + QStringLiteral("&deleted[time][$gt]=") + encodeQueryValue(bound), false, true);
         bool any = false;
-        for (const JsonRecord &r : page.results) {
-            if (compareWithNewest && stampOf(r.json, "deleted") == *newest)
-                continue;
-            any = true;
-            m_table.edit(r.json);
-            if (m_spec.openList)
-                m_spec.openList(SetDescription::Change::Deleted, r.json);
-        }
+        m_table.writePage([&] {
+            for (const JsonRecord &r : page.results) {
+                if ((compareWithNewest && stampOf(r.json, "deleted") == *newest) || m_table.holds(r.json))
+                    continue;
+                any = true;
+                m_table.edit(r.json);
+                if (m_spec.openList)
+                    m_spec.openList(SetDescription::Change::Deleted, r.json);
+            }
+        });
         if (any && m_spec.notify)
             m_spec.notify();
         if (morePages(page))

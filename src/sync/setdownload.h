@@ -31,6 +31,10 @@ public:
     virtual std::optional<QString> lastDeleted() = 0;   // newest deleted_at
     virtual void add(const QJsonObject &record) = 0;    // insert or replace by id
     virtual void edit(const QJsonObject &record) = 0;   // update by id, deletion stamp included
+    // The stored row of the record's id carries the record's stamps already (false: unknown).
+    virtual bool holds(const QJsonObject &record) { return false; }
+    // The rows stored; nothing when the table cannot tell.
+    virtual std::optional<qint64> rowCount() { return std::nullopt; }
     // Runs the writes of one downloaded page together (one transaction in the store).
     virtual void writePage(const std::function<void()> &writes) { writes(); }
     // Reads a record now and gives the add that stores it later (inside writePage).
@@ -116,6 +120,9 @@ private:
     QString sent(const QString &stamp) const;
     QString deletedFilter() const;
     bool keep(const QJsonObject &row) const;
+    // After the last page of a full copy: the table holds at least the rows the server counted.
+    bool copiedWhole(const RecordPage &last);
+    void checkCopiedWhole(const RecordPage &last);
 
     static constexpr qsizetype kRowsPerWrite = 500;
 

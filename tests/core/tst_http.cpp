@@ -230,6 +230,44 @@ private slots:
         QVERIFY(!sent.headers.contains("withoutslug"));
     }
 
+    // The session's Authorization and slug go only to the configured API and on-premise servers,
+    // whatever host an absolute address names.
+    void sessionHeadersOnlyForOwnServers_data()
+    {
+        QTest::addColumn<QString>("target"); // "api", "other" or "on-premise"
+        QTest::addColumn<bool>("explicitHeaders");
+        QTest::addColumn<bool>("session");
+        QTest::newRow("absolute address on the API server") << "api" << false << true;
+        QTest::newRow("another host") << "other" << false << false;
+        QTest::newRow("another host, headers set by the caller") << "other" << true << false;
+        QTest::newRow("the on-premise server") << "on-premise" << false << true;
+    }
+
+    void sessionHeadersOnlyForOwnServers()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, explicitHeaders);
+        QFETCH(bool, session);
+        BackOffice other;
+        QVERIFY(other.listen());
+        other.route(QString(), QStringLiteral("/probe.*"), [](const Request &) { return Reply::json(QJsonObject{{"ok", true}}); },
+                    RouteOptions{false});
+        if (target == u"on-premise")
+            Config::setOnPremiseAddress(other.baseUrl());
+        const QString address = (target == u"api" ? m_office.apiUrl() : other.apiUrl()) + QStringLiteral("/probe?page=2");
+        DioService dio;
+        run(dio, req("GET", address, {}, explicitHeaders ? RequestHeaders::general() : Headers{}));
+        Config::setOnPremiseAddress(QString());
+        BackOffice &reached = target == u"api" ? m_office : other;
+        QVERIFY(!reached.requests().isEmpty());
+        const LoggedRequest sent = reached.requests().constLast();
+        QCOMPARE(sent.path, QStringLiteral("/probe"));
+        QCOMPARE(sent.headers.contains("authorization"), session);
+        QCOMPARE(sent.headers.contains("slug"), session);
+        if (session)
+            QCOMPARE(sent.headers.value("authorization"), QStringLiteral("Bearer ") + m_token);
+    }
+
     // The base URL is read afresh for every request, so a switch applies to existing clients.
     void environmentSwitchAppliesAtOnce()
     {

@@ -77,6 +77,8 @@ private slots:
 
     void contactFlagsAndDefaults();
     void contactListAndDetail();
+    void longSearchTextIsCut_data();
+    void longSearchTextIsCut();
     void accountTaxWarehouseLists();
     void paymentMethods();
     void paymentMethodDeletedOnServerLeavesCheckout();
@@ -287,6 +289,62 @@ void TestLocalMaster::contactListAndDetail()
     QVERIFY(!db.contactDetail(QStringLiteral("nobody")));
     QCOMPARE(db.contactDetail(QStringLiteral("it's"))->name, QStringLiteral("Quote"));
     QCOMPARE(db.contactList(query(1, 10, QStringLiteral("is_customer = ?"), {1}, QStringLiteral("quote"))).size(), 1);
+}
+
+// A search past SQLite's LIKE pattern limit is cut to the length the lists match, in every list.
+void TestLocalMaster::longSearchTextIsCut_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("table"); // SQLite checks the pattern only against a row
+    const QList<QPair<const char *, const char *>> lists{
+        {"units", "units"}, {"product categories", "product_categories"}, {"product add-ons", "product_addons"},
+        {"selling prices", "selling_price"}, {"products", "product_catalogs"}, {"product count", "product_catalogs"},
+        {"products by item code", "product_catalogs"}, {"local sales invoices", "sales_invoices"},
+        {"sales invoices", "sales_invoices"}, {"local orders", "orders"}, {"orders", "orders"},
+        {"promotions", "product_discount"}, {"contacts", "contacts"}, {"accounts", "accounts"}, {"taxes", "taxes"},
+        {"warehouses", "warehouses"}};
+    for (const auto &[list, table] : lists)
+        QTest::newRow(list) << QString::fromLatin1(list) << QString::fromLatin1(table);
+}
+
+void TestLocalMaster::longSearchTextIsCut()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, table);
+    DBProvider &db = DBProvider::db();
+    QSqlQuery bare(db.database());
+    QVERIFY2(bare.exec(QStringLiteral("INSERT INTO %1 (id) VALUES ('bare-row')").arg(table)), qPrintable(bare.lastError().text()));
+    const QString longName = QStringLiteral("Budi ") + QString(600, QLatin1Char('u'));
+    db.contactAdd(contact(QStringLiteral("c1"), longName, QStringLiteral("C-1")));
+    const QueryParam q = query(1, 10, QString(), {}, longName + QString(60000, QLatin1Char('z')));
+    const QHash<QString, std::function<qsizetype()>> calls{
+        {"units", [&] { return db.unitList(q).size(); }},
+        {"product categories", [&] { return db.productCategoryList(q).size(); }},
+        {"product add-ons", [&] { return db.productAddonList(q).size(); }},
+        {"selling prices", [&] { return db.sellingPriceList(q).size(); }},
+        {"products", [&] { return db.productList(q).size(); }},
+        {"product count", [&] { return qsizetype(db.getTotalProductCount(q)); }},
+        {"products by item code", [&] { return db.getProductByChildrenCode(q).size(); }},
+        {"local sales invoices", [&] { return db.getLocalSalesInvoice(q).size(); }},
+        {"sales invoices", [&] { return db.salesInvoiceList(q).size(); }},
+        {"local orders", [&] { return db.getLocalOrderInvoice(q).size(); }},
+        {"orders", [&] { return db.getOrderInvoiceList(q).size(); }},
+        {"promotions", [&] { return db.productDiscountList(q).size(); }},
+        {"contacts", [&] { return db.contactList(q).size(); }},
+        {"accounts", [&] { return db.accountList(q).size(); }},
+        {"taxes", [&] { return db.taxList(q).size(); }},
+        {"warehouses", [&] { return db.warehouseList(q).size(); }},
+    };
+    qsizetype found = -1;
+    try {
+        found = calls.value(list)();
+    } catch (const std::exception &e) {
+        QFAIL(e.what());
+    }
+    QVERIFY(found >= 0);
+    // The cut text is the start of the stored name, so the contact is still found.
+    if (list == u"contacts")
+        QCOMPARE(found, 1);
 }
 
 void TestLocalMaster::accountTaxWarehouseLists()

@@ -77,6 +77,42 @@ private slots:
         QVERIFY(p->getBool("setOpeningAndClosingBalance"));
     }
 
+    // A 200 answer that is no well-formed list fails the copy and changes no setting.
+    void badListKeepsTheSettings_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("answer"); // which of the six answers is bad
+        const QList<QPair<const char *, Fault::BadList>> kinds{
+            {"{}", Fault::EmptyObject},          {"results null", Fault::ResultsNull},
+            {"results text", Fault::ResultsText}, {"error object", Fault::ErrorObject},
+            {"results numbers", Fault::ResultsNumbers}, {"next a number", Fault::NextNumber},
+            {"total pages text", Fault::TotalPagesText}};
+        for (const auto &[name, kind] : kinds) {
+            QTest::addRow("%s, receivable", name) << int(kind) << 2;
+            QTest::addRow("%s, cash management", name) << int(kind) << 3;
+        }
+    }
+
+    void badListKeepsTheSettings()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, answer);
+        Preferences *p = Preferences::instance();
+        p->setBool("pos.is_allow_receivable", true);
+        p->setBool("setOpeningAndClosingBalance", true);
+        Fault bad;
+        bad.badList = Fault::BadList(kind);
+        bad.queryPattern = QStringLiteral("key=") + (answer == 2 ? QStringLiteral("pos.is_allow_receivable")
+                                                                 : QStringLiteral("pos.is_use_cash_management"));
+        m_office->addFault("GET", "/company_settings", bad);
+        CompaniesRepository repo;
+        QVERIFY_THROWS_EXCEPTION(HttpFailure, waitTask(repo.syncCompanySettings(false)));
+        // The setting of the bad answer stays, as do those after it.
+        QVERIFY(p->getBool("setOpeningAndClosingBalance"));
+        if (answer == 2)
+            QVERIFY(p->getBool("pos.is_allow_receivable"));
+    }
+
     void valueOfTheWrongKindFailsTheCopy_data()
     {
         QTest::addColumn<QJsonObject>("bad");

@@ -158,8 +158,96 @@ private slots:
         QVERIFY(Preferences::instance()->getBool("isContactSyncComplete"));
     }
 
-    // Dropped connections (before and after the stand-in answers), delays, errors and cut-off bodies
-    // at random: runs repeated until every copy is complete leave exactly the server's rows.
+    // A 200 answer that is no usable list page fails its page like a dropped connection, wherever
+    // it comes: the set is not complete, only the good pages are stored, and a clean run then
+    // copies exactly the server's rows.
+    void badAnswerFailsThePage_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("storedBefore");
+        const QList<QPair<const char *, Fault::BadList>> kinds{
+            {"{}", Fault::EmptyObject},          {"results null", Fault::ResultsNull},
+            {"results text", Fault::ResultsText}, {"error object", Fault::ErrorObject},
+            {"results numbers", Fault::ResultsNumbers}, {"next a number", Fault::NextNumber},
+            {"total pages text", Fault::TotalPagesText}};
+        for (const auto &[name, kind] : kinds) {
+            QTest::addRow("%s, first page", name) << int(kind) << 1 << 0;
+            QTest::addRow("%s, middle page", name) << int(kind) << 3 << 200;
+            QTest::addRow("%s, last page", name) << int(kind) << 5 << 400;
+        }
+    }
+
+    void badAnswerFailsThePage()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, page);
+        QFETCH(int, storedBefore);
+        Fault bad;
+        bad.badList = Fault::BadList(kind);
+        // The copy's pages: the first asks 100 a page, the further ones come from the links.
+        bad.queryPattern = page == 1 ? QStringLiteral("(^|&)page=1&per_page=100(&|$)")
+                                     : QStringLiteral("(^|&)page=%1$").arg(page);
+        m_office->addFault("GET", "/contacts", bad);
+        waitTask(Sync::onlineFirst());
+        Preferences *p = Preferences::instance();
+        QVERIFY(!p->getBool("isContactSyncComplete"));
+        QCOMPARE(DBProvider::db().getTotalContactCount(), storedBefore);
+        QVERIFY(ConnectivityController::to()->row("contacts")->errorMessage);
+        QVERIFY(!ConnectivityController::to()->row("contacts")->isSynced);
+        QVERIFY(ConnectivityController::to()->row("units")->isSynced);
+        if (page > 1) {
+            const QString resume = p->getString("lastNextLoadmoreContactUrl");
+            QCOMPARE(QUrlQuery(QUrl(resume).query()).queryItemValue("page"), QString::number(page));
+        }
+
+        waitTask(Sync::onlineFirst());
+        QVERIFY(p->getBool("isContactSyncComplete"));
+        QCOMPARE(storedIds("contacts"), serverIds("contacts"));
+        QVERIFY(ConnectivityController::to()->row("contacts")->isSynced);
+    }
+
+    // A last page whose count is above the rows stored leaves the set incomplete, so the next run
+    // copies it from the start.
+    void shortCopyIsNotComplete()
+    {
+        m_office->route("GET", "/warehouses", [this](const Request &) {
+            QJsonArray rows;
+            for (const QJsonObject &w : m_office->records(kSlug, "warehouses"))
+                rows.append(w);
+            return Reply::json(QJsonObject{{"count", rows.size() + 3}, {"results", rows}});
+        });
+        waitTask(Sync::onlineFirst());
+        QVERIFY(!Preferences::instance()->getBool("isWarehouseSyncComplete"));
+        QVERIFY(ConnectivityController::to()->row("warehouses")->errorMessage);
+        QCOMPARE(DBProvider::db().getTotalWarehouseCount(), 2);
+    }
+
+    // Rows stamped in the newest second come back with every change run; stored already, they are
+    // not written again.
+    void unchangedRowsAreNotWrittenAgain()
+    {
+        waitTask(Sync::onlineFirst());
+        const auto changes = [] {
+            QSqlQuery q(DBProvider::db().database());
+            q.exec(QStringLiteral("SELECT total_changes()"));
+            q.next();
+            return q.value(0).toLongLong();
+        };
+        const qint64 before = changes();
+        m_office->clearRequests();
+        waitTask(Sync::onlineFirst());
+        bool newestSecondAsked = false;
+        for (const LoggedRequest &r : m_office->requests())
+            newestSecondAsked |= r.path == u"/contacts" && QUrl::fromPercentEncoding(r.query.toUtf8()).contains("created[time][$gt]=");
+        QVERIFY(newestSecondAsked);
+        QCOMPARE(changes(), before);
+        QCOMPARE(DBProvider::db().getTotalContactCount(), 450);
+    }
+
+    // Dropped connections (before and after the stand-in answers), delays, errors, cut-off bodies
+    // and answers that are no list page at random: runs repeated until every copy is complete leave
+    // exactly the server's rows.
     void copiesUnderChaosConverge_data()
     {
         QTest::addColumn<quint32>("seed");
@@ -170,7 +258,7 @@ private slots:
     void copiesUnderChaosConverge()
     {
         QFETCH(quint32, seed);
-        m_office->setChaos(seed, 0.4, QStringLiteral("/(contacts|units|product_prices).*"));
+        m_office->setChaos(seed, 0.4, QStringLiteral("/(contacts|units|product_prices).*"), true);
         const QStringList flags{"isContactSyncComplete", "isUnitSyncComplete", "isSellingPriceSyncComplete"};
         const auto complete = [&] {
             for (const QString &f : flags) {
@@ -196,6 +284,26 @@ private slots:
     }
 
 private:
+    static QStringList storedIds(const QString &table)
+    {
+        QStringList ids;
+        QSqlQuery q(DBProvider::db().database());
+        q.exec(QStringLiteral("SELECT id FROM ") + table);
+        while (q.next())
+            ids << q.value(0).toString();
+        ids.sort();
+        return ids;
+    }
+
+    QStringList serverIds(const QString &resource) const
+    {
+        QStringList ids;
+        for (const QJsonObject &r : m_office->records(kSlug, resource))
+            ids << r.value("id").toString();
+        ids.sort();
+        return ids;
+    }
+
     void seedMasterData()
     {
         auto many = [&](const QString &resource, int n, const std::function<QJsonObject(int)> &make) {

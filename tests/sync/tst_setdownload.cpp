@@ -115,6 +115,82 @@ private slots:
         QVERIFY(p->getBool("isUnitSyncComplete"));
     }
 
+    // A next link to another host fails its page before any request goes there, and is never kept
+    // as the resume link; nor is a stored resume link to another host followed.
+    void nextLinkToAnotherHost_data()
+    {
+        QTest::addColumn<bool>("answered"); // true: the page's next link; false: a stored resume link
+        QTest::newRow("answered next link") << true;
+        QTest::newRow("stored resume link") << false;
+    }
+
+    void nextLinkToAnotherHost()
+    {
+        QFETCH(bool, answered);
+        addUnits(25);
+        BackOffice other;
+        QVERIFY(other.listen());
+        const QString foreign = other.apiUrl() + QStringLiteral("/units?page=2");
+        Preferences *p = Preferences::instance();
+        if (answered) {
+            m_office->route("GET", "/units", [&](const Request &) {
+                QJsonArray rows;
+                for (const QJsonObject &u : m_office->records(kSlug, "units"))
+                    rows.append(u);
+                return Reply::json(QJsonObject{{"count", rows.size()}, {"results", rows},
+                                               {"links", QJsonObject{{"next", foreign}}},
+                                               {"page_context", QJsonObject{{"page", 1}, {"total_pages", 2}}}});
+            });
+        } else {
+            p->setString("lastNextLoadmoreUnitUrl", foreign);
+        }
+        SetDownload d(unitsSet(), m_table, m_dio);
+        QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(d.exec()));
+        QVERIFY(other.requests().isEmpty());
+        QVERIFY(!p->getBool("isUnitSyncComplete"));
+        if (answered) {
+            QVERIFY(!p->contains("lastNextLoadmoreUnitUrl"));
+            QVERIFY(m_table.rows.isEmpty()); // the page that named the host is not stored
+        }
+    }
+
+    // Rows stamped in the newest second come back with every change run; stored already, they
+    // are not written again.
+    void newestSecondIsNotWrittenAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("created") << "created";
+        QTest::newRow("edited") << "edited";
+        QTest::newRow("deleted") << "deleted";
+    }
+
+    void newestSecondIsNotWrittenAgain()
+    {
+        QFETCH(QString, change);
+        addUnits(3);
+        SetDownload d(unitsSet(), m_table, m_dio);
+        waitTask(d.exec());
+        tick();
+        // Three changes within one second, a millisecond apart.
+        if (change == u"created") {
+            for (const char *name : {"A", "B", "C"})
+                insertUnit(QString::fromLatin1(name));
+        } else {
+            for (const QJsonObject &u : m_office->records(kSlug, "units")) {
+                if (change == u"edited")
+                    m_office->update(kSlug, "units", u.value("id").toString(), QJsonObject{{"name", "Baru"}});
+                else
+                    m_office->remove(kSlug, "units", u.value("id").toString());
+            }
+        }
+        waitTask(d.exec());
+        const int adds = m_table.adds;
+        const int edits = m_table.edits;
+        waitTask(d.exec());
+        QCOMPARE(m_table.adds, adds);
+        QCOMPARE(m_table.edits, edits);
+    }
+
     void changesAfterTheCopy()
     {
         addUnits(5);

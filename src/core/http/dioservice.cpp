@@ -1,5 +1,6 @@
 #include "core/http/dioservice.h"
 
+#include "core/config.h"
 #include "core/http/interceptors.h"
 #include "core/models/company.h"
 #include "core/preferences.h"
@@ -191,6 +192,29 @@ QCoro::Task<HttpResponse> DioService::send(HttpRequest request)
     for (auto &h : hooks)
         h->onResponse(response);
     co_return response;
+}
+
+namespace {
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    if (!a.isValid() || !b.isValid() || a.host().isEmpty())
+        return false;
+    const auto port = [](const QUrl &u) { return u.port(u.scheme().compare(u"https", Qt::CaseInsensitive) == 0 ? 443 : 80); };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+           && port(a) == port(b);
+}
+} // namespace
+
+bool isOwnServerUrl(const QString &address)
+{
+    if (!address.startsWith(u"http://", Qt::CaseInsensitive) && !address.startsWith(u"https://", Qt::CaseInsensitive))
+        return true;
+    const QUrl url(address);
+    const QString api = Config::value(QStringLiteral("API")).value_or(QString());
+    if (!api.isEmpty() && sameOrigin(url, QUrl(api)))
+        return true;
+    const QString onPremise = Config::onPremiseAddress();
+    return !onPremise.isEmpty() && sameOrigin(url, QUrl(onPremise));
 }
 
 QCoro::Task<HttpResponse> sendPlain(HttpRequest request)

@@ -51,6 +51,10 @@ private:
     std::vector<std::shared_ptr<Interceptor>> m_interceptors;
 };
 
+// The address lies on the configured API or on-premise server: same scheme, host and port. A
+// relative address always does (it resolves against the base).
+bool isOwnServerUrl(const QString &address);
+
 // A plain client without interceptors (chat-bot reports, file downloads, multipart uploads).
 QCoro::Task<HttpResponse> sendPlain(HttpRequest request);
 

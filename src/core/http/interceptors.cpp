@@ -41,7 +41,10 @@ void AppInterceptor::onRequest(HttpRequest &request)
     Preferences *prefs = Preferences::instance();
     const QString token = prefs->optString(QStringLiteral("access_token")).value_or(QStringLiteral("null"));
     Headers &h = request.headers;
+    const bool callerOwnsHeaders = h.contains(kWithoutGlobal) && !h.contains(kWithoutSlug) && !h.contains(kWithoutBearer);
 
+    // The session travels only to the back office itself, never to a host that a link names.
+    const bool ownServer = isOwnServerUrl(request.path);
     if (h.contains(kWithoutSlug)) {
         h.remove(kWithoutSlug);
         h.set(kAuthorization, QStringLiteral("Bearer ") + token);
@@ -54,6 +57,10 @@ void AppInterceptor::onRequest(HttpRequest &request)
         h.set(kAuthorization, QStringLiteral("Bearer ") + token);
         if (const auto company = Company::stored())
             h.set(kSlug, company->slug);
+    }
+    if (!ownServer && !callerOwnsHeaders) {
+        h.remove(kAuthorization);
+        h.remove(kSlug);
     }
 
     request.baseUrl = Config::value(QStringLiteral("API")).value_or(QString());

@@ -66,6 +66,46 @@ QJsonObject FetchSuccess::toJson() const
     return {{kCode, code}, {kMessage, message}};
 }
 
+std::optional<QString> listPageFault(const QJsonValue &body, PageCountKey key)
+{
+    if (!body.isObject())
+        return QStringLiteral("the answer is not a list page");
+    const QJsonObject page = body.toObject();
+    const QJsonValue results = page.value(QStringLiteral("results"));
+    if (!results.isArray())
+        return QStringLiteral("the answer holds no list of results");
+    for (const QJsonValue &row : results.toArray()) {
+        if (!row.isObject())
+            return QStringLiteral("a result is not a record");
+    }
+    const QJsonValue count = page.value(QStringLiteral("count"));
+    if (!count.isUndefined() && !count.isNull() && !count.isDouble() && !wholeNumberText(count))
+        return QStringLiteral("the count is not a number");
+    const QJsonValue links = page.value(QStringLiteral("links"));
+    if (links.isObject()) {
+        const QJsonObject l = links.toObject();
+        for (const char *name : {"first", "last", "next", "previous"}) {
+            const QJsonValue v = l.value(QLatin1String(name));
+            if (!v.isUndefined() && !v.isNull() && !v.isString())
+                return QStringLiteral("the link %1 is not a text").arg(QLatin1String(name));
+        }
+    } else if (!links.isUndefined() && !links.isNull()) {
+        return QStringLiteral("the links are not an object");
+    }
+    const QJsonValue context = page.value(QStringLiteral("page_context"));
+    if (context.isObject()) {
+        const QJsonObject c = context.toObject();
+        for (const QString &name : {QStringLiteral("page"), QStringLiteral("per_page"), pageCountKey(key)}) {
+            const QJsonValue v = c.value(name);
+            if (!v.isUndefined() && !v.isNull() && !v.isDouble())
+                return QStringLiteral("the page field %1 is not a number").arg(name);
+        }
+    } else if (!context.isUndefined() && !context.isNull()) {
+        return QStringLiteral("the page context is not an object");
+    }
+    return std::nullopt;
+}
+
 Links Links::fromJson(const QJsonObject &json)
 {
     Links l;

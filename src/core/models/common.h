@@ -74,6 +74,10 @@ struct PageContext
     QJsonObject toJson() const;
 };
 
+// Why a body is not a usable list page, or nothing when it is one: "results" is a list of objects
+// and the paging fields, where present, have their kinds (a text count may spell a number).
+std::optional<QString> listPageFault(const QJsonValue &body, PageCountKey key = PageCountKey::TotalPages);
+
 // One page of a server list. T needs fromJson(QJsonObject) and toJson().
 template<class T, PageCountKey Key = PageCountKey::TotalPages>
 struct ListEnvelope

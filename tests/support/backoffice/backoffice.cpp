@@ -116,6 +116,35 @@ QByteArray cutShort(const QByteArray &body)
     return QByteArrayLiteral("{\"results\":[{\"id\":");
 }
 
+// The answer made into a JSON object that no client may read as a list page.
+QByteArray spoilList(const QByteArray &body, Fault::BadList kind)
+{
+    QJsonObject page = QJsonDocument::fromJson(body).object();
+    switch (kind) {
+    case Fault::GoodList: return body;
+    case Fault::EmptyObject: page = QJsonObject(); break;
+    case Fault::ResultsNull: page.insert("results", QJsonValue::Null); break;
+    case Fault::ResultsText: page.insert("results", "abc"); break;
+    case Fault::ErrorObject:
+        page = QJsonObject{{"error", QJsonObject{{"code", 500}, {"message", "upstream unavailable"}}}};
+        break;
+    case Fault::ResultsNumbers: page.insert("results", QJsonArray{1, 2, 3}); break;
+    case Fault::NextNumber: {
+        QJsonObject links = page.value("links").toObject();
+        links.insert("next", 2);
+        page.insert("links", links);
+        break;
+    }
+    case Fault::TotalPagesText: {
+        QJsonObject context = page.value("page_context").toObject();
+        context.insert("total_pages", QString::number(context.value("total_pages").toInteger(1)));
+        page.insert("page_context", context);
+        break;
+    }
+    }
+    return QJsonDocument(page).toJson(QJsonDocument::Compact);
+}
+
 Reply notFound(const QString &what)
 {
     return Reply::error(404, QStringLiteral("%1 not found").arg(what));
@@ -225,6 +254,7 @@ struct BackOffice::Private
         QRandomGenerator random;
         double probability = 0;
         QRegularExpression pattern;
+        bool badLists = false;
     } chaos;
 
     QList<LoggedRequest> log;
@@ -238,7 +268,7 @@ struct BackOffice::Private
     bool clientHeaderValid(const QString &header) const;
 
     void onRequest(WireConnection *connection, const WireRequest &http);
-    std::optional<Fault> takeFault(const QString &method, const QString &path);
+    std::optional<Fault> takeFault(const QString &method, const QString &path, const QString &query);
     Reply handle(Request &request);
     Reply me(const Request &request);
     Reply resource(const Request &request);
@@ -325,13 +355,15 @@ LoggedRequest BackOffice::Private::record(LoggedRequest entry, int status)
     return entry;
 }
 
-std::optional<Fault> BackOffice::Private::takeFault(const QString &method, const QString &path)
+std::optional<Fault> BackOffice::Private::takeFault(const QString &method, const QString &path, const QString &query)
 {
     for (qsizetype i = 0; i < faults.size(); ++i) {
         FaultEntry &entry = faults[i];
         if (!entry.method.isEmpty() && entry.method.compare(method, Qt::CaseInsensitive) != 0)
             continue;
         if (!pathMatches(entry.pattern, path))
+            continue;
+        if (!entry.fault.queryPattern.isEmpty() && !QRegularExpression(entry.fault.queryPattern).match(query).hasMatch())
             continue;
         const Fault fault = entry.fault;
         if (entry.fault.times > 0 && --entry.fault.times == 0)
@@ -341,7 +373,7 @@ std::optional<Fault> BackOffice::Private::takeFault(const QString &method, const
     if (chaos.enabled && pathMatches(chaos.pattern, path)
         && chaos.random.generateDouble() < chaos.probability) {
         Fault fault;
-        switch (chaos.random.bounded(5)) {
+        switch (chaos.random.bounded(chaos.badLists ? 6 : 5)) {
         case 0: fault.drop = Fault::DropBeforeHandling; break;
         case 1: fault.drop = Fault::DropAfterHandling; break;
         case 2: fault.delayMs = 50 + int(chaos.random.bounded(251)); break;
@@ -349,7 +381,8 @@ std::optional<Fault> BackOffice::Private::takeFault(const QString &method, const
             fault.status = 500;
             fault.body = Reply::error(500, QStringLiteral("Internal server error")).body;
             break;
-        default: fault.malformedBody = true; break;
+        case 4: fault.malformedBody = true; break;
+        default: fault.badList = Fault::BadList(1 + chaos.random.bounded(Fault::kBadListKinds)); break;
         }
         return fault;
     }
@@ -378,7 +411,7 @@ void BackOffice::Private::onRequest(WireConnection *connection, const WireReques
     entry.headers = request.headers;
     entry.body = request.body;
 
-    const std::optional<Fault> fault = takeFault(request.method, entry.path);
+    const std::optional<Fault> fault = takeFault(request.method, entry.path, entry.query);
     const int delay = fault ? fault->delayMs : 0;
     QPointer<WireConnection> target(connection);
     // Answers now or after the fault's delay, then reports the answer with its time.
@@ -421,6 +454,10 @@ void BackOffice::Private::onRequest(WireConnection *connection, const WireReques
     if (fault && fault->malformedBody) {
         reply.status = 200;
         reply.body = cutShort(reply.body);
+    }
+    if (fault && fault->badList != Fault::GoodList) {
+        reply.status = 200;
+        reply.body = spoilList(reply.body, fault->badList);
     }
     later(record(entry, reply.status), [reply](WireConnection *c) { c->send(reply.status, reply.headers, reply.body); });
 }
@@ -842,8 +879,9 @@ void BackOffice::clearFaults()
     d->chaos.enabled = false;
 }
 
-void BackOffice::setChaos(quint32 seed, double probability, const QString &pathRegex)
+void BackOffice::setChaos(quint32 seed, double probability, const QString &pathRegex, bool badLists)
 {
+    d->chaos.badLists = badLists;
     d->chaos.enabled = probability > 0;
     d->chaos.random = QRandomGenerator(seed);
     d->chaos.probability = probability;

@@ -62,6 +62,19 @@ struct Fault
     // again, so the client would never see the fault (and a POST would arrive twice).
     enum Drop { NoDrop, DropBeforeHandling, DropAfterHandling } drop = NoDrop;
     bool malformedBody = false;  // handle, then answer 200 with a cut-off JSON body
+    // Handle, then answer 200 with a JSON object that is no usable list page.
+    enum BadList {
+        GoodList,
+        EmptyObject,     // {}
+        ResultsNull,     // "results": null
+        ResultsText,     // "results": "abc"
+        ErrorObject,     // {"error": {...}}
+        ResultsNumbers,  // "results": [1, 2, 3]
+        NextNumber,      // links.next a number
+        TotalPagesText,  // page_context.total_pages a text
+    } badList = GoodList;
+    static constexpr int kBadListKinds = 7;
+    QString queryPattern = {};  // non-empty: applies only when the raw query matches (unanchored)
 };
 
 struct LoggedRequest
@@ -143,8 +156,9 @@ public:
     void addFault(const QString &method, const QString &pathRegex, Fault fault);
     void clearFaults();  // also ends chaos
     // With the given probability, a matching request gets one of: drop before handling,
-    // drop after handling, 50-300 ms delay, 500, malformed body. Same seed, same choices.
-    void setChaos(quint32 seed, double probability, const QString &pathRegex = QString());
+    // drop after handling, 50-300 ms delay, 500, malformed body, and with badLists also a
+    // 200 answer that is no usable list page. Same seed, same choices.
+    void setChaos(quint32 seed, double probability, const QString &pathRegex = QString(), bool badLists = false);
 
     QList<LoggedRequest> requests() const;
     void clearRequests();

@@ -36,6 +36,14 @@ public:
             throw std::runtime_error("disk I/O error");
         writes();
     }
+    bool holds(const QJsonObject &r) override
+    {
+        const auto it = rows.constFind(r.value("id").toString());
+        return it != rows.constEnd() && it->value("created_at").toString() == stamp(r, "created")
+               && it->value("updated_at").toString() == stamp(r, "updated")
+               && it->value("deleted_at").toString() == stamp(r, "deleted");
+    }
+    std::optional<qint64> rowCount() override { return rows.size(); }
     bool deleted(const QString &id) const { return rows.value(id).value("deleted_at").isValid(); }
 
     QMap<QString, QVariantMap> rows;

@@ -55,9 +55,10 @@ QCoro::Task<QJsonObject> CompaniesRepository::syncCompanySettings(bool isSync)
         const QVariantMap extra{{QStringLiteral("isSync"), isSync}, {QStringLiteral("isSyncLatest"), false}};
         const HttpResponse r =
             co_await m_dio.get(QStringLiteral("/company_settings?key=") + encodeQueryValue(key), {}, extra);
-        // A cut-off answer is no answer: it must not reset the settings that an empty list turns off.
-        if (!r.body.isObject())
-            throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("The answer holds no list"), r.request);
+        // Only a well-formed list is an answer: anything else must not reset the settings that an
+        // empty list turns off.
+        if (const std::optional<QString> fault = listPageFault(r.body))
+            throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("The answer holds no list: ") + *fault, r.request);
         last = r.body.toObject();
         const QJsonArray results = last.value(QStringLiteral("results")).toArray();
         if (results.isEmpty()) {
