@@ -3,7 +3,7 @@
 #include "store/dbrows.h"
 #include <QJsonDocument>
 
-Q_LOGGING_CATEGORY(lcLocalDb, "pos.local.db")
+Q_LOGGING_CATEGORY(lcLocalDb, "pos.local.db", QtInfoMsg)
 
 namespace DbRows {
 

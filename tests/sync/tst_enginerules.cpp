@@ -196,8 +196,9 @@ private slots:
         QTest::newRow("contacts") << "contacts" << QJsonObject{{"is_customer", true}};
     }
 
-    // The store refusing a row of the first page and one of the last: those two are passed over,
-    // every other row is kept and the copy counts as complete.
+    // The store refusing a row of the first page and one of the last: those two are passed over and
+    // every other row is kept; with fewer rows stored than the server counts, the copy fails and does
+    // not count as complete, so the next run copies the set again.
     void refusedRowIsSkipped()
     {
         QFETCH(QString, key);
@@ -222,11 +223,17 @@ private slots:
         const SetDescription set = DownloadSets::spec(key);
         std::unique_ptr<LocalSetTable> table = set.localTable();
         SetDownload d(set, *table, m_dio);
-        waitTask(d.exec());
+        bool failed = false;
+        try {
+            waitTask(d.exec());
+        } catch (const std::exception &) {
+            failed = true;
+        }
+        QVERIFY(failed);
         QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*), SUM(code LIKE 'BAD%') FROM ") + key) && q.next());
         QCOMPARE(q.value(0).toInt(), 148);
         QCOMPARE(q.value(1).toInt(), 0);
-        QVERIFY(Preferences::instance()->getBool(set.completeFlag));
+        QVERIFY(!Preferences::instance()->getBool(set.completeFlag));
     }
 
     // An answer held past the transfer time-out fails the request as timed out.
