@@ -3,7 +3,11 @@
 #include "core/logging.h"
 #include "core/preferences.h"
 
+#include "store/bulkwriter.h"
+
+#include <QCoroFuture>
 #include <QDateTime>
+#include <QPromise>
 #include <QTimeZone>
 
 const QString SetDownload::kBeginningOfTime = QStringLiteral("1970-01-01T00:00:00");
@@ -215,16 +219,72 @@ QCoro::Task<> SetDownload::settle(QCoro::Task<RecordPage> &pending)
     }
 }
 
-void SetDownload::storeHeld(const QList<std::function<void()>> &adds, const RecordPage &last)
+void SetDownload::hold(Held &held, const RecordPage &page)
 {
-    m_table.writePage([&] {
-        for (const std::function<void()> &add : adds)
-            add();
-    });
+    for (const JsonRecord &r : page.results) {
+        if (!keep(r.json))
+            continue;
+        if (held.detached.writer)
+            held.rows.append(r.json);
+        else
+            held.adds.append(m_table.prepareAdd(r.json));
+    }
+    held.holding = true;
+}
+
+SetDownload::Batch SetDownload::storeHeld(Held &held, const RecordPage &last)
+{
+    Batch batch;
     // Losing the newest link to a crash costs pages asked again, not rows: it is saved lazily,
     // and only once the rows before it are stored.
-    if (!m_spec.resumeKey.isEmpty() && morePages(last))
-        Preferences::instance()->setStringLater(m_spec.resumeKey, *last.links.next);
+    if (morePages(last))
+        batch.link = *last.links.next;
+    if (held.detached.writer) {
+        batch.stored = held.detached.writer->run([prepare = held.detached.prepare, rows = std::move(held.rows)] {
+            // Made ready before the write lock is taken, so that a sale waits for the writes alone.
+            QList<std::function<void()>> adds;
+            adds.reserve(rows.size());
+            for (const QJsonObject &row : rows)
+                adds.append(prepare(row));
+            BulkWriter::current()->inTransaction([&] {
+                for (const std::function<void()> &add : adds)
+                    add();
+            });
+        });
+    } else {
+        QPromise<void> done;
+        done.start();
+        try {
+            m_table.writePage([&] {
+                for (const std::function<void()> &add : held.adds)
+                    add();
+            });
+        } catch (...) {
+            done.setException(std::current_exception());
+        }
+        done.finish();
+        batch.stored = done.future();
+    }
+    held.adds.clear();
+    held.rows.clear();
+    held.holding = false;
+    return batch;
+}
+
+QCoro::Task<> SetDownload::landed(std::optional<Batch> &batch, std::exception_ptr &failed)
+{
+    if (!batch)
+        co_return;
+    QFuture<void> stored = batch->stored;
+    const std::optional<QString> link = batch->link;
+    batch.reset();
+    try {
+        co_await stored;
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    if (!failed && link && !m_spec.resumeKey.isEmpty())
+        Preferences::instance()->setStringLater(m_spec.resumeKey, *link);
 }
 
 QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool isSync, bool isSyncLatest)
@@ -232,10 +292,12 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
     Preferences *prefs = Preferences::instance();
     // Pages are stored a few at a time: one transaction for several pages writes each touched
     // index page once instead of once a page. Their rows are read as they come, while the next
-    // page is on its way.
-    QList<std::function<void()>> held;
+    // page is on its way. Where the table lets its adds go to the store's writer thread, a batch
+    // is written there while the next one is gathered; batches are stored one at a time, in order.
+    Held held;
+    held.detached = m_table.detachedAdds();
+    std::optional<Batch> writing;
     RecordPage last;
-    bool holding = false;
     while (true) {
         std::exception_ptr failed;
         RecordPage page;
@@ -246,27 +308,31 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
         }
         if (failed) {
             // The pages already here are kept, so the next run goes on after them.
-            if (holding)
-                storeHeld(held, last);
-            std::rethrow_exception(failed);
+            std::exception_ptr notStored;
+            co_await landed(writing, notStored);
+            if (!notStored && held.holding) {
+                writing = storeHeld(held, last);
+                co_await landed(writing, notStored);
+            }
+            std::rethrow_exception(notStored ? notStored : failed);
         }
         const bool more = morePages(page);
         // The next page is asked for before this one is handled; pages are still stored in order.
         QCoro::Task<RecordPage> ahead = more ? request(*page.links.next, isSync, isSyncLatest) : noPage();
-        for (const JsonRecord &r : page.results) {
-            if (keep(r.json))
-                held.append(m_table.prepareAdd(r.json));
-        }
+        hold(held, page);
         last = std::move(page);
-        holding = true;
         if (!more || held.size() >= kRowsPerWrite) {
-            failed = caught([&] { storeHeld(held, last); });
+            // The batch before is stored first, and its link kept, before this one goes.
+            co_await landed(writing, failed);
+            if (!failed) {
+                writing = storeHeld(held, last);
+                if (!more || writing->stored.isFinished())
+                    co_await landed(writing, failed);
+            }
             if (failed) {
                 co_await settle(ahead);
                 std::rethrow_exception(failed);
             }
-            held.clear();
-            holding = false;
         }
         if (!more) {
             if (!m_spec.resumeKey.isEmpty())

@@ -4,12 +4,15 @@
 #include "core/models/common.h"
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QJsonObject>
 #include <QString>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+
+class BulkWriter;
 
 // A server record kept as it came.
 struct JsonRecord
@@ -38,6 +41,16 @@ public:
     {
         return [this, record] { add(record); };
     }
+
+    // How the bulk adds of the full copy may run on the store's writer thread: the writer, and a
+    // maker of adds that holds nothing of this object (it is called on that thread).
+    struct DetachedAdds
+    {
+        BulkWriter *writer = nullptr;
+        std::function<std::function<void()>(const QJsonObject &)> prepare;
+    };
+    // Unset (the default): the adds run on this thread, through writePage and prepareAdd.
+    virtual DetachedAdds detachedAdds() { return {}; }
 };
 
 // One set of the download: its requests, its bookkeeping keys, its few differences and its table.
@@ -102,8 +115,29 @@ private:
     static QCoro::Task<RecordPage> noPage();
     static QCoro::Task<> settle(QCoro::Task<RecordPage> &pending);
     void writeAdded(const RecordPage &page);
-    // Stores the rows held for a full copy in one transaction and keeps the link that follows them.
-    void storeHeld(const QList<std::function<void()>> &adds, const RecordPage &last);
+
+    // The rows of a full copy gathered for one transaction: made ready here, or kept as they came
+    // for the writer thread to make ready.
+    struct Held
+    {
+        QList<std::function<void()>> adds;
+        QList<QJsonObject> rows;
+        LocalSetTable::DetachedAdds detached; // set: the rows are made ready and stored on its writer
+        bool holding = false; // a page is here, even one without rows
+        qsizetype size() const { return adds.size() + rows.size(); }
+    };
+    // Held rows on their way to the store, and the link that follows them.
+    struct Batch
+    {
+        QFuture<void> stored;
+        std::optional<QString> link;
+    };
+    void hold(Held &held, const RecordPage &page);
+    // Stores the held rows in one transaction: at once on this thread, or on the writer thread while
+    // the walk goes on. Empties held.
+    Batch storeHeld(Held &held, const RecordPage &last);
+    // Waits for a batch to be stored, then keeps its link; the store's failure, if any, goes to failed.
+    QCoro::Task<> landed(std::optional<Batch> &batch, std::exception_ptr &failed);
     // The failure of a piece of work, kept so that a page asked ahead can be waited for first.
     static std::exception_ptr caught(const std::function<void()> &work);
     QCoro::Task<> createdIncrement(const QString &newest);
