@@ -8,7 +8,9 @@
 #include <QCoroFuture>
 #include <QDateTime>
 #include <QPromise>
+#include <QThreadPool>
 #include <QTimeZone>
+#include <stdexcept>
 
 const QString SetDownload::kBeginningOfTime = QStringLiteral("1970-01-01T00:00:00");
 
@@ -221,15 +223,39 @@ QCoro::Task<> SetDownload::settle(QCoro::Task<RecordPage> &pending)
 
 void SetDownload::hold(Held &held, const RecordPage &page)
 {
-    for (const JsonRecord &r : page.results) {
-        if (!keep(r.json))
-            continue;
-        if (held.detached.writer)
-            held.rows.append(r.json);
-        else
-            held.adds.append(m_table.prepareAdd(r.json));
-    }
     held.holding = true;
+    if (!held.detached.writer) {
+        for (const JsonRecord &r : page.results) {
+            if (keep(r.json))
+                held.adds.append(m_table.prepareAdd(r.json));
+        }
+        return;
+    }
+    QList<QJsonObject> rows;
+    rows.reserve(page.results.size());
+    for (const JsonRecord &r : page.results) {
+        if (keep(r.json))
+            rows.append(r.json);
+    }
+    if (rows.isEmpty())
+        return;
+    held.rows += rows.size();
+    // Reading the rows into statements costs about as much as writing them: it runs beside the writes.
+    auto ready = std::make_shared<QPromise<QList<std::function<void()>>>>();
+    held.pages.append(ready->future());
+    ready->start();
+    QThreadPool::globalInstance()->start([ready, prepare = held.detached.prepare, rows = std::move(rows)] {
+        try {
+            QList<std::function<void()>> adds;
+            adds.reserve(rows.size());
+            for (const QJsonObject &row : rows)
+                adds.append(prepare(row));
+            ready->addResult(std::move(adds));
+        } catch (...) {
+            ready->setException(std::current_exception());
+        }
+        ready->finish();
+    });
 }
 
 SetDownload::Batch SetDownload::storeHeld(Held &held, const RecordPage &last)
@@ -240,16 +266,27 @@ SetDownload::Batch SetDownload::storeHeld(Held &held, const RecordPage &last)
     if (morePages(last))
         batch.link = *last.links.next;
     if (held.detached.writer) {
-        batch.stored = held.detached.writer->run([prepare = held.detached.prepare, rows = std::move(held.rows)] {
-            // Made ready before the write lock is taken, so that a sale waits for the writes alone.
-            QList<std::function<void()>> adds;
-            adds.reserve(rows.size());
-            for (const QJsonObject &row : rows)
-                adds.append(prepare(row));
-            BulkWriter::current()->inTransaction([&] {
-                for (const std::function<void()> &add : adds)
-                    add();
-            });
+        if (!held.stopped)
+            held.stopped = std::make_shared<std::atomic<bool>>(false);
+        batch.stored = held.detached.writer->run([stopped = held.stopped, pages = std::move(held.pages)] {
+            // Batches run in order: once one failed, the rows after it would leave a gap.
+            if (*stopped)
+                throw std::runtime_error("an earlier page of the download was not stored");
+            try {
+                // Made ready before the write lock is taken, so that a sale waits for the writes alone.
+                QList<QList<std::function<void()>>> ready;
+                for (const auto &page : pages)
+                    ready.append(page.result());
+                BulkWriter::current()->inTransaction([&] {
+                    for (const auto &adds : ready) {
+                        for (const std::function<void()> &add : adds)
+                            add();
+                    }
+                });
+            } catch (...) {
+                *stopped = true;
+                throw;
+            }
         });
     } else {
         QPromise<void> done;
@@ -266,23 +303,27 @@ SetDownload::Batch SetDownload::storeHeld(Held &held, const RecordPage &last)
         batch.stored = done.future();
     }
     held.adds.clear();
-    held.rows.clear();
+    held.pages.clear();
+    held.rows = 0;
     held.holding = false;
     return batch;
 }
 
-QCoro::Task<> SetDownload::landed(std::optional<Batch> &batch, std::exception_ptr &failed)
+QCoro::Task<> SetDownload::landed(std::deque<Batch> &batches, std::exception_ptr &failed)
 {
-    if (!batch)
+    if (batches.empty())
         co_return;
-    QFuture<void> stored = batch->stored;
-    const std::optional<QString> link = batch->link;
-    batch.reset();
+    QFuture<void> stored = batches.front().stored;
+    const std::optional<QString> link = batches.front().link;
+    batches.pop_front();
+    std::exception_ptr notStored;
     try {
         co_await stored;
     } catch (...) {
-        failed = std::current_exception();
+        notStored = std::current_exception();
     }
+    if (!failed)
+        failed = notStored;
     if (!failed && link && !m_spec.resumeKey.isEmpty())
         Preferences::instance()->setStringLater(m_spec.resumeKey, *link);
 }
@@ -296,7 +337,7 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
     // is written there while the next one is gathered; batches are stored one at a time, in order.
     Held held;
     held.detached = m_table.detachedAdds();
-    std::optional<Batch> writing;
+    std::deque<Batch> writing;
     RecordPage last;
     while (true) {
         std::exception_ptr failed;
@@ -309,11 +350,10 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
         if (failed) {
             // The pages already here are kept, so the next run goes on after them.
             std::exception_ptr notStored;
-            co_await landed(writing, notStored);
-            if (!notStored && held.holding) {
-                writing = storeHeld(held, last);
+            if (held.holding)
+                writing.push_back(storeHeld(held, last));
+            while (!writing.empty())
                 co_await landed(writing, notStored);
-            }
             std::rethrow_exception(notStored ? notStored : failed);
         }
         const bool more = morePages(page);
@@ -322,13 +362,11 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
         hold(held, page);
         last = std::move(page);
         if (!more || held.size() >= kRowsPerWrite) {
-            // The batch before is stored first, and its link kept, before this one goes.
-            co_await landed(writing, failed);
-            if (!failed) {
-                writing = storeHeld(held, last);
-                if (!more || writing->stored.isFinished())
-                    co_await landed(writing, failed);
-            }
+            // The batch queues behind those being written; each link is kept once its rows are stored.
+            writing.push_back(storeHeld(held, last));
+            while (!writing.empty() && (failed || !more || writing.size() > kBatchesQueued ||
+                                        writing.front().stored.isFinished()))
+                co_await landed(writing, failed);
             if (failed) {
                 co_await settle(ahead);
                 std::rethrow_exception(failed);

@@ -7,6 +7,8 @@
 #include <QFuture>
 #include <QJsonObject>
 #include <QString>
+#include <atomic>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -121,10 +123,13 @@ private:
     struct Held
     {
         QList<std::function<void()>> adds;
-        QList<QJsonObject> rows;
+        // With detached adds: each page's adds, made ready on the thread pool as the pages come.
+        QList<QFuture<QList<std::function<void()>>>> pages;
+        qsizetype rows = 0;
         LocalSetTable::DetachedAdds detached; // set: the rows are made ready and stored on its writer
+        std::shared_ptr<std::atomic<bool>> stopped; // a batch of this copy failed: the later ones go unwritten
         bool holding = false; // a page is here, even one without rows
-        qsizetype size() const { return adds.size() + rows.size(); }
+        qsizetype size() const { return adds.size() + rows; }
     };
     // Held rows on their way to the store, and the link that follows them.
     struct Batch
@@ -136,8 +141,9 @@ private:
     // Stores the held rows in one transaction: at once on this thread, or on the writer thread while
     // the walk goes on. Empties held.
     Batch storeHeld(Held &held, const RecordPage &last);
-    // Waits for a batch to be stored, then keeps its link; the store's failure, if any, goes to failed.
-    QCoro::Task<> landed(std::optional<Batch> &batch, std::exception_ptr &failed);
+    // Waits for the first batch to be stored and takes it off, then keeps its link; the store's
+    // failure, if any, goes to failed (the first failure stays).
+    QCoro::Task<> landed(std::deque<Batch> &batches, std::exception_ptr &failed);
     // The failure of a piece of work, kept so that a page asked ahead can be waited for first.
     static std::exception_ptr caught(const std::function<void()> &work);
     QCoro::Task<> createdIncrement(const QString &newest);
@@ -152,6 +158,9 @@ private:
     bool keep(const QJsonObject &row) const;
 
     static constexpr qsizetype kRowsPerWrite = 500;
+    // Batches queued on the writer thread before the walk waits for the oldest: the writer is not
+    // left idle while a slow page comes, nor the fetch while a slow batch is written.
+    static constexpr std::size_t kBatchesQueued = 3;
 
     SetDescription m_spec;
     LocalSetTable &m_table;
