@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
+#include <malloc.h>
 #include <cstdio>
 #include <memory>
 #include <sys/prctl.h>
@@ -132,6 +133,17 @@ private:
     double m_longest = 0;
 };
 
+// Starts the peak resident memory again from what the process holds now (Linux clear_refs 5), so
+// that the peak of a download is not the one of the floor measures around it; the heap they freed
+// is given back first.
+void resetPeak()
+{
+    malloc_trim(0);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
 // The client's peak resident memory (VmHWM), in MB.
 double peakMegabytes()
 {
@@ -205,7 +217,7 @@ int main(int argc, char **argv)
         const char *label;
         const char *table;
     };
-    double totalFloor = 0, totalRun = 0, totalStore = 0, longestPause = 0;
+    double totalFloor = 0, totalRun = 0, totalStore = 0, longestPause = 0, downloadPeak = 0;
     PauseProbe probe;
     for (const Set &s : {Set{"product_catalogs", "catalogue", "product_catalogs"}, Set{"product_prices", "prices", "selling_price"},
                         Set{"contacts", "contacts", "contacts"}}) {
@@ -223,10 +235,12 @@ int main(int argc, char **argv)
             resetStore(dir.path());
             QElapsedTimer t;
             t.start();
+            resetPeak();
             probe.start();
             waitTask(DownloadPlan::runSet(s.key));
             run = std::min(run, t.nsecsElapsed() / 1e9);
             pause = std::max(pause, probe.stop());
+            downloadPeak = std::max(downloadPeak, peakMegabytes());
         }
         // What the store alone needs for the same rows: the sqlite3 tool, one transaction.
         const double store = SqliteFloor::run(SqliteFloor::writeScript(DBProvider::db().database(), s.table, dir.path()), dir.path());
@@ -241,7 +255,8 @@ int main(int argc, char **argv)
     std::printf("%-10s              floor %6.2f s  download %6.2f s  ratio %.2f  longest pause %4.0f ms  "
                 "(sqlite3 storing the rows alone %.2f s)\n",
                 "all", totalFloor, totalRun, totalRun / totalFloor, longestPause, totalStore);
-    std::printf("client peak memory (VmHWM, stand-in in another process) %.0f MB\n", peakMegabytes());
+    std::printf("client peak memory during the downloads %.0f MB (VmHWM; the stand-in runs in another process)\n",
+                downloadPeak);
     DBProvider::db().close();
     server.kill();
     server.waitForFinished();
