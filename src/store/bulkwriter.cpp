@@ -4,6 +4,7 @@
 #include "store/rawwrites.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QPromise>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -30,10 +31,20 @@ BulkWriter::BulkWriter(QString filePath)
     m_context = new QObject;
     m_context->moveToThread(&m_thread);
     m_thread.start();
+    if (QCoreApplication *app = QCoreApplication::instance())
+        m_quitting = QObject::connect(app, &QCoreApplication::aboutToQuit, app, [this] { end(); });
 }
 
 BulkWriter::~BulkWriter()
 {
+    QObject::disconnect(m_quitting);
+    end();
+}
+
+void BulkWriter::end()
+{
+    if (!m_thread.isRunning())
+        return;
     QMetaObject::invokeMethod(
         m_context,
         [this] {

@@ -18,7 +18,8 @@ class BulkWriter
 {
 public:
     explicit BulkWriter(QString filePath);
-    // Lets the queued work finish, closes the connection on its thread and ends the thread.
+    // Lets the queued work finish, closes the connection on its thread and ends the thread (also
+    // when the application quits, before the static store goes away).
     ~BulkWriter();
     BulkWriter(const BulkWriter &) = delete;
     BulkWriter &operator=(const BulkWriter &) = delete;
@@ -35,6 +36,7 @@ public:
     void write(const DbWrite &statement);
 
 private:
+    void end();
     void open();
     void closeConnection();
 
@@ -44,4 +46,5 @@ private:
     QObject *m_context = nullptr; // lives on m_thread; the work is queued to it
     QSqlDatabase m_db;
     std::unique_ptr<RawWrites> m_rawWrites;
+    QMetaObject::Connection m_quitting;
 };

@@ -148,6 +148,48 @@ private slots:
         }
     }
 
+    // The copy's writer meets a store locked by another writer for longer than it waits: the copy
+    // fails where it got to, and the next run goes on from the last link kept and ends the set.
+    void aRefusedBatchFailsTheCopyAndTheNextRunEndsIt()
+    {
+        Preferences *prefs = Preferences::instance();
+        QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+        locker.setDatabaseName(DBProvider::db().database().databaseName());
+        QVERIFY(locker.open());
+        bool locked = false;
+        QTimer watch;
+        watch.setInterval(1);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            // Once a batch of the writer is stored, the next one finds the store locked.
+            if (!locked && rowsIn(QStringLiteral("contacts")) > 100) {
+                QSqlQuery q(locker);
+                locked = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            }
+        });
+        watch.start();
+        bool failed = false;
+        try {
+            waitTask(DownloadPlan::runSet(QStringLiteral("contacts")));
+        } catch (const std::exception &) {
+            failed = true;
+        }
+        watch.stop();
+        QVERIFY(locked);
+        QSqlQuery(locker).exec(QStringLiteral("ROLLBACK"));
+        locker.close();
+        locker = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+
+        QVERIFY(failed);
+        QVERIFY(!prefs->getBool(QStringLiteral("isContactSyncComplete")));
+        const qint64 kept = rowsIn(QStringLiteral("contacts"));
+        QVERIFY2(kept > 100 && kept < kRows, qPrintable(QString::number(kept)));
+
+        waitTask(DownloadPlan::runSet(QStringLiteral("contacts")));
+        QVERIFY(prefs->getBool(QStringLiteral("isContactSyncComplete")));
+        QCOMPARE(rowsIn(QStringLiteral("contacts")), qint64(kRows));
+    }
+
 private:
     QTemporaryDir m_dir;
     BackOffice m_office;
