@@ -103,6 +103,8 @@ int serve(int scale)
 }
 
 // The longest gap between the ticks of a 2 ms timer while it runs: how long the event loop paused.
+// Every 50 ms it also saves a small row on the UI thread's connection, as a sale would, and keeps
+// the longest such write (the wait for the download's batch being committed is part of it).
 class PauseProbe
 {
 public:
@@ -114,23 +116,37 @@ public:
             m_longest = std::max(m_longest, m_since.nsecsElapsed() / 1e6);
             m_since.restart();
         });
+        m_save.setInterval(50);
+        QObject::connect(&m_save, &QTimer::timeout, [this] {
+            QElapsedTimer t;
+            t.start();
+            DBProvider::db().exec(QStringLiteral("REPLACE INTO setting_transactions (key, value) VALUES (?, ?)"),
+                                  {QStringLiteral("bench_probe"), QString::number(++m_saves)});
+            m_longestSave = std::max(m_longestSave, t.nsecsElapsed() / 1e6);
+        });
     }
     void start()
     {
         m_longest = 0;
         m_since.start();
         m_timer.start();
+        m_save.start();
     }
     double stop()
     {
         m_timer.stop();
+        m_save.stop();
         return std::max(m_longest, m_since.nsecsElapsed() / 1e6);
     }
+    double longestSave() const { return m_longestSave; }
 
 private:
     QTimer m_timer;
+    QTimer m_save;
     QElapsedTimer m_since;
     double m_longest = 0;
+    double m_longestSave = 0;
+    int m_saves = 0;
 };
 
 // Starts the peak resident memory again from what the process holds now (Linux clear_refs 5), so
@@ -255,6 +271,7 @@ int main(int argc, char **argv)
     std::printf("%-10s              floor %6.2f s  download %6.2f s  ratio %.2f  longest pause %4.0f ms  "
                 "(sqlite3 storing the rows alone %.2f s)\n",
                 "all", totalFloor, totalRun, totalRun / totalFloor, longestPause, totalStore);
+    std::printf("longest save on the UI thread's connection during the downloads %.0f ms\n", probe.longestSave());
     std::printf("client peak memory during the downloads %.0f MB (VmHWM; the stand-in runs in another process)\n",
                 downloadPeak);
     DBProvider::db().close();

@@ -97,9 +97,10 @@ void BulkWriter::open()
     }
     try {
         // The file is already at the current schema and in WAL mode: the UI connection made it so.
-        // Downloaded pages can be fetched again, so they need not wait for the disk.
+        // Downloaded pages can be fetched again, so they need not wait for the disk. Check-points
+        // stay at the default: this connection runs them after its commits, so that a sale's commit
+        // on the UI thread seldom finds the log long enough to run one itself.
         runSql(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
-        runSql(db, QStringLiteral("PRAGMA wal_autocheckpoint=8192"));
         runSql(db, QStringLiteral("PRAGMA mmap_size=268435456"));
         runSql(db, QStringLiteral("PRAGMA cache_size=-16384"));
     } catch (const DbError &) {
