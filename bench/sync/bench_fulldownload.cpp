@@ -1,5 +1,7 @@
 // First full download of a large catalogue from the stand-in back office on loopback, against
-// the floor of fetching the same pages without storing anything.
+// the floor of fetching the same pages without storing anything. The stand-in runs in a child
+// process (this program with --serve), so the peak memory printed is the client's alone; a timer
+// beside the copy gives the longest pause of the client's event loop.
 #include "../support/sqlitefloor.h"
 #include "backoffice.h"
 #include "wait.h"
@@ -14,16 +16,20 @@
 #include "sync/downloadsets.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QSemaphore>
 #include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
+#include <csignal>
+#include <malloc.h>
 #include <cstdio>
 #include <memory>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -65,6 +71,108 @@ QCoro::Task<int> fetchOnly(QString setKey)
     co_return pages;
 }
 
+// The stand-in with the catalogue, until the parent ends it.
+int serve(int scale)
+{
+    const int entries = 20000 / scale, prices = 60000 / scale, contacts = 5000 / scale;
+    BackOffice office;
+    office.listen();
+    office.seed(QJsonDocument::fromJson("{\"companies\":[{\"slug\":\"toko.demo\",\"name\":\"Toko\"}],"
+                                        "\"users\":[{\"email\":\"b@toko.test\",\"password\":\"x\",\"companies\":[\"toko.demo\"]}]}")
+                    .object());
+    QElapsedTimer seedTimer;
+    seedTimer.start();
+    for (int i = 0; i < entries; ++i)
+        office.insert(kSlug, "vemo/product_catalogs", entry(i));
+    for (int i = 0; i < prices; ++i)
+        office.insert(kSlug, "product_prices",
+                      QJsonObject{{"product", QJsonObject{{"id", QStringLiteral("item-%1-0").arg(i % entries)}}},
+                                  {"price", QJsonObject{{"amount", 9000 + i % 100}}}, {"date", "2026-01-01"},
+                                  {"quantity", QJsonObject{{"min", i % 3}, {"max", 10}}}});
+    for (int i = 0; i < contacts; ++i)
+        office.insert(kSlug, "contacts",
+                      QJsonObject{{"name", QStringLiteral("Pelanggan %1").arg(i)}, {"code", QStringLiteral("C%1").arg(i)},
+                                  {"is_customer", true}});
+    std::printf("seeded %d entries, %d prices, %d contacts in %.1f s\n", entries, prices, contacts,
+                seedTimer.elapsed() / 1000.0);
+    std::printf("ready %s %s\n", qPrintable(office.apiUrl()), qPrintable(office.issueToken("b@toko.test")));
+    std::fflush(stdout);
+    // The parent ends this process when it is done, or by its own end.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    return QCoreApplication::exec();
+}
+
+// The longest gap between the ticks of a 2 ms timer while it runs: how long the event loop paused.
+// Every 50 ms it also saves a small row on the UI thread's connection, as a sale would, and keeps
+// the longest such write (the wait for the download's batch being committed is part of it).
+class PauseProbe
+{
+public:
+    PauseProbe()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(2);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_since.nsecsElapsed() / 1e6);
+            m_since.restart();
+        });
+        m_save.setInterval(50);
+        QObject::connect(&m_save, &QTimer::timeout, [this] {
+            QElapsedTimer t;
+            t.start();
+            DBProvider::db().exec(QStringLiteral("REPLACE INTO setting_transactions (key, value) VALUES (?, ?)"),
+                                  {QStringLiteral("bench_probe"), QString::number(++m_saves)});
+            m_longestSave = std::max(m_longestSave, t.nsecsElapsed() / 1e6);
+        });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_since.start();
+        m_timer.start();
+        m_save.start();
+    }
+    double stop()
+    {
+        m_timer.stop();
+        m_save.stop();
+        return std::max(m_longest, m_since.nsecsElapsed() / 1e6);
+    }
+    double longestSave() const { return m_longestSave; }
+
+private:
+    QTimer m_timer;
+    QTimer m_save;
+    QElapsedTimer m_since;
+    double m_longest = 0;
+    double m_longestSave = 0;
+    int m_saves = 0;
+};
+
+// Starts the peak resident memory again from what the process holds now (Linux clear_refs 5), so
+// that the peak of a download is not the one of the floor measures around it; the heap they freed
+// is given back first.
+void resetPeak()
+{
+    malloc_trim(0);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// The client's peak resident memory (VmHWM), in MB.
+double peakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
 void resetStore(const QString &folder)
 {
     DBProvider::db().close();
@@ -85,41 +193,31 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     const int scale = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1;
-    const int entries = 20000 / scale, prices = 60000 / scale, contacts = 5000 / scale;
+    if (argc > 2 && QByteArray(argv[1]) == "--serve")
+        return serve(QString::fromLatin1(argv[2]).toInt());
 
     QTemporaryDir dir;
-    // The stand-in runs on a thread of its own, as a remote server works beside the client.
+    // The stand-in runs in a process of its own, as a remote server works beside the client.
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve"), QString::number(scale)});
     QString apiUrl, token;
-    QSemaphore ready;
-    std::unique_ptr<QThread> server(QThread::create([&] {
-        BackOffice office;
-        office.listen();
-        office.seed(QJsonDocument::fromJson("{\"companies\":[{\"slug\":\"toko.demo\",\"name\":\"Toko\"}],"
-                                            "\"users\":[{\"email\":\"b@toko.test\",\"password\":\"x\",\"companies\":[\"toko.demo\"]}]}")
-                        .object());
-        QElapsedTimer seedTimer;
-        seedTimer.start();
-        for (int i = 0; i < entries; ++i)
-            office.insert(kSlug, "vemo/product_catalogs", entry(i));
-        for (int i = 0; i < prices; ++i)
-            office.insert(kSlug, "product_prices",
-                          QJsonObject{{"product", QJsonObject{{"id", QStringLiteral("item-%1-0").arg(i % entries)}}},
-                                      {"price", QJsonObject{{"amount", 9000 + i % 100}}}, {"date", "2026-01-01"},
-                                      {"quantity", QJsonObject{{"min", i % 3}, {"max", 10}}}});
-        for (int i = 0; i < contacts; ++i)
-            office.insert(kSlug, "contacts",
-                          QJsonObject{{"name", QStringLiteral("Pelanggan %1").arg(i)}, {"code", QStringLiteral("C%1").arg(i)},
-                                      {"is_customer", true}});
-        std::printf("seeded %d entries, %d prices, %d contacts in %.1f s\n", entries, prices, contacts,
-                    seedTimer.elapsed() / 1000.0);
-        apiUrl = office.apiUrl();
-        token = office.issueToken("b@toko.test");
-        ready.release();
-        QEventLoop loop;
-        loop.exec();
-    }));
-    server->start();
-    ready.acquire();
+    while (apiUrl.isEmpty() && server.waitForReadyRead(600000)) {
+        while (server.canReadLine()) {
+            const QByteArray line = server.readLine().trimmed();
+            if (line.startsWith("ready ")) {
+                const QList<QByteArray> parts = line.split(' ');
+                apiUrl = QString::fromUtf8(parts.value(1));
+                token = QString::fromUtf8(parts.value(2));
+            } else {
+                std::printf("%s\n", line.constData());
+            }
+        }
+    }
+    if (apiUrl.isEmpty()) {
+        std::fprintf(stderr, "the stand-in did not start\n");
+        return 1;
+    }
 
     InstallSettings::instance().set("prod", "API", apiUrl);
     Config::reload();
@@ -135,13 +233,14 @@ int main(int argc, char **argv)
         const char *label;
         const char *table;
     };
-    double totalFloor = 0, totalRun = 0, totalStore = 0;
+    double totalFloor = 0, totalRun = 0, totalStore = 0, longestPause = 0, downloadPeak = 0;
+    PauseProbe probe;
     for (const Set &s : {Set{"product_catalogs", "catalogue", "product_catalogs"}, Set{"product_prices", "prices", "selling_price"},
                         Set{"contacts", "contacts", "contacts"}}) {
         // Warm the server's list cache the same way for both runs; each figure is the best of its runs.
         waitTask(fetchOnly(s.key));
         int pages = 0;
-        double floor = 1e9, run = 1e9;
+        double floor = 1e9, run = 1e9, pause = 0;
         for (int i = 0; i < 3; ++i) {
             QElapsedTimer t;
             t.start();
@@ -152,21 +251,31 @@ int main(int argc, char **argv)
             resetStore(dir.path());
             QElapsedTimer t;
             t.start();
+            resetPeak();
+            probe.start();
             waitTask(DownloadPlan::runSet(s.key));
             run = std::min(run, t.nsecsElapsed() / 1e9);
+            pause = std::max(pause, probe.stop());
+            downloadPeak = std::max(downloadPeak, peakMegabytes());
         }
         // What the store alone needs for the same rows: the sqlite3 tool, one transaction.
         const double store = SqliteFloor::run(SqliteFloor::writeScript(DBProvider::db().database(), s.table, dir.path()), dir.path());
         totalFloor += floor;
         totalRun += run;
         totalStore += store;
-        std::printf("%-10s %5d pages  floor %6.2f s  download %6.2f s  ratio %.2f  (sqlite3 storing the rows alone %.2f s)\n",
-                    s.label, pages, floor, run, run / floor, store);
+        longestPause = std::max(longestPause, pause);
+        std::printf("%-10s %5d pages  floor %6.2f s  download %6.2f s  ratio %.2f  longest pause %4.0f ms  "
+                    "(sqlite3 storing the rows alone %.2f s)\n",
+                    s.label, pages, floor, run, run / floor, pause, store);
     }
-    std::printf("%-10s              floor %6.2f s  download %6.2f s  ratio %.2f  (sqlite3 storing the rows alone %.2f s)\n",
-                "all", totalFloor, totalRun, totalRun / totalFloor, totalStore);
+    std::printf("%-10s              floor %6.2f s  download %6.2f s  ratio %.2f  longest pause %4.0f ms  "
+                "(sqlite3 storing the rows alone %.2f s)\n",
+                "all", totalFloor, totalRun, totalRun / totalFloor, longestPause, totalStore);
+    std::printf("longest save on the UI thread's connection during the downloads %.0f ms\n", probe.longestSave());
+    std::printf("client peak memory during the downloads %.0f MB (VmHWM; the stand-in runs in another process)\n",
+                downloadPeak);
     DBProvider::db().close();
-    server->quit();
-    server->wait();
+    server.kill();
+    server.waitForFinished();
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "store/dbprovider.h"
+#include "store/bulkwriter.h"
 #include "store/dbrows.h"
 #include "store/rawwrites.h"
 
@@ -291,6 +292,7 @@ QSqlDatabase DBProvider::initDB()
 
 void DBProvider::close()
 {
+    m_bulkWriter.reset();
     m_statements.clear();
     m_rawWrites.reset();
     m_textIndexes.reset();
@@ -412,8 +414,9 @@ void DBProvider::inBulkTransaction(const std::function<void()> &fn)
 void DBProvider::inTransaction(const std::function<void()> &fn)
 {
     QSqlDatabase db = database();
-    if (!db.transaction())
-        throw DbError(db.lastError().text());
+    // The write lock is taken up front: with the bulk writer committing in between, a transaction
+    // that read first could not write after (a busy snapshot waits for nothing).
+    run(db, QStringLiteral("BEGIN IMMEDIATE"));
     try {
         fn();
     } catch (...) {
@@ -439,8 +442,20 @@ QSqlQuery &DBProvider::prepared(const QString &sql)
     return *q;
 }
 
+BulkWriter &DBProvider::bulkWriter()
+{
+    const QSqlDatabase db = database();
+    if (!m_bulkWriter)
+        m_bulkWriter = std::make_unique<BulkWriter>(db.databaseName());
+    return *m_bulkWriter;
+}
+
 void DBProvider::write(const DbWrite &statement)
 {
+    if (BulkWriter *bulk = BulkWriter::current()) {
+        bulk->write(statement);
+        return;
+    }
     database();
     if (m_rawWrites && m_rawWrites->valid())
         m_rawWrites->run(statement);

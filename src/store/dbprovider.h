@@ -53,6 +53,7 @@ namespace DbRows {
 struct Where;
 }
 class RawWrites;
+class BulkWriter;
 
 // How a product look-up by item contents treats rows the server reported deleted.
 enum class ChildrenLookup {
@@ -99,8 +100,12 @@ public:
     void inTransaction(const std::function<void()> &fn);
     // The same for a page of downloaded master data (not flushed to disk at once).
     void inBulkTransaction(const std::function<void()> &fn);
-    // Runs a statement made by one of the static ...Write builders.
+    // Runs a statement made by one of the static ...Write builders, on the connection of the
+    // thread that calls it (the bulk writer's own on its thread).
     void write(const DbWrite &statement);
+    // The second connection, on a thread of its own, that the full download writes its bulk pages
+    // through; made on first use (after the file is open at the current schema), ended by close().
+    BulkWriter &bulkWriter();
 
     // The newest created_at, updated_at or deleted_at of a table the download fills; nothing when
     // the newest row has none. An empty table fails the call.
@@ -292,4 +297,5 @@ private:
     // The built statements of bulk writes, run on the SQLite handle.
     std::unique_ptr<RawWrites> m_rawWrites;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements; // prepared once, reused
+    std::unique_ptr<BulkWriter> m_bulkWriter;
 };

@@ -65,6 +65,16 @@ public:
             return [w = m_writes.addWrite(Record::fromJson(record))] { guarded([&] { DBProvider::db().write(w); }); };
         return [add = m_writes.add, r = Record::fromJson(record)] { guarded([&] { add(r); }); };
     }
+    // The built statements run on the store's writer thread, on its own connection.
+    DetachedAdds detachedAdds() override
+    {
+        if (!m_writes.addWrite)
+            return {};
+        return {&DBProvider::db().bulkWriter(), [addWrite = m_writes.addWrite](const QJsonObject &record) {
+                    return std::function<void()>(
+                        [w = addWrite(Record::fromJson(record))] { guarded([&] { DBProvider::db().write(w); }); });
+                }};
+    }
 
 private:
     Writes<Record> m_writes;

@@ -3,7 +3,12 @@
 #include "core/logging.h"
 #include "core/preferences.h"
 
+#include "store/bulkwriter.h"
+
+#include <QCoroFuture>
 #include <QDateTime>
+#include <QPromise>
+#include <QThreadPool>
 #include <QTimeZone>
 #include <stdexcept>
 
@@ -241,16 +246,113 @@ QCoro::Task<> SetDownload::settle(QCoro::Task<RecordPage> &pending)
     }
 }
 
-void SetDownload::storeHeld(const QList<std::function<void()>> &adds, const RecordPage &last)
+void SetDownload::hold(Held &held, const RecordPage &page, bool isSync)
 {
-    m_table.writePage([&] {
-        for (const std::function<void()> &add : adds)
-            add();
+    // The further pages of a change run also bring rows of the newest second again.
+    const auto wanted = [&](const QJsonObject &row) { return keep(row) && (isSync || !m_table.holds(row)); };
+    held.holding = true;
+    if (!held.detached.writer) {
+        for (const JsonRecord &r : page.results) {
+            if (wanted(r.json))
+                held.adds.append(m_table.prepareAdd(r.json));
+        }
+        return;
+    }
+    QList<QJsonObject> rows;
+    rows.reserve(page.results.size());
+    for (const JsonRecord &r : page.results) {
+        if (wanted(r.json))
+            rows.append(r.json);
+    }
+    if (rows.isEmpty())
+        return;
+    held.rows += rows.size();
+    // Reading the rows into statements costs about as much as writing them: it runs beside the writes.
+    auto ready = std::make_shared<QPromise<QList<std::function<void()>>>>();
+    held.pages.append(ready->future());
+    ready->start();
+    QThreadPool::globalInstance()->start([ready, prepare = held.detached.prepare, rows = std::move(rows)] {
+        try {
+            QList<std::function<void()>> adds;
+            adds.reserve(rows.size());
+            for (const QJsonObject &row : rows)
+                adds.append(prepare(row));
+            ready->addResult(std::move(adds));
+        } catch (...) {
+            ready->setException(std::current_exception());
+        }
+        ready->finish();
     });
+}
+
+SetDownload::Batch SetDownload::storeHeld(Held &held, const RecordPage &last)
+{
+    Batch batch;
     // Losing the newest link to a crash costs pages asked again, not rows: it is saved lazily,
     // and only once the rows before it are stored.
-    if (!m_spec.resumeKey.isEmpty() && morePages(last))
-        Preferences::instance()->setStringLater(m_spec.resumeKey, *last.links.next);
+    if (morePages(last))
+        batch.link = *last.links.next;
+    if (held.detached.writer) {
+        if (!held.stopped)
+            held.stopped = std::make_shared<std::atomic<bool>>(false);
+        batch.stored = held.detached.writer->run([stopped = held.stopped, pages = std::move(held.pages)] {
+            // Batches run in order: once one failed, the rows after it would leave a gap.
+            if (*stopped)
+                throw std::runtime_error("an earlier page of the download was not stored");
+            try {
+                // Made ready before the write lock is taken, so that a sale waits for the writes alone.
+                QList<QList<std::function<void()>>> ready;
+                for (const auto &page : pages)
+                    ready.append(page.result());
+                BulkWriter::current()->inTransaction([&] {
+                    for (const auto &adds : ready) {
+                        for (const std::function<void()> &add : adds)
+                            add();
+                    }
+                });
+            } catch (...) {
+                *stopped = true;
+                throw;
+            }
+        });
+    } else {
+        QPromise<void> done;
+        done.start();
+        try {
+            m_table.writePage([&] {
+                for (const std::function<void()> &add : held.adds)
+                    add();
+            });
+        } catch (...) {
+            done.setException(std::current_exception());
+        }
+        done.finish();
+        batch.stored = done.future();
+    }
+    held.adds.clear();
+    held.pages.clear();
+    held.rows = 0;
+    held.holding = false;
+    return batch;
+}
+
+QCoro::Task<> SetDownload::landed(std::deque<Batch> &batches, std::exception_ptr &failed)
+{
+    if (batches.empty())
+        co_return;
+    QFuture<void> stored = batches.front().stored;
+    const std::optional<QString> link = batches.front().link;
+    batches.pop_front();
+    std::exception_ptr notStored;
+    try {
+        co_await stored;
+    } catch (...) {
+        notStored = std::current_exception();
+    }
+    if (!failed)
+        failed = notStored;
+    if (!failed && link && !m_spec.resumeKey.isEmpty())
+        Preferences::instance()->setStringLater(m_spec.resumeKey, *link);
 }
 
 QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool isSync, bool isSyncLatest)
@@ -258,10 +360,12 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
     Preferences *prefs = Preferences::instance();
     // Pages are stored a few at a time: one transaction for several pages writes each touched
     // index page once instead of once a page. Their rows are read as they come, while the next
-    // page is on its way.
-    QList<std::function<void()>> held;
+    // page is on its way. Where the table lets its adds go to the store's writer thread, a batch
+    // is written there while the next one is gathered; batches are stored one at a time, in order.
+    Held held;
+    held.detached = m_table.detachedAdds();
+    std::deque<Batch> writing;
     RecordPage last;
-    bool holding = false;
     while (true) {
         std::exception_ptr failed;
         RecordPage page;
@@ -272,28 +376,28 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
         }
         if (failed) {
             // The pages already here are kept, so the next run goes on after them.
-            if (holding)
-                storeHeld(held, last);
-            std::rethrow_exception(failed);
+            std::exception_ptr notStored;
+            if (held.holding)
+                writing.push_back(storeHeld(held, last));
+            while (!writing.empty())
+                co_await landed(writing, notStored);
+            std::rethrow_exception(notStored ? notStored : failed);
         }
         const bool more = morePages(page);
         // The next page is asked for before this one is handled; pages are still stored in order.
         QCoro::Task<RecordPage> ahead = more ? request(*page.links.next, isSync, isSyncLatest) : noPage();
-        for (const JsonRecord &r : page.results) {
-            // The further pages of a change run also bring rows of the newest second again.
-            if (keep(r.json) && (isSync || !m_table.holds(r.json)))
-                held.append(m_table.prepareAdd(r.json));
-        }
+        hold(held, page, isSync);
         last = std::move(page);
-        holding = true;
         if (!more || held.size() >= kRowsPerWrite) {
-            failed = caught([&] { storeHeld(held, last); });
+            // The batch queues behind those being written; each link is kept once its rows are stored.
+            writing.push_back(storeHeld(held, last));
+            while (!writing.empty() && (failed || !more || writing.size() > kBatchesQueued ||
+                                        writing.front().stored.isFinished()))
+                co_await landed(writing, failed);
             if (failed) {
                 co_await settle(ahead);
                 std::rethrow_exception(failed);
             }
-            held.clear();
-            holding = false;
         }
         if (!more) {
             if (!m_spec.resumeKey.isEmpty())

@@ -4,12 +4,17 @@
 #include "core/models/common.h"
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QJsonObject>
 #include <QString>
+#include <atomic>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+
+class BulkWriter;
 
 // A server record kept as it came.
 struct JsonRecord
@@ -42,6 +47,16 @@ public:
     {
         return [this, record] { add(record); };
     }
+
+    // How the bulk adds of the full copy may run on the store's writer thread: the writer, and a
+    // maker of adds that holds nothing of this object (it is called on that thread).
+    struct DetachedAdds
+    {
+        BulkWriter *writer = nullptr;
+        std::function<std::function<void()>(const QJsonObject &)> prepare;
+    };
+    // Unset (the default): the adds run on this thread, through writePage and prepareAdd.
+    virtual DetachedAdds detachedAdds() { return {}; }
 };
 
 // One set of the download: its requests, its bookkeeping keys, its few differences and its table.
@@ -106,8 +121,33 @@ private:
     static QCoro::Task<RecordPage> noPage();
     static QCoro::Task<> settle(QCoro::Task<RecordPage> &pending);
     void writeAdded(const RecordPage &page);
-    // Stores the rows held for a full copy in one transaction and keeps the link that follows them.
-    void storeHeld(const QList<std::function<void()>> &adds, const RecordPage &last);
+
+    // The rows of a full copy gathered for one transaction: made ready here, or kept as they came
+    // for the writer thread to make ready.
+    struct Held
+    {
+        QList<std::function<void()>> adds;
+        // With detached adds: each page's adds, made ready on the thread pool as the pages come.
+        QList<QFuture<QList<std::function<void()>>>> pages;
+        qsizetype rows = 0;
+        LocalSetTable::DetachedAdds detached; // set: the rows are made ready and stored on its writer
+        std::shared_ptr<std::atomic<bool>> stopped; // a batch of this copy failed: the later ones go unwritten
+        bool holding = false; // a page is here, even one without rows
+        qsizetype size() const { return adds.size() + rows; }
+    };
+    // Held rows on their way to the store, and the link that follows them.
+    struct Batch
+    {
+        QFuture<void> stored;
+        std::optional<QString> link;
+    };
+    void hold(Held &held, const RecordPage &page, bool isSync);
+    // Stores the held rows in one transaction: at once on this thread, or on the writer thread while
+    // the walk goes on. Empties held.
+    Batch storeHeld(Held &held, const RecordPage &last);
+    // Waits for the first batch to be stored and takes it off, then keeps its link; the store's
+    // failure, if any, goes to failed (the first failure stays).
+    QCoro::Task<> landed(std::deque<Batch> &batches, std::exception_ptr &failed);
     // The failure of a piece of work, kept so that a page asked ahead can be waited for first.
     static std::exception_ptr caught(const std::function<void()> &work);
     QCoro::Task<> createdIncrement(const QString &newest);
@@ -125,6 +165,9 @@ private:
     void checkCopiedWhole(const RecordPage &last);
 
     static constexpr qsizetype kRowsPerWrite = 500;
+    // Batches queued on the writer thread before the walk waits for the oldest: the writer is not
+    // left idle while a slow page comes, nor the fetch while a slow batch is written.
+    static constexpr std::size_t kBatchesQueued = 3;
 
     SetDescription m_spec;
     LocalSetTable &m_table;
