@@ -53,6 +53,7 @@ public:
     int refreshed = 0;
     bool online = true;
     int answerDelayMs = 0;
+    bool lookUpFails = false; // look-ups by number fail without an answer
 
     QCoro::Task<> postInvoice(SalesInvoice i) override { co_await invoiceCall("POST", i, false); }
     QCoro::Task<> editInvoice(SalesInvoice i) override { co_await invoiceCall("PUT", i, true); }
@@ -61,6 +62,8 @@ public:
 
     QCoro::Task<std::optional<SalesInvoice>> findInvoiceByNumber(QString number) override
     {
+        if (lookUpFails)
+            throw HttpFailure(HttpFailure::Kind::Socket, QStringLiteral("connection refused"), HttpRequest());
         std::optional<SalesInvoice> found;
         if (invoices.contains(number))
             found = invoices.value(number);
@@ -81,6 +84,8 @@ public:
 
     QCoro::Task<std::optional<Order>> findOrderByNumber(QString number) override
     {
+        if (lookUpFails)
+            throw HttpFailure(HttpFailure::Kind::Socket, QStringLiteral("connection refused"), HttpRequest());
         std::optional<Order> found;
         if (orders.contains(number))
             found = orders.value(number);
@@ -384,6 +389,85 @@ private slots:
         QCOMPARE(Upload::isNumberTaken(e), taken);
     }
 
+    // The answer to a sale was lost, its re-post is refused for the number, and the check by number
+    // fails too: the sale waits again, unmarked, and the next walk settles it.
+    void failedInvoiceLookUpRequeues()
+    {
+        const SalesInvoice mine = saveInvoice(QStringLiteral("L1"), 1);
+        m_calls->invoices.insert("L1", mine);
+        m_calls->lookUpFails = true;
+        QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(Upload::postLocalTransaction()));
+        QList<SalesInvoice> waiting = DBProvider::db().getLocalSalesInvoice(waitingQuery());
+        QCOMPARE(waiting.size(), 1);
+        QCOMPARE(waiting.constFirst().errorMessage, QString());
+        // A refresh drops synced rows only: this one stays.
+        DBProvider::db().removeAllSyncSalesInvoices();
+        QCOMPARE(DBProvider::db().getLocalSalesInvoice(waitingQuery()).size(), 1);
+
+        m_calls->lookUpFails = false;
+        waitTask(Upload::postLocalTransaction());
+        QVERIFY(DBProvider::db().getLocalSalesInvoice(waitingQuery()).isEmpty());
+        const QList<SalesInvoice> all = allInvoices();
+        QCOMPARE(all.size(), 1);
+        QVERIFY(all.constFirst().isSynced());
+    }
+
+    void failedOrderLookUpRequeues()
+    {
+        const Order mine = saveOrder(QStringLiteral("O1"), 1);
+        m_calls->orders.insert("O1", mine);
+        m_calls->lookUpFails = true;
+        waitTask(Upload::postLocalOrderTransaction());
+        QList<Order> waiting = DBProvider::db().getOrderInvoiceList(waitingQuery());
+        QCOMPARE(waiting.size(), 1);
+        QCOMPARE(waiting.constFirst().errorMessage, QString());
+
+        m_calls->lookUpFails = false;
+        waitTask(Upload::postLocalOrderTransaction());
+        QVERIFY(DBProvider::db().getOrderInvoiceList(waitingQuery()).isEmpty());
+        QCOMPARE(DBProvider::db().getOrderInvoiceList(allQuery()).size(), 1);
+    }
+
+    // Another document holds the order's number: the order is kept with the server's message and
+    // not sent again.
+    void orderNumberClashIsHeld()
+    {
+        saveOrder(QStringLiteral("O1"), 1);
+        Order other;
+        other.number = QStringLiteral("O1");
+        other.date = QStringLiteral("2026-02-01");
+        other.time = QStringLiteral("09:00:00");
+        other.totalAmount = 999;
+        m_calls->orders.insert("O1", other);
+        waitTask(Upload::postLocalOrderTransaction());
+        const QList<Order> waiting = DBProvider::db().getOrderInvoiceList(waitingQuery());
+        QCOMPARE(waiting.size(), 1);
+        QCOMPARE(waiting.constFirst().errorMessage, numberTaken().message);
+        const qsizetype callsBefore = m_calls->calls.size();
+        waitTask(Upload::postLocalOrderTransaction());
+        QCOMPARE(m_calls->calls.size(), callsBefore);
+        DBProvider::db().removeAllSyncOrderInvoices();
+        QCOMPARE(DBProvider::db().getOrderInvoiceList(waitingQuery()).size(), 1);
+    }
+
+    // The progress flag cleared mid-walk (an offline failure elsewhere) lets no second walk send
+    // the orders still on their way.
+    void twoOrderWalksSendEachOnce()
+    {
+        saveOrder(QStringLiteral("O1"), 1);
+        saveOrder(QStringLiteral("O2"), 2);
+        auto first = Upload::postLocalOrderTransaction();
+        ConnectivityController::to()->resetIsSync();
+        auto second = Upload::postLocalOrderTransaction();
+        waitTask(std::move(second));
+        waitTask(std::move(first));
+        QStringList sent = m_calls->calls;
+        sent.sort();
+        QCOMPARE(sent, (QStringList{"ORDER O1", "ORDER O2"}));
+        QVERIFY(DBProvider::db().getOrderInvoiceList(waitingQuery()).isEmpty());
+        QCOMPARE(DBProvider::db().getOrderInvoiceList(allQuery()).size(), 2);
+    }
+
 private:
     static QueryParam waitingQuery()
     {
@@ -399,6 +483,13 @@ private:
         for (const SalesInvoice &i : DBProvider::db().getLocalSalesInvoice(waitingQuery()))
             out << i.number;
         return out;
+    }
+
+    static QueryParam allQuery()
+    {
+        QueryParam q;
+        q.perPage = 1000;
+        return q;
     }
 
     QList<SalesInvoice> allInvoices() const
@@ -430,7 +521,7 @@ private:
         return i;
     }
 
-    void saveOrder(const QString &number, int minute)
+    Order saveOrder(const QString &number, int minute)
     {
         Order o;
         o.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -442,6 +533,7 @@ private:
         o.synced = false;
         o.isEdit = false;
         DBProvider::db().orderInvoiceReplace(o);
+        return o;
     }
 
     QTemporaryDir m_dir;
