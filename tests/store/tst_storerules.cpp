@@ -2,18 +2,13 @@
 // or commit, statements refused while they run, bulk pages that fail, and the list queries that
 // take what a user types.
 #include "localfixture.h"
+#include "statementlog.h"
 
 #include <QSqlDriver>
 #include <functional>
 #include <sqlite3.h>
 
 namespace {
-
-sqlite3 *handle()
-{
-    const QVariant h = DBProvider::db().database().driver()->handle();
-    return *static_cast<sqlite3 *const *>(h.constData());
-}
 
 void run(const QString &sql)
 {
@@ -87,39 +82,6 @@ QStringList ids(const QList<Contact> &list)
     return out;
 }
 
-// Whether the last read of the table went by the text index's rowid list.
-class StatementLog
-{
-public:
-    StatementLog()
-    {
-        m_db = handle();
-        sqlite3_trace_v2(
-            m_db, SQLITE_TRACE_STMT,
-            [](unsigned, void *self, void *, void *sql) {
-                static_cast<StatementLog *>(self)->m_sql << QString::fromUtf8(static_cast<const char *>(sql));
-                return 0;
-            },
-            this);
-    }
-    ~StatementLog() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
-
-    bool narrowed(const QString &table)
-    {
-        const QString head = QStringLiteral("SELECT * FROM ") + table;
-        bool found = false;
-        for (const QString &sql : std::as_const(m_sql)) {
-            if (sql.startsWith(head))
-                found = sql.contains(QStringLiteral("rowid IN (SELECT value FROM json_each("));
-        }
-        m_sql.clear();
-        return found;
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-    QStringList m_sql;
-};
 
 using Work = std::function<void(DBProvider &)>;
 
@@ -194,7 +156,7 @@ void TestStoreRules::failedCommitRollsBack()
         db.unitAdd(unit(QStringLiteral("u1"), QStringLiteral("PCS")));
         db.exec(QStringLiteral("INSERT INTO child (id, parent) VALUES (?, ?)"), {QStringLiteral("c"), QStringLiteral("none")});
     }));
-    QVERIFY(sqlite3_get_autocommit(handle()));
+    QVERIFY(sqlite3_get_autocommit(storeHandle()));
     QCOMPARE(rows(QStringLiteral("units")), 0);
     QCOMPARE(rows(QStringLiteral("child")), 0);
 
@@ -254,7 +216,7 @@ void TestStoreRules::statementRefusedWhileRunning()
         good(db);
         bad(db);
     }));
-    QVERIFY(sqlite3_get_autocommit(handle()));
+    QVERIFY(sqlite3_get_autocommit(storeHandle()));
     QCOMPARE(rows(table), 0);
 }
 

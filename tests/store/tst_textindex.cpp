@@ -1,6 +1,7 @@
 // The text indexes behind the item look-ups and the selling-price search: every answer equals the
 // plain LIKE query on the same connection, row for row and in the same order, after any kind of write.
 #include "localfixture.h"
+#include "statementlog.h"
 
 #include <QSqlDriver>
 #include <QSqlRecord>
@@ -159,41 +160,6 @@ QueryParam searchFor(const QString &search, const QString &filter = QString())
     return query(1, 10, filter, {}, search);
 }
 
-// The statements the store's connection runs: shows whether a look-up was narrowed to candidate rows.
-class StatementLog
-{
-public:
-    StatementLog()
-    {
-        const QVariant handle = DBProvider::db().database().driver()->handle();
-        m_db = *static_cast<sqlite3 *const *>(handle.constData());
-        sqlite3_trace_v2(
-            m_db, SQLITE_TRACE_STMT,
-            [](unsigned, void *self, void *, void *sql) {
-                static_cast<StatementLog *>(self)->m_sql << QString::fromUtf8(static_cast<const char *>(sql));
-                return 0;
-            },
-            this);
-    }
-    ~StatementLog() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
-
-    // Whether the last statement reading from the table went by a rowid list, and forgets the log.
-    bool narrowed(const QString &table)
-    {
-        const QString head = QStringLiteral("SELECT * FROM ") + table;
-        bool found = false;
-        for (const QString &sql : std::as_const(m_sql)) {
-            if (sql.startsWith(head))
-                found = sql.contains(QStringLiteral("rowid IN (SELECT value FROM json_each("));
-        }
-        m_sql.clear();
-        return found;
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-    QStringList m_sql;
-};
 
 using Change = std::function<void(DBProvider &)>;
 using Expected = QList<QPair<QString, QStringList>>; // search, ids found (deleted entries included)
