@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <memory>
 #include <sys/prctl.h>
+#include <utility>
 
 namespace {
 
@@ -103,8 +104,9 @@ int serve(int scale)
 }
 
 // The longest gap between the ticks of a 2 ms timer while it runs: how long the event loop paused.
-// Every 50 ms it also saves a small row on the UI thread's connection, as a sale would, and keeps
-// the longest such write (the wait for the download's batch being committed is part of it).
+// With sales on, it also saves a small row on the UI thread's connection every 50 ms, as a sale
+// would (far more often than a till sells), and keeps the longest such write: the wait for the
+// download's writes is part of it.
 class PauseProbe
 {
 public:
@@ -125,12 +127,13 @@ public:
             m_longestSave = std::max(m_longestSave, t.nsecsElapsed() / 1e6);
         });
     }
-    void start()
+    void start(bool sales)
     {
         m_longest = 0;
         m_since.start();
         m_timer.start();
-        m_save.start();
+        if (sales)
+            m_save.start();
     }
     double stop()
     {
@@ -192,9 +195,11 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    const int scale = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 1;
     if (argc > 2 && QByteArray(argv[1]) == "--serve")
         return serve(QString::fromLatin1(argv[2]).toInt());
+    // bench_fulldownload [scale] [set]: the sets are product_catalogs, product_prices, contacts.
+    const int scale = argc > 1 ? std::max(1, QString::fromLatin1(argv[1]).toInt()) : 1;
+    const QString only = argc > 2 ? QString::fromLatin1(argv[2]) : QString();
 
     QTemporaryDir dir;
     // The stand-in runs in a process of its own, as a remote server works beside the client.
@@ -233,45 +238,57 @@ int main(int argc, char **argv)
         const char *label;
         const char *table;
     };
-    double totalFloor = 0, totalRun = 0, totalStore = 0, longestPause = 0, downloadPeak = 0;
+    double totalFloor = 0, totalRun = 0, totalStore = 0, longestPause = 0, longestPauseSelling = 0, downloadPeak = 0;
     PauseProbe probe;
+    // One full download of a set into an empty store: its seconds, the longest pause beside it.
+    const auto download = [&](const char *key, bool sales) {
+        resetStore(dir.path());
+        QElapsedTimer t;
+        t.start();
+        resetPeak();
+        probe.start(sales);
+        waitTask(DownloadPlan::runSet(QString::fromLatin1(key)));
+        const double seconds = t.nsecsElapsed() / 1e9;
+        const double pause = probe.stop();
+        downloadPeak = std::max(downloadPeak, peakMegabytes());
+        return std::pair{seconds, pause};
+    };
     for (const Set &s : {Set{"product_catalogs", "catalogue", "product_catalogs"}, Set{"product_prices", "prices", "selling_price"},
                         Set{"contacts", "contacts", "contacts"}}) {
+        if (!only.isEmpty() && only != QLatin1String(s.key))
+            continue;
         // Warm the server's list cache the same way for both runs; each figure is the best of its runs.
         waitTask(fetchOnly(s.key));
         int pages = 0;
         double floor = 1e9, run = 1e9, pause = 0;
+        // Floor and download runs take turns, so that a slower spell of the machine meets both.
         for (int i = 0; i < 3; ++i) {
             QElapsedTimer t;
             t.start();
             pages = waitTask(fetchOnly(s.key));
             floor = std::min(floor, t.nsecsElapsed() / 1e9);
+            const auto [seconds, paused] = download(s.key, false);
+            run = std::min(run, seconds);
+            pause = std::max(pause, paused);
         }
-        for (int i = 0; i < 2; ++i) {
-            resetStore(dir.path());
-            QElapsedTimer t;
-            t.start();
-            resetPeak();
-            probe.start();
-            waitTask(DownloadPlan::runSet(s.key));
-            run = std::min(run, t.nsecsElapsed() / 1e9);
-            pause = std::max(pause, probe.stop());
-            downloadPeak = std::max(downloadPeak, peakMegabytes());
-        }
+        // Once more with sales saved beside the copy: their waits, and the pauses they add.
+        const double pauseSelling = download(s.key, true).second;
         // What the store alone needs for the same rows: the sqlite3 tool, one transaction.
         const double store = SqliteFloor::run(SqliteFloor::writeScript(DBProvider::db().database(), s.table, dir.path()), dir.path());
         totalFloor += floor;
         totalRun += run;
         totalStore += store;
         longestPause = std::max(longestPause, pause);
-        std::printf("%-10s %5d pages  floor %6.2f s  download %6.2f s  ratio %.2f  longest pause %4.0f ms  "
+        longestPauseSelling = std::max(longestPauseSelling, pauseSelling);
+        std::printf("%-10s %5d pages  floor %6.2f s  download %6.2f s  ratio %.2f  longest pause %4.0f ms (%4.0f ms selling)  "
                     "(sqlite3 storing the rows alone %.2f s)\n",
-                    s.label, pages, floor, run, run / floor, pause, store);
+                    s.label, pages, floor, run, run / floor, pause, pauseSelling, store);
     }
-    std::printf("%-10s              floor %6.2f s  download %6.2f s  ratio %.2f  longest pause %4.0f ms  "
+    std::printf("%-10s              floor %6.2f s  download %6.2f s  ratio %.2f  longest pause %4.0f ms (%4.0f ms selling)  "
                 "(sqlite3 storing the rows alone %.2f s)\n",
-                "all", totalFloor, totalRun, totalRun / totalFloor, longestPause, totalStore);
-    std::printf("longest save on the UI thread's connection during the downloads %.0f ms\n", probe.longestSave());
+                "all", totalFloor, totalRun, totalRun / totalFloor, longestPause, longestPauseSelling, totalStore);
+    std::printf("longest sale save on the UI thread's connection during the downloads %.0f ms (one every 50 ms)\n",
+                probe.longestSave());
     std::printf("client peak memory during the downloads %.0f MB (VmHWM; the stand-in runs in another process)\n",
                 downloadPeak);
     DBProvider::db().close();

@@ -8,6 +8,7 @@
 #include <QPromise>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 namespace {
 
@@ -66,21 +67,70 @@ QFuture<void> BulkWriter::run(std::function<void()> work)
     auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> done = promise->future();
     promise->start();
+    m_queued.fetch_add(1);
     QMetaObject::invokeMethod(
         m_context,
         [this, promise, work = std::move(work)] {
+            m_queued.fetch_sub(1);
             t_current = this;
+            std::exception_ptr failed;
             try {
                 open();
                 work();
             } catch (...) {
-                promise->setException(std::current_exception());
+                failed = std::current_exception();
             }
             t_current = nullptr;
-            promise->finish();
+            if (failed)
+                checkStillOpen(failed);
+            m_unsettled.push_back({promise, failed});
+            if (!m_inTransaction || m_queued.load() == 0 || m_wanted.load(std::memory_order_relaxed) ||
+                m_openSince.elapsed() >= kGroupMs)
+                settle();
         },
         Qt::QueuedConnection);
     return done;
+}
+
+void BulkWriter::settle()
+{
+    std::exception_ptr notCommitted;
+    if (m_inTransaction) {
+        m_inTransaction = false;
+        QSqlQuery commit(m_db);
+        if (!commit.exec(QStringLiteral("COMMIT"))) {
+            notCommitted = std::make_exception_ptr(DbError(commit.lastError().text()));
+            QSqlQuery rollback(m_db);
+            rollback.exec(QStringLiteral("ROLLBACK"));
+        }
+    }
+    for (Piece &piece : m_unsettled) {
+        if (const std::exception_ptr failed = piece.failed ? piece.failed : notCommitted)
+            piece.promise->setException(failed);
+        piece.promise->finish();
+    }
+    m_unsettled.clear();
+    if (m_wanted.load(std::memory_order_relaxed))
+        stepAside();
+}
+
+void BulkWriter::stepAside()
+{
+    // A connection waiting for the lock asks again about every millisecond: once a few pass with
+    // no asking, it holds the lock, and the writer's next BEGIN waits for its commit.
+    for (int i = 0; i < 40 && m_wanted.exchange(false, std::memory_order_relaxed); ++i)
+        QThread::usleep(2000);
+}
+
+void BulkWriter::checkStillOpen(const std::exception_ptr &failed)
+{
+    if (!m_inTransaction || !m_handle || !sqlite3_get_autocommit(m_handle))
+        return;
+    m_inTransaction = false;
+    for (Piece &piece : m_unsettled) {
+        if (!piece.failed)
+            piece.failed = failed;
+    }
 }
 
 void BulkWriter::open()
@@ -110,12 +160,15 @@ void BulkWriter::open()
         throw;
     }
     m_db = db;
+    m_handle = sqliteHandle(m_db);
     m_rawWrites = std::make_unique<RawWrites>(m_db);
 }
 
 void BulkWriter::closeConnection()
 {
+    settle();
     m_rawWrites.reset();
+    m_handle = nullptr;
     if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
@@ -126,13 +179,22 @@ void BulkWriter::closeConnection()
 
 void BulkWriter::inTransaction(const std::function<void()> &fn)
 {
-    runSql(m_db, QStringLiteral("BEGIN IMMEDIATE"));
+    if (!m_inTransaction) {
+        runSql(m_db, QStringLiteral("BEGIN IMMEDIATE"));
+        m_inTransaction = true;
+        m_openSince.start();
+    }
+    runSql(m_db, QStringLiteral("SAVEPOINT bulk_piece"));
     try {
         fn();
-        runSql(m_db, QStringLiteral("COMMIT"));
+        runSql(m_db, QStringLiteral("RELEASE bulk_piece"));
     } catch (...) {
-        QSqlQuery rollback(m_db);
-        rollback.exec(QStringLiteral("ROLLBACK"));
+        // Nothing to undo when SQLite already rolled the whole transaction back.
+        if (m_handle && !sqlite3_get_autocommit(m_handle)) {
+            QSqlQuery undo(m_db);
+            undo.exec(QStringLiteral("ROLLBACK TO bulk_piece"));
+            undo.exec(QStringLiteral("RELEASE bulk_piece"));
+        }
         throw;
     }
 }

@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <sqlite3.h>
 
 using namespace DbRows;
 
@@ -279,6 +280,8 @@ QSqlDatabase DBProvider::initDB()
             db, std::vector<std::pair<const char *, const char *>>{{"product_catalogs", "products"},
                                                                    {"selling_price", "product"}});
         m_rawWrites = std::make_unique<RawWrites>(db);
+        if (sqlite3 *handle = sqliteHandle(db))
+            sqlite3_busy_handler(handle, &DBProvider::onBusy, this);
     } catch (const DbError &) {
         db.close();
         db = QSqlDatabase();
@@ -440,6 +443,21 @@ QSqlQuery &DBProvider::prepared(const QString &sql)
         throw DbError(q->lastError().text());
     m_statements.insert(sql, q);
     return *q;
+}
+
+int DBProvider::onBusy(void *provider, int tries)
+{
+    // As long as the driver's own busy timeout, asking again every millisecond.
+    constexpr qint64 kBusyTimeoutMs = 5000;
+    auto *self = static_cast<DBProvider *>(provider);
+    if (tries == 0)
+        self->m_busySince.start();
+    if (self->m_bulkWriter)
+        self->m_bulkWriter->giveWay();
+    if (self->m_busySince.elapsed() >= kBusyTimeoutMs)
+        return 0;
+    sqlite3_sleep(1);
+    return 1;
 }
 
 BulkWriter &DBProvider::bulkWriter()

@@ -18,6 +18,7 @@
 #include "store/syncedtables.h"
 #include "store/textindex.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -287,6 +288,9 @@ private:
 
     QSqlQuery &prepared(const QString &sql);
     qint64 count(const QString &sql);
+    // The connection's busy handler: waits for the write lock as long as the driver would, and
+    // has the bulk writer give way meanwhile.
+    static int onBusy(void *provider, int tries);
     // Narrows a LIKE search over a JSON text column to the rows its text index names.
     void addCandidates(DbRows::Where &w, const char *table, const QString &search);
 
@@ -298,4 +302,5 @@ private:
     std::unique_ptr<RawWrites> m_rawWrites;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements; // prepared once, reused
     std::unique_ptr<BulkWriter> m_bulkWriter;
+    QElapsedTimer m_busySince;
 };

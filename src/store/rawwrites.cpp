@@ -6,11 +6,17 @@
 #include <QVarLengthArray>
 #include <sqlite3.h>
 
-RawWrites::RawWrites(const QSqlDatabase &db)
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
 {
     const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
     if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
-        m_db = *static_cast<sqlite3 *const *>(v.constData());
+        return *static_cast<sqlite3 *const *>(v.constData());
+    return nullptr;
+}
+
+RawWrites::RawWrites(const QSqlDatabase &db)
+    : m_db(sqliteHandle(db))
+{
 }
 
 RawWrites::~RawWrites()

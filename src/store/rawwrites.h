@@ -8,6 +8,9 @@ struct DbWrite;
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The SQLite handle under a Qt connection, or nullptr when its driver hands out none.
+sqlite3 *sqliteHandle(const QSqlDatabase &db);
+
 // Runs the store's built statements (DbWrite) straight on the connection's SQLite handle: text is
 // bound as UTF-8, converted by Qt's fast codec, where the Qt driver binds UTF-16 that SQLite converts
 // once more. Values bind as the Qt driver binds them (a null QString or QByteArray is NULL).

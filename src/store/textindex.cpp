@@ -1,6 +1,7 @@
 #include "store/textindex.h"
 
-#include <QSqlDriver>
+#include "store/rawwrites.h"
+
 #include <QVariant>
 #include <algorithm>
 #include <cstring>
@@ -689,10 +690,7 @@ bool TextIndex::pruneIfStale(sqlite3 *db)
 
 TextIndexes::TextIndexes(const QSqlDatabase &db, const std::vector<std::pair<const char *, const char *>> &columns)
 {
-    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3 *handle = *static_cast<sqlite3 *const *>(v.constData());
+    sqlite3 *handle = sqliteHandle(db);
     if (!handle)
         return;
     {

@@ -388,7 +388,7 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
         QCoro::Task<RecordPage> ahead = more ? request(*page.links.next, isSync, isSyncLatest) : noPage();
         hold(held, page, isSync);
         last = std::move(page);
-        if (!more || held.size() >= kRowsPerWrite) {
+        if (!more || held.size() >= (held.detached.writer ? kRowsPerBatch : kRowsPerWrite)) {
             // The batch queues behind those being written; each link is kept once its rows are stored.
             writing.push_back(storeHeld(held, last));
             while (!writing.empty() && (failed || !more || writing.size() > kBatchesQueued ||

@@ -164,10 +164,14 @@ private:
     bool copiedWhole(const RecordPage &last);
     void checkCopiedWhole(const RecordPage &last);
 
+    // Rows a transaction on this thread takes.
     static constexpr qsizetype kRowsPerWrite = 500;
+    // Rows a batch on the writer thread takes: batches queued there share a transaction, and a
+    // sale waiting for the write lock waits for one batch at most.
+    static constexpr qsizetype kRowsPerBatch = 100;
     // Batches queued on the writer thread before the walk waits for the oldest: the writer is not
     // left idle while a slow page comes, nor the fetch while a slow batch is written.
-    static constexpr std::size_t kBatchesQueued = 3;
+    static constexpr std::size_t kBatchesQueued = 40;
 
     SetDescription m_spec;
     LocalSetTable &m_table;

@@ -1,0 +1,192 @@
+// The store's writer thread: pieces queued together share one transaction and report stored only
+// once it is committed, a failing piece loses only its own rows unless SQLite dropped the whole
+// transaction, and a sale waiting for the write lock gets in after the piece being written.
+#include "localfixture.h"
+
+#include "store/bulkwriter.h"
+
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QSqlDriver>
+#include <atomic>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace {
+
+Contact contact(const QString &id)
+{
+    Contact c;
+    c.id = id;
+    c.name = QStringLiteral("Contact ") + id;
+    c.code = id;
+    c.isCustomer = true;
+    c.created.time = c.updated.time = QStringLiteral("2026-01-01T00:00:00Z");
+    return c;
+}
+
+// On the writer's thread: rows piece-<n>-0 … piece-<n>-<count - 1> in the writer's transaction.
+void writeRows(int piece, int count, const std::function<void()> &after = {})
+{
+    BulkWriter::current()->inTransaction([&] {
+        for (int i = 0; i < count; ++i)
+            DBProvider::db().write(DBProvider::contactAddWrite(contact(QStringLiteral("piece-%1-%2").arg(piece).arg(i))));
+        if (after)
+            after();
+    });
+}
+
+qint64 rowsOf(int piece)
+{
+    return LocalStore::scalar(QStringLiteral("SELECT COUNT(*) FROM contacts WHERE id LIKE ?"),
+                              {QStringLiteral("piece-%1-%").arg(piece)})
+        .toLongLong();
+}
+
+bool failed(QFuture<void> f)
+{
+    try {
+        f.waitForFinished();
+    } catch (...) {
+        return true;
+    }
+    return false;
+}
+
+// The writer's own connection, from a piece running on its thread.
+sqlite3 *writerHandle()
+{
+    for (const QString &name : QSqlDatabase::connectionNames()) {
+        if (!name.startsWith(QLatin1String("nelto_bulk_")))
+            continue;
+        const QVariant v = QSqlDatabase::database(name, false).driver()->handle();
+        return *static_cast<sqlite3 *const *>(v.constData());
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestBulkWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_store.reset();
+        m_writer = &DBProvider::db().bulkWriter();
+    }
+
+    // Pieces held back behind a first one run in one transaction: none of them reports stored,
+    // nor is seen by the UI thread's connection, before the last one is done.
+    void queuedPiecesReportStoredOnceCommitted()
+    {
+        QSemaphore go, checked, inLast;
+        QList<QFuture<void>> pieces;
+        pieces << m_writer->run([&] {
+            go.acquire();
+            writeRows(0, 10);
+        });
+        pieces << m_writer->run([&] { writeRows(1, 10); });
+        pieces << m_writer->run([&] {
+            writeRows(2, 10, [&] {
+                inLast.release();
+                checked.acquire();
+            });
+        });
+        go.release();
+        inLast.acquire();
+        const bool earlyDone = pieces.at(0).isFinished() || pieces.at(1).isFinished();
+        const qint64 earlyRows = rowsOf(0) + rowsOf(1);
+        checked.release();
+        for (const QFuture<void> &p : pieces)
+            QVERIFY(!failed(p));
+        QVERIFY(!earlyDone);
+        QCOMPARE(earlyRows, 0);
+        QCOMPARE(rowsOf(0) + rowsOf(1) + rowsOf(2), 30);
+    }
+
+    void failingPieceInAShare_data()
+    {
+        QTest::addColumn<bool>("wholeRollback");
+        // A row the store refuses: its piece is undone alone.
+        QTest::newRow("statement refused") << false;
+        // An interrupted write makes SQLite roll back the whole transaction: the pieces before it are lost too.
+        QTest::newRow("transaction rolled back") << true;
+    }
+
+    void failingPieceInAShare()
+    {
+        QFETCH(bool, wholeRollback);
+        QSemaphore go;
+        const QFuture<void> before = m_writer->run([&] {
+            go.acquire();
+            writeRows(0, 10);
+        });
+        const QFuture<void> failing = m_writer->run([&] {
+            writeRows(1, 5, [&] {
+                if (!wholeRollback)
+                    throw std::runtime_error("refused");
+                sqlite3 *handle = writerHandle();
+                sqlite3_progress_handler(handle, 1, [](void *) { return 1; }, nullptr);
+                try {
+                    DBProvider::db().write(DBProvider::contactAddWrite(contact(QStringLiteral("piece-1-x"))));
+                } catch (...) {
+                    sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+                    throw;
+                }
+            });
+        });
+        const QFuture<void> after = m_writer->run([&] { writeRows(2, 10); });
+        go.release();
+        QVERIFY(failed(failing));
+        QCOMPARE(failed(before), wholeRollback);
+        QVERIFY(!failed(after));
+        QCOMPARE(rowsOf(0), wholeRollback ? 0 : 10);
+        QCOMPARE(rowsOf(1), 0);
+        QCOMPARE(rowsOf(2), 10);
+    }
+
+    // Thirty pieces of 20 ms each would hold the lock for 600 ms in one transaction; a sale
+    // arriving meanwhile is stored after the piece being written, and every piece is still stored.
+    void saleGetsInAfterOnePiece()
+    {
+        constexpr int kPieces = 30;
+        QSemaphore go;
+        std::atomic<int> started{0};
+        QList<QFuture<void>> pieces;
+        for (int n = 0; n < kPieces; ++n) {
+            pieces << m_writer->run([&, n] {
+                if (n == 0)
+                    go.acquire();
+                started.fetch_add(1);
+                writeRows(n, 5, [] { QThread::msleep(20); });
+            });
+        }
+        go.release();
+        while (started.load() < 2)
+            QThread::msleep(1);
+        const int startedBefore = started.load();
+        DBProvider::db().exec(QStringLiteral("REPLACE INTO setting_transactions (key, value) VALUES (?, ?)"),
+                              {QStringLiteral("sale"), QStringLiteral("1")});
+        const int startedAfter = started.load();
+        for (const QFuture<void> &p : pieces)
+            QVERIFY(!failed(p));
+        QVERIFY2(startedAfter - startedBefore <= 2,
+                 qPrintable(QStringLiteral("the sale waited for %1 pieces").arg(startedAfter - startedBefore)));
+        QCOMPARE(LocalStore::scalar(QStringLiteral("SELECT value FROM setting_transactions WHERE key = 'sale'")).toString(),
+                 QStringLiteral("1"));
+        qint64 stored = 0;
+        for (int n = 0; n < kPieces; ++n)
+            stored += rowsOf(n);
+        QCOMPARE(stored, kPieces * 5);
+    }
+
+private:
+    LocalStore m_store;
+    BulkWriter *m_writer = nullptr;
+};
+
+QTEST_GUILESS_MAIN(TestBulkWriter)
+#include "tst_bulkwriter.moc"
