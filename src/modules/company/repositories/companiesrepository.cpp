@@ -47,6 +47,16 @@ QCoro::Task<QList<CompaniesSettingItem>> CompaniesRepository::getCompanySetting(
     co_return copy;
 }
 
+QCoro::Task<> CompaniesRepository::isAutoReferenceNumber()
+{
+    const QJsonObject body{{QStringLiteral("is_auto"), false}, {QStringLiteral("reason"), QStringLiteral("Updated from Mobile Apps")}};
+    try {
+        co_await m_dio.patch(QStringLiteral("/reference_numbers/sales_invoices?"), QJsonValue(body));
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+}
+
 QCoro::Task<QJsonObject> CompaniesRepository::syncCompanySettings(bool isSync)
 {
     Preferences *prefs = Preferences::instance();

@@ -30,6 +30,8 @@ public:
     QCoro::Task<QList<CompaniesSettingItem>> getCompanySetting();
     // Copies the six settings the till reads offline into the preferences; the last body.
     QCoro::Task<QJsonObject> syncCompanySettings(bool isSync);
+    // Switches the server's automatic numbering of sales invoices off.
+    QCoro::Task<> isAutoReferenceNumber();
 
     const QList<CompaniesSettingItem> &settings() const { return m_settings; }
 

@@ -1,0 +1,141 @@
+#include "modules/start/splashcontroller.h"
+
+#include "core/clock.h"
+#include "core/container.h"
+#include "core/detached.h"
+#include "core/json.h"
+#include "core/lang.h"
+#include "core/logging.h"
+#include "core/preferences.h"
+#include "modules/company/repositories/companiesrepository.h"
+#include "modules/start/standins.h"
+#include "sync/sync.h"
+#include "sync/upload.h"
+#include "ui/navigation/navigator.h"
+
+#include <QPointer>
+
+namespace {
+const QString kSignin = QStringLiteral("/signin");
+const QString kOnboarding = QStringLiteral("/onboarding");
+const QString kCompanies = QStringLiteral("/companies");
+const QString kHome = QStringLiteral("/home");
+const QString kOrder = QStringLiteral("/order");
+
+// Owns its repository for as long as the call runs, so nobody has to wait for it.
+QCoro::Task<> switchAutoNumberingOff()
+{
+    CompaniesRepository repository;
+    co_await repository.isAutoReferenceNumber();
+}
+} // namespace
+
+SplashController::SplashController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void SplashController::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    Clock::instance()->singleShot(kDelayMs, this, [this] { runDetached(checkToken(), QStringLiteral("start routing")); });
+}
+
+Environment SplashController::chooseEnvironment(const QString &env, const QString &localUrl)
+{
+    if (!localUrl.isEmpty())
+        return env == u"dev" ? Environment::dev : Environment::local;
+    if (env == u"dev")
+        return Environment::dev;
+    if (env == u"kora")
+        return Environment::kora;
+    return Environment::prod;
+}
+
+void SplashController::applyEnvironment()
+{
+    Preferences *prefs = Preferences::instance();
+    const QString localUrl = prefs->getString(QStringLiteral("localUrl"));
+    if (!localUrl.isEmpty())
+        Config::setOnPremiseAddress(localUrl);
+    Config::setEnvironment(chooseEnvironment(prefs->getString(QStringLiteral("env")), localUrl));
+}
+
+QCoro::Task<> SplashController::checkToken()
+{
+    QPointer<SplashController> self(this);
+    Preferences *prefs = Preferences::instance();
+    const bool onboardingFinished = prefs->getBool(QStringLiteral("is_onboarding_finished"));
+    const bool hasToken = prefs->contains(QStringLiteral("access_token"));
+    const bool isGlobal = prefs->getBool(QStringLiteral("is_global"));
+
+    // The drawer starts at its first entry.
+    prefs->remove(QStringLiteral("currentIndexDrawer"));
+    applyEnvironment();
+
+    Navigator &nav = Navigator::instance();
+    if (!hasToken || isGlobal) {
+        Lang::instance()->setLanguage(QStringLiteral("en"));
+        prefs->setBool(QStringLiteral("is_onboarding_finished"), onboardingFinished);
+        const bool onboarding = !onboardingFinished && (PlatformType::isAndroid() || PlatformType::isIOS());
+        nav.replace(onboarding ? kOnboarding : kSignin);
+        co_return;
+    }
+    if (!prefs->contains(QStringLiteral("company")) || !prefs->contains(QStringLiteral("outlet"))) {
+        nav.replace(kCompanies, QStringLiteral("fromSplash"));
+        co_return;
+    }
+
+    const QJsonObject user = Json::parseObject(prefs->getString(QStringLiteral("user")).toUtf8());
+    start::UserRepository users;
+    bool fetched = false;
+    bool admin = false;
+    try {
+        const QJsonObject role = co_await users.getUserRoles(Json::text(user, QStringLiteral("email")));
+        admin = start::isAdminRole(role);
+        fetched = true;
+    } catch (const std::exception &e) {
+        qCInfo(lcApp).noquote() << "the role could not be fetched:" << e.what();
+    } catch (...) {
+        qCInfo(lcApp) << "the role could not be fetched";
+    }
+    if (!self)
+        co_return;
+
+    bool toOrder = false;
+    if (fetched) {
+        prefs->setBool(QStringLiteral("isAdmin"), admin);
+        toOrder = PlatformType::isDesktop() && !admin;
+    } else {
+        // Only a stored cashier role sends the desktop to the till; nothing stored means home.
+        toOrder = PlatformType::isDesktop() && prefs->contains(QStringLiteral("isAdmin"))
+                  && !prefs->getBool(QStringLiteral("isAdmin"));
+    }
+    if (toOrder)
+        runDetached(goToOrder(), QStringLiteral("order screen from the splash"));
+    else
+        nav.replace(kHome);
+}
+
+QCoro::Task<> SplashController::goToOrder()
+{
+    QPointer<SplashController> self(this);
+    Preferences *prefs = Preferences::instance();
+    if (auto *promo = Container::instance().find<start::PromoDataController>())
+        promo->isPanelPromoTourClosed = prefs->getBool(QStringLiteral("isPanelPromoTourClosed"));
+
+    runDetached(switchAutoNumberingOff(), QStringLiteral("automatic invoice numbering off"));
+    start::CompanyDataUpdates::updateCompanyData(QStringLiteral("1"));
+    runDetached(Sync::onlineFirst(), QStringLiteral("download"));
+    runDetached(Upload::postLocalTransaction(), QStringLiteral("invoice upload"));
+
+    QCoro::Task<QVariant> order = Navigator::instance().push(kOrder);
+    co_await std::move(order);
+    if (!self)
+        co_return;
+    // The splash shows again under the closed order screen; it routes no second time.
+    if (auto *dashboards = Container::instance().find<start::DashboardsController>())
+        dashboards->get(1, 10, QString(), QString());
+}
