@@ -173,3 +173,6 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// The start routing's calls: role records by e-mail and the invoice numbering switch.
+void addStartRoutes(BackOffice &office);
