@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char *argv[])
 {
@@ -54,6 +55,19 @@ int main(int argc, char *argv[])
     if (!window)
         return 1;
 
+    // For the start-up benchmark: one line on standard output when the first frame is on screen.
+    if (env.contains(QStringLiteral("POS_REPORT_FIRST_FRAME"))) {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            [] {
+                static bool reported = false;
+                if (!std::exchange(reported, true)) {
+                    std::fputs("first frame\n", stdout);
+                    std::fflush(stdout);
+                }
+            },
+            Qt::DirectConnection);
+    }
     if (parser.isSet(smoke)) {
         QObject::connect(window, &QQuickWindow::frameSwapped, &app, [] { QCoreApplication::exit(0); },
                          Qt::QueuedConnection);

@@ -1,0 +1,168 @@
+// Process start to the first frame of the start page, with an empty local store and with one of
+// 20,000 catalogue entries (written into the store file before the program starts). The program
+// runs offscreen in a home of its own and says "first frame" on standard output once it drew one.
+#include "store/dbprovider.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int kProducts = 20000;
+constexpr int kTimeoutMs = 20000;
+
+QTemporaryDir *g_home[2] = {nullptr, nullptr};
+std::map<int, std::vector<double>> g_samples; // products -> seconds per start
+
+QString dataFolder(const QTemporaryDir &home)
+{
+    // Where the program keeps its store: the data location of organisation and application.
+    return QDir(home.path()).filePath(QStringLiteral("data/Nelto/NeltoVEMO"));
+}
+
+Product product(int i)
+{
+    Product p;
+    p.id = QStringLiteral("prod-%1").arg(i);
+    p.code = QStringLiteral("P%1").arg(i);
+    p.name = QStringLiteral("Product %1").arg(i);
+    p.status = QStringLiteral("active");
+    p.category.id = QStringLiteral("cat-%1").arg(i % 12);
+    for (int n = 0; n < 1 + i % 3; ++n) {
+        ProductVariantModel v;
+        v.id = QStringLiteral("item-%1-%2").arg(i).arg(n);
+        v.code = QStringLiteral("899%1%2").arg(i, 7, 10, QLatin1Char('0')).arg(n);
+        v.name = QStringLiteral("Product %1 size %2").arg(i).arg(n);
+        v.unitPrice = v.unitPriceGross = 10000 + i % 500 * 100;
+        v.isActive = v.isSalable = true;
+        v.unit.id = QStringLiteral("unit-pcs");
+        v.unit.name = QStringLiteral("Pcs");
+        v.category.id = p.category.id;
+        v.catalog = CatalogModel{p.id, p.code, p.name};
+        v.created.time = v.updated.time = QStringLiteral("2026-01-01T00:00:00.000Z");
+        p.products.append(v);
+    }
+    p.unitPrice = p.unitPriceGross = PriceRange{10000, 12000};
+    p.created.time = p.updated.time = QStringLiteral("2026-01-01T00:00:00.000Z");
+    return p;
+}
+
+// A store file at the current schema, holding count catalogue entries.
+void seedStore(const QTemporaryDir &home, int count)
+{
+    DBProvider::setDatabaseFolder(dataFolder(home));
+    DBProvider &db = DBProvider::db();
+    db.initDB();
+    QList<Product> page;
+    for (int i = 0; i < count; ++i) {
+        page.append(product(i));
+        if (page.size() == 500 || i == count - 1) {
+            db.productAddAll(page);
+            page.clear();
+        }
+    }
+    db.close();
+}
+
+QProcessEnvironment programEnvironment(const QTemporaryDir &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QDir(home.path()).filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(home.path()).filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), QDir(home.path()).filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.insert(QStringLiteral("POS_SETTINGS"), QDir(home.path()).filePath(QStringLiteral("no-settings.ini")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("POS_REPORT_FIRST_FRAME"), QStringLiteral("1"));
+    return env;
+}
+
+// Seconds from the start of the process to its first frame; negative when none came.
+double startOnce(const QProcessEnvironment &env)
+{
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::SeparateChannels);
+    app.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    app.start(QStringLiteral(POS_APP_EXECUTABLE), {});
+    QByteArray out;
+    double seconds = -1;
+    while (clock.elapsed() < kTimeoutMs && app.state() != QProcess::NotRunning) {
+        if (app.waitForReadyRead(100))
+            out += app.readAllStandardOutput();
+        if (out.contains("first frame")) {
+            seconds = double(clock.nsecsElapsed()) / 1e9;
+            break;
+        }
+    }
+    app.kill();
+    app.waitForFinished(5000);
+    return seconds;
+}
+
+void BM_StartToFirstFrame(benchmark::State &state)
+{
+    const int products = int(state.range(0));
+    const QTemporaryDir &home = *g_home[products > 0 ? 1 : 0];
+    const QProcessEnvironment env = programEnvironment(home);
+    startOnce(env); // the first start creates the preferences and warms the file cache
+    for (auto _ : state) {
+        const double s = startOnce(env);
+        if (s < 0) {
+            state.SkipWithError("no first frame within 20 s");
+            return;
+        }
+        state.SetIterationTime(s);
+        g_samples[products].push_back(s);
+    }
+    state.counters["products"] = products;
+}
+BENCHMARK(BM_StartToFirstFrame)->Arg(0)->Arg(kProducts)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir empty;
+    QTemporaryDir large;
+    if (!empty.isValid() || !large.isValid())
+        return 1;
+    g_home[0] = &empty;
+    g_home[1] = &large;
+    seedStore(empty, 0);
+    seedStore(large, kProducts);
+    const qint64 bytes = QFile(QDir(dataFolder(large)).filePath(DBProvider::fileName())).size();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    const double a = median(g_samples[0]) * 1000;
+    const double b = median(g_samples[kProducts]) * 1000;
+    if (a > 0 && b > 0)
+        std::printf("start to first frame (median): empty store %.1f ms, %d products (%.1f MB) %.1f ms, %+.1f %%\n",
+                    a, kProducts, bytes / 1e6, b, (b - a) / a * 100);
+    return 0;
+}
