@@ -123,12 +123,16 @@ private slots:
         auto view = show(390, 844);
         QVERIFY(view);
         QObject *root = view->rootObject();
+        // A tap while the pages still move only stops them.
+        QObject *list = item(*view, "pages")->property("contentItem").value<QObject *>();
         swipeLeft(*view);
         QTRY_COMPARE(root->property("currentPage").toInt(), 1);
+        QTRY_VERIFY(!list->property("moving").toBool());
         tap(*view, item(*view, "dot3"));
         QTRY_COMPARE(root->property("currentPage").toInt(), 2);
+        QTRY_VERIFY(!list->property("moving").toBool());
         swipeLeft(*view);
-        QTest::qWait(500);
+        QTRY_VERIFY(!list->property("moving").toBool());
         QCOMPARE(root->property("currentPage").toInt(), 2);
         tap(*view, item(*view, "dot1"));
         QTRY_COMPARE(root->property("currentPage").toInt(), 0);

@@ -70,6 +70,9 @@ private slots:
 
     void cleanup()
     {
+        // The download and the upload run on their own; they end before the container they use goes.
+        ConnectivityController *c = ConnectivityController::to();
+        QTRY_VERIFY(!c->isSync() && !c->isSyncLocalSales());
         Navigator::instance().reset();
         Container::instance().reset();
         PlatformType::setOsOverride(std::nullopt);
