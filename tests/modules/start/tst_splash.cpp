@@ -37,7 +37,7 @@ QJsonObject roleRecord(bool admin)
 struct Expected
 {
     QString name;
-    QVariant argument;
+    QVariant argument = {};
     int depth = 1;
 };
 } // namespace
