@@ -173,3 +173,7 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// The notification service under /notification-service (its base is apiUrl() + that prefix),
+// with a seeded inbox for the device "seed-player".
+void addNotificationRoutes(BackOffice &office);
