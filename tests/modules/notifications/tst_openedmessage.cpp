@@ -6,10 +6,12 @@
 #include "core/preferences.h"
 #include "modules/notifications/controllers/notificationcontroller.h"
 #include "modules/notifications/controllers/salesorderstandin.h"
+#include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
 #include "wait.h"
 
 #include <QJsonDocument>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,9 +106,15 @@ private slots:
         QCOMPARE(Navigator::instance().depth(), pushed ? 2 : 1);
     }
 
-    // Signed out, the device keeps what sign-out keeps and nothing of the session.
-    void signedOutKeepsTheDevicesFlags()
+    // Signed out, the device keeps what sign-out keeps and nothing of the session, and its
+    // unsynced sales stay for the next sign-in of the same company.
+    void signedOutKeepsTheDevicesFlagsAndData()
     {
+        PlatformType::setOsOverride(Os::linux); // the store's desktop file; the handler is called directly
+        DBProvider::setDatabaseFolder(m_dir.path());
+        QSqlQuery insert(DBProvider::db().database());
+        QVERIFY(insert.exec(QStringLiteral("INSERT INTO sales_invoices (id, synced) VALUES ('inv-unsynced', 0)")));
+        QVERIFY(insert.exec(QStringLiteral("INSERT INTO units (id, name) VALUES ('u1', 'pcs')")));
         Preferences *prefs = Preferences::instance();
         prefs->setBool(QStringLiteral("is_global"), true);
         prefs->setString(kToken, QStringLiteral("service-token"));
@@ -119,10 +127,16 @@ private slots:
         prefs->setString(QStringLiteral("player_id"), QStringLiteral("device-7"));
 
         NotificationController controller;
-        controller.init();
-        m_push.open({});
+        controller.handleOpened({});
+        QTest::qWait(20);
 
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/signin"));
+        QSqlQuery count(DBProvider::db().database());
+        QVERIFY(count.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM sales_invoices WHERE synced = 0), "
+                                          "(SELECT COUNT(*) FROM units)")) && count.next());
+        QCOMPARE(count.value(0).toInt(), 1);
+        QCOMPARE(count.value(1).toInt(), 1); // master data too: the same company returns without a new download
+        DBProvider::db().close();
         QStringList keys = prefs->keys();
         keys.sort();
         QCOMPARE(keys, (QStringList{"isProductSyncComplete", "isSetTransactionJourneyOpened", "is_onboarding_finished",
