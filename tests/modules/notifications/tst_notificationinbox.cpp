@@ -164,6 +164,18 @@ private slots:
         QVERIFY(!findItem(read, "unreadDot")->isVisible());
         QQuickItem *empty = findItem(root, "emptyState");
         QVERIFY(!empty || !empty->isVisible());
+
+        // A tap opens the detail; back in the inbox the message shows as read.
+        const QPointF centre = unread->mapToScene(QPointF(unread->width() / 2, unread->height() / 2));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/notification_detail"));
+        // The read mark is not waited for; a person reads longer than the service takes to store it.
+        QTRY_VERIFY(std::any_of(m_office->requests().cbegin(), m_office->requests().cend(), [](const LoggedRequest &r) {
+            return r.path.endsWith(u"/update-read-messages/") && r.status == 200;
+        }));
+        Navigator::instance().close();
+        QTRY_COMPARE(colorOf(findItem(root, "notificationRow0")), QColor(Qt::white));
+        QVERIFY(!findItem(findItem(root, "notificationRow0"), "unreadDot")->isVisible());
     }
 
     void inboxWithoutMessagesShowsTheEmptyState()
