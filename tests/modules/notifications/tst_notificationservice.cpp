@@ -86,11 +86,13 @@ private slots:
         Preferences *prefs = Preferences::instance();
         const QString sessionToken = prefs->getString(QStringLiteral("access_token"));
 
+        // Sign-out starts the removal on a repository of its own and clears the preferences at once.
         NotificationRepository repository;
-        QCoro::Task<> call = repository.setNotificationService(login ? Flag::login : Flag::logout, opt(email),
-                                                               opt(token), opt(slug));
+        QCoro::Task<> call =
+            login ? repository.setNotificationService(Flag::login, opt(email), opt(token), opt(slug))
+                  : NotificationRepository::registerDevice(Flag::logout, opt(email), opt(token), opt(slug));
         if (!login)
-            prefs->clear(); // as sign-out does, without waiting for the removal
+            prefs->clear();
         waitTask(std::move(call));
         QCOMPARE(serviceRequests().size(), 1);
 

@@ -27,13 +27,6 @@ QString answerMessage(const HttpFailure &failure)
         return failure.message();
     return FetchError::fromJson(failure.response()->body.toObject()).error.message;
 }
-
-// On a repository of its own: the one that asked may be gone before the registration ends.
-QCoro::Task<> registerAgain()
-{
-    NotificationRepository repository;
-    co_await repository.setNotificationService(Flag::login);
-}
 } // namespace
 
 QJsonObject NotificationModel::toJson() const
@@ -81,6 +74,14 @@ QCoro::Task<> NotificationRepository::setNotificationService(Flag flag, std::opt
     co_await sendNotificationServiceAPI(model, flag);
 }
 
+QCoro::Task<> NotificationRepository::registerDevice(Flag flag, std::optional<QString> companyEmail,
+                                                     std::optional<QString> accessToken,
+                                                     std::optional<QString> companySlug)
+{
+    NotificationRepository repository;
+    co_await repository.setNotificationService(flag, companyEmail, accessToken, companySlug);
+}
+
 QCoro::Task<QJsonValue> NotificationRepository::sendNotificationServiceAPI(NotificationModel model, Flag flag)
 {
     const QString path = flag == Flag::login ? QStringLiteral("/login-service/") : QStringLiteral("/logout-service/");
@@ -125,7 +126,7 @@ QCoro::Task<Notification> NotificationRepository::get()
             throw;
         const QString message = answerMessage(f);
         if (message == playerNotFound)
-            runDetached(registerAgain(), QStringLiteral("device registration"));
+            runDetached(registerDevice(Flag::login), QStringLiteral("device registration"));
         if (message.isEmpty())
             rethrowRepositoryFailure(f);
         throw FailureMessage(message);

@@ -37,6 +37,11 @@ public:
     QCoro::Task<> setNotificationService(Flag flag, std::optional<QString> companyEmail = {},
                                          std::optional<QString> accessToken = {},
                                          std::optional<QString> companySlug = {});
+    // The same on a repository of its own, for callers that start it and do not wait
+    // (runDetached): nothing of the caller needs to outlive the call.
+    static QCoro::Task<> registerDevice(Flag flag, std::optional<QString> companyEmail = {},
+                                        std::optional<QString> accessToken = {},
+                                        std::optional<QString> companySlug = {});
     // Any answer below 500 counts as done; 500 and above raise the server's message.
     QCoro::Task<QJsonValue> sendNotificationServiceAPI(NotificationModel model, Flag flag);
     // "player_id is not found" also starts a new registration.
