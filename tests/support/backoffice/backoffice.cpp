@@ -683,6 +683,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
         }
     });
     addStartRoutes(*this);
+    addNotificationRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

@@ -176,3 +176,6 @@ private:
 
 // The start routing's calls: role records by e-mail and the invoice numbering switch.
 void addStartRoutes(BackOffice &office);
+// The notification service under /notification-service (its base is apiUrl() + that prefix),
+// with a seeded inbox for the device "seed-player".
+void addNotificationRoutes(BackOffice &office);
