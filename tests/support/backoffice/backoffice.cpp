@@ -682,6 +682,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
                     [this](WireConnection *c, const WireRequest &r) { d->onRequest(c, r); });
         }
     });
+    addCashierRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

@@ -173,3 +173,6 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// The shift resource: one shift by id, with a closed shift to show.
+void addCashierRoutes(BackOffice &office);
