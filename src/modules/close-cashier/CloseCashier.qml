@@ -206,16 +206,24 @@ Rectangle {
                 ButtonCustom {
                     Layout.fillWidth: true
                     Layout.topMargin: 24
-                    Layout.preferredHeight: 44
+                    minHeight: 44
+                    topPadding: 0
+                    bottomPadding: 0
+                    leftPadding: 0
+                    rightPadding: 0
                     text: Tr.t("print")
                     backgroundColor: Theme.accent
                     isLoading: body.c ? body.c.printing : false
-                    onClicked: if (body.c) body.c.print()
+                    onClicked: if (body.c) body.c.startPrint()
                 }
                 ButtonCustom {
                     Layout.fillWidth: true
                     Layout.topMargin: 12
-                    Layout.preferredHeight: 44
+                    minHeight: 44
+                    topPadding: 0
+                    bottomPadding: 0
+                    leftPadding: 0
+                    rightPadding: 0
                     text: Tr.t("done")
                     outlined: true
                     hasBackgroundColor: false

@@ -204,7 +204,7 @@ QCoro::Task<> CloseCashierController::printReport()
     setPrinting(false);
 }
 
-void CloseCashierController::print()
+void CloseCashierController::startPrint()
 {
     runDetached(printReport(), QStringLiteral("printing the close-cashier report"));
 }

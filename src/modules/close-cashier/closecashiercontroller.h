@@ -69,7 +69,7 @@ public:
     // Prints the report on the first printer whose role is exactly "cashier"; without one, says so
     // and offers the printer set-up.
     QCoro::Task<> printReport();
-    Q_INVOKABLE void print();
+    Q_INVOKABLE void startPrint();
     // Back to the dashboard.
     Q_INVOKABLE void done();
     // The Enter key: "done", unless the dashboard's focus node has the focus; true when handled.
