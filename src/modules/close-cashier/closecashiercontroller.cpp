@@ -113,9 +113,9 @@ double CloseCashierController::systemCashBalance() const
 
 double CloseCashierController::balanceDifference() const
 {
-    // The dialog stores the counted cash as the whole number of the typed digits.
-    const QString digits = GFunction::getOnlyNumbers(QString::number(m_shift.cashAmount.endingBalance, 'f', 0));
-    return digits.toDouble() - systemCashBalance();
+    // The counted cash as a number: the dialog stores whole amounts, and a real or negative one
+    // must not lose its point or sign to a digits-only reading.
+    return m_shift.cashAmount.endingBalance - systemCashBalance();
 }
 
 QString CloseCashierController::calculateBalanceDifferent() const

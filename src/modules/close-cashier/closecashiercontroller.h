@@ -61,7 +61,7 @@ public:
     double calculateAll() const;
     // The system's cash at closing: the opening cash plus the cash taken in.
     double systemCashBalance() const;
-    // The counted closing cash (its digits, as a whole number) minus the system's cash.
+    // The counted closing cash minus the system's cash.
     double balanceDifference() const;
     QString calculateBalanceDifferent() const;
     bool differenceNegative() const { return balanceDifference() < 0; }

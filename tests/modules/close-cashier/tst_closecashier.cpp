@@ -131,6 +131,7 @@ private slots:
         QTest::newRow("over by 5,000") << 100000.0 << 0.0 << 0.0 << 105000.0 << 100000.0 << 5000.0 << false;
         QTest::newRow("exact") << 50000.0 << 25000.0 << 0.0 << 75000.0 << 75000.0 << 0.0 << false;
         QTest::newRow("nothing counted") << 0.0 << 20000.0 << 0.0 << 0.0 << 20000.0 << -20000.0 << true;
+        QTest::newRow("counted with a fraction") << 1000.0 << 0.0 << 0.0 << 1500.5 << 1000.0 << 500.5 << false;
     }
     void drawerBalance()
     {
