@@ -27,6 +27,8 @@ public:
     QCoro::Task<> printCloseCashier(PrinterSetting printer, CashierManagement shift) override
     {
         printed << printer.id << shift.id;
+        if (printer.id == QLatin1String("jammed"))
+            throw std::runtime_error("paper jam");
         co_return;
     }
 };
@@ -207,6 +209,8 @@ private slots:
         QTest::newRow("first cashier printer")
             << QList<PrinterSetting>{storedPrinter("k", "kitchen"), storedPrinter("c1", "cashier"), storedPrinter("c2", "cashier")}
             << QStringList{"c1", "s1"};
+        QTest::newRow("printer fails") << QList<PrinterSetting>{storedPrinter("jammed", "cashier")}
+                                       << QStringList{"jammed", "s1"};
     }
     void printer()
     {
@@ -222,7 +226,13 @@ private slots:
 
         QList<bool> seen;
         connect(c.get(), &CloseCashierController::changed, this, [&] { seen << c->printing(); });
-        waitTask(c->printReport());
+        bool failed = false;
+        try {
+            waitTask(c->printReport());
+        } catch (const std::runtime_error &) {
+            failed = true; // passed on, after the flag is cleared
+        }
+        QCOMPARE(failed, printed.value(0) == QLatin1String("jammed"));
         QCOMPARE(seen, (QList<bool>{true, false}));
         QCOMPARE(recorder->printed, printed);
         if (printed.isEmpty()) {
