@@ -23,7 +23,7 @@ CloseCashier {
         property string endingBalance: "Rp 240,000"
         property string balanceDifference: "Rp -10,000"
         property bool differenceNegative: true
-        property string completedCount: "1,250 Transaksi"
+        property string completedCount: "1.250 Transaksi"
         property string canceledCount: "2 Transaksi"
         property string unsyncedCount: "2 Transaksi"
         property var unsyncedInvoices: ["INV-0001", "INV-0002"]
