@@ -684,6 +684,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     });
     addStartRoutes(*this);
     addNotificationRoutes(*this);
+    addCashierRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

@@ -179,3 +179,5 @@ void addStartRoutes(BackOffice &office);
 // The notification service under /notification-service (its base is apiUrl() + that prefix),
 // with a seeded inbox for the device "seed-player".
 void addNotificationRoutes(BackOffice &office);
+// The shift resource: one shift by id, with a closed shift to show.
+void addCashierRoutes(BackOffice &office);

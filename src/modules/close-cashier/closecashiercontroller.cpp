@@ -1,0 +1,225 @@
+#include "modules/close-cashier/closecashiercontroller.h"
+
+#include "core/container.h"
+#include "core/detached.h"
+#include "core/gfunction/gfunction.h"
+#include "core/lang.h"
+#include "core/notifier.h"
+#include "core/preferences.h"
+#include "modules/close-cashier/printercontroller.h"
+#include "store/dbprovider.h"
+#include "ui/navigation/navigator.h"
+
+#include <QDateTime>
+
+namespace {
+const QString kHomeRoute = QStringLiteral("/home");
+const QString kPrinterCreateRoute = QStringLiteral("/printer_create_view");
+const QString kShiftTimePattern = QStringLiteral("EEEE, d MMMM y hh.mm a");
+
+QString stampText(const std::optional<QString> &time)
+{
+    if (!time || time->isEmpty())
+        return QString();
+    const QDateTime at = QDateTime::fromString(*time, Qt::ISODateWithMs);
+    return at.isValid() ? GFunction::formatDate(at.toLocalTime(), kShiftTimePattern) : QString();
+}
+
+QString transactions(qint64 count)
+{
+    return GFunction::formatCurrencyWithoutSymbol(double(count)) + QStringLiteral(" Transaksi");
+}
+} // namespace
+
+CloseCashierController::CloseCashierController(QObject *parent)
+    : QObject(parent)
+    , m_printers([] { return DBProvider::db().settingPrinterList(); })
+    , m_dashboardHasFocus([] { return false; })
+{
+}
+
+void CloseCashierController::setLoading(bool on)
+{
+    m_loading = on;
+    emit changed();
+}
+
+void CloseCashierController::setPrinting(bool on)
+{
+    m_printing = on;
+    emit changed();
+}
+
+QCoro::Task<> CloseCashierController::getCurrentCashierManagement(QString id)
+{
+    setLoading(true);
+    try {
+        CashierManagement read = co_await m_repository.getDetailCloseCahier(id);
+        m_shift = std::move(read);
+    } catch (...) {
+        setLoading(false);
+        throw;
+    }
+    m_groups.clear();
+    for (const SalesAmount &amount : m_shift.salesAmount) {
+        auto it = std::find_if(m_groups.begin(), m_groups.end(),
+                               [&](const Group &g) { return g.name == amount.paymentMethod.name; });
+        if (it == m_groups.end())
+            m_groups.append(Group{amount.paymentMethod.name, {amount}});
+        else
+            it->items.append(amount);
+    }
+    setLoading(false);
+}
+
+void CloseCashierController::load(const QString &id)
+{
+    // No message here: a shift that cannot be read leaves the empty summary on screen.
+    runDetached(getCurrentCashierManagement(id), QStringLiteral("reading the closed shift ") + id);
+}
+
+double CloseCashierController::calculateCash() const
+{
+    double sum = 0;
+    for (const SalesAmount &a : m_shift.salesAmount) {
+        if (a.paymentMethod.isCash())
+            sum += a.amount;
+    }
+    return sum;
+}
+
+double CloseCashierController::calculateNonCash() const
+{
+    double sum = 0;
+    for (const SalesAmount &a : m_shift.salesAmount) {
+        if (!a.paymentMethod.isCash())
+            sum += a.amount;
+    }
+    return sum;
+}
+
+double CloseCashierController::calculateAll() const
+{
+    double sum = 0;
+    for (const SalesAmount &a : m_shift.salesAmount)
+        sum += a.amount;
+    return sum;
+}
+
+double CloseCashierController::systemCashBalance() const
+{
+    return m_shift.cashAmount.beginningBalance + m_shift.cashAmount.mutationIn;
+}
+
+double CloseCashierController::balanceDifference() const
+{
+    // The counted cash as a number: the dialog stores whole amounts, and a real or negative one
+    // must not lose its point or sign to a digits-only reading.
+    return m_shift.cashAmount.endingBalance - systemCashBalance();
+}
+
+QString CloseCashierController::calculateBalanceDifferent() const
+{
+    return money(balanceDifference());
+}
+
+QVariantList CloseCashierController::nonCashRows() const
+{
+    QVariantList rows;
+    if (m_groups.isEmpty()) {
+        rows.append(QVariantMap{{QStringLiteral("label"), QStringLiteral("-")}, {QStringLiteral("value"), QStringLiteral("-")}});
+        return rows;
+    }
+    for (const Group &g : m_groups) {
+        double sum = 0;
+        bool any = false;
+        for (const SalesAmount &a : g.items) {
+            if (!a.paymentMethod.isCash()) {
+                sum += a.amount;
+                any = true;
+            }
+        }
+        if (any)
+            rows.append(QVariantMap{{QStringLiteral("label"), g.name}, {QStringLiteral("value"), money(sum)}});
+    }
+    return rows;
+}
+
+QString CloseCashierController::cashierName() const
+{
+    return m_shift.created.user.name.value_or(QString());
+}
+
+QString CloseCashierController::openTime() const
+{
+    return stampText(m_shift.created.time);
+}
+
+QString CloseCashierController::closeTime() const
+{
+    return stampText(m_shift.updated.time);
+}
+
+QString CloseCashierController::completedCount() const
+{
+    return transactions(m_shift.salesCount);
+}
+
+QString CloseCashierController::canceledCount() const
+{
+    return transactions(m_shift.canceledSalesCount);
+}
+
+QString CloseCashierController::unsyncedCount() const
+{
+    return transactions(m_shift.unsyncInvoiceNumbers.size());
+}
+
+QString CloseCashierController::money(double amount)
+{
+    return GFunction::numberFormat(amount, GFunction::getCurrencySymbol() + QLatin1Char(' '), GFunction::getRoundDigit(),
+                                   Lang::t(QStringLiteral("lang")));
+}
+
+QCoro::Task<> CloseCashierController::printReport()
+{
+    setPrinting(true);
+    try {
+        const QList<PrinterSetting> printers = m_printers();
+        const auto cashier = std::find_if(printers.begin(), printers.end(),
+                                          [](const PrinterSetting &p) { return p.type == QLatin1String("cashier"); });
+        if (cashier == printers.end()) {
+            auto openSetUp = [] { Navigator::instance().go(kPrinterCreateRoute); };
+            Notifier::instance()->info(QStringLiteral("No Printer (Cashier) detected\nPlease configure your Printer"), 5000,
+                                       Notifier::Action{QStringLiteral("Setting"), openSetUp});
+        } else {
+            const PrinterSetting printer = *cashier;
+            PrinterController *controller = Container::instance().findOrPut<PrinterController>();
+            co_await controller->printCloseCashier(printer, m_shift);
+        }
+    } catch (...) {
+        setPrinting(false);
+        throw;
+    }
+    setPrinting(false);
+}
+
+void CloseCashierController::startPrint()
+{
+    runDetached(printReport(), QStringLiteral("printing the close-cashier report"));
+}
+
+void CloseCashierController::done()
+{
+    // The drawer's first entry becomes current again, as its own selection of the dashboard does.
+    Preferences::instance()->setInt(QStringLiteral("currentIndexDrawer"), 0);
+    Navigator::instance().replace(kHomeRoute);
+}
+
+bool CloseCashierController::handleEnter()
+{
+    if (m_dashboardHasFocus())
+        return false;
+    done();
+    return true;
+}
