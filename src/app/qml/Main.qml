@@ -89,17 +89,31 @@ ApplicationWindow {
             openDialog(op)
             return
         }
+        const component = pageComponent(op)
+        if (!component)
+            return
         const pages = takeEntries(removeCount, false)
         let item
+        // replace() replaces its target too: the target is the lowest page that goes.
         if (pages > 0)
-            item = stack.replace(pages >= stack.depth ? null : stack.get(stack.depth - pages - 1), op.page, op.properties)
+            item = stack.replace(pages >= stack.depth ? null : stack.get(stack.depth - pages), component, op.properties)
         else
-            item = stack.push(op.page, op.properties)
+            item = stack.push(component, op.properties)
         if (!item) {
             Navigator.pageFailed(op.id)
             return
         }
         entries.push({ id: op.id, dialog: false, page: op.page, properties: op.properties })
+    }
+
+    // The page's component, or null (and the route dropped) when it cannot be built.
+    function pageComponent(op) {
+        const component = Qt.createComponent(op.page)
+        if (component.status === Component.Ready)
+            return component
+        console.warn("page not built:", op.page, component.errorString())
+        Navigator.pageFailed(op.id)
+        return null
     }
 
     function openDialog(op) {
@@ -125,16 +139,22 @@ ApplicationWindow {
     }
 
     function replaceTop(op) {
+        const component = pageComponent(op)
         const top = entries.length > 0 ? entries[entries.length - 1] : null
         let item
         if (top && top.dialog) {
             takeEntries(1, false)
-            item = stack.push(op.page, op.properties)
+            item = component ? stack.push(component, op.properties) : null
         } else {
             if (top)
                 entries.pop()
-            item = stack.depth > 0 ? stack.replace(op.page, op.properties) : stack.push(op.page, op.properties)
+            if (!component)
+                popPages(1) // the replaced page is gone from the navigator already
+            else
+                item = stack.depth > 0 ? stack.replace(component, op.properties) : stack.push(component, op.properties)
         }
+        if (!component)
+            return
         if (!item) {
             Navigator.pageFailed(op.id)
             return
@@ -149,7 +169,7 @@ ApplicationWindow {
         const top = entries[entries.length - 1]
         if (pages <= 0 || !top || top.dialog)
             return
-        const target = pages + 1 >= stack.depth ? null : stack.get(stack.depth - pages - 2)
+        const target = pages + 1 >= stack.depth ? null : stack.get(stack.depth - pages - 1)
         stack.replace(target, top.page, top.properties, StackView.Immediate)
     }
 
