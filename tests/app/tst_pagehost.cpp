@@ -117,6 +117,25 @@ private slots:
         QCOMPARE(depth(), pages);
     }
 
+    // A page pushed over a dialog covers it until the page closes.
+    void pageOverADialog()
+    {
+        Navigator &nav = Navigator::instance();
+        const int pages = depth();
+        nav.goDialog(QUrl::fromLocalFile(QFINDTESTDATA("pages/Dialog.qml")));
+        QTRY_VERIFY(dialog() && dialog()->property("opened").toBool());
+        nav.go("/products");
+        QTRY_COMPARE(shown(), QStringLiteral("page:/products"));
+        QTRY_VERIFY(!dialog()->property("visible").toBool());
+        QCOMPARE(nav.depth(), pages + 2);
+        nav.close();
+        QTRY_VERIFY(dialog()->property("opened").toBool());
+        QCOMPARE(nav.depth(), pages + 1);
+        nav.close();
+        QTRY_VERIFY(!dialog());
+        QCOMPARE(depth(), pages);
+    }
+
     // A page that cannot be built leaves the screen as it was; its caller gets an empty result.
     void brokenPage()
     {

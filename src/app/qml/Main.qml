@@ -93,6 +93,7 @@ ApplicationWindow {
         if (!component)
             return
         const pages = takeEntries(removeCount, false)
+        hideDialogs()
         let item
         // replace() replaces its target too: the target is the lowest page that goes.
         if (pages > 0)
@@ -124,10 +125,10 @@ ApplicationWindow {
             Navigator.pageFailed(op.id)
             return
         }
-        const entry = { id: op.id, dialog: true, popup: popup, gone: false }
+        const entry = { id: op.id, dialog: true, popup: popup, gone: false, hidden: false }
         // Closed by the user (Escape, a tap beside it): the route closes too, without a value.
         popup.closed.connect(function() {
-            if (!entry.gone)
+            if (!entry.gone && !entry.hidden)
                 Navigator.close()
         })
         entries.push(entry)
@@ -136,6 +137,23 @@ ApplicationWindow {
 
     function popEntries(count) {
         popPages(takeEntries(count, false))
+        // Dialogs that a page was pushed over show again once it is gone.
+        for (let i = entries.length - 1; i >= 0 && entries[i].dialog; --i) {
+            if (entries[i].hidden) {
+                entries[i].hidden = false
+                entries[i].popup.open()
+            }
+        }
+    }
+
+    // A page pushed over open dialogs covers them until it closes.
+    function hideDialogs() {
+        for (let i = entries.length - 1; i >= 0 && entries[i].dialog; --i) {
+            if (!entries[i].hidden) {
+                entries[i].hidden = true
+                entries[i].popup.close()
+            }
+        }
     }
 
     function replaceTop(op) {
