@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/screentracking.h"
 
 #include "core/config.h"
 #include "core/detached.h"
@@ -8,11 +9,14 @@
 #include "core/reports/telegramerrorcatcher.h"
 #include "modules/manual-sync/downloadplan.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
+#include "platform/platform.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
 #include "sync/connectivityreactions.h"
 #include "sync/sync.h"
 #include "sync/upload.h"
+#include "ui/navigation/navigator.h"
+#include "ui/navigation/routes.h"
 
 #include <QCoreApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -29,8 +33,66 @@ Application::Application(QQmlApplicationEngine *engine, QObject *parent)
 {
 }
 
+void Application::preparePlatform()
+{
+    Platform *platform = Platform::instance();
+    platform->setSystemOverlayStyle(QColor(Qt::white), true);
+    if (!platform->registerBackgroundTask([](const QString &taskId) { Platform::instance()->finishBackgroundTask(taskId); })
+        && !PlatformType::isDesktop())
+        qCWarning(lcApp) << "the background task could not be registered";
+    platform->requestPermissions({QStringLiteral("location"), QStringLiteral("storage")});
+}
+
+void Application::registerProcessControllers()
+{
+    // The push module adds here, once it lands, its NotificationController (whose construction
+    // registers the sales-order controller, and that one the cart and checkout controllers), and
+    // the accounts module its AccountsController, permanent under the tag "accounts":
+    //   Container::instance().findOrPut<NotificationController>(true);
+    //   Container::instance().findOrPut<AccountsController>(true, QStringLiteral("accounts"));
+}
+
+void Application::registerRoutes(Navigator &navigator)
+{
+    // One call per feature module, e.g. registerStartRoutes(navigator); the first registration
+    // of a name wins, so modules come before the stand-ins below.
+
+    // Until the start module lands, the first route shows the logo and a spinner.
+    if (!navigator.hasRoute(Routes::splash))
+        navigator.addRoute(Routes::splash, QUrl(QStringLiteral("qrc:/qml/SplashPlaceholder.qml")));
+}
+
+void Application::handleDeepLink(const QUrl &link)
+{
+    const QString host = InstallSettings::instance().value(QStringLiteral("links"), QStringLiteral("MOBILE_HOST"));
+    if (!host.isEmpty() && link.host() == host)
+        qCDebug(lcApp) << "MASUK KE VEMO";
+}
+
+void Application::initDeepLink()
+{
+    Platform *platform = Platform::instance();
+    try {
+        const std::optional<QUrl> first = platform->initialLink();
+        qCDebug(lcApp).noquote() << (first ? first->toString() : QStringLiteral("null"));
+    } catch (...) {
+        qCDebug(lcApp) << "error";
+    }
+    platform->listenForLinks([](const QUrl &link) {
+        if (!link.isEmpty())
+            handleDeepLink(link);
+    });
+}
+
 void Application::start()
 {
+    // Every route change reaches the screen-view tracking (once per process).
+    static bool tracking = false;
+    if (!tracking) {
+        ScreenTracking::attach(Navigator::instance());
+        tracking = true;
+    }
+
     // Registered before the first route, so it lives for the whole process. Coming online with a
     // session starts the download, the order upload and the invoice upload, none waited for.
     Sync::setDownloadSteps(DownloadPlan::steps());
@@ -53,6 +115,9 @@ void Application::start()
     } catch (const std::exception &e) {
         qCWarning(lcApp).noquote() << "local store: " + QString::fromUtf8(e.what());
     }
+    registerProcessControllers();
+    if (!PlatformType::isDesktop())
+        initDeepLink();
 }
 
 QQuickWindow *Application::load()
@@ -69,6 +134,7 @@ QQuickWindow *Application::load()
     ctx->setContextProperty(QStringLiteral("application"), this);
     ctx->setContextProperty(QStringLiteral("lang"), Lang::instance());
     ctx->setContextProperty(QStringLiteral("isDesktop"), PlatformType::isDesktop());
+    ctx->setContextProperty(QStringLiteral("transitionMs"), kTransitionMs);
     m_engine->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
     if (m_engine->rootObjects().isEmpty())
         return nullptr;
@@ -96,6 +162,13 @@ QQuickWindow *Application::load()
     } else {
         window->show();
     }
+
+    Navigator &navigator = Navigator::instance();
+    registerRoutes(navigator);
+    // A page sliding out still finds its route's controllers.
+    navigator.setRemovalDelay(kTransitionMs);
+    if (navigator.depth() == 0)
+        navigator.go(Routes::splash);
     return window;
 }
 

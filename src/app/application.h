@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QUrl>
 
+class Navigator;
 class QQmlApplicationEngine;
 class QQuickWindow;
 
@@ -13,10 +15,22 @@ class Application : public QObject
 public:
     explicit Application(QQmlApplicationEngine *engine, QObject *parent = nullptr);
 
+    // The page transition time of the shell (ms).
+    static constexpr int kTransitionMs = 300;
+
+    // What main asks of the system before the window: the system bars' look, the background
+    // task, the location and storage permissions (none of it waited for or read back).
+    static void preparePlatform();
     // Registers the shared controllers and starts watching reachability.
     void start();
-    // Loads the root window; nullptr when it could not be created.
+    // Loads the root window and opens the first route, "/splash"; nullptr when the window could
+    // not be created.
     QQuickWindow *load();
+
+    // The route table: each feature module adds its routes here.
+    static void registerRoutes(Navigator &navigator);
+    // The debug line of a link that reached the app (phones and tablets; opens no screen).
+    static void handleDeepLink(const QUrl &link);
 
     // Ends the process with status 0 (the "exit" button of the close guard).
     Q_INVOKABLE void exitApplication();
@@ -25,5 +39,9 @@ signals:
     void exitRequested();
 
 private:
+    // Controllers registered before the first route, so they live for the process.
+    static void registerProcessControllers();
+    static void initDeepLink();
+
     QQmlApplicationEngine *m_engine;
 };

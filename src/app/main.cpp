@@ -47,6 +47,7 @@ int main(int argc, char *argv[])
 
     // Every value read before the environment is chosen is a production value.
     Config::setEnvironment(Environment::prod);
+    Application::preparePlatform();
 
     QQmlApplicationEngine engine;
     Application application(&engine);
@@ -74,6 +75,15 @@ int main(int argc, char *argv[])
         QTimer::singleShot(5000, &app, [] {
             qCCritical(lcApp, "smoke test: no frame was drawn within 5 s");
             QCoreApplication::exit(1);
+        });
+    }
+    // POS_SCREENSHOT=file.png: grab the window once it has settled (POS_SCREENSHOT_MS, default
+    // 1500) and quit, for pictures of the running program.
+    if (const QString shot = env.value(QStringLiteral("POS_SCREENSHOT")); !shot.isEmpty()) {
+        const int ms = env.value(QStringLiteral("POS_SCREENSHOT_MS"), QStringLiteral("1500")).toInt();
+        QTimer::singleShot(ms, &app, [window, shot] {
+            const bool saved = window->grabWindow().save(shot);
+            QCoreApplication::exit(saved ? 0 : 1);
         });
     }
     return app.exec();

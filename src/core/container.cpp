@@ -9,8 +9,24 @@ Container &Container::instance()
     return c;
 }
 
+QObject *Container::findObject(const QString &className, const QString &tag) const
+{
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (it->qobject && it->className == className && it->tag == tag)
+            return it->qobject;
+    }
+    return nullptr;
+}
+
+void Container::markScopeForRemoval(const QString &scope)
+{
+    if (!scope.isEmpty() && !m_doomedScopes.contains(scope))
+        m_doomedScopes.append(scope);
+}
+
 void Container::closeScope(const QString &scope)
 {
+    m_doomedScopes.removeAll(scope);
     std::vector<std::pair<quint64, QString>> doomed;
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         if (!it->permanent && it->scope == scope)
@@ -34,5 +50,6 @@ void Container::reset()
         Entry e = m_entries.take(d.second);
         e.object.reset();
     }
+    m_doomedScopes.clear();
     m_currentScope.clear();
 }

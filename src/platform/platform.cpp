@@ -47,3 +47,25 @@ QString Platform::buildNumber() const
 {
     return QStringLiteral(POS_BUILD_NUMBER);
 }
+
+// Desktop systems have no system bars, background fetch, runtime permissions, orientation or
+// app links: these do nothing here.
+void Platform::setSystemOverlayStyle(const QColor &, bool) {}
+
+bool Platform::registerBackgroundTask(std::function<void(const QString &)>)
+{
+    return false;
+}
+
+void Platform::finishBackgroundTask(const QString &) {}
+
+void Platform::requestPermissions(const QStringList &) {}
+
+void Platform::lockOrientation(int) {}
+
+std::optional<QUrl> Platform::initialLink()
+{
+    return std::nullopt;
+}
+
+void Platform::listenForLinks(std::function<void(const QUrl &)>) {}

@@ -1,5 +1,7 @@
 #include "modules/close-cashier/closecashiercontroller.h"
 
+#include <QPointer>
+
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/gfunction/gfunction.h"
@@ -53,11 +55,16 @@ void CloseCashierController::setPrinting(bool on)
 QCoro::Task<> CloseCashierController::getCurrentCashierManagement(QString id)
 {
     setLoading(true);
+    // The screen may close, and its controller go, while the shift is on its way.
+    const QPointer<CloseCashierController> self(this);
     try {
         CashierManagement read = co_await m_repository.getDetailCloseCahier(id);
+        if (!self)
+            co_return;
         m_shift = std::move(read);
     } catch (...) {
-        setLoading(false);
+        if (self)
+            setLoading(false);
         throw;
     }
     m_groups.clear();

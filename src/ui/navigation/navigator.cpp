@@ -5,6 +5,7 @@
 
 #include <QCoroFuture>
 #include <QFuture>
+#include <QJSEngine>
 #include <QPromise>
 #include <QTimer>
 
@@ -17,11 +18,28 @@ struct Navigator::Entry
     bool dialog = false;
     QString scope;     // the container scope of what its building registered
     std::shared_ptr<QPromise<QVariant>> result = std::make_shared<QPromise<QVariant>>();
+
+    // A caller still waiting (the navigator itself goes away) gets an empty result, never a
+    // future without one.
+    ~Entry()
+    {
+        if (!result->future().isFinished()) {
+            result->addResult(QVariant());
+            result->finish();
+        }
+    }
 };
 
 Navigator &Navigator::instance()
 {
     static Navigator n;
+    return n;
+}
+
+Navigator *NavigatorForeign::create(QQmlEngine *, QJSEngine *)
+{
+    Navigator *n = &Navigator::instance();
+    QJSEngine::setObjectOwnership(n, QJSEngine::CppOwnership);
     return n;
 }
 
@@ -34,27 +52,40 @@ Navigator::~Navigator() = default;
 
 void Navigator::addRoute(const QString &name, const QUrl &page, Build build)
 {
-    if (route(name))
-        return;
+    for (const RouteDef &r : m_routes) {
+        if (r.name == name)
+            return;
+    }
     m_routes.push_back(RouteDef{name, page, std::move(build)});
 }
 
 bool Navigator::hasRoute(const QString &name) const
 {
-    return route(name) != nullptr;
+    return screenOf(name) != nullptr;
 }
 
-const Navigator::RouteDef *Navigator::route(const QString &name) const
+const Navigator::RouteDef *Navigator::screenOf(const QString &name) const
 {
     for (const RouteDef &r : m_routes) {
         if (r.name == name)
-            return &r;
+            return r.page.isEmpty() ? nullptr : &r;
     }
     return nullptr;
 }
 
-Navigator::Entry &Navigator::open(const RouteDef *def, const QString &name, const QUrl &page, const QVariant &argument,
-                                  bool dialog)
+void Navigator::notFound(const QString &name) const
+{
+    qCWarning(lcApp).noquote() << "no screen for the route" << name << "- staying on" << currentName();
+}
+
+QString Navigator::nameOf(const Entry &entry)
+{
+    // A dialog's generated name never matches a route of the table (those begin with "/").
+    return entry.dialog ? QStringLiteral("dialog-%1").arg(entry.id) : entry.name;
+}
+
+std::unique_ptr<Navigator::Entry> Navigator::open(const RouteDef *def, const QString &name, const QUrl &page,
+                                                  const QVariant &argument, bool dialog)
 {
     auto entry = std::make_unique<Entry>();
     entry->id = m_nextId++;
@@ -68,40 +99,54 @@ Navigator::Entry &Navigator::open(const RouteDef *def, const QString &name, cons
         Container &c = Container::instance();
         const QString outer = c.currentScope();
         c.setCurrentScope(entry->scope);
-        def->build(argument);
+        try {
+            def->build(argument);
+        } catch (const std::exception &e) {
+            qCWarning(lcApp).noquote() << "building the route" << name << "failed:" << e.what();
+        }
         c.setCurrentScope(outer);
     }
-    m_stack.push_back(std::move(entry));
-    return *m_stack.back();
+    return entry;
 }
 
-void Navigator::closeEntry(Entry &entry, const QVariant &result)
+void Navigator::finish(Entry &entry, const QVariant &result, bool atOnce)
 {
     entry.result->addResult(result);
     entry.result->finish();
-    // After the next frame, so the page going away still finds its controllers while it does.
-    QTimer::singleShot(0, [scope = entry.scope] { Container::instance().closeScope(scope); });
+    if (atOnce) {
+        Container::instance().closeScope(entry.scope);
+        return;
+    }
+    // Later, so the page going away still finds its controllers while it does.
+    QTimer::singleShot(m_removalDelayMs, [scope = entry.scope] { Container::instance().closeScope(scope); });
 }
 
-void Navigator::markChanged()
+std::unique_ptr<Navigator::Entry> Navigator::takeTop()
 {
-    emit changed();
+    std::unique_ptr<Entry> top = std::move(m_stack.back());
+    m_stack.pop_back();
+    return top;
 }
 
 QCoro::Task<QVariant> Navigator::push(QString name, QVariant argument, bool allowDuplicates)
 {
     if (!allowDuplicates && name == currentName())
         co_return QVariant();
-    const RouteDef *def = route(name);
+    const RouteDef *def = screenOf(name);
     if (!def) {
-        qCWarning(lcApp).noquote() << "no screen for the route" << name << "- staying on" << currentName();
+        notFound(name);
         co_return QVariant();
     }
-    m_previousName = m_stack.empty() ? QString() : m_stack.back()->name;
-    Entry &e = open(def, name, def->page, argument, false);
-    QFuture<QVariant> closed = e.result->future();
-    emit pagePushed(e.page, argument.toMap(), name, false, e.id);
-    markChanged();
+    const QString below = m_stack.empty() ? QString() : nameOf(*m_stack.back());
+    std::unique_ptr<Entry> e = open(def, name, def->page, argument, false);
+    QFuture<QVariant> closed = e->result->future();
+    const int id = e->id;
+    m_stack.push_back(std::move(e));
+    m_previousName = below;
+    emit pagePushed(def->page, {}, name, false, id);
+    emit changed();
+    emit routePushed(name, true);
+    emit routingChanged(currentName());
     co_await closed;
     co_return closed.resultCount() > 0 ? closed.result() : QVariant();
 }
@@ -115,25 +160,34 @@ void Navigator::replace(const QString &name, const QVariant &argument)
 {
     if (name == currentName())
         return;
-    const RouteDef *def = route(name);
+    const RouteDef *def = screenOf(name);
     if (!def) {
-        qCWarning(lcApp).noquote() << "no screen for the route" << name << "- staying on" << currentName();
+        notFound(name);
         return;
     }
     if (m_stack.empty()) {
+        std::unique_ptr<Entry> e = open(def, name, def->page, argument, false);
+        const int id = e->id;
+        m_stack.push_back(std::move(e));
         m_previousName = QStringLiteral("null");
-        Entry &e = open(def, name, def->page, argument, false);
-        emit pagePushed(e.page, argument.toMap(), name, false, e.id);
-        markChanged();
+        emit pagePushed(def->page, {}, name, false, id);
+        emit changed();
+        emit routePushed(name, true);
+        emit routingChanged(currentName());
         return;
     }
-    std::unique_ptr<Entry> old = std::move(m_stack.back());
-    m_stack.pop_back();
-    m_previousName = old->name.isEmpty() ? QStringLiteral("null") : old->name;
-    closeEntry(*old, QVariant());
-    Entry &e = open(def, name, def->page, argument, false);
-    emit pageReplaced(e.page, argument.toMap(), name, e.id);
-    markChanged();
+    // The replaced route's controllers give way to the new route's registrations at once.
+    Container::instance().markScopeForRemoval(m_stack.back()->scope);
+    std::unique_ptr<Entry> e = open(def, name, def->page, argument, false);
+    std::unique_ptr<Entry> old = takeTop();
+    const int id = e->id;
+    m_stack.push_back(std::move(e));
+    m_previousName = old->name.isEmpty() && !old->dialog ? QStringLiteral("null") : nameOf(*old);
+    emit pageReplaced(def->page, {}, name, id);
+    emit changed();
+    emit routeReplaced(name, true);
+    emit routingChanged(currentName());
+    finish(*old, QVariant(), false);
 }
 
 void Navigator::goReplace(const QString &name, const QVariant &argument)
@@ -141,26 +195,39 @@ void Navigator::goReplace(const QString &name, const QVariant &argument)
     replace(name, argument);
 }
 
-void Navigator::clearAndPush(const QString &name, const QVariant &argument, std::function<bool(const QString &)> keep)
+void Navigator::clearAndPush(const QString &name, const QVariant &argument, Test keep)
 {
-    const RouteDef *def = route(name);
+    const RouteDef *def = screenOf(name);
     if (!def) {
-        qCWarning(lcApp).noquote() << "no screen for the route" << name << "- staying on" << currentName();
+        notFound(name);
         return;
     }
-    int removed = 0;
-    while (!m_stack.empty() && !(keep && keep(m_stack.back()->name))) {
-        std::unique_ptr<Entry> old = std::move(m_stack.back());
-        m_stack.pop_back();
-        m_previousName = old->name.isEmpty() ? QStringLiteral("null") : old->name;
-        closeEntry(*old, QVariant());
-        ++removed;
+    // The routes to remove, top down; their controllers give way to the new route's at once.
+    size_t kept = m_stack.size();
+    while (kept > 0 && !(keep && keep(nameOf(*m_stack[kept - 1]))))
+        --kept;
+    for (size_t i = kept; i < m_stack.size(); ++i)
+        Container::instance().markScopeForRemoval(m_stack[i]->scope);
+
+    std::unique_ptr<Entry> e = open(def, name, def->page, argument, false);
+    const int id = e->id;
+    m_previousName = m_stack.empty() ? QString() : nameOf(*m_stack.back());
+    std::vector<std::unique_ptr<Entry>> removed;
+    while (m_stack.size() > kept)
+        removed.push_back(takeTop());
+    m_stack.push_back(std::move(e));
+    emit pagePushed(def->page, {}, name, false, id);
+    if (!removed.empty())
+        emit pagesRemovedBelowTop(int(removed.size()));
+    emit changed();
+    emit routePushed(name, true);
+    emit routingChanged(currentName());
+    for (auto &old : removed) {
+        m_previousName = nameOf(*old);
+        emit changed();
+        emit routingChanged(currentName());
+        finish(*old, QVariant(), false);
     }
-    if (removed > 0)
-        emit pagesPopped(removed);
-    Entry &e = open(def, name, def->page, argument, false);
-    emit pagePushed(e.page, argument.toMap(), name, false, e.id);
-    markChanged();
 }
 
 void Navigator::goClear(const QString &name, const QVariant &argument)
@@ -170,13 +237,19 @@ void Navigator::goClear(const QString &name, const QVariant &argument)
 
 void Navigator::closeAndPush(const QString &name, const QVariant &argument)
 {
+    if (!screenOf(name)) {
+        notFound(name);
+        return;
+    }
+    if (!m_stack.empty())
+        Container::instance().markScopeForRemoval(m_stack.back()->scope);
     close();
     go(name, argument, true);
 }
 
-void Navigator::closeUntil(const std::function<bool(const QString &)> &test)
+void Navigator::closeUntil(const Test &test)
 {
-    while (!m_stack.empty() && !test(m_stack.back()->name))
+    while (m_stack.size() > 1 && !test(nameOf(*m_stack.back())))
         close();
 }
 
@@ -184,32 +257,64 @@ void Navigator::close(const QVariant &result)
 {
     if (m_stack.empty())
         return;
-    std::unique_ptr<Entry> top = std::move(m_stack.back());
-    m_stack.pop_back();
-    m_previousName = currentName();
+    std::unique_ptr<Entry> top = takeTop();
+    const QString topName = m_stack.empty() ? QString() : nameOf(*m_stack.back());
+    const bool topIsPage = !m_stack.empty() && !m_stack.back()->dialog;
+    m_previousName = topName;
     emit pagesPopped(1);
-    markChanged();
-    closeEntry(*top, result);
+    emit changed();
+    emit routePopped(nameOf(*top), !top->dialog, topName, topIsPage);
+    emit routingChanged(currentName());
+    finish(*top, result, false);
+}
+
+void Navigator::pageFailed(int id)
+{
+    if (m_stack.empty() || m_stack.back()->id != id)
+        return;
+    std::unique_ptr<Entry> top = takeTop();
+    qCWarning(lcApp).noquote() << "the page of" << (top->name.isEmpty() ? top->page.toString() : top->name)
+                               << "could not be built - staying on" << currentName();
+    m_previousName = m_stack.empty() ? QString() : nameOf(*m_stack.back());
+    emit changed();
+    emit routingChanged(currentName());
+    finish(*top, QVariant(), false);
 }
 
 QCoro::Task<QVariant> Navigator::showDialog(QUrl page, QVariantMap properties)
 {
-    m_previousName = m_stack.empty() ? QString() : m_stack.back()->name;
-    Entry &e = open(nullptr, QString(), page, QVariant(), true);
-    QFuture<QVariant> closed = e.result->future();
-    emit pagePushed(page, properties, QString(), true, e.id);
-    markChanged();
+    const QString below = m_stack.empty() ? QString() : nameOf(*m_stack.back());
+    std::unique_ptr<Entry> e = open(nullptr, QString(), page, QVariant(), true);
+    QFuture<QVariant> closed = e->result->future();
+    const int id = e->id;
+    const QString generated = nameOf(*e);
+    m_stack.push_back(std::move(e));
+    m_previousName = below;
+    emit pagePushed(page, properties, QString(), true, id);
+    emit changed();
+    emit routePushed(generated, false);
+    emit routingChanged(currentName());
     co_await closed;
     co_return closed.resultCount() > 0 ? closed.result() : QVariant();
 }
 
+void Navigator::goDialog(const QUrl &page, const QVariantMap &properties)
+{
+    QCoro::connect(showDialog(page, properties), this, [](const QVariant &) {});
+}
+
 QCoro::Task<QVariant> Navigator::pushPage(QUrl page, QVariantMap properties)
 {
-    m_previousName = m_stack.empty() ? QString() : m_stack.back()->name;
-    Entry &e = open(nullptr, QString(), page, QVariant(), false);
-    QFuture<QVariant> closed = e.result->future();
-    emit pagePushed(page, properties, QString(), false, e.id);
-    markChanged();
+    const QString below = m_stack.empty() ? QString() : nameOf(*m_stack.back());
+    std::unique_ptr<Entry> e = open(nullptr, QString(), page, QVariant(), false);
+    QFuture<QVariant> closed = e->result->future();
+    const int id = e->id;
+    m_stack.push_back(std::move(e));
+    m_previousName = below;
+    emit pagePushed(page, properties, QString(), false, id);
+    emit changed();
+    emit routePushed(QString(), true);
+    emit routingChanged(currentName());
     co_await closed;
     co_return closed.resultCount() > 0 ? closed.result() : QVariant();
 }
@@ -238,9 +343,21 @@ int Navigator::depth() const
     return int(m_stack.size());
 }
 
+QStringList Navigator::stackNames() const
+{
+    QStringList names;
+    for (const auto &e : m_stack)
+        names << nameOf(*e);
+    return names;
+}
+
 void Navigator::reset()
 {
-    while (!m_stack.empty())
-        close();
+    while (!m_stack.empty()) {
+        std::unique_ptr<Entry> top = takeTop();
+        emit pagesPopped(1);
+        finish(*top, QVariant(), true);
+    }
     m_previousName.clear();
+    emit changed();
 }

@@ -74,8 +74,8 @@ private slots:
         Container::instance().reset();
         QVERIFY(m_office.start(QJsonObject{{"shift_managements", QJsonArray{}}}));
         Navigator &nav = Navigator::instance();
-        nav.addRoute("/home", QUrl());
-        nav.addRoute("/printer_create_view", QUrl());
+        nav.addRoute("/home", QUrl(QStringLiteral("qrc:/none.qml")));
+        nav.addRoute("/printer_create_view", QUrl(QStringLiteral("qrc:/none.qml")));
         registerCloseCashierRoutes(nav);
     }
 

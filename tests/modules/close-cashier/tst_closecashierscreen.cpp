@@ -53,8 +53,8 @@ private slots:
         Navigator::instance().reset();
         Container::instance().reset();
         QVERIFY(m_office.start(QJsonObject{{"shift_managements", QJsonArray{}}}));
-        Navigator::instance().addRoute("/home", QUrl());
-        Navigator::instance().addRoute("/close_cashier", QUrl());
+        Navigator::instance().addRoute("/home", QUrl(QStringLiteral("qrc:/none.qml")));
+        Navigator::instance().addRoute("/close_cashier", QUrl(QStringLiteral("qrc:/none.qml")));
     }
 
     // The difference follows its own sign; the unposted row shows only with unposted invoices.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// How a QML page reaches the controllers its route registered: by class name, over the
+// Container. `Controllers.get("OrdersController")`; a type nobody registered is a QML error
+// and gives null.
+class Controllers : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit Controllers(QObject *parent = nullptr);
+    Q_INVOKABLE QObject *get(const QString &typeName, const QString &tag = QString()) const;
+};

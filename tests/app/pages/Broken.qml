@@ -1,0 +1,5 @@
+import QtQuick
+
+Item {
+    thisPropertyDoesNotExist: 1
+}
