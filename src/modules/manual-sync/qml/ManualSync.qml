@@ -140,7 +140,8 @@ Item {
                                 id: rowColumn
                                 x: 16
                                 y: 12
-                                width: parent.width - 32 - statusLabel.width - 16
+                                // One bar length for every row, whatever its status text.
+                                width: parent.width - 32 - (page.wide ? 150 : 110) - 16
                                 spacing: 4
                                 CustomText {
                                     text: modelData.name
