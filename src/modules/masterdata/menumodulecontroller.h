@@ -11,6 +11,8 @@ class MenuModuleController : public QObject
     Q_PROPERTY(QString buildNumber READ buildNumber NOTIFY changed)
 public:
     explicit MenuModuleController(QObject *parent = nullptr);
+    // The registered instance, kept for the process; the first call registers it and starts it.
+    static MenuModuleController *registered();
 
     QString version() const { return m_version; }
     QString buildNumber() const { return m_buildNumber; }

@@ -389,6 +389,15 @@ private slots:
         QCOMPARE(menu.version(), QStringLiteral("2.4.1"));
         QCOMPARE(menu.buildNumber(), QStringLiteral("241"));
         QCOMPARE(changed.count(), 1);
+
+        // Registered once for the process: a later request reads nothing again.
+        QVERIFY(!Container::instance().find<MenuModuleController>());
+        Platform::setInstance(&platform);
+        MenuModuleController *first = MenuModuleController::registered();
+        Platform::setInstance(nullptr);
+        QCOMPARE(first->version(), QStringLiteral("2.4.1"));
+        QCOMPARE(MenuModuleController::registered(), first);
+        QCOMPARE(first->version(), QStringLiteral("2.4.1"));
     }
 
     // The page: tiles alone in portrait; tiles and detail at 2:6 in landscape; the add button
@@ -439,6 +448,20 @@ private slots:
         ConnectivityController::to()->setConnected(false);
         QVERIFY(!fab->isVisible());
         ConnectivityController::to()->setConnected(connected);
+        // A tap opens the area's screen in portrait and only changes the detail in landscape.
+        Navigator::instance().clearAndPush(QStringLiteral("/master_data"));
+        QQuickItem *variantTile = findItem(root, QStringLiteral("tile_variant"));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, variantTile->mapToScene(QPointF(20, 20)).toPoint());
+        QTRY_COMPARE(controller()->selectedIndex(), 3);
+        if (panes) {
+            QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/master_data"));
+            QCOMPARE(findItem(root, QStringLiteral("detailTitle"))->property("text").toString(), Lang::t(QStringLiteral("variant")));
+        } else {
+            QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/variant_master"));
+            Navigator::instance().close();
+        }
+        waitTask(controller()->selectedItems(0, false));
+
         const QString shots = qEnvironmentVariable("POS_SHOT_DIR");
         if (!shots.isEmpty() && connected) {
             QTest::qWait(300); // icons are drawn on canvases, after the first frame
