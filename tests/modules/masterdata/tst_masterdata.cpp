@@ -480,6 +480,27 @@ private slots:
         }
         waitTask(controller()->selectedItems(0, false));
 
+        // The products' button opens its two actions; the package action asks the product right.
+        if (addButton) {
+            auto tap = [&](const QString &name) {
+                QQuickItem *item = findItem(root, name);
+                QVERIFY2(item, qPrintable(name));
+                QTest::mouseClick(&view, Qt::LeftButton, {},
+                                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+            };
+            tap(QStringLiteral("addButtonFab"));
+            QTRY_VERIFY(findItem(root, QStringLiteral("addAction_product")));
+            tap(QStringLiteral("addAction_create_package"));
+            QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/master_data"));
+            QCOMPARE(m_warnings, QStringList{Lang::t(QStringLiteral("dont_have_permission"))});
+            storeRole(QJsonObject{{"data_stores.products.create", true}}, true);
+            tap(QStringLiteral("addButtonFab"));
+            tap(QStringLiteral("addAction_create_package"));
+            QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/package_form_view"));
+            Navigator::instance().close();
+            QVERIFY(!findItem(root, QStringLiteral("addAction_product"))); // folded again
+        }
+
         const QString shots = qEnvironmentVariable("POS_SHOT_DIR");
         if (!shots.isEmpty() && connected) {
             QTest::qWait(300); // icons are drawn on canvases, after the first frame

@@ -21,6 +21,11 @@ Item {
 
     MasterDataScreen { id: screen }
 
+    function runAction(action) {
+        screen.add(action)
+        fab.expanded = false
+    }
+
     Component.onCompleted: controller.getRole()
     Keys.onBackPressed: (event) => { event.accepted = screen.onBack() }
 
@@ -140,6 +145,7 @@ Item {
                    : []
             delegate: Rectangle {
                 required property var modelData
+                objectName: "addAction_" + modelData.action
                 anchors.right: parent.right
                 height: 40
                 width: label.implicitWidth + 32
@@ -154,7 +160,8 @@ Item {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: { fab.expanded = false; screen.add(modelData.action) }
+                    // Folding the button removes this action, so it runs first.
+                    onClicked: page.runAction(modelData.action)
                 }
             }
         }
