@@ -35,7 +35,7 @@ MasterDataController::MasterDataController(QObject *parent)
 {
     auto tile = [](const char *titleKey, const char *icon, const char *path, const char *name) {
         return MasterDataItems{Lang::t(QString::fromLatin1(titleKey)), QString::fromLatin1(icon),
-                               QString::fromLatin1(path), QString::fromLatin1(name)};
+                               QString::fromLatin1(path), QString::fromLatin1(name), QString::fromLatin1(titleKey)};
     };
     m_tiles = {tile("product", "box", "/products", "product"),
                tile("customer", "eye", "/contacts", "customer"),
@@ -50,7 +50,8 @@ QVariantList MasterDataController::tilesVariant() const
     QVariantList out;
     for (const MasterDataItems &t : m_tiles)
         out << QVariantMap{{QStringLiteral("title"), t.title}, {QStringLiteral("icon"), t.icon},
-                           {QStringLiteral("path"), t.path}, {QStringLiteral("name"), t.name}};
+                           {QStringLiteral("path"), t.path}, {QStringLiteral("name"), t.name},
+                           {QStringLiteral("titleKey"), t.titleKey}};
     return out;
 }
 

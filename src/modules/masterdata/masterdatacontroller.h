@@ -15,6 +15,7 @@ struct MasterDataItems
     QString icon;
     QString path;
     QString name;
+    QString titleKey; // the page shows its translation, so a change of language retitles it
 };
 
 // The six master-data tiles and which one is selected.

@@ -466,6 +466,13 @@ private slots:
         ConnectivityController::to()->setConnected(false);
         QVERIFY(!fab->isVisible());
         ConnectivityController::to()->setConnected(connected);
+        // The tiles follow the language.
+        QQuickItem *customer = findItem(findItem(root, QStringLiteral("tile_customer")), QStringLiteral("tileTitle"));
+        QCOMPARE(customer->property("text").toString(), QStringLiteral("Customer"));
+        Lang::instance()->setLanguage(QStringLiteral("id"));
+        QCOMPARE(customer->property("text").toString(), QStringLiteral("Pelanggan"));
+        Lang::instance()->setLanguage(QStringLiteral("en"));
+
         // A tap opens the area's screen in portrait and only changes the detail in landscape.
         Navigator::instance().clearAndPush(QStringLiteral("/master_data"));
         QQuickItem *variantTile = findItem(root, QStringLiteral("tile_variant"));

@@ -61,8 +61,9 @@ Item {
                     color: selected ? Theme.primary : Theme.secondaryText
                 }
                 CustomText {
+                    objectName: "tileTitle"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.title
+                    text: Tr.t(modelData.titleKey)
                     weight: selected ? Font.Bold : Font.DemiBold
                     color: selected ? Theme.primary : Theme.secondaryText
                 }
@@ -119,7 +120,7 @@ Item {
                 CustomText {
                     objectName: "detailTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: page.controller.tiles[page.controller.selectedIndex].title
+                    text: Tr.t(page.controller.tiles[page.controller.selectedIndex].titleKey)
                     color: Theme.secondaryText
                     weight: Font.DemiBold
                 }
