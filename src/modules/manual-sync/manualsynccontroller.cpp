@@ -40,6 +40,8 @@ ManualSyncController::ManualSyncController(QObject *parent)
     , m_connectivity(ConnectivityController::to())
 {
     connect(m_connectivity, &ConnectivityController::changed, this, &ManualSyncController::changed);
+    // The row lines and the header are written in the language's own words and date format.
+    connect(Lang::instance(), &Lang::languageChanged, this, &ManualSyncController::changed);
 }
 
 std::optional<QString> ManualSyncController::getAnyLastSync() const

@@ -328,6 +328,9 @@ private slots:
         QQuickItem *header = findItem(root, QStringLiteral("lastSyncLine"));
         QVERIFY(header && header->isVisible());
         QCOMPARE(header->property("text").toString(), QStringLiteral("Last sync on 5 March 2026"));
+        Lang::instance()->setLanguage(QStringLiteral("id"));
+        QCOMPARE(header->property("text").toString(), QStringLiteral("Sinkronisasi terakhir pada 5 Maret 2026"));
+        Lang::instance()->setLanguage(QStringLiteral("en"));
         QQuickItem *back = findItem(root, QStringLiteral("appBarBack"));
         QVERIFY(back);
         QCOMPARE(back->isVisible(), fromOrder);
