@@ -418,6 +418,29 @@ private slots:
         QCOMPARE(first->version(), QStringLiteral("2.4.1"));
     }
 
+    // Each visit of the page applies the role: a cashier's promotions tile falls back to products,
+    // an administrator's stays.
+    void pageAppliesRole_data()
+    {
+        QTest::addColumn<bool>("isAdmin");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("cashier") << false << 0;
+        QTest::newRow("administrator") << true << 5;
+    }
+
+    void pageAppliesRole()
+    {
+        QFETCH(bool, isAdmin);
+        QFETCH(int, expected);
+        storeRole(QJsonObject{}, isAdmin);
+        waitTask(controller()->selectedItems(5, false));
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/MasterData/MasterData.qml")));
+        QCOMPARE(view.status(), QQuickView::Ready);
+        QCOMPARE(controller()->selectedIndex(), expected);
+    }
+
     // The page: tiles alone in portrait; tiles and detail at 2:6 in landscape; the add button
     // only in landscape and online.
     void page_data()
