@@ -181,8 +181,8 @@ QCoro::Task<> MasterData::addAddon()
     auto *addons = Container::instance().findOrPut<AddonController>(true);
     addons->productVariants.clear();
     co_await Navigator::instance().push(QStringLiteral("/addon_create"));
-    Container::instance().findOrPut<AddonController>(true)->get(
-        1, 20, QStringLiteral("&is_active=true&isort[category][name]=1&isort[name]=1"), QString());
+    // Kept for the process, so still there when the form closes.
+    addons->get(1, 20, QStringLiteral("&is_active=true&isort[category][name]=1&isort[name]=1"), QString());
 }
 
 void MasterData::add(const QString &action)
