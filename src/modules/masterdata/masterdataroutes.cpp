@@ -1,0 +1,32 @@
+#include "modules/masterdata/masterdataroutes.h"
+
+#include "core/container.h"
+#include "modules/masterdata/masterdatacontroller.h"
+#include "modules/masterdata/standins.h"
+#include "sync/connectivitycontroller.h"
+#include "ui/navigation/navigator.h"
+
+#include <QUrl>
+
+namespace {
+const QString masterDataRoute = QStringLiteral("/master_data");
+}
+
+void buildMasterData()
+{
+    Container &c = Container::instance();
+    c.findOrPut<ProductsController>(true);
+    c.findOrPut<VariantController>(true);
+    c.findOrPut<ContactsController>(true);
+    c.findOrPut<PaymentMethodController>(true);
+    c.findOrPut<AddonController>(true);
+    c.findOrPut<UserManagementController>(true);
+    c.findOrPut<MasterDataController>(true);
+    c.findOrPut<ConnectivityController>();
+}
+
+void registerMasterDataRoutes(Navigator &navigator)
+{
+    navigator.addRoute(masterDataRoute, QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/MasterData/MasterData.qml")),
+                       [](const QVariant &) { buildMasterData(); });
+}
