@@ -7,7 +7,14 @@
 #include "core/lang.h"
 #include "core/logging.h"
 #include "core/reports/telegramerrorcatcher.h"
+#include "core/container.h"
+#include "modules/close-cashier/closecashierroutes.h"
 #include "modules/manual-sync/downloadplan.h"
+#include "modules/manual-sync/manualsyncroutes.h"
+#include "modules/masterdata/masterdataroutes.h"
+#include "modules/notifications/controllers/notificationcontroller.h"
+#include "modules/notifications/notificationroutes.h"
+#include "modules/start/startroutes.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "platform/platform.h"
 #include "store/dbprovider.h"
@@ -26,6 +33,11 @@
 #include <QQuickWindow>
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_StartPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_NotificationsPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_CloseCashierPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_MasterDataPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_ManualSyncPlugin)
 
 Application::Application(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
@@ -45,17 +57,21 @@ void Application::preparePlatform()
 
 void Application::registerProcessControllers()
 {
-    // The push module adds here, once it lands, its NotificationController (whose construction
-    // registers the sales-order controller, and that one the cart and checkout controllers), and
-    // the accounts module its AccountsController, permanent under the tag "accounts":
-    //   Container::instance().findOrPut<NotificationController>(true);
-    //   Container::instance().findOrPut<AccountsController>(true, QStringLiteral("accounts"));
+    // The push handler (whose construction will register the sales-order controller, and that one
+    // the cart and checkout controllers, as those modules land). The accounts module adds its
+    // AccountsController here, permanent under the tag "accounts".
+    Container::instance().findOrPut<NotificationController>(true)->init();
 }
 
 void Application::registerRoutes(Navigator &navigator)
 {
-    // One call per feature module, e.g. registerStartRoutes(navigator); the first registration
-    // of a name wins, so modules come before the stand-ins below.
+    // One call per feature module; the first registration of a name wins, so modules come before
+    // the stand-ins below.
+    registerStartRoutes(navigator);
+    registerNotificationRoutes(navigator);
+    registerCloseCashierRoutes(navigator);
+    registerMasterDataRoutes(navigator);
+    registerManualSyncRoutes(navigator);
 
     // Until the start module lands, the first route shows the logo and a spinner.
     if (!navigator.hasRoute(Routes::splash))

@@ -4,6 +4,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -40,6 +44,49 @@ void quitOnTermination(QCoreApplication &app)
     sigaction(SIGINT, &action, nullptr);
 }
 
+// Signs email in for a client whose preferences live in file: its session, the user's first
+// company and that company's first outlet, as a sign-in and a company choice would leave them.
+bool signInClient(BackOffice &office, const QString &email, const QString &file, QTextStream &err)
+{
+    QFile fixture(QStringLiteral(":/backoffice/demo.json"));
+    if (!fixture.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonObject demo = QJsonDocument::fromJson(fixture.readAll()).object();
+    QJsonObject user;
+    for (const QJsonValue &u : demo.value(QStringLiteral("users")).toArray()) {
+        if (u.toObject().value(QStringLiteral("email")).toString().compare(email, Qt::CaseInsensitive) == 0)
+            user = u.toObject();
+    }
+    const QString token = office.issueToken(email);
+    const QString slug = user.value(QStringLiteral("companies")).toArray().first().toString();
+    if (token.isEmpty() || slug.isEmpty()) {
+        err << "no demo user " << email << " with a company" << Qt::endl;
+        return false;
+    }
+    QJsonObject company;
+    for (const QJsonValue &c : demo.value(QStringLiteral("companies")).toArray()) {
+        if (c.toObject().value(QStringLiteral("slug")).toString() == slug)
+            company = c.toObject();
+    }
+    const QList<QJsonObject> outlets = office.records(slug, QStringLiteral("departments"));
+    if (outlets.isEmpty()) {
+        err << "the demo company " << slug << " has no outlet" << Qt::endl;
+        return false;
+    }
+    user.remove(QStringLiteral("password"));
+    const auto text = [](const QJsonObject &o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); };
+    QSettings prefs(file, QSettings::IniFormat);
+    prefs.setValue(QStringLiteral("access_token"), token);
+    prefs.setValue(QStringLiteral("user"), text(user));
+    prefs.setValue(QStringLiteral("isAdmin"), user.value(QStringLiteral("is_admin")).toBool());
+    prefs.setValue(QStringLiteral("company"), text(QJsonObject{{"slug", slug}, {"name", company.value("name")}, {"company", company}}));
+    prefs.setValue(QStringLiteral("outlet"), text(outlets.first()));
+    prefs.setValue(QStringLiteral("is_onboarding_finished"), true);
+    prefs.sync();
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return prefs.status() == QSettings::NoError;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -66,7 +113,12 @@ int main(int argc, char *argv[])
                                           QStringLiteral("SECRET"));
     const QCommandLineOption logOption(QStringLiteral("log"),
                                        QStringLiteral("Print one line a request: method, path and query, status, time taken."));
-    parser.addOptions({portOption, dbOption, seedOption, demoOption, idOption, secretOption, logOption});
+    const QCommandLineOption signInOption(QStringLiteral("sign-in"),
+                                          QStringLiteral("With --demo: sign this demo user in for the client whose preferences file --client-preferences names."),
+                                          QStringLiteral("EMAIL"));
+    const QCommandLineOption prefsOption(QStringLiteral("client-preferences"), QStringLiteral("The client's preferences file."),
+                                         QStringLiteral("FILE"));
+    parser.addOptions({portOption, dbOption, seedOption, demoOption, idOption, secretOption, logOption, signInOption, prefsOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -91,6 +143,11 @@ int main(int argc, char *argv[])
             err << "cannot seed from " << file << Qt::endl;
             return 1;
         }
+    }
+    if (parser.isSet(signInOption)
+        && !signInClient(backOffice, parser.value(signInOption), parser.value(prefsOption), err)) {
+        err << "cannot sign " << parser.value(signInOption) << " in" << Qt::endl;
+        return 1;
     }
     if (!backOffice.listen(quint16(port))) {
         err << "cannot listen on 127.0.0.1:" << port << Qt::endl;

@@ -8,7 +8,7 @@ import NeltoPos.Ui
 Rectangle {
     id: page
     // The CloseCashierController of the route (any object with its properties and calls).
-    property var controller: null
+    property var controller: Controllers.get("CloseCashierController")
     readonly property bool loading: controller ? controller.loading : false
     color: Theme.canvas
     focus: true
