@@ -79,7 +79,8 @@ bool signInClient(BackOffice &office, const QString &email, const QString &file,
     prefs.setValue(QStringLiteral("access_token"), token);
     prefs.setValue(QStringLiteral("user"), text(user));
     prefs.setValue(QStringLiteral("isAdmin"), user.value(QStringLiteral("is_admin")).toBool());
-    prefs.setValue(QStringLiteral("company"), text(QJsonObject{{"slug", slug}, {"name", company.value("name")}, {"company", company}}));
+    // The user's membership of the company: its slug, the user's e-mail there, the company itself.
+    prefs.setValue(QStringLiteral("company"), text(QJsonObject{{"slug", slug}, {"email", user.value("email")}, {"company", company}}));
     prefs.setValue(QStringLiteral("outlet"), text(outlets.first()));
     prefs.setValue(QStringLiteral("is_onboarding_finished"), true);
     prefs.sync();
