@@ -27,6 +27,21 @@ namespace {
 const QString kCompanies = QStringLiteral("/companies");
 const QString kSignin = QStringLiteral("/signin");
 const QString kIndexKey = QStringLiteral("currentIndexDrawer");
+
+QCoro::Task<> loadSummary(DashboardsController *dashboards)
+{
+    co_await dashboards->getSummaryCashier();
+}
+
+QCoro::Task<> askSwitch(FancyDrawerController *drawer)
+{
+    co_await drawer->showAlertChangeCompany();
+}
+
+QCoro::Task<> askLogout(FancyDrawerController *drawer)
+{
+    co_await drawer->handleLogoutAction();
+}
 } // namespace
 
 const QStringList FancyDrawerController::keptFlags{
@@ -155,9 +170,7 @@ void FancyDrawerController::selectedItems(int index, bool navigate)
         CompanyCalls *company = Container::instance().findOrPut<CompanyCalls>(true);
         runDetached(company->isAutoReferenceNumber(), QStringLiteral("automatic numbering off"));
         Container::instance().findOrPut<OrdersController>()->clearAllItems();
-        runDetached([](DashboardsController *d) -> QCoro::Task<> { co_await d->getSummaryCashier(); }(
-                        Container::instance().findOrPut<DashboardsController>()),
-                    QStringLiteral("cashier summary"));
+        runDetached(loadSummary(Container::instance().findOrPut<DashboardsController>()), QStringLiteral("cashier summary"));
         runDetached(company->updateCompanyData(QStringLiteral("1")), QStringLiteral("inventory production on"));
         runDetached(Sync::onlineFirst(), QStringLiteral("download"));
         runDetached(Upload::postLocalTransaction(), QStringLiteral("upload"));
@@ -260,14 +273,12 @@ QCoro::Task<bool> FancyDrawerController::handleLogoutAction()
 
 void FancyDrawerController::changeCompany()
 {
-    runDetached([](FancyDrawerController *d) -> QCoro::Task<> { co_await d->showAlertChangeCompany(); }(this),
-                QStringLiteral("company switch"));
+    runDetached(askSwitch(this), QStringLiteral("company switch"));
 }
 
 void FancyDrawerController::logout()
 {
-    runDetached([](FancyDrawerController *d) -> QCoro::Task<> { co_await d->handleLogoutAction(); }(this),
-                QStringLiteral("sign-out"));
+    runDetached(askLogout(this), QStringLiteral("sign-out"));
 }
 
 namespace {

@@ -27,6 +27,35 @@ namespace home {
 namespace {
 const QString kOrder = QStringLiteral("/order");
 const QString kCustomTime = QStringLiteral("/custom_time_picker");
+
+QCoro::Task<> loadSummary(DashboardsController *dashboards)
+{
+    co_await dashboards->getSummaryCashier();
+}
+
+QCoro::Task<> migrationGuard(QPointer<DashboardsController> dashboards)
+{
+    co_await Clock::instance()->sleep(500);
+    if (dashboards)
+        co_await dashboards->isMigrateData(0);
+}
+
+QCoro::Task<> companyData(QPointer<HomeController> home)
+{
+    if (!home)
+        co_return;
+    co_await home->initAsync();
+    if (home && !PlatformType::isMobile())
+        Container::instance().findOrPut<DashboardsController>()->getExistingNPS();
+}
+
+// Outlives the screen: the refresh and the start tour still happen after it is gone.
+QCoro::Task<> refreshThenTour()
+{
+    co_await SessionRefresh::initRefreshToken();
+    if (!Preferences::instance()->getBool(QStringLiteral("isModalStartPromoClosed")))
+        Container::instance().findOrPut<PromoDataController>()->handleModalStartPromoTour();
+}
 } // namespace
 
 const QString HomeController::progressDialogPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Home/SyncProgressDialog.qml");
@@ -49,23 +78,19 @@ void HomeController::initState(const QVariant &argument)
 {
     runDetached(syncData(argument.toBool()), QStringLiteral("home sync"));
     QPointer<HomeController> self(this);
-    Clock::instance()->singleShot(0, this, [self] {
-        auto next = [](QPointer<HomeController> home) -> QCoro::Task<> {
-            co_await home->initAsync();
-            if (home && !PlatformType::isMobile())
-                home->m_dashboards->getExistingNPS();
-        };
-        runDetached(next(self), QStringLiteral("home company data"));
-    });
+    Clock::instance()->singleShot(0, this, [self] { runDetached(companyData(self), QStringLiteral("home company data")); });
     // Not tied to the screen: leaving it cancels nothing.
-    Clock::instance()->singleShot(3000, nullptr, [self] {
-        auto refresh = [](QPointer<HomeController> home) -> QCoro::Task<> {
-            co_await SessionRefresh::initRefreshToken();
-            if (!Preferences::instance()->getBool(QStringLiteral("isModalStartPromoClosed")))
-                Container::instance().findOrPut<PromoDataController>()->handleModalStartPromoTour();
-        };
-        runDetached(refresh(self), QStringLiteral("session refresh"));
-    });
+    Clock::instance()->singleShot(3000, nullptr, [] { runDetached(refreshThenTour(), QStringLiteral("session refresh")); });
+}
+
+// The download marks its failed sets itself; its end, in success or failure, goes on here.
+static QCoro::Task<> download()
+{
+    try {
+        co_await Sync::onlineFirst();
+    } catch (const std::exception &e) {
+        qCWarning(lcApp) << "download ended with" << e.what();
+    }
 }
 
 QCoro::Task<> HomeController::syncData(bool argument)
@@ -74,11 +99,7 @@ QCoro::Task<> HomeController::syncData(bool argument)
     Preferences *prefs = Preferences::instance();
     DashboardsController *dashboards = m_dashboards;
     if (m_connectivity->isConnected()) {
-        auto guard = [](DashboardsController *d) -> QCoro::Task<> {
-            co_await Clock::instance()->sleep(500);
-            co_await d->isMigrateData(0);
-        };
-        runDetached(guard(dashboards), QStringLiteral("migration guard"));
+        runDetached(migrationGuard(QPointer<DashboardsController>(dashboards)), QStringLiteral("migration guard"));
     }
     try {
         if (argument) {
@@ -89,13 +110,13 @@ QCoro::Task<> HomeController::syncData(bool argument)
                 GFunction::getCurrencySymbol();
                 emit layoutChanged();
             });
-            co_await Sync::onlineFirst();
+            co_await download();
             if (self)
                 self->closeProgressDialog();
             ConnectivityController::to()->clearSync();
         } else if (m_connectivity->isConnected()) {
             runDetached(dashboards->convertCartOrder(), QStringLiteral("cart correction"));
-            co_await Sync::onlineFirst();
+            co_await download();
         }
 
         const QString outlet = prefs->getString(QStringLiteral("outlet"));
@@ -167,7 +188,7 @@ QCoro::Task<> HomeController::showDialogLoading()
     emit progressDialogChanged();
     const QUrl page(progressDialogPage);
     co_await Navigator::instance().showDialog(page);
-    if (self) {
+    if (self && self->m_dialogOpen) {
         self->m_dialogOpen = false;
         emit self->progressDialogChanged();
     }
@@ -175,8 +196,11 @@ QCoro::Task<> HomeController::showDialogLoading()
 
 void HomeController::closeProgressDialog()
 {
-    if (m_dialogOpen)
-        Navigator::instance().close();
+    if (!m_dialogOpen)
+        return;
+    m_dialogOpen = false;
+    emit progressDialogChanged();
+    Navigator::instance().close();
 }
 
 void HomeController::backgroundSync()
@@ -198,13 +222,20 @@ QString HomeController::body() const
 {
     if (!m_dashboards->isEmpty() || !(PlatformType::isAndroid() || PlatformType::isIOS()))
         return QStringLiteral("dashboard");
-    const QSizeF size = PlatformType::deviceFixedSize();
-    return size.width() > size.height() ? QStringLiteral("landscapeChecklist") : QStringLiteral("portraitChecklist");
+    return m_screenSize.width() > m_screenSize.height() ? QStringLiteral("landscapeChecklist") : QStringLiteral("portraitChecklist");
+}
+
+void HomeController::setScreenSize(const QSizeF &size)
+{
+    if (size == m_screenSize)
+        return;
+    m_screenSize = size;
+    emit layoutChanged();
 }
 
 void HomeController::startFrame()
 {
-    runDetached([](DashboardsController *d) -> QCoro::Task<> { co_await d->getSummaryCashier(); }(m_dashboards),
+    runDetached(loadSummary(m_dashboards),
                 QStringLiteral("cashier summary"));
     m_dashboards->getDailySales();
     m_dashboards->getStoreProfile();
@@ -318,7 +349,7 @@ QCoro::Task<> HomeController::selectTime(QString type, QString name)
         m_periodName = name;
         d->clearPeriodSteps();
         d->getSelectedTime(name, type);
-        runDetached([](DashboardsController *c) -> QCoro::Task<> { co_await c->getSummaryCashier(); }(d),
+        runDetached(loadSummary(d),
                     QStringLiteral("cashier summary"));
         co_return;
     }
@@ -337,7 +368,7 @@ QCoro::Task<> HomeController::selectTime(QString type, QString name)
         d->setToDate(to);
         d->getSelectedTime(custom, QStringLiteral("custom"));
     }
-    runDetached([](DashboardsController *c) -> QCoro::Task<> { co_await c->getSummaryCashier(); }(d),
+    runDetached(loadSummary(d),
                 QStringLiteral("cashier summary"));
 }
 
@@ -347,11 +378,15 @@ QCoro::Task<> HomeController::refresh()
     getTotalSalesOnly();
     runDetached(d->isMigrateData(0), QStringLiteral("migration guard"));
     d->setEmptyData();
-    runDetached([](DashboardsController *c) -> QCoro::Task<> { co_await c->getSummaryCashier(); }(d),
+    runDetached(loadSummary(d),
                 QStringLiteral("cashier summary"));
     d->getDailySales();
-    co_await Upload::postLocalTransaction();
-    co_await Sync::onlineFirst();
+    try {
+        co_await Upload::postLocalTransaction();
+    } catch (const std::exception &e) {
+        qCWarning(lcApp) << "upload ended with" << e.what();
+    }
+    co_await download();
 }
 
 QCoro::Task<bool> HomeController::onExitApp()

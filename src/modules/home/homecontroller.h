@@ -3,6 +3,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QSizeF>
 #include <QString>
 #include <QVariant>
 
@@ -26,6 +27,7 @@ class HomeController : public QObject
     Q_PROPERTY(bool showBell READ showBell CONSTANT)
     Q_PROPERTY(bool showStartSelling READ showStartSelling NOTIFY layoutChanged)
     Q_PROPERTY(QString body READ body NOTIFY layoutChanged)
+    Q_PROPERTY(QSizeF screenSize READ screenSize WRITE setScreenSize NOTIFY layoutChanged)
 public:
     explicit HomeController(QObject *parent = nullptr);
 
@@ -54,6 +56,9 @@ public:
     bool showBell() const;
     bool showStartSelling() const;
     QString body() const;
+    // The screen's size: wider than tall is landscape.
+    QSizeF screenSize() const { return m_screenSize; }
+    void setScreenSize(const QSizeF &size);
 
     // The frame's first loads of the dashboard.
     Q_INVOKABLE void startFrame();
@@ -99,6 +104,7 @@ private:
     UserRepository *m_users;
     bool m_dialogOpen = false;
     QString m_periodType, m_periodName;
+    QSizeF m_screenSize{1280, 800};
 };
 
 } // namespace home

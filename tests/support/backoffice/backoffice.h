@@ -49,6 +49,7 @@ struct Reply
 struct RouteOptions
 {
     bool needsSlug = true;  // false: a signed-in user is enough, the slug header may be absent
+    bool isPublic = false;  // true: answered without a session (files such as pictures)
 };
 
 struct Fault
@@ -173,3 +174,6 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// The company picture that the company setting "image_url" points to (homeroutes.cpp).
+void addHomeRoutes(BackOffice &office);
