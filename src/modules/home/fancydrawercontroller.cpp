@@ -6,6 +6,7 @@
 #include "core/detached.h"
 #include "core/lang.h"
 #include "core/models/company.h"
+#include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/home/sessionrefresh.h"
 #include "modules/home/standins.h"
@@ -13,7 +14,6 @@
 #include "sync/connectivitycontroller.h"
 #include "sync/sync.h"
 #include "sync/upload.h"
-#include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
 
 #include <QDesktopServices>
@@ -208,7 +208,7 @@ void FancyDrawerController::openWhatsapp()
     UrlLauncher *launcher = Container::instance().findOrPut<UrlLauncher>(true);
     const QUrl link(InstallSettings::instance().value(QStringLiteral("app"), QStringLiteral("SUPPORT_CHAT_URL")));
     if (!launcher->open(link))
-        SnackbarQueue::instance()->warning(QStringLiteral("Tidak bisa buka whatsapp"));
+        Notifier::instance()->warning(QStringLiteral("Tidak bisa buka whatsapp"));
 }
 
 bool FancyDrawerController::hasUnsyncedInvoices()
