@@ -95,8 +95,7 @@ void FancyDrawerController::onInit()
 
 QCoro::Task<> FancyDrawerController::initState()
 {
-    Preferences *prefs = Preferences::instance();
-    if (!prefs->contains(QStringLiteral("company")))
+    if (!Preferences::instance()->contains(QStringLiteral("company")))
         co_return;
     QPointer<FancyDrawerController> self(this);
     DashboardsController *dashboards = Container::instance().findOrPut<DashboardsController>();
@@ -104,7 +103,7 @@ QCoro::Task<> FancyDrawerController::initState()
     if (!self)
         co_return;
     m_cashierOpen = summary.value(QStringLiteral("status")).toString() == u"on_process";
-    m_currentIndex = int(prefs->getInt(kIndexKey, 0));
+    m_currentIndex = int(Preferences::instance()->getInt(kIndexKey, 0));
     if (const auto company = Company::stored())
         m_companyName = company->company.name;
     emit changed();

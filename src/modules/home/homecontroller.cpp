@@ -96,7 +96,6 @@ static QCoro::Task<> download()
 QCoro::Task<> HomeController::syncData(bool argument)
 {
     QPointer<HomeController> self(this);
-    Preferences *prefs = Preferences::instance();
     DashboardsController *dashboards = m_dashboards;
     if (m_connectivity->isConnected()) {
         runDetached(migrationGuard(QPointer<DashboardsController>(dashboards)), QStringLiteral("migration guard"));
@@ -119,8 +118,9 @@ QCoro::Task<> HomeController::syncData(bool argument)
             co_await download();
         }
 
-        const QString outlet = prefs->getString(QStringLiteral("outlet"));
-        prefs->setString(QStringLiteral("outlet"), OutletDefaults::withSetting(outlet));
+        // Read the store after every wait: the store may have been pointed elsewhere meanwhile.
+        const QString outlet = Preferences::instance()->getString(QStringLiteral("outlet"));
+        Preferences::instance()->setString(QStringLiteral("outlet"), OutletDefaults::withSetting(outlet));
 
         CompaniesRepository companies;
         const QList<CompaniesSettingItem> settings = co_await companies.getCompanySetting();
@@ -128,16 +128,16 @@ QCoro::Task<> HomeController::syncData(bool argument)
             const QString value = item.value.isString() ? item.value.toString() : QString();
             if (item.key == u"image_url" && !value.isEmpty()) {
                 const QString path = co_await GFunction::urlToFile(value);
-                prefs->setString(QStringLiteral("image_url"), path);
+                Preferences::instance()->setString(QStringLiteral("image_url"), path);
             }
         }
         for (const CompaniesSettingItem &item : settings) {
             if (item.key == u"default.unit.id")
-                prefs->setString(QStringLiteral("default_unit_id"), item.value.toVariant().toString());
+                Preferences::instance()->setString(QStringLiteral("default_unit_id"), item.value.toVariant().toString());
         }
         for (const CompaniesSettingItem &item : settings) {
             if (item.key == u"default.final_discount.type")
-                prefs->setString(QStringLiteral("finalDiscount"), item.value.toVariant().toString());
+                Preferences::instance()->setString(QStringLiteral("finalDiscount"), item.value.toVariant().toString());
         }
     } catch (...) {
         qCWarning(lcApp) << "Error loading sync";
@@ -153,8 +153,10 @@ QCoro::Task<> HomeController::initAsync()
 {
     if (!m_connectivity->isConnected())
         co_return;
+    QPointer<HomeController> self(this);
     co_await m_company->dataCompanySetting();
-    runDetached(getLanguage(), QStringLiteral("language setting"));
+    if (self)
+        runDetached(self->getLanguage(), QStringLiteral("language setting"));
 }
 
 QCoro::Task<> HomeController::getLanguage()
