@@ -69,12 +69,12 @@ FancyDrawerController::FancyDrawerController(QObject *parent)
     // Titles are translated once, here; the cashier entry follows the language when drawn.
     auto item = [](const QString &title, const QString &code, const QString &icon, const QString &path,
                    const QString &image = QString()) { return DrawerItem{title, code, icon, image, path}; };
-    m_items = {item(QStringLiteral("Dashboard"), QStringLiteral("dashboard"), QStringLiteral("dashboard"), QStringLiteral("/home")),
-               item(Lang::t(QStringLiteral("start_selling")), QStringLiteral("start_selling"), QStringLiteral("cart"), QStringLiteral("/order")),
-               item(Lang::t(QStringLiteral("transaction")), QStringLiteral("transaction"), QStringLiteral("receipt"), QStringLiteral("/sales_invoices")),
-               item(QStringLiteral("Master Data"), QStringLiteral("master_data"), QStringLiteral("folder"), QStringLiteral("/master_data")),
-               item(Lang::t(QStringLiteral("report")), QStringLiteral("report"), QStringLiteral("chart"), QStringLiteral("/report_view")),
-               item(Lang::t(QStringLiteral("close_cashier")), QStringLiteral("close_cashier"), QStringLiteral("cashier"), QString(),
+    m_items = {item(QStringLiteral("Dashboard"), QStringLiteral("dashboard"), QStringLiteral("grid"), QStringLiteral("/home")),
+               item(Lang::t(QStringLiteral("start_selling")), QStringLiteral("start_selling"), QStringLiteral("box"), QStringLiteral("/order")),
+               item(Lang::t(QStringLiteral("transaction")), QStringLiteral("transaction"), QStringLiteral("list"), QStringLiteral("/sales_invoices")),
+               item(QStringLiteral("Master Data"), QStringLiteral("master_data"), QStringLiteral("edit"), QStringLiteral("/master_data")),
+               item(Lang::t(QStringLiteral("report")), QStringLiteral("report"), QStringLiteral("calendar"), QStringLiteral("/report_view")),
+               item(Lang::t(QStringLiteral("close_cashier")), QStringLiteral("close_cashier"), QStringLiteral("check_circle"), QString(),
                     QStringLiteral("assets/images/close_cashier.png")),
                item(Lang::t(QStringLiteral("manual_sync")), QStringLiteral("manual_sync"), QStringLiteral("sync"), QStringLiteral("/manual_sync_view")),
                item(Lang::t(QStringLiteral("setting")), QStringLiteral("setting"), QStringLiteral("settings"), QStringLiteral("/setting")),
