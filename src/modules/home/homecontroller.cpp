@@ -49,6 +49,11 @@ QCoro::Task<> companyData(QPointer<HomeController> home)
         Container::instance().findOrPut<DashboardsController>()->getExistingNPS();
 }
 
+QCoro::Task<> exitGuard(HomeController *home)
+{
+    co_await home->onExitApp();
+}
+
 // Outlives the screen: the refresh and the start tour still happen after it is gone.
 QCoro::Task<> refreshThenTour()
 {
@@ -335,6 +340,8 @@ void HomeController::run(const QString &action)
         runDetached(goToNotification(), action);
     else if (action == u"refresh")
         runDetached(refresh(), action);
+    else if (action == u"exit")
+        runDetached(exitGuard(this), action);
 }
 
 bool HomeController::isCustomChoice(const QString &type, const QString &name)

@@ -8,7 +8,7 @@
 void registerHomeRoutes(Navigator &navigator)
 {
     static const QString kHome = QStringLiteral("/home");
-    navigator.addRoute(kHome, QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Home/Home.qml")), [](const QVariant &) {
+    navigator.addRoute(kHome, QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Home/HomePage.qml")), [](const QVariant &) {
         // The drawer's controller stays for the whole run; the screen's lives with the route.
         home::FancyDrawerController::to();
         Container::instance().findOrPut<home::HomeController>();

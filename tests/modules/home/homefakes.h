@@ -24,7 +24,8 @@ public:
         calls << QStringLiteral("summary");
         if (summaryFails)
             throw std::runtime_error("summary refused");
-        co_return summary;
+        QJsonObject copy = summary; // returning the member itself would move it out
+        co_return copy;
     }
     void get(int page, int perPage, const QString &, const QString &) override
     {
