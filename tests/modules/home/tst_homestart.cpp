@@ -133,6 +133,31 @@ private slots:
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/home"));
     }
 
+    void startWithoutArgument_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::newRow("online: correction and download, no dialog") << true;
+        QTest::newRow("offline: neither") << false;
+    }
+
+    void startWithoutArgument()
+    {
+        QFETCH(bool, online);
+        ConnectivityController::to()->setConnected(online);
+        QSignalSpy pushed(&Navigator::instance(), &Navigator::pagePushed);
+        m_gate.open();
+        try {
+            waitTask(m_home->syncData(false));
+        } catch (const std::exception &) {
+            // offline the settings request may fail; the start ends there
+        }
+        QCOMPARE(pushed.size(), 0);
+        QCOMPARE(m_gate.runs, online ? 1 : 0);
+        QTest::qWait(50);
+        QCOMPARE(hasRequest("POST", "/cart_correction"), online);
+        ConnectivityController::to()->setConnected(true);
+    }
+
     void storedSettings_data()
     {
         QTest::addColumn<QString>("outlet");
