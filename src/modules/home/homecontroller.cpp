@@ -63,7 +63,7 @@ QCoro::Task<> refreshThenTour()
 }
 } // namespace
 
-const QString HomeController::progressDialogPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Home/SyncProgressDialog.qml");
+const QString HomeController::progressDialogPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Home/SyncProgressPage.qml");
 const QString HomeController::exitDialogPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/ModalAlertGlobal.qml");
 
 HomeController::HomeController(QObject *parent)

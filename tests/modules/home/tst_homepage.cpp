@@ -59,6 +59,17 @@ private slots:
         page->setProperty("height", 845); // a new size makes the frame read its rules again
         QTRY_COMPARE(page->property("body").toString(), QStringLiteral("portraitChecklist"));
         PlatformType::setOsOverride(std::nullopt);
+
+        // The progress dialog the start opens follows the download's line.
+        QQmlComponent dialog(&engine, QUrl(home::HomeController::progressDialogPage));
+        QVERIFY2(dialog.isReady(), qPrintable(dialog.errorString()));
+        std::unique_ptr<QObject> shown(dialog.create());
+        ConnectivityController *c = ConnectivityController::to();
+        c->onChange("typeSync", "Contacts");
+        c->onChange("pageSync", 2);
+        c->onChange("totalPageSync", 5);
+        QTRY_COMPARE(shown->property("progressLine").toString(), QStringLiteral("Syncing Contacts... 2/5"));
+        c->clearSync();
     }
 
 private:
