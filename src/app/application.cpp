@@ -9,6 +9,7 @@
 #include "core/reports/telegramerrorcatcher.h"
 #include "core/container.h"
 #include "modules/close-cashier/closecashierroutes.h"
+#include "modules/home/homeroutes.h"
 #include "modules/manual-sync/downloadplan.h"
 #include "modules/manual-sync/manualsyncroutes.h"
 #include "modules/masterdata/masterdataroutes.h"
@@ -34,6 +35,7 @@
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_StartPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_HomePlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_NotificationsPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_CloseCashierPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_MasterDataPlugin)
@@ -68,6 +70,7 @@ void Application::registerRoutes(Navigator &navigator)
     // One call per feature module; the first registration of a name wins, so modules come before
     // the stand-ins below.
     registerStartRoutes(navigator);
+    registerHomeRoutes(navigator);
     registerNotificationRoutes(navigator);
     registerCloseCashierRoutes(navigator);
     registerMasterDataRoutes(navigator);

@@ -480,6 +480,16 @@ Reply BackOffice::Private::handle(Request &request)
         return me(request);
     }
 
+    for (auto it = routes.crbegin(); it != routes.crend(); ++it) {
+        if (!it->options.isPublic || (!it->method.isEmpty() && it->method.compare(request.method, Qt::CaseInsensitive) != 0))
+            continue;
+        const QRegularExpressionMatch match = it->pattern.match(path);
+        if (match.hasMatch()) {
+            request.captures = match.capturedTexts();
+            return it->handler(request);
+        }
+    }
+
     const QString authorization = request.header(QStringLiteral("authorization"));
     if (authorization.trimmed().isEmpty())
         return Reply::error(401, QStringLiteral("The Authorization header is missing: send \"Bearer <access token>\" "
@@ -685,6 +695,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addStartRoutes(*this);
     addNotificationRoutes(*this);
     addCashierRoutes(*this);
+    addHomeRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

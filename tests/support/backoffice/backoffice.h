@@ -49,6 +49,7 @@ struct Reply
 struct RouteOptions
 {
     bool needsSlug = true;  // false: a signed-in user is enough, the slug header may be absent
+    bool isPublic = false;  // true: answered without a session (files such as pictures)
 };
 
 struct Fault
@@ -181,3 +182,5 @@ void addStartRoutes(BackOffice &office);
 void addNotificationRoutes(BackOffice &office);
 // The shift resource: one shift by id, with a closed shift to show.
 void addCashierRoutes(BackOffice &office);
+// The company picture that the company setting "image_url" points to (homeroutes.cpp).
+void addHomeRoutes(BackOffice &office);

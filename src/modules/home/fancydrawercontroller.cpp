@@ -1,0 +1,359 @@
+#include "modules/home/fancydrawercontroller.h"
+
+#include "core/analytics/analytic.h"
+#include "core/config.h"
+#include "core/container.h"
+#include "core/detached.h"
+#include "core/lang.h"
+#include "core/models/company.h"
+#include "core/notifier.h"
+#include "core/preferences.h"
+#include "modules/home/sessionrefresh.h"
+#include "modules/home/standins.h"
+#include "store/dbprovider.h"
+#include "sync/connectivitycontroller.h"
+#include "sync/sync.h"
+#include "sync/upload.h"
+#include "ui/navigation/navigator.h"
+
+#include <QDesktopServices>
+#include <QJsonDocument>
+#include <QTimer>
+#include <cmath>
+
+namespace home {
+
+namespace {
+const QString kCompanies = QStringLiteral("/companies");
+const QString kSignin = QStringLiteral("/signin");
+const QString kIndexKey = QStringLiteral("currentIndexDrawer");
+
+QCoro::Task<> loadSummary(DashboardsController *dashboards)
+{
+    co_await dashboards->getSummaryCashier();
+}
+
+QCoro::Task<> askSwitch(FancyDrawerController *drawer)
+{
+    co_await drawer->showAlertChangeCompany();
+}
+
+QCoro::Task<> askLogout(FancyDrawerController *drawer)
+{
+    co_await drawer->handleLogoutAction();
+}
+} // namespace
+
+const QStringList FancyDrawerController::keptFlags{
+    QStringLiteral("isProductSyncComplete"),        QStringLiteral("isModalStartPromoClosed"),
+    QStringLiteral("isPromoDataListTourClosed"),    QStringLiteral("isPromoDiscountListTourClosed"),
+    QStringLiteral("isPromoDataFormTourClosed"),    QStringLiteral("isPromoTermAndCondTourClosed"),
+    QStringLiteral("isPanelPromoTourClosed"),       QStringLiteral("isGetStartedCompleted"),
+    QStringLiteral("isJourneyTourClosed"),          QStringLiteral("isOpeningBalanceJourneyOpened"),
+    QStringLiteral("isSetPrinterJourneyOpened"),    QStringLiteral("isPromoJourneyOpened"),
+    QStringLiteral("isSetTransactionJourneyOpened")};
+
+const QString FancyDrawerController::alertPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/ModalAlertGlobal.qml");
+const QString FancyDrawerController::cashierSheetPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Home/CashierSheet.qml");
+
+bool UrlLauncher::open(const QUrl &url)
+{
+    return url.isValid() && !url.isEmpty() && QDesktopServices::openUrl(url);
+}
+
+FancyDrawerController::FancyDrawerController(QObject *parent)
+    : QObject(parent)
+    , m_connectivity(ConnectivityController::to())
+    , m_menu(Container::instance().findOrPut<MenuModuleController>(true))
+{
+    // Titles are translated once, here; the cashier entry follows the language when drawn.
+    auto item = [](const QString &title, const QString &code, const QString &icon, const QString &path,
+                   const QString &image = QString()) { return DrawerItem{title, code, icon, image, path}; };
+    m_items = {item(QStringLiteral("Dashboard"), QStringLiteral("dashboard"), QStringLiteral("grid"), QStringLiteral("/home")),
+               item(Lang::t(QStringLiteral("start_selling")), QStringLiteral("start_selling"), QStringLiteral("box"), QStringLiteral("/order")),
+               item(Lang::t(QStringLiteral("transaction")), QStringLiteral("transaction"), QStringLiteral("list"), QStringLiteral("/sales_invoices")),
+               item(QStringLiteral("Master Data"), QStringLiteral("master_data"), QStringLiteral("edit"), QStringLiteral("/master_data")),
+               item(Lang::t(QStringLiteral("report")), QStringLiteral("report"), QStringLiteral("calendar"), QStringLiteral("/report_view")),
+               item(Lang::t(QStringLiteral("close_cashier")), QStringLiteral("close_cashier"), QStringLiteral("check_circle"), QString(),
+                    QStringLiteral("assets/images/close_cashier.png")),
+               item(Lang::t(QStringLiteral("manual_sync")), QStringLiteral("manual_sync"), QStringLiteral("sync"), QStringLiteral("/manual_sync_view")),
+               item(Lang::t(QStringLiteral("setting")), QStringLiteral("setting"), QStringLiteral("settings"), QStringLiteral("/setting")),
+               item(Lang::t(QStringLiteral("logout")), QStringLiteral("logout"), QStringLiteral("logout"), QString())};
+    connect(m_connectivity, &ConnectivityController::changed, this, &FancyDrawerController::progressChanged);
+}
+
+FancyDrawerController *FancyDrawerController::to()
+{
+    return Container::instance().findOrPut<FancyDrawerController>(true);
+}
+
+void FancyDrawerController::onInit()
+{
+    runDetached(initState(), QStringLiteral("drawer state"));
+    runDetached(SessionRefresh::initRefreshToken(), QStringLiteral("session refresh"));
+}
+
+QCoro::Task<> FancyDrawerController::initState()
+{
+    if (!Preferences::instance()->contains(QStringLiteral("company")))
+        co_return;
+    QPointer<FancyDrawerController> self(this);
+    DashboardsController *dashboards = Container::instance().findOrPut<DashboardsController>();
+    const QJsonObject summary = co_await dashboards->getSummaryCashier();
+    if (!self)
+        co_return;
+    m_cashierOpen = summary.value(QStringLiteral("status")).toString() == u"on_process";
+    m_currentIndex = int(Preferences::instance()->getInt(kIndexKey, 0));
+    if (const auto company = Company::stored())
+        m_companyName = company->company.name;
+    emit changed();
+}
+
+QVariantList FancyDrawerController::entries() const
+{
+    QVariantList out;
+    for (int i = 0; i < m_items.size(); ++i) {
+        const DrawerItem &e = m_items.at(i);
+        out << QVariantMap{{QStringLiteral("title"), title(i)},       {QStringLiteral("code"), e.code},
+                           {QStringLiteral("icon"), e.icon},          {QStringLiteral("imagePath"), e.imagePath},
+                           {QStringLiteral("path"), e.path},          {QStringLiteral("current"), i == m_currentIndex}};
+    }
+    return out;
+}
+
+QString FancyDrawerController::title(int index) const
+{
+    if (index < 0 || index >= m_items.size())
+        return QString();
+    if (m_items.at(index).code == u"close_cashier")
+        return Lang::t(m_cashierOpen ? QStringLiteral("close_cashier") : QStringLiteral("open_cashier"));
+    return m_items.at(index).title;
+}
+
+bool FancyDrawerController::isDownloading() const
+{
+    return m_connectivity->isSync();
+}
+
+QString FancyDrawerController::syncLabel() const
+{
+    return m_connectivity->typeSync();
+}
+
+double FancyDrawerController::syncShare() const
+{
+    return m_connectivity->calculatePercent().toDouble();
+}
+
+QString FancyDrawerController::syncLine() const
+{
+    return QStringLiteral("Synchronizing %1%").arg(qRound(syncShare() * 100));
+}
+
+QString FancyDrawerController::versionLine() const
+{
+    return QStringLiteral("Version: %1(%2)(%3)").arg(m_menu->version, m_menu->buildNumber, QStringLiteral(POS_INTERNAL_BUILD_CODE));
+}
+
+void FancyDrawerController::selectedItems(int index, bool navigate)
+{
+    if (index < 0 || index >= m_items.size())
+        return;
+    Preferences *prefs = Preferences::instance();
+    m_currentIndex = index;
+    prefs->setInt(kIndexKey, index);
+    PromoDataController *promo = Container::instance().findOrPut<PromoDataController>();
+    promo->isPanelPromoTourClosed = prefs->getBool(QStringLiteral("isPanelPromoTourClosed"));
+    promo->isPromoDataListTourClosed = prefs->getBool(QStringLiteral("isPromoDataListTourClosed"));
+    if (index == 1) {
+        CompanyCalls *company = Container::instance().findOrPut<CompanyCalls>(true);
+        runDetached(company->isAutoReferenceNumber(), QStringLiteral("automatic numbering off"));
+        Container::instance().findOrPut<OrdersController>()->clearAllItems();
+        runDetached(loadSummary(Container::instance().findOrPut<DashboardsController>()), QStringLiteral("cashier summary"));
+        runDetached(company->updateCompanyData(QStringLiteral("1")), QStringLiteral("inventory production on"));
+        runDetached(Sync::onlineFirst(), QStringLiteral("download"));
+        runDetached(Upload::postLocalTransaction(), QStringLiteral("upload"));
+    }
+    if (navigate) {
+        // Not waited for: a caller opening the route itself has made it current by then.
+        const QString path = m_items.at(index).path;
+        QTimer::singleShot(0, this, [path] { Navigator::instance().replace(path); });
+    }
+    emit changed();
+}
+
+void FancyDrawerController::tap(int index)
+{
+    if (index < 0 || index >= m_items.size())
+        return;
+    const DrawerItem &e = m_items.at(index);
+    if (!e.path.isEmpty())
+        selectedItems(index);
+    else if (e.code == u"close_cashier")
+        runDetached(handleModalCashier(), QStringLiteral("cashier sheet"));
+    else if (e.code == u"logout")
+        logout();
+}
+
+QCoro::Task<> FancyDrawerController::handleModalCashier()
+{
+    const QUrl page(cashierSheetPage);
+    const QVariantMap props{{QStringLiteral("isClose"), true}};
+    co_await Navigator::instance().showDialog(page, props);
+}
+
+void FancyDrawerController::openWhatsapp()
+{
+    UrlLauncher *launcher = Container::instance().findOrPut<UrlLauncher>(true);
+    const QUrl link(InstallSettings::instance().value(QStringLiteral("app"), QStringLiteral("SUPPORT_CHAT_URL")));
+    if (!launcher->open(link))
+        Notifier::instance()->warning(QStringLiteral("Tidak bisa buka whatsapp"));
+}
+
+bool FancyDrawerController::hasUnsyncedInvoices()
+{
+    QueryParam q;
+    q.perPage = 1;
+    q.filter = QStringLiteral("synced != 1");
+    return !DBProvider::db().getLocalSalesInvoice(q).isEmpty();
+}
+
+QVariantMap FancyDrawerController::alert(const QString &title, const QString &message, const QString &cancel,
+                                         const QString &confirm, const QString &type)
+{
+    return {{QStringLiteral("title"), Lang::t(title)},
+            {QStringLiteral("message"), Lang::t(message)},
+            {QStringLiteral("cancelText"), Lang::t(cancel)},
+            {QStringLiteral("confirmText"), Lang::t(confirm)},
+            {QStringLiteral("type"), type}};
+}
+
+QCoro::Task<bool> FancyDrawerController::showAlertChangeCompany()
+{
+    const bool unsynced = hasUnsyncedInvoices();
+    const QUrl page(alertPage);
+    const QVariantMap props = alert(QStringLiteral("switch_company"), QStringLiteral("change_company_confirmation"),
+                                    QStringLiteral("cancel"), QStringLiteral("switch"));
+    const QVariant answer = co_await Navigator::instance().showDialog(page, props);
+    if (!answer.toBool())
+        co_return false;
+    if (unsynced) {
+        const bool switched = co_await showAlertDataSync();
+        co_return switched;
+    }
+    co_await switchCompany();
+    co_return true;
+}
+
+QCoro::Task<bool> FancyDrawerController::showAlertDataSync()
+{
+    const QUrl page(alertPage);
+    const QVariantMap props = alert(QStringLiteral("warning"), QStringLiteral("change_company_warning"),
+                                    QStringLiteral("cancel"), QStringLiteral("confirm_change_company"),
+                                    QStringLiteral("danger"));
+    const QVariant answer = co_await Navigator::instance().showDialog(page, props);
+    if (!answer.toBool())
+        co_return false;
+    co_await switchCompany();
+    co_return true;
+}
+
+QCoro::Task<bool> FancyDrawerController::handleLogoutAction()
+{
+    const QString message = hasUnsyncedInvoices() ? QStringLiteral("sync_data") : QStringLiteral("logout_confirmation");
+    const QUrl page(alertPage);
+    const QVariantMap props = alert(QStringLiteral("logout"), message, QStringLiteral("cancel"), QStringLiteral("logout"));
+    const QVariant answer = co_await Navigator::instance().showDialog(page, props);
+    if (!answer.toBool())
+        co_return false;
+    co_await signOut();
+    co_return true;
+}
+
+void FancyDrawerController::changeCompany()
+{
+    runDetached(askSwitch(this), QStringLiteral("company switch"));
+}
+
+void FancyDrawerController::logout()
+{
+    runDetached(askLogout(this), QStringLiteral("sign-out"));
+}
+
+namespace {
+struct Leaving
+{
+    QString slug;       // the nested company's
+    QString outletId;
+    QString email;
+    QString companySlug;
+    QString accessToken;
+};
+
+Leaving readLeaving()
+{
+    Preferences *prefs = Preferences::instance();
+    Leaving l;
+    if (const auto company = Company::stored()) {
+        l.slug = company->company.slug;
+        l.email = company->email;
+        l.companySlug = company->slug;
+    }
+    l.outletId = QJsonDocument::fromJson(prefs->getString(QStringLiteral("outlet")).toUtf8())
+                     .object()
+                     .value(QStringLiteral("id"))
+                     .toVariant()
+                     .toString();
+    l.accessToken = prefs->getString(QStringLiteral("access_token"));
+    return l;
+}
+
+void unregister(const Leaving &l)
+{
+    NotificationRepository *n = Container::instance().findOrPut<NotificationRepository>(true);
+    runDetached(n->setNotificationService(Flag::logout, l.email, l.accessToken, l.companySlug),
+                QStringLiteral("notification service"));
+}
+} // namespace
+
+QCoro::Task<> FancyDrawerController::switchCompany()
+{
+    Preferences *prefs = Preferences::instance();
+    const Leaving l = readLeaving();
+    prefs->setString(QStringLiteral("last_logged_in"), l.slug);
+    prefs->setString(QStringLiteral("last_logged_in_dept"), l.outletId);
+    prefs->setInt(kIndexKey, 0);
+    for (const QString &key : prefs->keys()) {
+        if (key == u"company" || key == u"outlet" || key.contains(QStringLiteral("lastNextLoadmore")))
+            prefs->remove(key);
+    }
+    unregister(l);
+    m_currentIndex = 0;
+    emit changed();
+    Navigator::instance().replace(kCompanies);
+    co_return;
+}
+
+QCoro::Task<> FancyDrawerController::signOut()
+{
+    Preferences *prefs = Preferences::instance();
+    const Leaving l = readLeaving();
+    QList<bool> flags;
+    for (const QString &key : keptFlags)
+        flags << prefs->getBool(key, false);
+    unregister(l);
+    prefs->clear();
+    prefs->setString(QStringLiteral("last_logged_in"), l.slug);
+    prefs->setString(QStringLiteral("last_logged_in_dept"), l.outletId);
+    for (int i = 0; i < keptFlags.size(); ++i)
+        prefs->setBool(keptFlags.at(i), flags.at(i));
+    prefs->setBool(QStringLiteral("is_onboarding_finished"), true);
+    MixPanelAnalytic::logout();
+    m_currentIndex = 0;
+    m_companyName.clear();
+    emit changed();
+    Navigator::instance().clearAndPush(kSignin);
+    co_return;
+}
+
+} // namespace home

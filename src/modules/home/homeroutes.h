@@ -1,0 +1,6 @@
+#pragma once
+
+class Navigator;
+
+// Registers "/home" in the route table.
+void registerHomeRoutes(Navigator &navigator);

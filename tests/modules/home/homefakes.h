@@ -1,0 +1,89 @@
+#pragma once
+// Doubles of the home module's neighbours and a download that runs until a test lets it end.
+
+#include "core/container.h"
+#include "modules/home/standins.h"
+#include "sync/connectivitycontroller.h"
+#include "sync/sync.h"
+
+#include "core/clock.h"
+#include <QJsonObject>
+#include <QStringList>
+#include <stdexcept>
+
+// Records what the screens ask of the dashboard; the cashier summary is scripted.
+class FakeDashboards : public home::DashboardsController
+{
+public:
+    QStringList calls;
+    QJsonObject summary;
+    bool summaryFails = false;
+
+    QCoro::Task<QJsonObject> getSummaryCashier() override
+    {
+        calls << QStringLiteral("summary");
+        if (summaryFails)
+            throw std::runtime_error("summary refused");
+        QJsonObject copy = summary; // returning the member itself would move it out
+        co_return copy;
+    }
+    void get(int page, int perPage, const QString &, const QString &) override
+    {
+        calls << QStringLiteral("get %1/%2").arg(page).arg(perPage);
+    }
+    void getDailySales() override { calls << QStringLiteral("daily"); }
+    void getSelectedTime(const QString &name, const QString &type) override
+    {
+        DashboardsController::getSelectedTime(name, type);
+        calls << QStringLiteral("period %1 %2").arg(name, type);
+    }
+};
+
+class FakeUsers : public home::UserRepository
+{
+public:
+    QStringList refreshes;
+    bool refuse = false;
+    QJsonValue language;
+
+    QCoro::Task<> loginWithEmail(QString grant, QString value) override
+    {
+        refreshes << grant + QLatin1Char(' ') + value;
+        if (refuse)
+            throw std::runtime_error("refresh refused");
+        co_return;
+    }
+    QCoro::Task<QJsonValue> getLanguageSetting() override
+    {
+        QJsonValue answer = language;
+        co_return answer;
+    }
+};
+
+class FakePromo : public home::PromoDataController
+{
+public:
+    int startTours = 0;
+    void handleModalStartPromoTour() override { ++startTours; }
+};
+
+// A download of one set that shows "Contacts" page 2 of 5 and waits for open().
+class Gate
+{
+public:
+    bool isOpen = false;
+    int runs = 0;
+    void open() { isOpen = true; }
+    void install()
+    {
+        Sync::setDownloadSteps({Sync::Step{QStringLiteral("contacts"), QStringLiteral("=== contacts ==="), [this]() -> QCoro::Task<> {
+            ++runs;
+            ConnectivityController *c = ConnectivityController::to();
+            c->onChange(QStringLiteral("typeSync"), QStringLiteral("Contacts"));
+            c->onChange(QStringLiteral("pageSync"), 2);
+            c->onChange(QStringLiteral("totalPageSync"), 5);
+            while (!isOpen)
+                co_await Clock::instance()->sleep(5);
+        }}});
+    }
+};
