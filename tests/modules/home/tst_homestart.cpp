@@ -57,6 +57,9 @@ private slots:
         m_office.route("POST", "/sales_invoices", [this](const Request &r) {
             return Reply::json(*m_office.insert(r.slug, "sales_invoices", r.json().toObject(), r.userEmail));
         });
+        // Any answer starts the progress line again until the next page of the download; refused,
+        // the correction leaves the line to the download, so the page in flight can be read.
+        m_office.route("POST", "/cart_correction", [](const Request &) { return Reply::error(400, "refused"); });
         const QStringList routes{"/home", "/order", "/products", "/sales_invoices", "/custom_time_picker"};
         for (const QString &name : routes)
             Navigator::instance().addRoute(name, QUrl(QStringLiteral("qrc:/test/page.qml")));
