@@ -58,6 +58,13 @@ QString qtPattern(const QString &pattern, const QString &locale)
             i += run;
             continue;
         }
+        // The day half reads in capitals ("02.05 PM"); Qt's "a" would write "pm".
+        if (!quoted && c == u'a') {
+            while (i < pattern.size() && pattern.at(i) == u'a')
+                ++i;
+            out.append(QStringLiteral("AP"));
+            continue;
+        }
         out.append(c);
         ++i;
     }

@@ -57,8 +57,7 @@ QString ManualSyncController::lastSyncDate(const ManualSync &row)
 {
     if (!row.lastSyncDate)
         return Lang::t(QStringLiteral("synchronizing_percent"), stringPercentage(row));
-    // "AP": the day half in capitals, as "a" reads in the row's date pattern.
-    return GFunction::formatDate(*row.lastSyncDate, QStringLiteral("MMM dd, yyyy - hh.mm AP"));
+    return GFunction::formatDate(*row.lastSyncDate, QStringLiteral("MMM dd, yyyy - hh.mm a"));
 }
 
 QString ManualSyncController::stringPercentage(const ManualSync &row)

@@ -191,6 +191,10 @@ private slots:
         Lang::instance()->setLanguage("en");
         QCOMPARE(GFunction::formatDate(QDate(2025, 8, 17), "dd MMMM yyyy"), QStringLiteral("17 August 2025"));
         QCOMPARE(GFunction::formatDate(QDate(2025, 8, 17), "yMMMd"), QStringLiteral("Aug 17, 2025"));
+        // "hh" with the day half is the 12-hour clock, the half in capitals.
+        const QDateTime afternoon(QDate(2025, 8, 17), QTime(14, 5));
+        QCOMPARE(GFunction::formatDate(afternoon, "dd MMM yyyy - hh.mm a"), QStringLiteral("17 Aug 2025 - 02.05 PM"));
+        QCOMPARE(GFunction::formatDate(afternoon, "HH:mm 'at' a"), QStringLiteral("14:05 at PM"));
     }
 
     void convertDateToLocalTime()
