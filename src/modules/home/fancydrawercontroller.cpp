@@ -66,19 +66,23 @@ FancyDrawerController::FancyDrawerController(QObject *parent)
     , m_connectivity(ConnectivityController::to())
     , m_menu(Container::instance().findOrPut<MenuModuleController>(true))
 {
-    // Titles are translated once, here; the cashier entry follows the language when drawn.
+    // Titles are translation keys, read when drawn, so the drawer follows a language that arrives
+    // after it was made; "Dashboard" and "Master Data" are the same in every language.
     auto item = [](const QString &title, const QString &code, const QString &icon, const QString &path,
-                   const QString &image = QString()) { return DrawerItem{title, code, icon, image, path}; };
-    m_items = {item(QStringLiteral("Dashboard"), QStringLiteral("dashboard"), QStringLiteral("grid"), QStringLiteral("/home")),
-               item(Lang::t(QStringLiteral("start_selling")), QStringLiteral("start_selling"), QStringLiteral("box"), QStringLiteral("/order")),
-               item(Lang::t(QStringLiteral("transaction")), QStringLiteral("transaction"), QStringLiteral("list"), QStringLiteral("/sales_invoices")),
-               item(QStringLiteral("Master Data"), QStringLiteral("master_data"), QStringLiteral("edit"), QStringLiteral("/master_data")),
-               item(Lang::t(QStringLiteral("report")), QStringLiteral("report"), QStringLiteral("calendar"), QStringLiteral("/report_view")),
-               item(Lang::t(QStringLiteral("close_cashier")), QStringLiteral("close_cashier"), QStringLiteral("check_circle"), QString(),
+                   const QString &image = QString(), bool translated = true) {
+        return DrawerItem{title, code, icon, image, path, translated};
+    };
+    m_items = {item(QStringLiteral("Dashboard"), QStringLiteral("dashboard"), QStringLiteral("grid"), QStringLiteral("/home"), QString(), false),
+               item(QStringLiteral("start_selling"), QStringLiteral("start_selling"), QStringLiteral("box"), QStringLiteral("/order")),
+               item(QStringLiteral("transaction"), QStringLiteral("transaction"), QStringLiteral("list"), QStringLiteral("/sales_invoices")),
+               item(QStringLiteral("Master Data"), QStringLiteral("master_data"), QStringLiteral("edit"), QStringLiteral("/master_data"), QString(), false),
+               item(QStringLiteral("report"), QStringLiteral("report"), QStringLiteral("calendar"), QStringLiteral("/report_view")),
+               item(QStringLiteral("close_cashier"), QStringLiteral("close_cashier"), QStringLiteral("check_circle"), QString(),
                     QStringLiteral("assets/images/close_cashier.png")),
-               item(Lang::t(QStringLiteral("manual_sync")), QStringLiteral("manual_sync"), QStringLiteral("sync"), QStringLiteral("/manual_sync_view")),
-               item(Lang::t(QStringLiteral("setting")), QStringLiteral("setting"), QStringLiteral("settings"), QStringLiteral("/setting")),
-               item(Lang::t(QStringLiteral("logout")), QStringLiteral("logout"), QStringLiteral("logout"), QString())};
+               item(QStringLiteral("manual_sync"), QStringLiteral("manual_sync"), QStringLiteral("sync"), QStringLiteral("/manual_sync_view")),
+               item(QStringLiteral("setting"), QStringLiteral("setting"), QStringLiteral("settings"), QStringLiteral("/setting")),
+               item(QStringLiteral("logout"), QStringLiteral("logout"), QStringLiteral("logout"), QString())};
+    connect(Lang::instance(), &Lang::languageChanged, this, &FancyDrawerController::changed);
     connect(m_connectivity, &ConnectivityController::changed, this, &FancyDrawerController::progressChanged);
 }
 
@@ -127,7 +131,8 @@ QString FancyDrawerController::title(int index) const
         return QString();
     if (m_items.at(index).code == u"close_cashier")
         return Lang::t(m_cashierOpen ? QStringLiteral("close_cashier") : QStringLiteral("open_cashier"));
-    return m_items.at(index).title;
+    const DrawerItem &e = m_items.at(index);
+    return e.translated ? Lang::t(e.title) : e.title;
 }
 
 bool FancyDrawerController::isDownloading() const

@@ -44,11 +44,12 @@ class FancyDrawerController : public QObject
 public:
     struct DrawerItem
     {
-        QString title;
+        QString title; // a translation key when translated
         QString code;
         QString icon;
         QString imagePath;
         QString path;
+        bool translated = true;
     };
 
     explicit FancyDrawerController(QObject *parent = nullptr);

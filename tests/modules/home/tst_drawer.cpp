@@ -88,6 +88,21 @@ private slots:
         QCOMPARE(m_drawer->title(3), QStringLiteral("Master Data"));
     }
 
+    // The language setting arrives after the drawer was made: every title follows it.
+    void titlesFollowTheLanguage()
+    {
+        QSignalSpy changed(m_drawer, &FancyDrawerController::changed);
+        Lang::instance()->setLanguage("id");
+        QVERIFY(changed.count() > 0);
+        QCOMPARE(m_drawer->title(6), Lang::t("manual_sync"));
+        QCOMPARE(m_drawer->title(8), Lang::t("logout"));
+        const QString indonesian = m_drawer->title(8);
+        Lang::instance()->setLanguage("en");
+        QVERIFY(m_drawer->title(8) != indonesian);
+        QCOMPARE(m_drawer->title(8), Lang::t("logout"));
+        QCOMPARE(m_drawer->title(0), QStringLiteral("Dashboard"));
+    }
+
     void stateFromSummaryAndPreferences_data()
     {
         QTest::addColumn<QString>("status");
