@@ -167,12 +167,19 @@ private slots:
             }
         });
         watch.start();
+        // Pages that come slowly leave the writer idle between them, so it commits what it holds
+        // and the lock meets the copy halfway, however fast this machine writes.
+        Fault slow;
+        slow.times = -1;
+        slow.delayMs = 20;
+        m_office.addFault(QStringLiteral("GET"), QStringLiteral("/contacts"), slow);
         bool failed = false;
         try {
             waitTask(DownloadPlan::runSet(QStringLiteral("contacts")));
         } catch (const std::exception &) {
             failed = true;
         }
+        m_office.clearFaults();
         watch.stop();
         QVERIFY(locked);
         QSqlQuery(locker).exec(QStringLiteral("ROLLBACK"));
