@@ -64,6 +64,19 @@ Preferences *Preferences::instance()
     return store.get();
 }
 
+const QStringList &Preferences::signOutFlags()
+{
+    static const QStringList flags{
+        QStringLiteral("isProductSyncComplete"),        QStringLiteral("isModalStartPromoClosed"),
+        QStringLiteral("isPromoDataListTourClosed"),    QStringLiteral("isPromoDiscountListTourClosed"),
+        QStringLiteral("isPromoDataFormTourClosed"),    QStringLiteral("isPromoTermAndCondTourClosed"),
+        QStringLiteral("isPanelPromoTourClosed"),       QStringLiteral("isGetStartedCompleted"),
+        QStringLiteral("isJourneyTourClosed"),          QStringLiteral("isOpeningBalanceJourneyOpened"),
+        QStringLiteral("isSetPrinterJourneyOpened"),    QStringLiteral("isPromoJourneyOpened"),
+        QStringLiteral("isSetTransactionJourneyOpened")};
+    return flags;
+}
+
 void Preferences::setInstanceFile(const QString &filePath)
 {
     globalStore() = std::make_unique<Preferences>(filePath);

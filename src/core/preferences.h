@@ -19,6 +19,8 @@ public:
 
     // The process-wide store; created on first use in the standard config location.
     static Preferences *instance();
+    // The tour and journey flags a sign-out keeps (an absent one is kept as false).
+    static const QStringList &signOutFlags();
     // Points the process-wide store at another file (tests, a second installation).
     static void setInstanceFile(const QString &filePath);
 

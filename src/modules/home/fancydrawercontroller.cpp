@@ -44,14 +44,7 @@ QCoro::Task<> askLogout(FancyDrawerController *drawer)
 }
 } // namespace
 
-const QStringList FancyDrawerController::keptFlags{
-    QStringLiteral("isProductSyncComplete"),        QStringLiteral("isModalStartPromoClosed"),
-    QStringLiteral("isPromoDataListTourClosed"),    QStringLiteral("isPromoDiscountListTourClosed"),
-    QStringLiteral("isPromoDataFormTourClosed"),    QStringLiteral("isPromoTermAndCondTourClosed"),
-    QStringLiteral("isPanelPromoTourClosed"),       QStringLiteral("isGetStartedCompleted"),
-    QStringLiteral("isJourneyTourClosed"),          QStringLiteral("isOpeningBalanceJourneyOpened"),
-    QStringLiteral("isSetPrinterJourneyOpened"),    QStringLiteral("isPromoJourneyOpened"),
-    QStringLiteral("isSetTransactionJourneyOpened")};
+const QStringList FancyDrawerController::keptFlags = Preferences::signOutFlags();
 
 const QString FancyDrawerController::alertPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/ModalAlertGlobal.qml");
 const QString FancyDrawerController::cashierSheetPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Home/CashierSheet.qml");

@@ -40,24 +40,9 @@ void clearSession()
 }
 } // namespace
 
-const QStringList NotificationController::keptAfterSignOut = {
-    QStringLiteral("last_logged_in"),
-    QStringLiteral("last_logged_in_dept"),
-    QStringLiteral("isProductSyncComplete"),
-    QStringLiteral("isModalStartPromoClosed"),
-    QStringLiteral("isPromoDataListTourClosed"),
-    QStringLiteral("isPromoDiscountListTourClosed"),
-    QStringLiteral("isPromoDataFormTourClosed"),
-    QStringLiteral("isPromoTermAndCondTourClosed"),
-    QStringLiteral("isPanelPromoTourClosed"),
-    QStringLiteral("isGetStartedCompleted"),
-    QStringLiteral("isJourneyTourClosed"),
-    QStringLiteral("isOpeningBalanceJourneyOpened"),
-    QStringLiteral("isSetPrinterJourneyOpened"),
-    QStringLiteral("isPromoJourneyOpened"),
-    QStringLiteral("isSetTransactionJourneyOpened"),
-    QStringLiteral("is_onboarding_finished"),
-};
+const QStringList NotificationController::keptAfterSignOut =
+    QStringList{QStringLiteral("last_logged_in"), QStringLiteral("last_logged_in_dept")} + Preferences::signOutFlags()
+    + QStringList{QStringLiteral("is_onboarding_finished")};
 
 NotificationController::NotificationController(QObject *parent)
     : QObject(parent)
