@@ -7,7 +7,9 @@
 #include "sync/sync.h"
 
 #include "core/clock.h"
+#include "records/sales-invoice/salesinvoice.h"
 #include <QJsonObject>
+#include <QUuid>
 #include <QStringList>
 #include <stdexcept>
 
@@ -87,3 +89,20 @@ public:
         }}});
     }
 };
+
+// A paid sale saved on the till and not yet uploaded.
+inline SalesInvoice unsyncedInvoice(const QString &number)
+{
+    SalesInvoice i;
+    i.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    i.number = number;
+    i.type = QStringLiteral("sales_invoices");
+    i.status = QStringLiteral("approved");
+    i.paymentStatus = QStringLiteral("paid");
+    i.date = QStringLiteral("2026-03-01");
+    i.time = QStringLiteral("09:00:00");
+    i.totalAmount = 15000;
+    i.synced = false;
+    i.isEdit = false;
+    return i;
+}

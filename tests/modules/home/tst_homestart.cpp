@@ -431,20 +431,6 @@ private:
         return {};
     }
 
-    static SalesInvoice unsyncedInvoice(const QString &number)
-    {
-        SalesInvoice i;
-        i.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        i.number = number;
-        i.type = QStringLiteral("sales_invoices");
-        i.status = QStringLiteral("approved");
-        i.date = QStringLiteral("2026-03-01");
-        i.time = QStringLiteral("09:00:00");
-        i.totalAmount = 15000;
-        i.synced = false;
-        i.isEdit = false;
-        return i;
-    }
 
     QTemporaryDir m_dir;
     BackOffice m_office;

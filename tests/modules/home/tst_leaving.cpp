@@ -176,7 +176,7 @@ private slots:
         QFETCH(QStringList, dialogs);
         QFETCH(QString, shown);
         if (unsynced)
-            DBProvider::db().salesInvoiceAdd(invoice("INV-D1"));
+            DBProvider::db().salesInvoiceAdd(unsyncedInvoice("INV-D1"));
         const auto before = snapshot();
         QSignalSpy pushed(&Navigator::instance(), &Navigator::pagePushed);
 
@@ -264,7 +264,7 @@ private slots:
     // company and outlet are chosen again.
     void unsentDocumentsSurviveAndUploadLater()
     {
-        DBProvider::db().salesInvoiceAdd(invoice("INV-S1"));
+        DBProvider::db().salesInvoiceAdd(unsyncedInvoice("INV-S1"));
         Order o;
         o.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         o.number = QStringLiteral("ORD-S1");
@@ -342,21 +342,6 @@ private:
         return {int(DBProvider::db().getLocalSalesInvoice(q).size()), int(DBProvider::db().getOrderInvoiceList(q).size())};
     }
 
-    static SalesInvoice invoice(const QString &number)
-    {
-        SalesInvoice i;
-        i.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        i.number = number;
-        i.type = QStringLiteral("sales_invoices");
-        i.status = QStringLiteral("approved");
-        i.paymentStatus = QStringLiteral("paid");
-        i.date = QStringLiteral("2026-03-01");
-        i.time = QStringLiteral("09:00:00");
-        i.totalAmount = 15000;
-        i.synced = false;
-        i.isEdit = false;
-        return i;
-    }
 
     QTemporaryDir m_dir;
     BackOffice m_office;
