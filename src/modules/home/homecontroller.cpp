@@ -9,10 +9,14 @@
 #include "core/logging.h"
 #include "core/preferences.h"
 #include "modules/company/repositories/companiesrepository.h"
-#include "modules/home/fancydrawercontroller.h"
+#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/home/outletdefaults.h"
-#include "modules/home/sessionrefresh.h"
-#include "modules/home/standins.h"
+#include "modules/drawer/sessionrefresh.h"
+#include "modules/company/repositories/companiesrepository.h"
+#include "modules/standins/companycalls.h"
+#include "modules/standins/dashboardscontroller.h"
+#include "modules/standins/promodatacontroller.h"
+#include "modules/standins/userrepository.h"
 #include "sync/connectivitycontroller.h"
 #include "sync/sync.h"
 #include "sync/upload.h"
@@ -21,8 +25,6 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QUrl>
-
-namespace home {
 
 namespace {
 const QString kOrder = QStringLiteral("/order");
@@ -265,7 +267,7 @@ QCoro::Task<> HomeController::openAndReload(QString route, QVariant argument)
 QCoro::Task<> HomeController::goToOrder()
 {
     m_promo->isPanelPromoTourClosed = Preferences::instance()->getBool(QStringLiteral("isPanelPromoTourClosed"));
-    runDetached(m_company->isAutoReferenceNumber(), QStringLiteral("automatic numbering off"));
+    runDetached(CompaniesRepository::switchAutoNumberingOff(), QStringLiteral("automatic numbering off"));
     runDetached(m_company->updateCompanyData(QStringLiteral("1")), QStringLiteral("inventory production on"));
     runDetached(Sync::onlineFirst(), QStringLiteral("download"));
     runDetached(Upload::postLocalTransaction(), QStringLiteral("upload"));
@@ -412,4 +414,3 @@ QCoro::Task<bool> HomeController::onExitApp()
     co_return leave;
 }
 
-} // namespace home

@@ -9,8 +9,6 @@
 
 class ConnectivityController;
 
-namespace home {
-
 class DashboardsController;
 class PromoDataController;
 class CompanyCalls;
@@ -107,4 +105,3 @@ private:
     QSizeF m_screenSize{1280, 800};
 };
 
-} // namespace home

@@ -4,8 +4,6 @@
 
 #include <QJsonDocument>
 
-namespace home {
-
 QJsonObject OutletDefaults::defaultSetting()
 {
     const QJsonObject account{{QStringLiteral("id"), QString()}, {QStringLiteral("code"), QString()},
@@ -38,4 +36,3 @@ QString OutletDefaults::withSetting(const QString &outletJson)
     return QString::fromUtf8(QJsonDocument(outlet).toJson(QJsonDocument::Compact));
 }
 
-} // namespace home

@@ -3,8 +3,6 @@
 #include <QJsonObject>
 #include <QString>
 
-namespace home {
-
 // The stored outlet's sales settings, until the outlet record of its own module reads them.
 class OutletDefaults
 {
@@ -15,4 +13,3 @@ public:
     static QString withSetting(const QString &outletJson);
 };
 
-} // namespace home

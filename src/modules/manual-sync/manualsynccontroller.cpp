@@ -132,9 +132,3 @@ void ManualSyncController::back()
 {
     Navigator::instance().close();
 }
-
-ManualSyncScreen::ManualSyncScreen(QObject *parent)
-    : QObject(parent)
-    , m_controller(Container::instance().findOrPut<ManualSyncController>())
-{
-}

@@ -53,17 +53,3 @@ private:
     ConnectivityController *m_connectivity;
     bool m_showBackArrow = false;
 };
-
-// The screen's handle on the controller its route registered.
-class ManualSyncScreen : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(ManualSyncController *controller READ controller CONSTANT)
-public:
-    explicit ManualSyncScreen(QObject *parent = nullptr);
-    ManualSyncController *controller() const { return m_controller; }
-
-private:
-    ManualSyncController *m_controller;
-};

@@ -7,7 +7,8 @@
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/manual-sync/downloadplan.h"
-#include "modules/masterdata/standins.h"
+#include "modules/standins/listcontrollers.h"
+#include "modules/standins/usermanagementcontroller.h"
 #include "ui/navigation/navigator.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,10 @@
 #include "modules/masterdata/masterdataroutes.h"
 
 #include "core/container.h"
+#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/masterdata/masterdatacontroller.h"
-#include "modules/masterdata/standins.h"
+#include "modules/standins/listcontrollers.h"
+#include "modules/standins/usermanagementcontroller.h"
 #include "sync/connectivitycontroller.h"
 #include "ui/navigation/navigator.h"
 
@@ -23,6 +25,7 @@ void buildMasterData()
     c.findOrPut<UserManagementController>(true);
     c.findOrPut<MasterDataController>(true);
     c.findOrPut<ConnectivityController>();
+    FancyDrawerController::to();
 }
 
 void registerMasterDataRoutes(Navigator &navigator)

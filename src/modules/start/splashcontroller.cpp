@@ -8,7 +8,10 @@
 #include "core/logging.h"
 #include "core/preferences.h"
 #include "modules/company/repositories/companiesrepository.h"
-#include "modules/start/standins.h"
+#include "modules/standins/companycalls.h"
+#include "modules/standins/dashboardscontroller.h"
+#include "modules/standins/promodatacontroller.h"
+#include "modules/standins/userrepository.h"
 #include "sync/sync.h"
 #include "sync/upload.h"
 #include "ui/navigation/navigator.h"
@@ -22,12 +25,6 @@ const QString kCompanies = QStringLiteral("/companies");
 const QString kHome = QStringLiteral("/home");
 const QString kOrder = QStringLiteral("/order");
 
-// Owns its repository for as long as the call runs, so nobody has to wait for it.
-QCoro::Task<> switchAutoNumberingOff()
-{
-    CompaniesRepository repository;
-    co_await repository.isAutoReferenceNumber();
-}
 } // namespace
 
 SplashController::SplashController(QObject *parent)
@@ -89,12 +86,12 @@ QCoro::Task<> SplashController::checkToken()
     }
 
     const QJsonObject user = Json::parseObject(prefs->getString(QStringLiteral("user")).toUtf8());
-    start::UserRepository users;
+    UserRepository users;
     bool fetched = false;
     bool admin = false;
     try {
         const QJsonObject role = co_await users.getUserRoles(Json::text(user, QStringLiteral("email")));
-        admin = start::isAdminRole(role);
+        admin = isAdminRole(role);
         fetched = true;
     } catch (const std::exception &e) {
         qCInfo(lcApp).noquote() << "the role could not be fetched:" << e.what();
@@ -123,11 +120,12 @@ QCoro::Task<> SplashController::goToOrder()
 {
     QPointer<SplashController> self(this);
     Preferences *prefs = Preferences::instance();
-    if (auto *promo = Container::instance().find<start::PromoDataController>())
+    if (auto *promo = Container::instance().find<PromoDataController>())
         promo->isPanelPromoTourClosed = prefs->getBool(QStringLiteral("isPanelPromoTourClosed"));
 
-    runDetached(switchAutoNumberingOff(), QStringLiteral("automatic invoice numbering off"));
-    start::CompanyDataUpdates::updateCompanyData(QStringLiteral("1"));
+    runDetached(CompaniesRepository::switchAutoNumberingOff(), QStringLiteral("automatic invoice numbering off"));
+    runDetached(Container::instance().findOrPut<CompanyCalls>(true)->updateCompanyData(QStringLiteral("1")),
+                QStringLiteral("inventory production on"));
     runDetached(Sync::onlineFirst(), QStringLiteral("download"));
     runDetached(Upload::postLocalTransaction(), QStringLiteral("invoice upload"));
 
@@ -136,6 +134,6 @@ QCoro::Task<> SplashController::goToOrder()
     if (!self)
         co_return;
     // The splash shows again under the closed order screen; it routes no second time.
-    if (auto *dashboards = Container::instance().find<start::DashboardsController>())
+    if (auto *dashboards = Container::instance().find<DashboardsController>())
         dashboards->get(1, 10, QString(), QString());
 }

@@ -3,7 +3,8 @@
 #include "core/container.h"
 #include "core/gfunction/companiescontroller.h"
 #include "modules/start/splashcontroller.h"
-#include "modules/start/standins.h"
+#include "modules/standins/dashboardscontroller.h"
+#include "modules/standins/promodatacontroller.h"
 #include "ui/navigation/navigator.h"
 
 #include <QUrl>
@@ -14,8 +15,8 @@ void registerStartRoutes(Navigator &navigator)
     navigator.addRoute(QStringLiteral("/splash"), QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Start/Splash.qml")),
                        [](const QVariant &) {
                            Container &c = Container::instance();
-                           c.findOrPut<start::DashboardsController>();
-                           c.findOrPut<start::PromoDataController>();
+                           c.findOrPut<DashboardsController>();
+                           c.findOrPut<PromoDataController>();
                            c.findOrPut<CompaniesController>();
                            c.findOrPut<SplashController>()->start();
                        });

@@ -2,7 +2,9 @@
 // Doubles of the home module's neighbours and a download that runs until a test lets it end.
 
 #include "core/container.h"
-#include "modules/home/standins.h"
+#include "modules/standins/dashboardscontroller.h"
+#include "modules/standins/promodatacontroller.h"
+#include "modules/standins/userrepository.h"
 #include "sync/connectivitycontroller.h"
 #include "sync/sync.h"
 
@@ -14,7 +16,7 @@
 #include <stdexcept>
 
 // Records what the screens ask of the dashboard; the cashier summary is scripted.
-class FakeDashboards : public home::DashboardsController
+class FakeDashboards : public DashboardsController
 {
 public:
     QStringList calls;
@@ -41,7 +43,7 @@ public:
     }
 };
 
-class FakeUsers : public home::UserRepository
+class FakeUsers : public UserRepository
 {
 public:
     QStringList refreshes;
@@ -62,7 +64,7 @@ public:
     }
 };
 
-class FakePromo : public home::PromoDataController
+class FakePromo : public PromoDataController
 {
 public:
     int startTours = 0;

@@ -5,7 +5,7 @@
 
 #include "core/lang.h"
 #include "core/preferences.h"
-#include "modules/home/fancydrawercontroller.h"
+#include "modules/drawer/fancydrawercontroller.h"
 #include "platform/platform.h"
 #include "core/notifier.h"
 #include "ui/navigation/navigator.h"
@@ -16,8 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using home::FancyDrawerController;
-
 namespace {
 class VersionPlatform : public Platform
 {
@@ -26,7 +24,7 @@ public:
     QString buildNumber() const override { return QStringLiteral("321"); }
 };
 
-class FakeLauncher : public home::UrlLauncher
+class FakeLauncher : public UrlLauncher
 {
 public:
     bool opens = false;
@@ -68,7 +66,7 @@ private slots:
                  R"({"slug":"toko.demo","email":"kasir@toko.test","company":{"name":"Toko Maju","slug":"toko.demo"}})",
                  R"({"id":"d1"})");
         m_dashboards = new FakeDashboards;
-        Container::instance().put<home::DashboardsController>(m_dashboards);
+        Container::instance().put<DashboardsController>(m_dashboards);
         m_drawer = FancyDrawerController::to();
         m_home.emplace(Navigator::instance().push("/home"));
     }
@@ -190,7 +188,7 @@ private slots:
         QFETCH(bool, opens);
         auto *launcher = new FakeLauncher;
         launcher->opens = opens;
-        Container::instance().put<home::UrlLauncher>(launcher, true);
+        Container::instance().put<UrlLauncher>(launcher, true);
         QSignalSpy shown(Notifier::instance(), &Notifier::shown);
         m_drawer->openWhatsapp();
         QCOMPARE(launcher->asked.size(), 1);

@@ -1,8 +1,9 @@
 #include "homefakes.h"
 
+#include "core/config.h"
 #include "core/lang.h"
 #include "core/preferences.h"
-#include "modules/home/fancydrawercontroller.h"
+#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/home/homecontroller.h"
 
 #include <QQmlComponent>
@@ -13,6 +14,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_DrawerPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_HomePlugin)
 
 // The screen of "/home" builds offscreen and shows what its controllers hold.
@@ -31,7 +33,7 @@ private slots:
         Sync::setDownloadSteps({});
         m_dashboards = new FakeDashboards;
         m_dashboards->summary = QJsonObject{{QStringLiteral("status"), QStringLiteral("on_process")}};
-        Container::instance().put<home::DashboardsController>(m_dashboards);
+        Container::instance().put<DashboardsController>(m_dashboards);
     }
 
     void bindsToItsControllers()
@@ -39,6 +41,9 @@ private slots:
         QTest::failOnWarning(QRegularExpression(".*"));
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // What the route registers before its page is built.
+        FancyDrawerController::to();
+        Container::instance().findOrPut<HomeController>();
         QQmlComponent component(&engine, QUrl("qrc:/qt/qml/NeltoPos/Home/HomePage.qml"));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> page(component.createWithInitialProperties({{"width", 390}, {"height", 844}}));
@@ -46,7 +51,9 @@ private slots:
         QCOMPARE(page->property("body").toString(), QStringLiteral("dashboard"));
         QCOMPARE(page->property("showBell").toBool(), false);
 
-        QObject *drawer = page->property("drawer").value<QObject *>();
+        QObject *frame = page->property("drawer").value<QObject *>();
+        QVERIFY(frame);
+        QObject *drawer = frame->property("menu").value<QObject *>();
         QVERIFY(drawer);
         QTRY_COMPARE(drawer->property("companyName").toString(), QStringLiteral("Toko Maju"));
         const QVariantList entries = drawer->property("entries").toList();
@@ -61,7 +68,7 @@ private slots:
         PlatformType::setOsOverride(std::nullopt);
 
         // The progress dialog the start opens follows the download's line.
-        QQmlComponent dialog(&engine, QUrl(home::HomeController::progressDialogPage));
+        QQmlComponent dialog(&engine, QUrl(HomeController::progressDialogPage));
         QVERIFY2(dialog.isReady(), qPrintable(dialog.errorString()));
         std::unique_ptr<QObject> shown(dialog.create());
         ConnectivityController *c = ConnectivityController::to();

@@ -7,9 +7,9 @@
 #include "core/config.h"
 #include "core/lang.h"
 #include "core/preferences.h"
-#include "modules/home/fancydrawercontroller.h"
+#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/home/homecontroller.h"
-#include "modules/home/sessionrefresh.h"
+#include "modules/drawer/sessionrefresh.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "store/dbprovider.h"
 #include "sync/upload.h"
@@ -21,8 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
-
-using home::HomeController;
 
 namespace {
 const QString kSlug = QStringLiteral("toko.demo");
@@ -73,11 +71,11 @@ private slots:
         signInTo(m_office, m_dir.filePath("prefs.ini"), "kasir@toko.test", kCompany, "{\"id\":\"d1\",\"name\":\"Kedai\"}");
         PlatformType::setOsOverride(Os::linux);
         m_dashboards = new FakeDashboards;
-        Container::instance().put<home::DashboardsController>(m_dashboards);
+        Container::instance().put<DashboardsController>(m_dashboards);
         m_users = new FakeUsers;
-        Container::instance().put<home::UserRepository>(m_users, true);
+        Container::instance().put<UserRepository>(m_users, true);
         m_promo = new FakePromo;
-        Container::instance().put<home::PromoDataController>(m_promo);
+        Container::instance().put<PromoDataController>(m_promo);
         m_gate = Gate();
         m_gate.install();
         m_office.clearRequests();
@@ -255,14 +253,14 @@ private slots:
         QCOMPARE(m_users->refreshes, refreshed ? QStringList{"refresh_token " + refreshToken} : QStringList());
         QCOMPARE(m_promo->startTours, 1); // the tour follows, refreshed or not
         // The drawer applies the same rule.
-        waitTask(home::SessionRefresh::initRefreshToken());
+        waitTask(SessionRefresh::initRefreshToken());
         QCOMPARE(m_users->refreshes.size(), refreshed ? 2 : 0);
     }
 
     void thresholdDropsFractions()
     {
-        QCOMPARE(home::SessionRefresh::threshold("2026-01-01T10:03:00.750"), QDateTime(QDate(2026, 1, 1), QTime(9, 53)));
-        QVERIFY(!home::SessionRefresh::threshold("soon"));
+        QCOMPARE(SessionRefresh::threshold("2026-01-01T10:03:00.750"), QDateTime(QDate(2026, 1, 1), QTime(9, 53)));
+        QVERIFY(!SessionRefresh::threshold("soon"));
     }
 
     void refusedRefreshKeepsSessionAndScreen()
@@ -415,7 +413,7 @@ private slots:
     }
 
 private:
-    static home::FancyDrawerController *FancyDrawer() { return home::FancyDrawerController::to(); }
+    static FancyDrawerController *FancyDrawer() { return FancyDrawerController::to(); }
 
     bool hasRequest(const QString &method, const QString &path) const
     {
@@ -430,7 +428,6 @@ private:
         }
         return {};
     }
-
 
     QTemporaryDir m_dir;
     BackOffice m_office;

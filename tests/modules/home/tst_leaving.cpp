@@ -1,4 +1,5 @@
 #include "backoffice.h"
+#include "../notifications/fakepushservice.h"
 #include "homefakes.h"
 #include "signedin.h"
 #include "wait.h"
@@ -6,7 +7,7 @@
 #include "core/config.h"
 #include "core/lang.h"
 #include "core/preferences.h"
-#include "modules/home/fancydrawercontroller.h"
+#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "store/dbprovider.h"
 #include "sync/upload.h"
@@ -19,24 +20,11 @@
 #include <QTest>
 #include <QUuid>
 
-using home::FancyDrawerController;
-
 namespace {
 const QString kSlug = QStringLiteral("toko.demo");
 const QString kCompany = QStringLiteral(
     R"({"id":"c1","slug":"toko.demo","email":"owner@toko.test","company":{"name":"Toko","slug":"toko.demo"}})");
 const QString kOutlet = QStringLiteral(R"({"id":"d1","name":"Kedai"})");
-
-class RecordingNotifications : public home::NotificationRepository
-{
-public:
-    QStringList calls;
-    QCoro::Task<> setNotificationService(Flag flag, QString email, QString token, QString slug) override
-    {
-        calls << QStringList{toString(flag), email, token, slug}.join(QLatin1Char('|'));
-        co_return;
-    }
-};
 
 QMap<QString, QString> snapshot()
 {
@@ -63,8 +51,11 @@ private slots:
         m_office.seed(QJsonDocument::fromJson(R"({"companies": [{"slug": "toko.demo", "name": "Toko"}],
             "users": [{"email": "kasir@toko.test", "password": "x", "companies": ["toko.demo"]}],
             "data": {"toko.demo": {"sales_invoices": [], "orders": []}}})").object());
-        m_office.route("POST", "/logout-service", [](const Request &) { return Reply::json(QJsonObject{{"ok", true}}); },
-                       RouteOptions{false});
+        // The device is known to the push service; the notification service is the back office's.
+        m_push.subscriptionId = QStringLiteral("device-7");
+        PushService::setInstance(&m_push);
+        InstallSettings::instance().set("prod", "NOTIFICATION_URL", m_office.apiUrl() + "/notification-service");
+        Config::reload();
         for (const char *name : {"/home", "/companies", "/signin"})
             Navigator::instance().addRoute(QString::fromLatin1(name), QUrl(QStringLiteral("qrc:/test/page.qml")));
         DBProvider::setDatabaseFolder(m_dir.path());
@@ -72,6 +63,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        PushService::setInstance(nullptr);
         Upload::setCalls(nullptr);
         DBProvider::db().close();
     }
@@ -202,7 +194,8 @@ private slots:
         QCOMPARE(Navigator::instance().currentName(), shown);
         if (!left) {
             QCOMPARE(snapshot(), before);
-            QVERIFY(m_notifications->calls.isEmpty());
+            QTest::qWait(50);
+            QVERIFY(unregistrations().isEmpty());
         }
         QCOMPARE(FancyDrawerController::hasUnsyncedInvoices(), unsynced);
     }
@@ -219,7 +212,14 @@ private slots:
     {
         QFETCH(QString, flow);
         waitTask(flow == u"switch" ? m_drawer->switchCompany() : m_drawer->signOut());
-        QCOMPARE(m_notifications->calls, QStringList{"Flag.logout|owner@toko.test|" + m_token + "|toko.demo"});
+        QTRY_COMPARE(unregistrations().size(), 1);
+        const LoggedRequest posted = unregistrations().at(0);
+        const QJsonObject body = posted.json().toObject();
+        QCOMPARE(body.value("isActive").toString(), QStringLiteral("0"));
+        QCOMPARE(body.value("email").toString(), QStringLiteral("owner@toko.test"));
+        QCOMPARE(body.value("companyid").toString(), QStringLiteral("toko"));
+        QCOMPARE(body.value("player_id").toString(), QStringLiteral("device-7"));
+        QCOMPARE(posted.headers.value("authorization"), "Bearer " + m_token);
     }
 
     void logoutServiceOnPhonesOnly_data()
@@ -237,18 +237,11 @@ private slots:
         QFETCH(Os, os);
         QFETCH(bool, sent);
         PlatformType::setOsOverride(os);
-        Container::instance().remove<home::NotificationRepository>();
-        InstallSettings::instance().set("prod", "NOTIFICATION_URL", m_office.apiUrl());
-        Config::reload();
         m_office.clearRequests();
 
         waitTask(m_drawer->signOut());
         QTest::qWait(100);
-        QList<LoggedRequest> posted;
-        for (const LoggedRequest &r : m_office.requests()) {
-            if (r.path.startsWith("/logout-service"))
-                posted << r;
-        }
+        const QList<LoggedRequest> posted = unregistrations();
         QCOMPARE(posted.size(), sent ? 1 : 0);
         if (!sent)
             return;
@@ -256,7 +249,6 @@ private slots:
         QCOMPARE(body.value("isActive").toString(), QStringLiteral("0"));
         QCOMPARE(body.value("email").toString(), QStringLiteral("owner@toko.test"));
         QCOMPARE(body.value("companyid").toString(), QStringLiteral("toko"));
-        QCOMPARE(posted.at(0).headers.value("authorization"), "Bearer " + m_token);
         QVERIFY(!posted.at(0).headers.contains("slug"));
     }
 
@@ -315,8 +307,7 @@ private:
         prefs->setBool("isProductSyncComplete", true);
         prefs->setBool("isJourneyTourClosed", true);
         m_token = prefs->getString("access_token");
-        m_notifications = new RecordingNotifications;
-        Container::instance().put<home::NotificationRepository>(m_notifications, true);
+        m_office.clearRequests();
         m_drawer = FancyDrawerController::to();
     }
 
@@ -334,6 +325,19 @@ private:
             QCOMPARE(prefs->getString(key), value.toString());
     }
 
+    // What reached the notification service's sign-out of this device with this test's session
+    // (a flow of an earlier test may still be on its way).
+    QList<LoggedRequest> unregistrations() const
+    {
+        QList<LoggedRequest> posted;
+        for (const LoggedRequest &r : m_office.requests()) {
+            if (r.path.startsWith("/notification-service/logout-service")
+                && r.headers.value("authorization") == "Bearer " + m_token)
+                posted << r;
+        }
+        return posted;
+    }
+
     static std::pair<int, int> waiting()
     {
         QueryParam q;
@@ -342,11 +346,10 @@ private:
         return {int(DBProvider::db().getLocalSalesInvoice(q).size()), int(DBProvider::db().getOrderInvoiceList(q).size())};
     }
 
-
     QTemporaryDir m_dir;
     BackOffice m_office;
     QString m_token;
-    RecordingNotifications *m_notifications = nullptr;
+    FakePushService m_push;
     FancyDrawerController *m_drawer = nullptr;
     std::optional<QCoro::Task<QVariant>> m_home;
 };

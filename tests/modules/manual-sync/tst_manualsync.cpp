@@ -1,6 +1,7 @@
 // The manual-sync screen: how a progress row reads (percentage, date, colours), the header's
 // last sync, "sync now" while a download runs and after an offline failure, the back arrow,
 // and the page at three sizes.
+#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/manual-sync/manualsynccontroller.h"
 #include "modules/manual-sync/manualsyncroutes.h"
 
@@ -22,6 +23,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_DrawerPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ManualSyncPlugin)
 
 namespace {
@@ -314,6 +316,8 @@ private slots:
             fromOrder ? QVariant(QVariantMap{{"disableFancyDrawer", true}}) : QVariant());
         Device::instance()->setDesktopSystem(size.width() > 1300);
         Device::instance()->setWindowSize(size.width(), size.height());
+        FancyDrawerController::to(); // as the route registers it
+        QTest::failOnWarning(QRegularExpression("qrc:/"));
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -334,6 +338,16 @@ private slots:
         QQuickItem *back = findItem(root, QStringLiteral("appBarBack"));
         QVERIFY(back);
         QCOMPARE(back->isVisible(), fromOrder);
+        // Otherwise the app bar opens the navigation drawer.
+        QQuickItem *menu = findItem(root, QStringLiteral("drawerButton"));
+        QCOMPARE(menu && menu->isVisible(), !fromOrder);
+        QQuickItem *drawer = findItem(root, QStringLiteral("drawerFrame"));
+        QVERIFY(drawer && !drawer->isVisible());
+        if (menu) {
+            QVERIFY(QMetaObject::invokeMethod(menu, "clicked"));
+            QVERIFY(drawer->isVisible());
+            QVERIFY(QMetaObject::invokeMethod(drawer, "close"));
+        }
 
         QQuickItem *taxes = findItem(root, QStringLiteral("row_taxes"));
         QQuickItem *error = taxes ? findItem(taxes, QStringLiteral("rowError")) : nullptr;

@@ -2,8 +2,9 @@
 // from a screen starts, the back guard, the controllers' lifetimes, and the page's layout.
 #include "modules/masterdata/masterdatacontroller.h"
 #include "modules/masterdata/masterdataroutes.h"
-#include "modules/masterdata/menumodulecontroller.h"
-#include "modules/masterdata/standins.h"
+#include "modules/drawer/menumodulecontroller.h"
+#include "modules/standins/listcontrollers.h"
+#include "modules/standins/usermanagementcontroller.h"
 
 #include "core/container.h"
 #include "core/lang.h"
@@ -26,6 +27,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_DrawerPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_MasterDataPlugin)
 
 namespace {
@@ -434,6 +436,7 @@ private slots:
         QFETCH(int, expected);
         storeRole(QJsonObject{}, isAdmin);
         waitTask(controller()->selectedItems(5, false));
+        buildMasterData();
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/MasterData/MasterData.qml")));
@@ -465,6 +468,8 @@ private slots:
         storeRole(QJsonObject{}, true);
         Device::instance()->setDesktopSystem(size.width() > 1300);
         Device::instance()->setWindowSize(size.width(), size.height());
+        buildMasterData(); // what the route registers
+        QTest::failOnWarning(QRegularExpression("qrc:/"));
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -485,6 +490,13 @@ private slots:
             QCOMPARE(tiles->width(), root->width());
         QCOMPARE(fab->isVisible(), addButton);
         QVERIFY(findItem(root, QStringLiteral("tile_promo")));
+        // The app bar opens the navigation drawer, in every size.
+        QQuickItem *menu = findItem(root, QStringLiteral("drawerButton"));
+        QVERIFY(menu && menu->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(menu, "clicked"));
+        QQuickItem *drawer = findItem(root, QStringLiteral("drawerFrame"));
+        QVERIFY(drawer->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(drawer, "close"));
         // Going offline takes the button away at once.
         ConnectivityController::to()->setConnected(false);
         QVERIFY(!fab->isVisible());

@@ -9,7 +9,9 @@
 #include "modules/company/repositories/companiesrepository.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/start/splashcontroller.h"
-#include "modules/start/standins.h"
+#include "modules/standins/companycalls.h"
+#include "modules/standins/dashboardscontroller.h"
+#include "modules/standins/promodatacontroller.h"
 #include "modules/start/startroutes.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
@@ -65,7 +67,6 @@ private slots:
         Container::instance().reset();
         Clock::setInstance(&m_clock);
         PlatformType::setOsOverride(Os::linux);
-        start::CompanyDataUpdates::reset();
     }
 
     void cleanup()
@@ -234,8 +235,8 @@ private slots:
         QTRY_COMPARE(nav.currentName(), QStringLiteral("/order"));
         disconnect(watch);
         QVERIFY(togetherBeforeOrder);
-        QCOMPARE(start::CompanyDataUpdates::calls(), 1);
-        QVERIFY(Container::instance().find<start::PromoDataController>()->isPanelPromoTourClosed);
+        QCOMPARE(Container::instance().get<CompanyCalls>().inventoryUpdates(), 1);
+        QVERIFY(Container::instance().find<PromoDataController>()->isPanelPromoTourClosed);
 
         auto patches = [this] {
             QList<LoggedRequest> out;
@@ -251,12 +252,12 @@ private slots:
         QCOMPARE(m_office->find(SignedInOffice::kSlug, "reference_number_settings", "sales_invoices")
                      ->value("is_auto"), QJsonValue(false));
 
-        auto *dashboards = Container::instance().find<start::DashboardsController>();
+        auto *dashboards = Container::instance().find<DashboardsController>();
         QVERIFY(dashboards);
         QCOMPARE(dashboards->loads(), 0);
         nav.close();
         QTRY_COMPARE(dashboards->loads(), 1);
-        const start::DashboardsController::Query q = dashboards->lastQuery();
+        const DashboardsController::Query q = dashboards->lastQuery();
         QCOMPARE(q.page, 1);
         QCOMPARE(q.perPage, 10);
         QVERIFY(q.filter.isEmpty() && q.search.isEmpty());

@@ -57,6 +57,12 @@ QCoro::Task<> CompaniesRepository::isAutoReferenceNumber()
     }
 }
 
+QCoro::Task<> CompaniesRepository::switchAutoNumberingOff()
+{
+    CompaniesRepository repository;
+    co_await repository.isAutoReferenceNumber();
+}
+
 QCoro::Task<QJsonObject> CompaniesRepository::syncCompanySettings(bool isSync)
 {
     Preferences *prefs = Preferences::instance();

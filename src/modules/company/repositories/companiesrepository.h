@@ -32,6 +32,8 @@ public:
     QCoro::Task<QJsonObject> syncCompanySettings(bool isSync);
     // Switches the server's automatic numbering of sales invoices off.
     QCoro::Task<> isAutoReferenceNumber();
+    // The same on a repository of its own, for callers that start it and do not wait.
+    static QCoro::Task<> switchAutoNumberingOff();
 
     const QList<CompaniesSettingItem> &settings() const { return m_settings; }
 

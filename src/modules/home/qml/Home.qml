@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import NeltoPos.Ui
+import NeltoPos.Drawer
 
-// The home frame: app bar "Dashboard", the drawer, the dashboard (or the get-started checklist)
+// The home frame: app bar "Dashboard", the navigation drawer, the dashboard (or the get-started checklist)
 // and, on phones and tablets, the bell and the start-selling bar. A view of the home and drawer
 // controllers; the dashboard layouts themselves come from the dashboard module.
 Item {
@@ -10,8 +11,8 @@ Item {
     property bool showBell: false
     property bool showStartSelling: false
     property string body: "dashboard" // "landscapeChecklist", "portraitChecklist"
-    property bool drawerShown: false
-    property alias drawer: drawerView
+    property alias drawerShown: drawerFrame.shown
+    property alias drawer: drawerFrame
     property Component dashboard: null
 
     signal bellPressed()
@@ -24,13 +25,7 @@ Item {
         id: bar
         width: parent.width
         title: "Dashboard"
-        leading: Component {
-            ToolButton {
-                focusPolicy: Qt.NoFocus
-                contentItem: Icon { name: "list"; size: 22 }
-                onClicked: root.drawerShown = true
-            }
-        }
+        leading: Component { DrawerButton { onClicked: drawerFrame.open() } }
         actions: [
             Item {
                 width: 40
@@ -86,18 +81,9 @@ Item {
         }
     }
 
-    Rectangle {
+    DrawerFrame {
+        id: drawerFrame
         anchors.fill: parent
-        visible: root.drawerShown
-        color: "#66000000"
-        MouseArea { anchors.fill: parent; onClicked: root.drawerShown = false }
-    }
-    FancyDrawer {
-        id: drawerView
-        visible: root.drawerShown
-        height: parent.height
-        width: Math.min(304, parent.width * 0.85)
-        onCloseRequested: root.drawerShown = false
     }
 
     Keys.onBackPressed: root.backPressed()

@@ -1,8 +1,10 @@
 import QtQuick
+import NeltoPos.Ui
 import NeltoPos.Home
 
 // The progress dialog as the home screen opens it, following the download.
 SyncProgressDialog {
-    progressLine: HomeControllers.home.progressLine
-    onBackgroundSync: HomeControllers.home.backgroundSync()
+    readonly property var home: Controllers.get("HomeController")
+    progressLine: home.progressLine
+    onBackgroundSync: home.backgroundSync()
 }

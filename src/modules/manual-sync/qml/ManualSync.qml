@@ -2,8 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import NeltoPos.Ui
 import NeltoPos.ManualSync
+import NeltoPos.Drawer
 
-// The twelve sets of the download with their state, and the button that starts one.
+// The twelve sets of the download with their state, and the button that starts one; the
+// navigation drawer at the side, or a back arrow when opened from the order screen.
 Item {
     id: page
     objectName: "manualSyncPage"
@@ -12,11 +14,9 @@ Item {
 
     // The route argument: opened from the order screen's app bar.
     property bool disableFancyDrawer: false
-    readonly property ManualSyncController controller: screen.controller
+    readonly property ManualSyncController controller: Controllers.get("ManualSyncController")
     readonly property bool wide: width > 600
     readonly property real sideMargin: wide ? 24 : 16
-
-    ManualSyncScreen { id: screen }
 
     Rectangle { anchors.fill: parent; color: Theme.canvas }
 
@@ -25,7 +25,7 @@ Item {
         z: 1
         width: parent.width
         title: Tr.t("manual_sync")
-        hideBackNav: page.controller.showBackArrow ? undefined : true
+        leading: page.controller.showBackArrow ? null : drawerButton
         onBackPressed: page.controller.back()
     }
 
@@ -208,5 +208,14 @@ Item {
                 }
             }
         }
+    }
+
+    Component {
+        id: drawerButton
+        DrawerButton { onClicked: drawer.open() }
+    }
+    DrawerFrame {
+        id: drawer
+        anchors.fill: parent
     }
 }

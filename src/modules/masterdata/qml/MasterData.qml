@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import NeltoPos.Ui
 import NeltoPos.MasterData
+import NeltoPos.Drawer
 
 // The master-data menu: tiles on a portrait screen; tiles beside the chosen area's list, with
-// its add button, on a landscape one.
+// its add button, on a landscape one; the navigation drawer at the side.
 Item {
     id: page
     objectName: "masterDataPage"
@@ -12,7 +13,7 @@ Item {
     implicitHeight: 800
 
     readonly property bool landscape: width > height
-    readonly property MasterDataController controller: screen.controller
+    readonly property MasterDataController controller: Controllers.get("MasterDataController")
     // Re-read when the selection, the orientation or the connection changes.
     readonly property string addKind: {
         controller.selectedIndex
@@ -37,7 +38,7 @@ Item {
         width: parent.width
         // Fixed, not translated.
         title: "Master Data"
-        hideBackNav: true
+        leading: Component { DrawerButton { onClicked: drawer.open() } }
     }
 
     Component {
@@ -189,5 +190,10 @@ Item {
                 }
             }
         }
+    }
+
+    DrawerFrame {
+        id: drawer
+        anchors.fill: parent
     }
 }

@@ -104,16 +104,3 @@ void NotificationsController::openMessage(int index)
         return;
     runDetached(redirectToDetailNotification(m_inbox->messages.at(index)), QStringLiteral("notification detail"));
 }
-
-NotificationsController *NotificationScreens::controller() const
-{
-    auto *c = Container::instance().findOrPut<NotificationsController>();
-    // The container owns it, not the QML engine.
-    QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
-    return c;
-}
-
-void NotificationScreens::back() const
-{
-    Navigator::instance().close();
-}

@@ -59,17 +59,3 @@ private:
     std::optional<Notification> m_inbox = Notification{};
     Messages m_selected;
 };
-
-// How a screen finds the controller: the one registered in the container, registered now
-// when the screen is built outside a route.
-class NotificationScreens : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-public:
-    using QObject::QObject;
-    Q_INVOKABLE NotificationsController *controller() const;
-    // The app bar's back arrow: closes the screen on top.
-    Q_INVOKABLE void back() const;
-};

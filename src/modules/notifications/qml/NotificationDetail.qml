@@ -8,7 +8,7 @@ Rectangle {
     id: page
     objectName: "notificationDetail"
     color: "white"
-    property NotificationsController controller: NotificationScreens.controller()
+    property NotificationsController controller: Controllers.get("NotificationsController")
     readonly property var message: controller ? controller.selected : ({})
 
     AppBarModule {
@@ -16,7 +16,7 @@ Rectangle {
         z: 1
         width: parent.width
         title: "Detail Notifikasi"
-        onBackPressed: NotificationScreens.back()
+        onBackPressed: Navigator.close()
     }
 
     Flickable {

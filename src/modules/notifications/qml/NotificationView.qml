@@ -7,7 +7,7 @@ Rectangle {
     id: page
     objectName: "notificationView"
     color: "white"
-    property NotificationsController controller: NotificationScreens.controller()
+    property NotificationsController controller: Controllers.get("NotificationsController")
     readonly property var rows: controller ? controller.messages : []
 
     AppBarModule {
@@ -15,7 +15,7 @@ Rectangle {
         z: 1
         width: parent.width
         title: Tr.t("notification")
-        onBackPressed: NotificationScreens.back()
+        onBackPressed: Navigator.close()
     }
 
     UnfocusWidget {

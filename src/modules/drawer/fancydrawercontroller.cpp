@@ -1,4 +1,4 @@
-#include "modules/home/fancydrawercontroller.h"
+#include "modules/drawer/fancydrawercontroller.h"
 
 #include "core/analytics/analytic.h"
 #include "core/config.h"
@@ -8,8 +8,14 @@
 #include "core/models/company.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
-#include "modules/home/sessionrefresh.h"
-#include "modules/home/standins.h"
+#include "modules/drawer/menumodulecontroller.h"
+#include "modules/drawer/sessionrefresh.h"
+#include "modules/company/repositories/companiesrepository.h"
+#include "modules/notifications/repositories/notificationrepository.h"
+#include "modules/standins/companycalls.h"
+#include "modules/standins/dashboardscontroller.h"
+#include "modules/standins/orderscontroller.h"
+#include "modules/standins/promodatacontroller.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
 #include "sync/sync.h"
@@ -20,8 +26,6 @@
 #include <QJsonDocument>
 #include <QTimer>
 #include <cmath>
-
-namespace home {
 
 namespace {
 const QString kCompanies = QStringLiteral("/companies");
@@ -57,7 +61,7 @@ bool UrlLauncher::open(const QUrl &url)
 FancyDrawerController::FancyDrawerController(QObject *parent)
     : QObject(parent)
     , m_connectivity(ConnectivityController::to())
-    , m_menu(Container::instance().findOrPut<MenuModuleController>(true))
+    , m_menu(MenuModuleController::registered())
 {
     // Titles are translation keys, read when drawn, so the drawer follows a language that arrives
     // after it was made; "Dashboard" and "Master Data" are the same in every language.
@@ -150,7 +154,7 @@ QString FancyDrawerController::syncLine() const
 
 QString FancyDrawerController::versionLine() const
 {
-    return QStringLiteral("Version: %1(%2)(%3)").arg(m_menu->version, m_menu->buildNumber, QStringLiteral(POS_INTERNAL_BUILD_CODE));
+    return QStringLiteral("Version: %1(%2)(%3)").arg(m_menu->version(), m_menu->buildNumber(), QStringLiteral(POS_INTERNAL_BUILD_CODE));
 }
 
 void FancyDrawerController::selectedItems(int index, bool navigate)
@@ -165,7 +169,7 @@ void FancyDrawerController::selectedItems(int index, bool navigate)
     promo->isPromoDataListTourClosed = prefs->getBool(QStringLiteral("isPromoDataListTourClosed"));
     if (index == 1) {
         CompanyCalls *company = Container::instance().findOrPut<CompanyCalls>(true);
-        runDetached(company->isAutoReferenceNumber(), QStringLiteral("automatic numbering off"));
+        runDetached(CompaniesRepository::switchAutoNumberingOff(), QStringLiteral("automatic numbering off"));
         Container::instance().findOrPut<OrdersController>()->clearAllItems();
         runDetached(loadSummary(Container::instance().findOrPut<DashboardsController>()), QStringLiteral("cashier summary"));
         runDetached(company->updateCompanyData(QStringLiteral("1")), QStringLiteral("inventory production on"));
@@ -308,8 +312,7 @@ Leaving readLeaving()
 
 void unregister(const Leaving &l)
 {
-    NotificationRepository *n = Container::instance().findOrPut<NotificationRepository>(true);
-    runDetached(n->setNotificationService(Flag::logout, l.email, l.accessToken, l.companySlug),
+    runDetached(NotificationRepository::registerDevice(Flag::logout, l.email, l.accessToken, l.companySlug),
                 QStringLiteral("notification service"));
 }
 } // namespace
@@ -354,4 +357,3 @@ QCoro::Task<> FancyDrawerController::signOut()
     co_return;
 }
 
-} // namespace home

@@ -1,11 +1,9 @@
-#include "modules/home/sessionrefresh.h"
+#include "modules/drawer/sessionrefresh.h"
 
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/preferences.h"
-#include "modules/home/standins.h"
-
-namespace home {
+#include "modules/standins/userrepository.h"
 
 std::optional<QDateTime> SessionRefresh::threshold(const QString &expiredAt)
 {
@@ -40,4 +38,3 @@ QCoro::Task<> SessionRefresh::initRefreshToken()
     co_await users->loginWithEmail(QStringLiteral("refresh_token"), token);
 }
 
-} // namespace home

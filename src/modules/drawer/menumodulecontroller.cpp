@@ -1,4 +1,4 @@
-#include "modules/masterdata/menumodulecontroller.h"
+#include "modules/drawer/menumodulecontroller.h"
 
 #include "core/container.h"
 #include "platform/platform.h"

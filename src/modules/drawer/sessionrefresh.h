@@ -4,8 +4,6 @@
 #include <QDateTime>
 #include <optional>
 
-namespace home {
-
 // The session refresh shared by home and the drawer: the access token is renewed with the
 // refresh token once it expires within ten minutes.
 class SessionRefresh
@@ -21,4 +19,3 @@ public:
     static QCoro::Task<> initRefreshToken();
 };
 
-} // namespace home

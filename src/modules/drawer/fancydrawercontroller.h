@@ -9,13 +9,6 @@
 
 class ConnectivityController;
 
-namespace home {
-
-class DashboardsController;
-class PromoDataController;
-class OrdersController;
-class CompanyCalls;
-class NotificationRepository;
 class MenuModuleController;
 
 // Opens the support chat; the drawer warns when it cannot.
@@ -117,4 +110,3 @@ private:
     MenuModuleController *m_menu;
 };
 
-} // namespace home

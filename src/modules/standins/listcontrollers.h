@@ -1,13 +1,11 @@
 #pragma once
-// Seams for the controllers of the master-data lists and of the company users, whose own
-// modules have not landed yet. Each keeps only what the master-data menu calls; the module
-// that brings the real controller replaces the class of the same name.
+// Until the catalogue, contacts and payment-method modules land: their list controllers, each
+// keeping only the reload the master-data menu calls. Each module replaces its class here.
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <QVariantMap>
 
 // One reload of a list: page, page size, filter and search text.
 struct ListQuery
@@ -67,16 +65,4 @@ public:
     using ListControllerSeam::ListControllerSeam;
     // The add-on form's working list of product variants.
     QVariantList productVariants;
-};
-
-// The signed-in user's rights, read from the stored role.
-class UserManagementController : public QObject
-{
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    // Stores the role's value under key (null when the role does not list it) in the map of
-    // answers and returns the map. Throws without a stored role.
-    QVariantMap isAuthorized(const QString &key);
-    QVariantMap answers;
 };

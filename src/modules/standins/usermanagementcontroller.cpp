@@ -1,4 +1,4 @@
-#include "modules/masterdata/standins.h"
+#include "modules/standins/usermanagementcontroller.h"
 
 #include "core/preferences.h"
 
