@@ -8,10 +8,13 @@
 #include "core/logging.h"
 #include "core/preferences.h"
 #include "modules/company/repositories/companiesrepository.h"
+#include "modules/notifications/controllers/notificationcontroller.h"
 #include "modules/standins/companycalls.h"
 #include "modules/standins/dashboardscontroller.h"
 #include "modules/standins/promodatacontroller.h"
 #include "modules/standins/userrepository.h"
+#include "platform/platform.h"
+#include "platform/pushservice.h"
 #include "sync/sync.h"
 #include "sync/upload.h"
 #include "ui/navigation/navigator.h"
@@ -25,6 +28,14 @@ const QString kCompanies = QStringLiteral("/companies");
 const QString kHome = QStringLiteral("/home");
 const QString kOrder = QStringLiteral("/order");
 
+// What the push service keys its in-app messages on: this build.
+QVariantMap buildTriggers()
+{
+    const Platform *platform = Platform::instance();
+    return {{QStringLiteral("version"), platform->appVersion()},
+            {QStringLiteral("version_code"), platform->buildNumber()},
+            {QStringLiteral("build_number"), QStringLiteral(POS_INTERNAL_BUILD_CODE)}};
+}
 } // namespace
 
 SplashController::SplashController(QObject *parent)
@@ -38,6 +49,14 @@ void SplashController::start()
         return;
     m_started = true;
     Clock::instance()->singleShot(kDelayMs, this, [this] { runDetached(checkToken(), QStringLiteral("start routing")); });
+}
+
+void SplashController::lockOrientation()
+{
+    const Qt::ScreenOrientations held = PlatformType::isMobile()
+                                            ? (Qt::PortraitOrientation | Qt::InvertedPortraitOrientation)
+                                            : (Qt::LandscapeOrientation | Qt::InvertedLandscapeOrientation);
+    Platform::instance()->lockOrientation(int(held));
 }
 
 Environment SplashController::chooseEnvironment(const QString &env, const QString &localUrl)
@@ -68,9 +87,13 @@ QCoro::Task<> SplashController::checkToken()
     const bool hasToken = prefs->contains(QStringLiteral("access_token"));
     const bool isGlobal = prefs->getBool(QStringLiteral("is_global"));
 
+    lockOrientation();
     // The drawer starts at its first entry.
     prefs->remove(QStringLiteral("currentIndexDrawer"));
     applyEnvironment();
+    const bool phoneOrTablet = !PlatformType::isDesktop();
+    if (phoneOrTablet)
+        runDetached(NotificationController::setUpPush(), QStringLiteral("push set-up"));
 
     Navigator &nav = Navigator::instance();
     if (!hasToken || isGlobal) {
@@ -80,12 +103,25 @@ QCoro::Task<> SplashController::checkToken()
         nav.replace(onboarding ? kOnboarding : kSignin);
         co_return;
     }
+    PushService *push = PushService::instance();
+    const QString buildCode = QStringLiteral(POS_INTERNAL_BUILD_CODE);
     if (!prefs->contains(QStringLiteral("company")) || !prefs->contains(QStringLiteral("outlet"))) {
+        if (phoneOrTablet) {
+            push->addTriggers(buildTriggers());
+            push->sendTags({{QStringLiteral("build_number"), buildCode}});
+        }
         nav.replace(kCompanies, QStringLiteral("fromSplash"));
         co_return;
     }
 
     const QJsonObject user = Json::parseObject(prefs->getString(QStringLiteral("user")).toUtf8());
+    if (phoneOrTablet) {
+        const QJsonObject company = Json::parseObject(prefs->getString(QStringLiteral("company")).toUtf8());
+        push->addTriggers(buildTriggers());
+        push->sendTags({{QStringLiteral("build_number"), buildCode},
+                        {QStringLiteral("email"), Json::text(user, QStringLiteral("email"))},
+                        {QStringLiteral("slug"), Json::text(company, QStringLiteral("slug"))}});
+    }
     UserRepository users;
     bool fetched = false;
     bool admin = false;

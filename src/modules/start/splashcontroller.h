@@ -31,6 +31,8 @@ public:
     static Environment chooseEnvironment(const QString &env, const QString &localUrl);
     // Makes the stored choice active, with the on-premise address when there is one.
     static void applyEnvironment();
+    // Phones hold portrait (either way up), every other device landscape.
+    static void lockOrientation();
 
 private:
     bool m_started = false;

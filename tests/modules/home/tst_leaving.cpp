@@ -1,5 +1,5 @@
 #include "backoffice.h"
-#include "../notifications/fakepushservice.h"
+#include "fakepushservice.h"
 #include "homefakes.h"
 #include "signedin.h"
 #include "wait.h"

@@ -1,3 +1,4 @@
+#include "fakepushservice.h"
 #include "signedinoffice.h"
 #include "wait.h"
 
@@ -13,6 +14,7 @@
 #include "modules/standins/dashboardscontroller.h"
 #include "modules/standins/promodatacontroller.h"
 #include "modules/start/startroutes.h"
+#include "platform/platform.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
 #include "sync/upload.h"
@@ -34,6 +36,16 @@ QJsonObject roleRecord(bool admin)
     return {{"id", "u-1"}, {"email", kEmail}, {"acl", QJsonObject()},
             {"role", QJsonObject{{"id", "r-1"}, {"name", admin ? "Admin" : "Kasir"}, {"is_admin", admin}}}};
 }
+
+// A device with a known version that remembers the orientation it was held in.
+class RecordingPlatform : public Platform
+{
+public:
+    QString appVersion() const override { return QStringLiteral("3.2.1"); }
+    QString buildNumber() const override { return QStringLiteral("321"); }
+    void lockOrientation(int orientations) override { locked << orientations; }
+    QList<int> locked;
+};
 
 // What the routing must leave behind.
 struct Expected
@@ -169,6 +181,70 @@ private slots:
             QVERIFY(p->contains("is_onboarding_finished"));
             QCOMPARE(p->getBool("is_onboarding_finished"), onboardingFinished);
         }
+    }
+
+    // Before routing the splash holds the orientation for the device and, on phones and tablets,
+    // enrols the device at the push service and tells it this build, the user and the company.
+    void deviceSetUp_data()
+    {
+        QTest::addColumn<Os>("os");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("session"); // "none", "no outlet", "complete"
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QVariantMap>("tags");
+
+        const int portrait = int(Qt::PortraitOrientation | Qt::InvertedPortraitOrientation);
+        const int landscape = int(Qt::LandscapeOrientation | Qt::InvertedLandscapeOrientation);
+        const QString code = QStringLiteral(POS_INTERNAL_BUILD_CODE);
+        const QVariantMap all{{"build_number", code}, {"email", kEmail}, {"slug", "toko.demo"}};
+        QTest::newRow("android phone, signed in") << Os::android << QSize(390, 844) << "complete" << portrait << all;
+        QTest::newRow("ios tablet, signed in") << Os::ios << QSize(1280, 800) << "complete" << landscape << all;
+        QTest::newRow("android tablet, no outlet")
+            << Os::android << QSize(800, 1280) << "no outlet" << landscape << QVariantMap{{"build_number", code}};
+        QTest::newRow("android phone, nobody signed in") << Os::android << QSize(390, 844) << "none" << portrait << QVariantMap();
+        QTest::newRow("linux desktop, signed in") << Os::linux << QSize(1280, 800) << "complete" << landscape << QVariantMap();
+    }
+
+    void deviceSetUp()
+    {
+        QFETCH(Os, os);
+        QFETCH(QSize, window);
+        QFETCH(QString, session);
+        QFETCH(int, orientation);
+        QFETCH(QVariantMap, tags);
+
+        SignedInOffice::User user;
+        user.outlet = session == u"no outlet" ? QString() : kOutlet;
+        QVERIFY(m_office.start(QJsonObject{{"user_roles", QJsonArray{roleRecord(true)}}}, user));
+        Preferences *p = Preferences::instance();
+        p->setString("user", QStringLiteral("{\"email\":\"%1\"}").arg(kEmail));
+        if (session == u"none")
+            p->remove("access_token");
+        InstallSettings::instance().set("prod", "ONESIGNAL_APP_ID", "app-nelto");
+        Config::reload();
+        PlatformType::setOsOverride(os);
+        PlatformType::setWindowSize(window);
+        RecordingPlatform platform;
+        Platform::setInstance(&platform);
+        FakePushService push;
+        push.subscriptionId = QStringLiteral("device-7");
+        PushService::setInstance(&push);
+
+        SplashController splash;
+        waitTask(splash.checkToken());
+        const bool phoneOrTablet = os == Os::android || os == Os::ios;
+        QCOMPARE(platform.locked, QList<int>{orientation});
+        QCOMPARE(push.appId, phoneOrTablet ? QStringLiteral("app-nelto") : QString());
+        QCOMPARE(push.foreground, phoneOrTablet);
+        QCOMPARE(p->getString("player_id"), phoneOrTablet ? QStringLiteral("device-7") : QString());
+        QCOMPARE(push.tags, tags);
+        const QVariantMap triggers{{"version", "3.2.1"}, {"version_code", "321"}, {"build_number", QStringLiteral(POS_INTERNAL_BUILD_CODE)}};
+        QCOMPARE(push.triggers, tags.isEmpty() ? QVariantMap() : triggers);
+
+        PushService::setInstance(nullptr);
+        Platform::setInstance(nullptr);
+        PlatformType::setWindowSize(QSizeF(1280, 800));
+        Config::reload();
     }
 
     void environment_data()

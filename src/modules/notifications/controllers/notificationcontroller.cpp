@@ -73,8 +73,10 @@ QCoro::Task<> NotificationController::setUpPush()
     const QString appId = Config::onesignalAppId();
     co_await push->setAppId(appId);
     const PushDeviceState state = co_await push->deviceState();
-    if (state.subscriptionId && !state.subscriptionId->isEmpty())
+    if (state.subscriptionId && !state.subscriptionId->isEmpty()) {
+        qCDebug(lcApp).noquote() << "playerId === " + *state.subscriptionId;
         Preferences::instance()->setString(QStringLiteral("player_id"), *state.subscriptionId);
+    }
 }
 
 void NotificationController::handleOpened(const QJsonObject &additionalData)

@@ -17,7 +17,7 @@ public:
     // On phones and tablets: installs the opened-message handler (on desktop nothing).
     void init();
     // On phones and tablets: the app id, the foreground display and the stored subscription id.
-    QCoro::Task<> setUpPush();
+    static QCoro::Task<> setUpPush();
 
     void handleOpened(const QJsonObject &additionalData);
 

@@ -1,5 +1,6 @@
 #pragma once
-// A push service that answers with a chosen subscription id and lets the test open a message.
+// A push service that answers with a chosen subscription id, keeps the tags and triggers it is
+// given and lets the test open a message.
 #include "platform/pushservice.h"
 
 class FakePushService : public PushService
@@ -9,6 +10,8 @@ public:
     QString appId;
     bool foreground = false;
     OpenedHandler handler;
+    QVariantMap tags;
+    QVariantMap triggers;
 
     QCoro::Task<> setAppId(QString id) override
     {
@@ -17,6 +20,8 @@ public:
     }
     QCoro::Task<PushDeviceState> deviceState() override { co_return PushDeviceState{subscriptionId}; }
     void showInForeground() override { foreground = true; }
+    void sendTags(const QVariantMap &t) override { tags.insert(t); }
+    void addTriggers(const QVariantMap &t) override { triggers.insert(t); }
     void setOpenedHandler(OpenedHandler h) override { handler = std::move(h); }
 
     // What the system does when the user opens a push message.
