@@ -1,6 +1,7 @@
 #pragma once
 // Doubles of the home module's neighbours and a download that runs until a test lets it end.
 
+#include "backoffice.h"
 #include "core/container.h"
 #include "modules/standins/dashboardscontroller.h"
 #include "modules/standins/promodatacontroller.h"
@@ -10,6 +11,7 @@
 
 #include "core/clock.h"
 #include "records/sales-invoice/salesinvoice.h"
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QUuid>
 #include <QStringList>
@@ -107,4 +109,15 @@ inline SalesInvoice unsyncedInvoice(const QString &number)
     i.synced = false;
     i.isEdit = false;
     return i;
+}
+
+// The stand-in office with the company "toko.demo", its cashier "kasir@toko.test" and, when
+// given, the company's collections ({"sales_invoices": [], ...}).
+inline void seedToko(BackOffice &office, const QJsonObject &collections = {})
+{
+    QJsonObject seed = QJsonDocument::fromJson(R"({"companies": [{"slug": "toko.demo", "name": "Toko"}],
+        "users": [{"email": "kasir@toko.test", "password": "x", "companies": ["toko.demo"]}]})").object();
+    if (!collections.isEmpty())
+        seed.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("toko.demo"), collections}});
+    office.seed(seed);
 }

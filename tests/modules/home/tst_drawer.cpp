@@ -48,8 +48,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(m_office.listen());
-        m_office.seed(QJsonDocument::fromJson(R"({"companies": [{"slug": "toko.demo", "name": "Toko"}],
-            "users": [{"email": "kasir@toko.test", "password": "x", "companies": ["toko.demo"]}]})").object());
+        seedToko(m_office);
         for (const char *name : {"/home", "/order", "/master_data"})
             Navigator::instance().addRoute(QString::fromLatin1(name), QUrl(QStringLiteral("qrc:/test/page.qml")));
         Platform::setInstance(&m_platform);

@@ -44,14 +44,11 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(m_office.listen());
-        m_office.seed(QJsonDocument::fromJson(R"({
-            "companies": [{"slug": "toko.demo", "name": "Toko"}],
-            "users": [{"email": "kasir@toko.test", "password": "x", "companies": ["toko.demo"]}],
-            "data": {"toko.demo": {"sales_invoices": [], "orders": [], "company_settings": [
+        seedToko(m_office, QJsonDocument::fromJson(R"({"sales_invoices": [], "orders": [], "company_settings": [
                 {"id": "s-image", "key": "image_url", "value": "", "type": "string"},
                 {"id": "s-unit", "key": "default.unit.id", "value": "u-7", "type": "string"},
-                {"id": "s-discount", "key": "default.final_discount.type", "value": "after_taxes", "type": "string"}]}}})")
-                          .object());
+                {"id": "s-discount", "key": "default.final_discount.type", "value": "after_taxes", "type": "string"}]})")
+                               .object());
         m_office.route("POST", "/sales_invoices", [this](const Request &r) {
             return Reply::json(*m_office.insert(r.slug, "sales_invoices", r.json().toObject(), r.userEmail));
         });

@@ -48,9 +48,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(m_office.listen());
-        m_office.seed(QJsonDocument::fromJson(R"({"companies": [{"slug": "toko.demo", "name": "Toko"}],
-            "users": [{"email": "kasir@toko.test", "password": "x", "companies": ["toko.demo"]}],
-            "data": {"toko.demo": {"sales_invoices": [], "orders": []}}})").object());
+        seedToko(m_office, QJsonDocument::fromJson(R"({"sales_invoices": [], "orders": []})").object());
         // The device is known to the push service; the notification service is the back office's.
         m_push.subscriptionId = QStringLiteral("device-7");
         PushService::setInstance(&m_push);

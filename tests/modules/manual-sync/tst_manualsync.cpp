@@ -1,6 +1,7 @@
 // The manual-sync screen: how a progress row reads (percentage, date, colours), the header's
 // last sync, "sync now" while a download runs and after an offline failure, the back arrow,
 // and the page at three sizes.
+#include "quickitems.h"
 #include "modules/drawer/fancydrawercontroller.h"
 #include "modules/manual-sync/manualsynccontroller.h"
 #include "modules/manual-sync/manualsyncroutes.h"
@@ -39,17 +40,6 @@ ManualSync row(std::optional<qint64> page, std::optional<qint64> totalPages, boo
     r.pageContext.page = page;
     r.pageContext.totalPages = totalPages;
     return r;
-}
-
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 QVariantMap rowOf(const ManualSyncController &c, const QString &key)

@@ -1,5 +1,6 @@
 // The master-data menu: tiles and selection, the rights behind the add buttons, what returning
 // from a screen starts, the back guard, the controllers' lifetimes, and the page's layout.
+#include "quickitems.h"
 #include "modules/masterdata/masterdatacontroller.h"
 #include "modules/masterdata/masterdataroutes.h"
 #include "modules/drawer/menumodulecontroller.h"
@@ -56,18 +57,6 @@ void storeRole(const QJsonObject &acl, bool isAdmin = false)
 const QStringList targetRoutes{"/products",       "/contacts",    "/payment_method_view",        "/variant_master",
                                "/addon",          "/promo_data",  "/product/products_form_view", "/package_form_view",
                                "/add_contact",    "/variant_create", "/addon_create"};
-
-// Items of views (delegates) are found through the visual tree.
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 class FakePlatform : public Platform
 {

@@ -1,4 +1,5 @@
 // The inbox controller and its two screens, against the stand-in notification service.
+#include "quickitems.h"
 #include "notificationoffice.h"
 #include "wait.h"
 
@@ -23,19 +24,6 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_NotificationsPlugin)
 namespace {
 const QUrl kInboxPage(QStringLiteral("qrc:/qt/qml/NeltoPos/Notifications/NotificationView.qml"));
 const QUrl kDetailPage(QStringLiteral("qrc:/qt/qml/NeltoPos/Notifications/NotificationDetail.qml"));
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 QColor colorOf(QQuickItem *item)
 {

@@ -1,3 +1,4 @@
+#include "quickitems.h"
 #include "core/container.h"
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
@@ -35,23 +36,10 @@ class TestOnboarding : public QObject
         return view;
     }
 
-    // The pages of a swipe view sit in its visual tree only, so the search walks that tree.
-    static QQuickItem *find(QQuickItem *from, const QString &name)
-    {
-        if (!from)
-            return nullptr;
-        if (from->objectName() == name)
-            return from;
-        for (QQuickItem *child : from->childItems()) {
-            if (QQuickItem *found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
 
     static QQuickItem *item(QQuickView &view, const char *name)
     {
-        return find(qobject_cast<QQuickItem *>(view.rootObject()), QString::fromLatin1(name));
+        return findItem(qobject_cast<QQuickItem *>(view.rootObject()), QString::fromLatin1(name));
     }
 
     static void tap(QQuickView &view, QQuickItem *target)
@@ -109,8 +97,8 @@ private slots:
 
         auto view = show(size.width(), size.height());
         QVERIFY(view);
-        QQuickItem *first = find(item(*view, "page1"), "picture");
-        QQuickItem *second = find(item(*view, "page2"), "picture");
+        QQuickItem *first = findItem(item(*view, "page1"), "picture");
+        QQuickItem *second = findItem(item(*view, "page2"), "picture");
         QVERIFY(first && second);
         QCOMPARE(second->property("source").toUrl().fileName(), secondPicture);
         QCOMPARE(second->property("fillMode").toInt(), secondFill);
