@@ -5,6 +5,7 @@
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/lang.h"
+#include "core/logging.h"
 #include "core/models/company.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
@@ -16,6 +17,7 @@
 #include "modules/standins/dashboardscontroller.h"
 #include "modules/standins/orderscontroller.h"
 #include "modules/standins/promodatacontroller.h"
+#include "platform/externalsignin.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
 #include "sync/sync.h"
@@ -24,6 +26,7 @@
 
 #include <QDesktopServices>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTimer>
 #include <cmath>
 
@@ -350,6 +353,19 @@ QCoro::Task<> FancyDrawerController::signOut()
         prefs->setBool(keptFlags.at(i), flags.at(i));
     prefs->setBool(QStringLiteral("is_onboarding_finished"), true);
     MixPanelAnalytic::logout();
+    if (PlatformType::isAndroid()) {
+        QPointer<FancyDrawerController> self(this);
+        try {
+            co_await ExternalSignIn::instance()->signOut();
+        } catch (const std::exception &e) {
+            // The device's own account stays signed in; the application signs out all the same.
+            qCWarning(lcApp).noquote() << "external sign-out failed:" << e.what();
+        }
+        if (!self) {
+            Navigator::instance().clearAndPush(kSignin);
+            co_return;
+        }
+    }
     m_currentIndex = 0;
     m_companyName.clear();
     emit changed();

@@ -9,6 +9,7 @@
 #include "core/preferences.h"
 #include "modules/drawer/fancydrawercontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
+#include "platform/externalsignin.h"
 #include "store/dbprovider.h"
 #include "sync/upload.h"
 #include "ui/navigation/navigator.h"
@@ -25,6 +26,21 @@ const QString kSlug = QStringLiteral("toko.demo");
 const QString kCompany = QStringLiteral(
     R"({"id":"c1","slug":"toko.demo","email":"owner@toko.test","company":{"name":"Toko","slug":"toko.demo"}})");
 const QString kOutlet = QStringLiteral(R"({"id":"d1","name":"Kedai"})");
+
+// The phone's own account service; counts its sign-outs and can refuse them.
+class RecordingExternalSignIn : public ExternalSignIn
+{
+public:
+    int signOuts = 0;
+    bool fails = false;
+    QCoro::Task<> signOut() override
+    {
+        ++signOuts;
+        if (fails)
+            throw std::runtime_error("account service unavailable");
+        co_return;
+    }
+};
 
 QMap<QString, QString> snapshot()
 {
@@ -248,6 +264,36 @@ private slots:
         QCOMPARE(body.value("email").toString(), QStringLiteral("owner@toko.test"));
         QCOMPARE(body.value("companyid").toString(), QStringLiteral("toko"));
         QVERIFY(!posted.at(0).headers.contains("slug"));
+    }
+
+    // On Android the sign-out also leaves the phone's account service; its failure stops nothing.
+    void externalSignOut_data()
+    {
+        QTest::addColumn<Os>("os");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<int>("signOuts");
+        QTest::newRow("android") << Os::android << false << 1;
+        QTest::newRow("android, service fails") << Os::android << true << 1;
+        QTest::newRow("ios") << Os::ios << false << 0;
+        QTest::newRow("linux") << Os::linux << false << 0;
+    }
+
+    void externalSignOut()
+    {
+        QFETCH(Os, os);
+        QFETCH(bool, fails);
+        QFETCH(int, signOuts);
+        PlatformType::setOsOverride(os);
+        RecordingExternalSignIn service;
+        service.fails = fails;
+        ExternalSignIn::setInstance(&service);
+        if (fails)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("external sign-out failed"));
+        waitTask(m_drawer->signOut());
+        ExternalSignIn::setInstance(nullptr);
+        QCOMPARE(service.signOuts, signOuts);
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/signin"));
+        QVERIFY(Preferences::instance()->getBool("is_onboarding_finished"));
     }
 
     // An unsent sale and order stay through a switch and a sign-out, and go up once the same
