@@ -12,11 +12,22 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 int main(int argc, char *argv[])
 {
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // POS_OS=android|ios|linux|windows|macos: behave as on that system (onboarding, bell, phone
+    // layouts), a developer aid for demos and pictures; set before anything asks for the system.
+    if (const QString os = env.value(QStringLiteral("POS_OS")); !os.isEmpty()) {
+        const std::optional<Os> named = PlatformType::osNamed(os);
+        if (!named) {
+            std::fprintf(stderr, "POS_OS must be one of android, ios, linux, windows, macos, not '%s'\n", qPrintable(os));
+            return 2;
+        }
+        PlatformType::setOsOverride(named);
+    }
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -308,3 +308,16 @@ void PlatformType::setOsOverride(std::optional<Os> os)
 {
     g_osOverride = os;
 }
+
+std::optional<Os> PlatformType::osNamed(const QString &name)
+{
+    static const QHash<QString, Os> names{{QStringLiteral("android"), Os::android},
+                                          {QStringLiteral("ios"), Os::ios},
+                                          {QStringLiteral("linux"), Os::linux},
+                                          {QStringLiteral("windows"), Os::windows},
+                                          {QStringLiteral("macos"), Os::macOS}};
+    const auto found = names.constFind(name.toLower());
+    if (found == names.constEnd())
+        return std::nullopt;
+    return *found;
+}

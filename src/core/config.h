@@ -88,4 +88,7 @@ public:
     static void setWindowSize(const QSizeF &size);
     // Tests pretend to run on another system.
     static void setOsOverride(std::optional<Os> os);
+    // The system a developer asks the app to pretend to run on: "android", "ios", "linux",
+    // "windows" or "macos" in any case; nothing for any other text.
+    static std::optional<Os> osNamed(const QString &name);
 };

@@ -111,6 +111,10 @@ private slots:
     void framing();
     void program();
     void programLog();
+    void programFaults_data();
+    void programFaults();
+    void programRefusesFaults_data();
+    void programRefusesFaults();
 
 private:
     HttpResult signInAs(const QString &email, const QString &password);
@@ -692,6 +696,95 @@ void TestBackOfficeServer::programLog()
 
     process.terminate();
     QVERIFY(process.waitForFinished(5000));
+}
+
+void TestBackOfficeServer::programFaults_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("atLeastMs");
+    QTest::addColumn<int>("underMs");  // 0: no bound
+
+    const QString fail = QStringLiteral("--fail-path");
+    const QString delay = QStringLiteral("--page-delay-ms");
+    QTest::newRow("failing path") << QStringList{fail, QStringLiteral("/taxes")} << QStringLiteral("/taxes?page=1") << 500 << 0 << 0;
+    QTest::newRow("pattern covers the whole path")
+        << QStringList{fail, QStringLiteral("/tax")} << QStringLiteral("/taxes?page=1") << 200 << 0 << 0;
+    QTest::newRow("pattern with a group")
+        << QStringList{fail, QStringLiteral("/vemo/product_(catalogs|add_ons)")}
+        << QStringLiteral("/vemo/product_catalogs?includes[products]=true&page=1") << 500 << 0 << 0;
+    QTest::newRow("repeated, second pattern")
+        << QStringList{fail, QStringLiteral("/units"), fail, QStringLiteral("/taxes")} << QStringLiteral("/taxes") << 500 << 0 << 0;
+    QTest::newRow("list page held")
+        << QStringList{delay, QStringLiteral("400")} << QStringLiteral("/units?includes[convertions]=true&page=1&per_page=5") << 200
+        << 400 << 0;
+    QTest::newRow("no page asked, not held") << QStringList{delay, QStringLiteral("3000")} << QStringLiteral("/departments") << 200
+                                             << 0 << 2000;
+    QTest::newRow("per_page alone is no page") << QStringList{delay, QStringLiteral("3000")}
+                                               << QStringLiteral("/departments?per_page=5") << 200 << 0 << 2000;
+    QTest::newRow("failure answers at once, not held")
+        << QStringList{delay, QStringLiteral("3000"), fail, QStringLiteral("/taxes")} << QStringLiteral("/taxes?page=1") << 500 << 0
+        << 2000;
+}
+
+void TestBackOfficeServer::programFaults()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, target);
+    QFETCH(int, status);
+    QFETCH(int, atLeastMs);
+    QFETCH(int, underMs);
+
+    QProcess process;
+    const QString api = startProgram(process, QStringList{QStringLiteral("--demo")} + arguments);
+    QVERIFY(api.endsWith(QStringLiteral("/api/v2")));
+    const QString month = QDateTime::currentDateTime().toString(QStringLiteral("MMyy"));
+    const HttpResult me = m_client->sendTo(
+        "GET", QUrl(api + QStringLiteral("/me")), {},
+        {{"Authorization", "Bearer " + basic(QStringLiteral("admin@demo.test"), QStringLiteral("admin1234"))},
+         {"client", clientHeader(m_bo->clientId(), month, m_bo->clientSecret())}});
+    QCOMPARE(me.status, 200);
+    m_client->token = me.object().value("access_token").toString();
+    m_client->slug = QStringLiteral("toko-demo.demo");
+
+    const HttpResult r = m_client->sendTo("GET", QUrl(api + target));
+    QCOMPARE(r.status, status);
+    QVERIFY(r.isJson());
+    QVERIFY2(r.elapsedMs >= atLeastMs, qPrintable(QString::number(r.elapsedMs)));
+    if (underMs > 0)
+        QVERIFY2(r.elapsedMs < underMs, qPrintable(QString::number(r.elapsedMs)));
+
+    process.terminate();
+    QVERIFY(process.waitForFinished(5000));
+}
+
+void TestBackOfficeServer::programRefusesFaults_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("delay not a number") << QStringList{QStringLiteral("--page-delay-ms"), QStringLiteral("soon")}
+                                        << QStringLiteral("invalid page delay: soon");
+    QTest::newRow("delay negative") << QStringList{QStringLiteral("--page-delay-ms"), QStringLiteral("-5")}
+                                    << QStringLiteral("invalid page delay: -5");
+    QTest::newRow("pattern broken") << QStringList{QStringLiteral("--fail-path"), QStringLiteral("/taxes(")}
+                                    << QStringLiteral("invalid path pattern: /taxes(");
+    QTest::newRow("pattern empty") << QStringList{QStringLiteral("--fail-path"), QString()}
+                                   << QStringLiteral("invalid path pattern: ");
+}
+
+void TestBackOfficeServer::programRefusesFaults()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    QProcess process;
+    process.start(QStringLiteral(POS_BACKOFFICE_PROGRAM), QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
+    QVERIFY(process.waitForFinished(5000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY(process.readAllStandardOutput().isEmpty());  // never listened
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.startsWith(said), qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestBackOfficeServer)

@@ -127,6 +127,31 @@ private slots:
         PlatformType::setOsOverride(std::nullopt);
     }
 
+    void osNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("expected"); // -1: refused
+        QTest::newRow("android") << QStringLiteral("android") << int(Os::android);
+        QTest::newRow("ios") << QStringLiteral("ios") << int(Os::ios);
+        QTest::newRow("linux") << QStringLiteral("linux") << int(Os::linux);
+        QTest::newRow("windows") << QStringLiteral("windows") << int(Os::windows);
+        QTest::newRow("macos") << QStringLiteral("macos") << int(Os::macOS);
+        QTest::newRow("any case") << QStringLiteral("macOS") << int(Os::macOS);
+        QTest::newRow("unknown") << QStringLiteral("beos") << -1;
+        QTest::newRow("not offered") << QStringLiteral("fuchsia") << -1;
+        QTest::newRow("the enum's text") << QStringLiteral("Os.android") << -1;
+        QTest::newRow("padded") << QStringLiteral(" android") << -1;
+        QTest::newRow("empty") << QString() << -1;
+    }
+
+    void osNamed()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, expected);
+        const std::optional<Os> os = PlatformType::osNamed(name);
+        QCOMPARE(os ? int(*os) : -1, expected);
+    }
+
 private:
     QTemporaryDir m_dir;
 };

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -45,7 +46,8 @@ void quitOnTermination(QCoreApplication &app)
 }
 
 // Signs email in for a client whose preferences live in file: its session, the user's first
-// company and that company's first outlet, as a sign-in and a company choice would leave them.
+// company and that company's first outlet, as a sign-in and a company choice would leave them,
+// and the push device of the seeded inbox.
 bool signInClient(BackOffice &office, const QString &email, const QString &file, QTextStream &err)
 {
     QFile fixture(QStringLiteral(":/backoffice/demo.json"));
@@ -83,6 +85,8 @@ bool signInClient(BackOffice &office, const QString &email, const QString &file,
     prefs.setValue(QStringLiteral("company"), text(QJsonObject{{"slug", slug}, {"email", user.value("email")}, {"company", company}}));
     prefs.setValue(QStringLiteral("outlet"), text(outlets.first()));
     prefs.setValue(QStringLiteral("is_onboarding_finished"), true);
+    // The device whose inbox the notification service holds, as a push enrolment would leave it.
+    prefs.setValue(QStringLiteral("player_id"), QStringLiteral("seed-player"));
     prefs.sync();
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return prefs.status() == QSettings::NoError;
@@ -119,7 +123,14 @@ int main(int argc, char *argv[])
                                           QStringLiteral("EMAIL"));
     const QCommandLineOption prefsOption(QStringLiteral("client-preferences"), QStringLiteral("The client's preferences file."),
                                          QStringLiteral("FILE"));
-    parser.addOptions({portOption, dbOption, seedOption, demoOption, idOption, secretOption, logOption, signInOption, prefsOption});
+    const QCommandLineOption pageDelayOption(QStringLiteral("page-delay-ms"),
+                                             QStringLiteral("Hold every answer to a list page (a query with page=) this long, so a download can be watched."),
+                                             QStringLiteral("MS"));
+    const QCommandLineOption failPathOption(QStringLiteral("fail-path"),
+                                            QStringLiteral("Answer 500 to every request whose path after /api/v2 matches REGEX (whole path); may be repeated."),
+                                            QStringLiteral("REGEX"));
+    parser.addOptions({portOption, dbOption, seedOption, demoOption, idOption, secretOption, logOption, signInOption, prefsOption,
+                       pageDelayOption, failPathOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -130,7 +141,32 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    int pageDelayMs = 0;
+    if (parser.isSet(pageDelayOption)) {
+        bool delayOk = false;
+        pageDelayMs = parser.value(pageDelayOption).toInt(&delayOk);
+        if (!delayOk || pageDelayMs < 0) {
+            err << "invalid page delay: " << parser.value(pageDelayOption) << Qt::endl;
+            return 2;
+        }
+    }
+    for (const QString &pattern : parser.values(failPathOption)) {
+        const QRegularExpression re(pattern);
+        if (pattern.isEmpty() || !re.isValid()) {
+            err << "invalid path pattern: " << pattern << (re.isValid() ? QString() : QStringLiteral(" (") + re.errorString() + u')')
+                << Qt::endl;
+            return 2;
+        }
+    }
+
     BackOffice backOffice(parser.value(dbOption));
+    // Failures are added first: the first matching fault wins, so a failing page is not merely slow.
+    for (const QString &pattern : parser.values(failPathOption)) {
+        backOffice.addFault(QString(), pattern,
+                            Fault{.times = -1, .status = 500, .body = Reply::error(500, QStringLiteral("Internal server error")).body});
+    }
+    if (pageDelayMs > 0)
+        backOffice.addFault(QStringLiteral("GET"), QString(), Fault{.times = -1, .delayMs = pageDelayMs, .queryPattern = QStringLiteral("(^|&)page=")});
     if (parser.isSet(idOption))
         backOffice.setClientId(parser.value(idOption));
     if (parser.isSet(secretOption))
