@@ -117,6 +117,33 @@ private slots:
         QCOMPARE(depth(), pages);
     }
 
+    // The kit's question shown through the navigator answers with its buttons.
+    void questionsAnswerWithTheirButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QVariant>("result");
+        QTest::newRow("confirm") << "confirm" << QVariant(true);
+        QTest::newRow("cancel") << "cancel" << QVariant(false);
+    }
+
+    void questionsAnswerWithTheirButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QVariant, result);
+        Navigator &nav = Navigator::instance();
+        const int routes = nav.depth();
+        auto asked = nav.showDialog(QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/ModalAlertGlobal.qml")),
+                                    {{"objectName", "question"}, {"title", "Leave?"}, {"cancelText", "Stay"},
+                                     {"confirmText", "Leave"}});
+        QObject *question = nullptr;
+        QTRY_VERIFY((question = m_window->findChild<QObject *>(QStringLiteral("question")))
+                    && question->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(question, qPrintable(button)));
+        QCOMPARE(waitTask(std::move(asked)), result);
+        QCOMPARE(nav.depth(), routes);
+        QTRY_VERIFY(!m_window->findChild<QObject *>(QStringLiteral("question")));
+    }
+
     // A page pushed over a dialog covers it until the page closes.
     void pageOverADialog()
     {

@@ -131,6 +131,11 @@ ApplicationWindow {
             if (!entry.gone && !entry.hidden)
                 Navigator.close()
         })
+        // A question (the kit's alerts) answers with its buttons: confirm true, cancel false.
+        if (popup.confirm !== undefined)
+            popup.confirm.connect(function() { if (!entry.gone) Navigator.close(true) })
+        if (popup.cancel !== undefined)
+            popup.cancel.connect(function() { if (!entry.gone) Navigator.close(false) })
         entries.push(entry)
         popup.open()
     }

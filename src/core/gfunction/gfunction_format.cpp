@@ -58,6 +58,15 @@ QString qtPattern(const QString &pattern, const QString &locale)
             i += run;
             continue;
         }
+        // The weekday: "EEEE" in full, shorter runs abbreviated (Qt spells them with "d").
+        if (!quoted && c == u'E') {
+            qsizetype run = 0;
+            while (i + run < pattern.size() && pattern.at(i + run) == u'E')
+                ++run;
+            out.append(run >= 4 ? QStringLiteral("dddd") : QStringLiteral("ddd"));
+            i += run;
+            continue;
+        }
         // The day half reads in capitals ("02.05 PM"); Qt's "a" would write "pm".
         if (!quoted && c == u'a') {
             while (i < pattern.size() && pattern.at(i) == u'a')

@@ -99,6 +99,8 @@ QCoro::Task<> MasterDataController::downloadSet(QString setKey)
     return downloader()(std::move(setKey));
 }
 
+const QString MasterData::exitDialogPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/ModalAlertGlobal.qml");
+
 MasterData::MasterData(QObject *parent)
     : QObject(parent)
     , m_controller(Container::instance().findOrPut<MasterDataController>(true))
@@ -206,21 +208,13 @@ bool MasterData::onBack()
     const QVariantMap properties{{QStringLiteral("title"), Lang::t(QStringLiteral("exit_confirmation"))},
                                  {QStringLiteral("message"), QString()},
                                  {QStringLiteral("cancelText"), Lang::t(QStringLiteral("stay_on_page"))},
-                                 {QStringLiteral("confirmText"), Lang::t(QStringLiteral("exit"))},
-                                 {QStringLiteral("screen"), QVariant::fromValue<QObject *>(this)}};
+                                 {QStringLiteral("confirmText"), Lang::t(QStringLiteral("exit"))}};
     auto ask = [](QVariantMap props) -> QCoro::Task<> {
-        const QVariant answer =
-            co_await Navigator::instance().showDialog(QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/MasterData/ExitConfirmation.qml")),
-                                                      props);
+        const QVariant answer = co_await Navigator::instance().showDialog(QUrl(exitDialogPage), props);
         // Only Android lets an app close itself; elsewhere the window's own guard does.
-        if (answer.toString() == u"exit" && PlatformType::isAndroid())
+        if (answer.toBool() && PlatformType::isAndroid())
             QCoreApplication::quit();
     };
     runDetached(ask(properties), QStringLiteral("exit confirmation"));
     return true;
-}
-
-void MasterData::answerExit(bool exit)
-{
-    Navigator::instance().close(exit ? QVariant(QStringLiteral("exit")) : QVariant());
 }

@@ -80,10 +80,10 @@ public:
     // "add_on"), not waited for.
     Q_INVOKABLE void add(const QString &action);
 
+    // The kit's question, answering true for "exit".
+    static const QString exitDialogPage;
     // Opens the exit confirmation over the screen; the screen itself stays.
     Q_INVOKABLE bool onBack();
-    // The confirmation's answer.
-    Q_INVOKABLE void answerExit(bool exit);
 
 private:
     bool granted(const QString &right) const;

@@ -195,6 +195,12 @@ private slots:
         const QDateTime afternoon(QDate(2025, 8, 17), QTime(14, 5));
         QCOMPARE(GFunction::formatDate(afternoon, "dd MMM yyyy - hh.mm a"), QStringLiteral("17 Aug 2025 - 02.05 PM"));
         QCOMPARE(GFunction::formatDate(afternoon, "HH:mm 'at' a"), QStringLiteral("14:05 at PM"));
+        // "E" is the weekday, in full from four letters on.
+        QCOMPARE(GFunction::formatDate(afternoon, "EEEE, d MMMM y hh.mm a"), QStringLiteral("Sunday, 17 August 2025 02.05 PM"));
+        QCOMPARE(GFunction::formatDate(afternoon, "EEE d/M"), QStringLiteral("Sun 17/8"));
+        Lang::instance()->setLanguage("id");
+        QCOMPARE(GFunction::formatDate(afternoon, "EEEE, d MMMM y"), QStringLiteral("Minggu, 17 Agustus 2025"));
+        Lang::instance()->setLanguage("en");
     }
 
     void convertDateToLocalTime()

@@ -330,27 +330,10 @@ private slots:
                  Lang::t(QStringLiteral("stay_on_page")));
         QCOMPARE(Navigator::instance().depth(), 2);
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/master_data"));
-        screen.answerExit(false);
+        QCOMPARE(pushed.at(0).at(0).toUrl(), QUrl(MasterData::exitDialogPage));
+        Navigator::instance().close(false); // "stay_on_page"
         QCOMPARE(Navigator::instance().depth(), 1);
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/master_data"));
-
-        // The dialog page built with those properties shows and answers through the screen.
-        screen.onBack();
-        QQuickView view;
-        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        view.setInitialProperties(pushed.at(1).at(1).toMap());
-        view.setSource(pushed.at(1).at(0).toUrl());
-        QVERIFY2(view.status() == QQuickView::Ready,
-                 qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
-        view.resize(800, 600);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QObject *alert = view.rootObject()->findChild<QObject *>(QStringLiteral("exitConfirmation"));
-        QVERIFY(alert);
-        QTRY_VERIFY(alert->property("opened").toBool());
-        QCOMPARE(alert->property("confirmText").toString(), Lang::t(QStringLiteral("exit")));
-        QMetaObject::invokeMethod(alert, "confirm");
-        QCOMPARE(Navigator::instance().depth(), 1);
     }
 
     // The seven controllers outlive the screen and keep the selection; the connectivity the
