@@ -144,6 +144,26 @@ private slots:
         QTRY_VERIFY(!m_window->findChild<QObject *>(QStringLiteral("question")));
     }
 
+    // A question that closes itself and opens a page keeps that page: its own answer came first.
+    void questionOpeningAPage()
+    {
+        Navigator &nav = Navigator::instance();
+        nav.clearAndPush("/home");
+        QTRY_COMPARE(shown(), QStringLiteral("page:/home"));
+        nav.goDialog(QUrl::fromLocalFile(QFINDTESTDATA("pages/QuestionThatNavigates.qml")));
+        QObject *question = nullptr;
+        QTRY_VERIFY((question = m_window->findChild<QObject *>(QStringLiteral("navigatingQuestion")))
+                    && question->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(question, "confirm"));
+        QTRY_COMPARE(shown(), QStringLiteral("page:/products"));
+        QCOMPARE(nav.currentName(), QStringLiteral("/products"));
+        QTest::qWait(400); // past the transition: nothing closes it afterwards
+        QCOMPARE(nav.currentName(), QStringLiteral("/products"));
+        QCOMPARE(nav.stackNames(), QStringList({"/home", "/products"}));
+        nav.close();
+        QTRY_COMPARE(shown(), QStringLiteral("page:/home"));
+    }
+
     // A page pushed over a dialog covers it until the page closes.
     void pageOverADialog()
     {

@@ -129,13 +129,14 @@ ApplicationWindow {
         // Closed by the user (Escape, a tap beside it): the route closes too, without a value.
         popup.closed.connect(function() {
             if (!entry.gone && !entry.hidden)
-                Navigator.close()
+                Navigator.answer(entry.id)
         })
-        // A question (the kit's alerts) answers with its buttons: confirm true, cancel false.
+        // A question (the kit's alerts) answers with its buttons: confirm true, cancel false. A
+        // dialog that closed itself in its own handler has answered already.
         if (popup.confirm !== undefined)
-            popup.confirm.connect(function() { if (!entry.gone) Navigator.close(true) })
+            popup.confirm.connect(function() { Navigator.answer(entry.id, true) })
         if (popup.cancel !== undefined)
-            popup.cancel.connect(function() { if (!entry.gone) Navigator.close(false) })
+            popup.cancel.connect(function() { Navigator.answer(entry.id, false) })
         entries.push(entry)
         popup.open()
     }

@@ -281,6 +281,13 @@ void Navigator::pageFailed(int id)
     finish(*top, QVariant(), false);
 }
 
+void Navigator::answer(int id, const QVariant &result)
+{
+    if (m_stack.empty() || m_stack.back()->id != id)
+        return;
+    close(result);
+}
+
 QCoro::Task<QVariant> Navigator::showDialog(QUrl page, QVariantMap properties)
 {
     const QString below = m_stack.empty() ? QString() : nameOf(*m_stack.back());

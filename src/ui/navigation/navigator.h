@@ -80,6 +80,10 @@ public:
     // The view could not build the page of route id (just pushed or replaced): the route leaves
     // the stack, its caller gets an empty result, the screen below stays.
     Q_INVOKABLE void pageFailed(int id);
+    // Route id (a dialog) answers: it closes with result when it is still the top route; an answer
+    // that comes after the dialog already closed itself, or after something was pushed over it,
+    // changes nothing.
+    Q_INVOKABLE void answer(int id, const QVariant &result = {});
 
     QString currentName() const;
     QString previousName() const;
