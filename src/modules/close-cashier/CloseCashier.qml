@@ -24,8 +24,10 @@ Rectangle {
         color: Theme.divider
     }
 
-    // One row of the summary: the label on the left, the value right-aligned; both may wrap.
-    component SummaryRow: RowLayout {
+    // One row of the summary: the label on the left, the value right-aligned in at most a little
+    // over half the row; both wrap within their parts.
+    component SummaryRow: Item {
+        id: row
         property string label
         property string value
         property color labelColor: Theme.darkText
@@ -37,23 +39,27 @@ Rectangle {
         Layout.fillWidth: true
         Layout.topMargin: 4
         Layout.bottomMargin: 4
-        spacing: 16
+        implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight)
         Text {
-            Layout.fillWidth: true
-            text: parent.label
-            color: parent.labelColor
+            id: labelText
+            anchors.left: parent.left
+            width: Math.max(0, row.width - valueText.width - 16)
+            text: row.label
+            color: row.labelColor
             font.family: Theme.fontFamily
-            font.pixelSize: parent.labelSize
-            font.weight: parent.labelWeight
+            font.pixelSize: row.labelSize
+            font.weight: row.labelWeight
             wrapMode: Text.Wrap
         }
         Text {
-            Layout.maximumWidth: parent.width * 0.55
-            text: parent.value
-            color: parent.valueColor
+            id: valueText
+            anchors.right: parent.right
+            width: Math.min(implicitWidth, row.width * 0.55)
+            text: row.value
+            color: row.valueColor
             font.family: Theme.fontFamily
-            font.pixelSize: parent.valueSize
-            font.weight: parent.valueWeight
+            font.pixelSize: row.valueSize
+            font.weight: row.valueWeight
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.Wrap
         }
