@@ -59,12 +59,19 @@ Order storedOrder(const QJsonObject &patch = {})
     return Order::fromJson(merged(fixture(QStringLiteral("order_stored.json")), patch));
 }
 
-// Nested records the body carries in their own writers' form are taken from those writers.
+// Nested records the body carries in their own writers' form are taken from those writers; the keys
+// a fixture's promotion spells out beside "<other keys>" (its currency) are compared as written there.
 QJsonArray withPromoWriter(QJsonArray usedPromos, const QList<UsedPromo> &promos)
 {
     for (qsizetype i = 0; i < usedPromos.size(); ++i) {
         QJsonObject p = usedPromos.at(i).toObject();
-        p.insert(QStringLiteral("promo"), promos.at(i).promo.toJson());
+        QJsonObject promo = promos.at(i).promo.toJson();
+        const QJsonObject pinned = p.value(QStringLiteral("promo")).toObject();
+        for (auto it = pinned.begin(); it != pinned.end(); ++it) {
+            if (it.key() != u"<other keys>")
+                promo.insert(it.key(), it.value());
+        }
+        p.insert(QStringLiteral("promo"), promo);
         usedPromos.replace(i, p);
     }
     return usedPromos;

@@ -1,5 +1,6 @@
 #include "core/json.h"
 #include "records/order/orderitems.h"
+#include "records/reference/currency.h"
 
 ProductItems ProductItems::fromJson(const QJsonObject &json)
 {
@@ -78,4 +79,17 @@ QJsonObject UsedPromo::toJson() const
     return {{QStringLiteral("id"), Json::orNull(id)},
             {QStringLiteral("parent_line_number"), Json::orNull(parentLineNumber)},
             {QStringLiteral("promo"), promo.toJson()}};
+}
+
+QJsonArray usedPromosBody(const QList<UsedPromo> &promos)
+{
+    QJsonArray out;
+    for (const UsedPromo &used : promos) {
+        QJsonObject o = used.toJson();
+        QJsonObject promo = o.value(QStringLiteral("promo")).toObject();
+        promo.insert(QStringLiteral("currency"), Currency::fromJson(used.promo.currency).toJson());
+        o.insert(QStringLiteral("promo"), promo);
+        out.append(o);
+    }
+    return out;
 }

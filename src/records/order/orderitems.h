@@ -60,3 +60,7 @@ struct UsedPromo
     static UsedPromo fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
 };
+
+// The applied promotions as the sale and order uploads send them: each promotion's currency goes
+// out through the currency record's writer, whole, rather than as the object received.
+QJsonArray usedPromosBody(const QList<UsedPromo> &promos);

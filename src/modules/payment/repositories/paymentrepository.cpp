@@ -154,7 +154,7 @@ QJsonObject saleBody(const SalesInvoice &sale, bool forEdit)
                   {QStringLiteral("description"), sale.description},
                   {QStringLiteral("is_recalculated"), sale.isRecalculated},
                   {QStringLiteral("line_items"), saleLines(sale, forEdit)},
-                  {QStringLiteral("used_promos"), JsonList::write(sale.usedPromos)},
+                  {QStringLiteral("used_promos"), usedPromosBody(sale.usedPromos)},
                   {QStringLiteral("dine_in_table_code"), Json::orNull(sale.dineInTableCode)},
                   {QStringLiteral("dine_in_tables"), JsonList::write(sale.dineInTables)},
                   {QStringLiteral("others"), JsonList::write(sale.others)},

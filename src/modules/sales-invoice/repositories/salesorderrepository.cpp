@@ -130,7 +130,7 @@ QJsonObject SalesOrderRepository::orderBody(const Order &order, bool forEdit)
                   {QStringLiteral("dine_in_tables"), JsonList::write(order.dineInTables)},
                   {QStringLiteral("order_type"), order.orderType},
                   {QStringLiteral("others"), forEdit ? editedOthers(order) : JsonList::write(order.others)},
-                  {QStringLiteral("used_promos"), JsonList::write(order.usedPromos)}};
+                  {QStringLiteral("used_promos"), usedPromosBody(order.usedPromos)}};
     if (forEdit)
         o.insert(QStringLiteral("id"), order.id);
     return o;
