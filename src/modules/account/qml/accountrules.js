@@ -20,7 +20,15 @@ function isWebAddress(text) {
 
 // Characters as the user sees them: a surrogate pair is one.
 function characterCount(text) {
-    return Array.from(text).length
+    let count = 0
+    for (let i = 0; i < text.length; ++i) {
+        const unit = text.charCodeAt(i)
+        const next = i + 1 < text.length ? text.charCodeAt(i + 1) : 0
+        if (unit >= 0xD800 && unit <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF)
+            ++i
+        ++count
+    }
+    return count
 }
 
 function passwordError(text) {
