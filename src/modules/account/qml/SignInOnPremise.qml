@@ -110,6 +110,8 @@ Item {
                 InputFieldCustom {
                     id: passwordField
                     objectName: "passwordField"
+                    // Room for the length message on two lines.
+                    maxHeight: 110
                     width: parent.width
                     hintText: "Password"
                     obscureText: root.passwordHidden

@@ -152,10 +152,12 @@ Item {
                             }
                         }
                     }
-                    RowLayout {
+                    // The token switch and the reset link; on a narrow phone the link takes its own line.
+                    GridLayout {
                         x: 30
                         width: parent.width - 60
-                        height: 40
+                        columns: !root.showsTokenSwitch || tokenRow.implicitWidth + forgotLink.implicitWidth + 16 <= width ? 3 : 1
+                        rowSpacing: 0
                         Item {
                             objectName: "tokenSwitchArea"
                             visible: root.showsTokenSwitch
@@ -182,9 +184,11 @@ Item {
                             // The whole part flips the mode, the switch included.
                             MouseArea { anchors.fill: parent; onClicked: root.tokenModeToggled(!root.tokenMode) }
                         }
-                        Item { Layout.fillWidth: true }
+                        Item { visible: parent.columns === 3; Layout.fillWidth: true }
                         TextButton {
+                            id: forgotLink
                             objectName: "forgotPasswordLink"
+                            Layout.alignment: Qt.AlignRight
                             text: Tr.t("forgot_password") + " ?"
                             onClicked: root.forgotPasswordOpened()
                         }

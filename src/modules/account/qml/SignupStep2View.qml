@@ -128,6 +128,8 @@ Item {
                     InputFieldCustom {
                         id: passwordField
                         objectName: "passwordField"
+                        // Room for the length message on two lines.
+                        maxHeight: 110
                         width: parent.width
                         hintText: Tr.t("hint_password")
                         obscureText: true

@@ -15,9 +15,8 @@ Item {
     property bool isLoadingMore: false
     // An "all users" entry (id "all") heads the list.
     property bool withAllUsers: false
-    // The host's search text and whether its box animates.
+    // The host's search text.
     property string searchText: ""
-    property bool animatableSearch: false
 
     // The rows as shown: the page's results, the "all users" entry first when asked for.
     readonly property var entries: Rules.pickerEntries(users ? users.results : [], withAllUsers, Tr.t("all_user"))
