@@ -80,6 +80,35 @@ void Device::setDesktopSystem(bool on)
     state().setObjectName(QStringLiteral("desktop=%1 size=%2x%3").arg(on).arg(m_size.width()).arg(m_size.height()));
 }
 
+QString Device::os() const
+{
+    switch (PlatformType::os()) {
+    case Os::android:
+        return QStringLiteral("android");
+    case Os::fuchsia:
+        return QStringLiteral("fuchsia");
+    case Os::ios:
+        return QStringLiteral("ios");
+    case Os::linux:
+        return QStringLiteral("linux");
+    case Os::macOS:
+        return QStringLiteral("macos");
+    case Os::windows:
+        return QStringLiteral("windows");
+    }
+    return QStringLiteral("linux");
+}
+
+void Device::setOs(const QString &name)
+{
+    const std::optional<Os> named = PlatformType::osNamed(name);
+    if (!named || *named == PlatformType::os())
+        return;
+    PlatformType::setOsOverride(named);
+    state().setObjectName(QStringLiteral("os=%1 desktop=%2 size=%3x%4")
+                              .arg(name).arg(state().desktop).arg(m_size.width()).arg(m_size.height()));
+}
+
 QString Device::deviceType() const
 {
     // The kit's layouts follow the shorter side on every system, desktop windows included

@@ -38,6 +38,7 @@ class Device : public QObject
     Q_PROPERTY(double windowWidth READ windowWidth NOTIFY changed)
     Q_PROPERTY(double windowHeight READ windowHeight NOTIFY changed)
     Q_PROPERTY(bool desktopSystem READ desktopSystem WRITE setDesktopSystem NOTIFY changed)
+    Q_PROPERTY(QString os READ os WRITE setOs NOTIFY changed)
     Q_PROPERTY(QString deviceType READ deviceType NOTIFY changed)
     Q_PROPERTY(bool isTablet READ isTablet NOTIFY changed)
     Q_PROPERTY(bool isPhone READ isPhone NOTIFY changed)
@@ -53,6 +54,9 @@ public:
     // Linux, Windows and macOS; previews and tests pretend to be a phone or tablet system.
     bool desktopSystem() const { return m_desktop; }
     void setDesktopSystem(bool on);
+    // "android", "ios", "linux", "windows" or "macos"; previews and tests pretend to run on another.
+    QString os() const;
+    void setOs(const QString &name);
     // "desktop", "tablet", "phone" or "watch", from the shorter side.
     QString deviceType() const;
     bool isTablet() const { return deviceType() == QLatin1String("tablet"); }

@@ -1,0 +1,4 @@
+// Stand-in country picker (a list of country records, shown by name).
+ReferencePicker {
+    textRole: "name"
+}

@@ -1,0 +1,4 @@
+// Stand-in language picker (a list of language records, shown by name).
+ReferencePicker {
+    textRole: "name"
+}
