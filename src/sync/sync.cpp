@@ -9,6 +9,7 @@
 #include "core/preferences.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
+#include "sync/userroles.h"
 
 #include <QRegularExpression>
 
@@ -83,10 +84,9 @@ QCoro::Task<> Sync::refreshRoleAndOpenOrders()
         co_return;
     DioService dio;
     Preferences *prefs = Preferences::instance();
-    HttpResponse role;
+    const UserRole role = co_await fetchUserRole(dio, company->email);
     HttpResponse orders;
     try {
-        role = co_await dio.get(QStringLiteral("/users/") + encodeQueryValue(company->email), RequestHeaders::general());
         const QJsonObject outlet = Json::parseObject(prefs->getString(QStringLiteral("outlet")).toUtf8());
         const QString path =
             QStringLiteral("/orders?search[customer.name,description,dine_in_table_code,total_amount]=&status[$nin]=finished"
@@ -98,7 +98,7 @@ QCoro::Task<> Sync::refreshRoleAndOpenOrders()
         rethrowRepositoryFailure(f);
     }
     prefs->setInt(QStringLiteral("count_orders"), Json::integer(orders.body.toObject(), QStringLiteral("count")));
-    prefs->setString(QStringLiteral("userRole"), Json::compact(role.body.toObject()));
+    prefs->setString(QStringLiteral("userRole"), Json::compact(role.toJson()));
 }
 
 void Sync::resetDownloadBookkeeping()

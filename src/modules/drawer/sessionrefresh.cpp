@@ -3,7 +3,7 @@
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/preferences.h"
-#include "modules/standins/userrepository.h"
+#include "modules/account/repositories/userrepository.h"
 
 std::optional<QDateTime> SessionRefresh::threshold(const QString &expiredAt)
 {
@@ -34,7 +34,7 @@ QCoro::Task<> SessionRefresh::initRefreshToken()
     if (!isDue())
         co_return;
     UserRepository *users = Container::instance().findOrPut<UserRepository>(true);
-    const QString token = Preferences::instance()->getString(QStringLiteral("refresh_token"));
-    co_await users->loginWithEmail(QStringLiteral("refresh_token"), token);
+    const LoginInput grant{QStringLiteral("refresh_token"), Preferences::instance()->getString(QStringLiteral("refresh_token"))};
+    co_await users->loginWithEmail(grant);
 }
 

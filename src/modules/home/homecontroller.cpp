@@ -16,7 +16,7 @@
 #include "modules/standins/companycalls.h"
 #include "modules/standins/dashboardscontroller.h"
 #include "modules/standins/promodatacontroller.h"
-#include "modules/standins/userrepository.h"
+#include "modules/account/repositories/userrepository.h"
 #include "sync/connectivitycontroller.h"
 #include "sync/sync.h"
 #include "sync/upload.h"

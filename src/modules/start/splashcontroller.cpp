@@ -12,7 +12,7 @@
 #include "modules/standins/companycalls.h"
 #include "modules/standins/dashboardscontroller.h"
 #include "modules/standins/promodatacontroller.h"
-#include "modules/standins/userrepository.h"
+#include "modules/account/repositories/userrepository.h"
 #include "platform/platform.h"
 #include "platform/pushservice.h"
 #include "sync/sync.h"
@@ -126,8 +126,8 @@ QCoro::Task<> SplashController::checkToken()
     bool fetched = false;
     bool admin = false;
     try {
-        const QJsonObject role = co_await users.getUserRoles(Json::text(user, QStringLiteral("email")));
-        admin = isAdminRole(role);
+        const UserRole role = co_await users.getUserRoles(Json::text(user, QStringLiteral("email")));
+        admin = role.role.isAdmin;
         fetched = true;
     } catch (const std::exception &e) {
         qCInfo(lcApp).noquote() << "the role could not be fetched:" << e.what();

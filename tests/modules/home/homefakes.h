@@ -5,7 +5,7 @@
 #include "core/container.h"
 #include "modules/standins/dashboardscontroller.h"
 #include "modules/standins/promodatacontroller.h"
-#include "modules/standins/userrepository.h"
+#include "modules/account/repositories/userrepository.h"
 #include "sync/connectivitycontroller.h"
 #include "sync/sync.h"
 
@@ -52,12 +52,12 @@ public:
     bool refuse = false;
     QJsonValue language;
 
-    QCoro::Task<> loginWithEmail(QString grant, QString value) override
+    QCoro::Task<User> loginWithEmail(LoginInput input) override
     {
-        refreshes << grant + QLatin1Char(' ') + value;
+        refreshes << input.email + QLatin1Char(' ') + input.password;
         if (refuse)
             throw std::runtime_error("refresh refused");
-        co_return;
+        co_return User();
     }
     QCoro::Task<QJsonValue> getLanguageSetting() override
     {
