@@ -83,6 +83,18 @@ public:
 
     static QByteArray json(const QJsonObject &doc) { return QJsonDocument(doc).toJson(QJsonDocument::Compact); }
 
+    // GET /me as the app signs in: the credentials and this month's client header of the office.
+    HttpResult signIn(const QString &email, const QString &password)
+    {
+        const QString month = m_backOffice->now().toLocalTime().toString(QStringLiteral("MMyy"));
+        const QByteArray client = (m_backOffice->clientId() + QLatin1Char(':') + month + m_backOffice->clientSecret())
+                                      .toUtf8()
+                                      .toBase64(QByteArray::Base64UrlEncoding);
+        return send("GET", QStringLiteral("/me"), {},
+                    {{"Authorization", "Bearer " + (email + QLatin1Char(':') + password).toUtf8().toBase64()},
+                     {"client", client}});
+    }
+
 private:
     BackOffice *m_backOffice;
     QNetworkAccessManager m_nam;

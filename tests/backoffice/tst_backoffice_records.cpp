@@ -425,6 +425,8 @@ void TestBackOfficeRecords::listQuery_data()
     QTest::newRow("$lte leaves out records without the field") << "stock[$lte]=3" << QStringList{"P2", "P4"};
     QTest::newRow("$ne keeps records without the field") << "stock[$ne]=0" << QStringList{"P1", "P3", "P4", "P5", "P6"};
     QTest::newRow("$in") << "category.name[$in]=Teh,Minuman" << QStringList{"P3", "P6"};
+    QTest::newRow("$in bracketed") << "category.name[$in]=[Teh,Minuman]" << QStringList{"P3", "P6"};
+    QTest::newRow("$in bracketed, encoded") << "id[$in]=%5Bp4%2Cp1%5D" << QStringList{"P1", "P4"};
     QTest::newRow("$nin") << "category[name][$nin]=Kopi,Makanan" << QStringList{"P3", "P6"};
     QTest::newRow("$ilike") << "name[$ilike]=ROTI" << QStringList{"P4", "P5"};
 }
@@ -580,6 +582,15 @@ void TestBackOfficeRecords::demoData()
         }
     }
     QCOMPARE(list(QStringLiteral("/departments")).size(), 2);
+    // The demo cashier may open one outlet; the sign-in asks for it by id.
+    const QJsonObject role = m_client->get(QStringLiteral("/users/cashier@demo.test")).object();
+    QVERIFY(role.value("acl").isObject());
+    const QJsonArray allowed = role.value("restricted_departments").toArray();
+    QCOMPARE(allowed.size(), 1);
+    const QString outlet = allowed.first().toObject().value("id").toString();
+    const QJsonArray chosen = list(QStringLiteral("/departments?id[$in]=[%1]").arg(outlet));
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().toObject().value("id").toString(), outlet);
     QCOMPARE(list(QStringLiteral("/warehouses?is_active=true")).size(), 2);
     QCOMPARE(list(QStringLiteral("/taxes?name=PPN")).first().toObject().value("rate").toDouble(), 11.0);
     QCOMPARE(list(QStringLiteral("/payment_methods?type=cash")).size(), 1);

@@ -261,7 +261,9 @@ void TestBackOfficeServer::signInAnswersUser()
     QCOMPARE(user.value("product_type").toString(), QStringLiteral("pos"));
     QCOMPARE(user.value("expired_at").toString(),
              m_now.toLocalTime().addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    QVERIFY(!user.value("client").toString().isEmpty());
+    QCOMPARE(user.value("client").toObject().value("id").toString(), m_bo->clientId());
+    QVERIFY(!user.value("client").toObject().value("name").toString().isEmpty());
+    QVERIFY(!user.value("user_session").toObject().value("id").toString().isEmpty());
     const QString access = user.value("access_token").toString();
     QVERIFY(!access.isEmpty());
     QVERIFY(user.value("refresh_token").toString() != access);

@@ -3,15 +3,40 @@
 #include "core/json.h"
 #include "core/preferences.h"
 
+BusinessType BusinessType::fromJson(const QJsonObject &json)
+{
+    return BusinessType{Json::integer(json, "id"), Json::text(json, "name")};
+}
+
+QJsonObject BusinessType::toJson() const
+{
+    return {{QStringLiteral("id"), id}, {QStringLiteral("name"), name}};
+}
+
 DetailCompany DetailCompany::fromJson(const QJsonObject &json)
 {
-    return DetailCompany{Json::text(json, QStringLiteral("id")), Json::text(json, QStringLiteral("name")),
-                         Json::text(json, QStringLiteral("slug"))};
+    DetailCompany d;
+    d.id = Json::text(json, "id");
+    d.isActive = Json::boolean(json, "is_active", false);
+    d.name = Json::text(json, "name");
+    d.slug = Json::text(json, "slug");
+    d.slugAlias = Json::text(json, "slug_alias");
+    d.version = Json::integer(json, "version");
+    d.business = Json::object(json, "business");
+    d.businessType = BusinessType::fromJson(Json::object(json, "business_type"));
+    return d;
 }
 
 QJsonObject DetailCompany::toJson() const
 {
-    return {{QStringLiteral("id"), id}, {QStringLiteral("name"), name}, {QStringLiteral("slug"), slug}};
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("is_active"), isActive},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("slug"), slug},
+            {QStringLiteral("slug_alias"), slugAlias},
+            {QStringLiteral("version"), version},
+            {QStringLiteral("business"), business},
+            {QStringLiteral("business_type"), businessType.toJson()}};
 }
 
 Company Company::fromJson(const QJsonObject &json)

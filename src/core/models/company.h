@@ -1,21 +1,40 @@
 #pragma once
 
+#include "core/models/common.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <optional>
 
-// The nested company record of a stored company.
+// The kind of business a company declared at registration.
+struct BusinessType
+{
+    qint64 id = 0;
+    QString name;
+
+    static BusinessType fromJson(const QJsonObject &json);
+    QJsonObject toJson() const;
+};
+
+// The company itself, inside a membership.
 struct DetailCompany
 {
     QString id;
-    QString name;
+    bool isActive = false;
+    QString name; // shown in the list and in reason stamps
     QString slug;
+    QString slugAlias;
+    qint64 version = 0;
+    // The business record as received; its reader lives with the reference lists, above this layer.
+    QJsonObject business;
+    BusinessType businessType;
 
     static DetailCompany fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
 };
 
-// The chosen company as kept in the preference "company".
+// A company the user may open, as "/user_companies" lists it; the chosen one is kept in the
+// preference "company".
 struct Company
 {
     QString id;
@@ -32,3 +51,6 @@ struct Company
     // The company in the preferences, when one is stored and readable.
     static std::optional<Company> stored();
 };
+
+// One page of "/user_companies".
+using Companies = ListEnvelope<Company, PageCountKey::TotalPage>;

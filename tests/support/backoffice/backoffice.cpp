@@ -272,7 +272,9 @@ struct BackOffice::Private
     Reply handle(Request &request);
     Reply me(const Request &request);
     Reply resource(const Request &request);
-    Reply list(const Request &request, const QString &resource);
+    Reply list(const Request &request, const QString &slug, const QString &resource,
+               const QList<QPair<QString, QString>> &conditions = {});
+    void addMemberships();
     QString pageUrl(const Request &request, int page) const;
     LoggedRequest record(LoggedRequest entry, int status);
 };
@@ -309,6 +311,50 @@ QJsonObject BackOffice::Private::stampUser(const QString &slug, const QString &e
             {"email", user->email}};
 }
 
+// Each user's membership of each of its companies, as "/user_companies" lists them: records of
+// no company (slug ""), one per user and company, made once.
+void BackOffice::Private::addMemberships()
+{
+    const QUuid space = QUuid::fromString(QStringLiteral("{5f1d1e0a-3c1b-4a8e-9a51-2f0c7d0b6e11}"));
+    for (const QString &key : userOrder) {
+        const User user = users.value(key);
+        for (const QString &slug : user.companies) {
+            const auto company = companies.constFind(slug);
+            if (company == companies.constEnd())
+                continue;
+            const QString id = QUuid::createUuidV5(space, slug + QLatin1Char(' ') + key).toString(QUuid::WithoutBraces);
+            if (store.find(QString(), QStringLiteral("user_companies"), id))
+                continue;
+            const QString stamp = nextStamp();
+            const QJsonObject type = company->value(QStringLiteral("business_type")).toObject(
+                QJsonObject{{"id", 1}, {"name", "Retail"}});
+            const QJsonObject detail{
+                {"id", company->contains(QStringLiteral("id")) ? idText(company->value(QStringLiteral("id")))
+                                                                : QUuid::createUuidV5(space, slug).toString(QUuid::WithoutBraces)},
+                {"is_active", company->value(QStringLiteral("is_active")).toBool(true)},
+                {"name", company->value(QStringLiteral("name")).toString()},
+                {"slug", slug},
+                {"slug_alias", company->value(QStringLiteral("slug_alias")).toString()},
+                // Companies of the current platform are version 2; production asks for those only.
+                {"version", company->value(QStringLiteral("version")).toInt(2)},
+                {"business", QJsonObject{{"id", QStringLiteral("business-%1").arg(type.value("id").toInt())},
+                                         {"name", type.value("name")},
+                                         {"consumer", "vemo"},
+                                         {"type", type}}},
+                {"business_type", type},
+            };
+            q->insert(QString(), QStringLiteral("user_companies"),
+                      QJsonObject{{"id", id},
+                                  {"slug", slug},
+                                  {"email", user.email},
+                                  {"mobile_number", company->value(QStringLiteral("phone")).toString()},
+                                  {"created_at", stamp},
+                                  {"updated_at", stamp},
+                                  {"company", detail}});
+        }
+    }
+}
+
 QJsonObject BackOffice::Private::signIn(const User &user)
 {
     const QDateTime now = q->now();
@@ -329,7 +375,11 @@ QJsonObject BackOffice::Private::signIn(const User &user)
         {"access_token", access},
         {"refresh_token", refresh},
         {"expired_at", now.toLocalTime().addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-        {"client", clientId},
+        {"client", QJsonObject{{"id", clientId}, {"name", "NeltoVEMO"}}},
+        // This device's session, as the devices page lists it.
+        {"user_session", QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                                     {"email", user.email},
+                                     {"signed_in_at", now.toUTC().toString(StampFormat)}}},
     };
 }
 
@@ -606,7 +656,7 @@ Reply BackOffice::Private::resource(const Request &request)
     }
     if (method == QLatin1String("GET")) {
         if (collection)
-            return list(request, resource);
+            return list(request, request.slug, resource);
         const auto doc = q->find(request.slug, resource, id);
         return doc ? Reply::json(*doc) : notFound(QStringLiteral("%1 with id %2").arg(resource, id));
     }
@@ -639,14 +689,15 @@ QString BackOffice::Private::pageUrl(const Request &request, int page) const
     return q->apiUrl() + request.path + QLatin1Char('?') + parts.join(QLatin1Char('&'));
 }
 
-Reply BackOffice::Private::list(const Request &request, const QString &resource)
+Reply BackOffice::Private::list(const Request &request, const QString &slug, const QString &resource,
+                                const QList<QPair<QString, QString>> &conditions)
 {
-    BoListQuery query = parseListQuery(request.query);
+    BoListQuery query = parseListQuery(request.query + conditions);
     if (!query.error.isEmpty())
         return Reply::error(400, query.error);
     if (query.skipPagination)
         query.page = 1;
-    const BoRecordStore::Page page = store.list(request.slug, resource, query);
+    const BoRecordStore::Page page = store.list(slug, resource, query);
     if (!page.error.isEmpty())
         return Reply::error(500, page.error);
 
@@ -696,6 +747,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addNotificationRoutes(*this);
     addCashierRoutes(*this);
     addHomeRoutes(*this);
+    addUserRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;
@@ -778,6 +830,7 @@ void BackOffice::seed(const QJsonObject &fixture)
         }
     }
     d->store.commit();
+    d->addMemberships();
 }
 
 bool BackOffice::seedFile(const QString &path)
@@ -808,6 +861,16 @@ QString BackOffice::issueToken(const QString &email)
     if (user == d->users.constEnd())
         return {};
     return d->signIn(*user).value(QStringLiteral("access_token")).toString();
+}
+
+bool BackOffice::hasUser(const QString &email) const
+{
+    return d->users.contains(email.toLower());
+}
+
+bool BackOffice::hasCompany(const QString &slug) const
+{
+    return d->companies.contains(slug);
 }
 
 void BackOffice::route(const QString &method, const QString &pathPattern, Handler handler,
@@ -900,6 +963,12 @@ void BackOffice::setChaos(quint32 seed, double probability, const QString &pathR
     d->chaos.random = QRandomGenerator(seed);
     d->chaos.probability = probability;
     d->chaos.pattern = anchored(pathRegex);
+}
+
+Reply BackOffice::listPage(const Request &request, const QString &slug, const QString &resource,
+                          const QList<QPair<QString, QString>> &conditions)
+{
+    return d->list(request, slug, resource, conditions);
 }
 
 QList<LoggedRequest> BackOffice::requests() const

@@ -131,11 +131,20 @@ public:
 
     // Signs the user in without /me; empty when the email is unknown.
     QString issueToken(const QString &email);
+    // Whether a user with this e-mail (in any case) can sign in.
+    bool hasUser(const QString &email) const;
+    bool hasCompany(const QString &slug) const;
 
     // Special handler for method ("" = any) and a regex anchored on the path after /api/v2.
     // Routes win over generic resource handling; the latest registered wins among routes.
     void route(const QString &method, const QString &pathPattern, Handler handler,
                RouteOptions options = {});
+
+    // Answers request as one page of a collection of company slug ("" for records of no company,
+    // such as the memberships of "/user_companies"), as the generic list handling does: the
+    // request's query, then the conditions (decoded query items) that the caller adds.
+    Reply listPage(const Request &request, const QString &slug, const QString &resource,
+                   const QList<QPair<QString, QString>> &conditions = {});
 
     // The store, as the generic handling uses it. Stamps come from now().
     // insert: nullopt when doc["id"] is already taken in that resource.
@@ -184,3 +193,6 @@ void addNotificationRoutes(BackOffice &office);
 void addCashierRoutes(BackOffice &office);
 // The company picture that the company setting "image_url" points to (homeroutes.cpp).
 void addHomeRoutes(BackOffice &office);
+// The account calls (userroutes.cpp): the company's users and profile updates, photos, the e-mail
+// check, registration, password reset, the language update and the user's companies.
+void addUserRoutes(BackOffice &office);

@@ -281,7 +281,10 @@ BoListQuery parseListQuery(const QList<QPair<QString, QString>> &items)
                 filter.op = it->second;
                 if (filter.op == BoFieldFilter::In || filter.op == BoFieldFilter::Nin) {
                     filter.values.clear();
-                    for (const QString &v : value.split(QLatin1Char(',')))
+                    // The list may come bracketed, "[a,b]", as the outlet choice sends it.
+                    const bool bracketed = value.startsWith(QLatin1Char('[')) && value.endsWith(QLatin1Char(']'));
+                    const QString list = bracketed ? value.mid(1, value.size() - 2) : value;
+                    for (const QString &v : list.split(QLatin1Char(',')))
                         filter.values.append(v.trimmed());
                 } else if (filter.op == BoFieldFilter::Like || filter.op == BoFieldFilter::ILike) {
                     filter.values = {likePattern(value)};

@@ -71,6 +71,12 @@ std::optional<double> asNumber(const QString &text)
     return n;
 }
 
+// Records of no company (slug "") are kept under the empty text: a null one would bind as NULL.
+QString slugKey(const QString &slug)
+{
+    return slug.isNull() ? QStringLiteral("") : slug;
+}
+
 void jsonValue(Sql &sql, const QString &jp) { sql << "json_extract(doc, "; sql.bind(jp) << ")"; }
 void jsonType(Sql &sql, const QString &jp) { sql << "json_type(doc, "; sql.bind(jp) << ")"; }
 
@@ -208,7 +214,7 @@ void filterCondition(Sql &sql, const BoFieldFilter &f)
 void whereClause(Sql &sql, const QString &slug, const QString &resource, const BoListQuery &q)
 {
     sql << " WHERE company_slug = ";
-    sql.bind(slug) << " AND resource = ";
+    sql.bind(slugKey(slug)) << " AND resource = ";
     sql.bind(resource);
     sql << (q.onlyDeleted ? " AND deleted_time IS NOT NULL" : " AND deleted_time IS NULL");
     for (const BoFieldFilter &f : q.filters) {
@@ -279,7 +285,7 @@ bool BoRecordStore::insert(const QString &slug, const QString &resource, const Q
     q.prepare(QStringLiteral(
         "INSERT OR IGNORE INTO records (company_slug, resource, id, doc, created_time,"
         " updated_time, deleted_time) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    q.addBindValue(slug);
+    q.addBindValue(slugKey(slug));
     q.addBindValue(resource);
     q.addBindValue(id);
     q.addBindValue(QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Compact)));
@@ -305,7 +311,7 @@ bool BoRecordStore::replace(const QString &slug, const QString &resource, const 
     q.addBindValue(nullable(stampText(doc, "created")));
     q.addBindValue(nullable(stampText(doc, "updated")));
     q.addBindValue(nullable(stampText(doc, "deleted")));
-    q.addBindValue(slug);
+    q.addBindValue(slugKey(slug));
     q.addBindValue(resource);
     q.addBindValue(id);
     if (!q.exec()) {
@@ -321,7 +327,7 @@ std::optional<QJsonObject> BoRecordStore::find(const QString &slug, const QStrin
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral(
         "SELECT doc FROM records WHERE company_slug = ? AND resource = ? AND id = ?"));
-    q.addBindValue(slug);
+    q.addBindValue(slugKey(slug));
     q.addBindValue(resource);
     q.addBindValue(id);
     if (!q.exec() || !q.next())
@@ -336,7 +342,7 @@ QList<QJsonObject> BoRecordStore::all(const QString &slug, const QString &resour
     q.prepare(QStringLiteral("SELECT doc FROM records WHERE company_slug = ? AND resource = ?")
               + (includeDeleted ? QString() : QStringLiteral(" AND deleted_time IS NULL"))
               + QStringLiteral(" ORDER BY created_time, id"));
-    q.addBindValue(slug);
+    q.addBindValue(slugKey(slug));
     q.addBindValue(resource);
     QList<QJsonObject> out;
     if (!q.exec())
@@ -351,7 +357,7 @@ int BoRecordStore::count(const QString &slug, const QString &resource, bool incl
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM records WHERE company_slug = ? AND resource = ?")
               + (includeDeleted ? QString() : QStringLiteral(" AND deleted_time IS NULL")));
-    q.addBindValue(slug);
+    q.addBindValue(slugKey(slug));
     q.addBindValue(resource);
     if (!q.exec() || !q.next())
         return 0;

@@ -30,6 +30,25 @@ QJsonObject CompaniesSettingItem::toJson() const
             {QStringLiteral("reason"), reason}};
 }
 
+QCoro::Task<Companies> CompaniesRepository::get(QueryParam param)
+{
+    const QString path = QStringLiteral("/user_companies?page=%1&per_page=%2").arg(param.page).arg(param.perPage) + param.filter
+                         + QStringLiteral("&search[company.name,slug]=") + encodeQueryValue(param.search.value_or(QString()))
+                         + QStringLiteral("&isort[company.name]=1");
+    Headers headers;
+    headers.set(QStringLiteral("withoutslug"), QStringLiteral("true"));
+    HttpResponse r;
+    try {
+        r = co_await m_dio.get(path, headers);
+    } catch (const HttpFailure &f) {
+        // Only a failure without an answer becomes its message; the caller reads an answer itself.
+        if (!f.isSocketError() && !f.hasResponse() && !f.message().isEmpty())
+            throw FailureMessage(f.message());
+        throw;
+    }
+    co_return Companies::fromJson(r.body.toObject());
+}
+
 QCoro::Task<QList<CompaniesSettingItem>> CompaniesRepository::getCompanySetting()
 {
     HttpResponse r;

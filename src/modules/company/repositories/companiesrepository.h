@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/http/dioservice.h"
+#include "core/models/company.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -19,12 +20,16 @@ struct CompaniesSettingItem
     QJsonObject toJson() const;
 };
 
-// The company calls the download needs: the settings list and the copy of six settings
-// into the preferences.
+// The company calls: the companies the user may open, the settings list and the copy of six
+// settings into the preferences.
 class CompaniesRepository
 {
 public:
     static const QStringList syncedSettingKeys;
+
+    // One page of the user's companies, sorted by name: the page, its size, the filter as it is
+    // (it starts with "&") and the search text. With an answer, the HTTP failure passes on as it is.
+    QCoro::Task<Companies> get(QueryParam param);
 
     // GET the whole settings list; appended to settings() and returned.
     QCoro::Task<QList<CompaniesSettingItem>> getCompanySetting();
