@@ -8,6 +8,7 @@
 #include "core/logging.h"
 #include "core/reports/telegramerrorcatcher.h"
 #include "core/container.h"
+#include "modules/account/accountroutes.h"
 #include "modules/close-cashier/closecashierroutes.h"
 #include "modules/home/homeroutes.h"
 #include "modules/manual-sync/downloadplan.h"
@@ -35,6 +36,7 @@
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_StartPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_DrawerPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_HomePlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_NotificationsPlugin)
@@ -71,6 +73,7 @@ void Application::registerRoutes(Navigator &navigator)
     // One call per feature module; the first registration of a name wins, so modules come before
     // the stand-ins below.
     registerStartRoutes(navigator);
+    registerAccountRoutes(navigator);
     registerHomeRoutes(navigator);
     registerNotificationRoutes(navigator);
     registerCloseCashierRoutes(navigator);

@@ -2,10 +2,12 @@
 
 #include "core/logging.h"
 
-QCoro::Task<> CompanyCalls::updateCompanyData(QString inventory)
+QCoro::Task<> CompanyCalls::updateCompanyData(QString inventory, QString stock)
 {
     if (inventory == u"1")
         ++m_inventoryUpdates;
-    qCDebug(lcApp).noquote() << "company data update, inventory" << inventory;
+    if (stock == u"1")
+        ++m_stockUpdates;
+    qCDebug(lcApp).noquote() << "company data update, inventory" << inventory << "stock" << stock;
     co_return;
 }

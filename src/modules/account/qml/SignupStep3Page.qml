@@ -1,0 +1,21 @@
+import QtQuick
+import NeltoPos.Ui
+import NeltoPos.Account
+
+// "/signup_step3": the self-contained company step; its route argument is the person's part.
+SignupStep3View {
+    id: page
+    readonly property var c: Controllers.get("UserController")
+    readonly property var person: Navigator.currentArgument
+
+    registering: c.registering
+    // Stand-in lists until the reference lists land with their own pickers.
+    businessTypes: StandInReferences.businessTypes
+    countries: StandInReferences.countries
+    currencies: StandInReferences.currencies
+    languages: StandInReferences.languages
+
+    onCountrySectionOpened: countrySectionOpen = true
+    onSubmit: values => c.registerCompany(page.person || {}, values)
+    onBack: Navigator.close()
+}
