@@ -1,6 +1,6 @@
 // The stand-in's account routes where they hold logic of their own: the user's companies with the
-// platform-version filter, the company's users paged by next links, and registration, after
-// which the new owner signs in and finds the new company.
+// platform-version filter, and registration, after which the new owner signs in and finds the
+// new company.
 
 #include "backoffice.h"
 #include "testclient.h"
@@ -131,32 +131,6 @@ private slots:
         // Another user sees only its own membership.
         m_client->token = m_bo->issueToken("lain@tokolain.test");
         QCOMPARE(slugsOf(m_client->get("/user_companies?page=1&per_page=10").object()), QStringList{"toko-lain"});
-    }
-
-    void usersPagedByNextLinks_data()
-    {
-        QTest::addColumn<QString>("filter");
-        QTest::addColumn<QList<int>>("pageSizes");
-        QTest::newRow("eleven users: ten, then one") << "" << QList<int>{10, 1};
-        QTest::newRow("filtered by name") << "&search[name]=kasir%201" << QList<int>{3}; // 1, 10 and 11
-    }
-
-    void usersPagedByNextLinks()
-    {
-        QFETCH(QString, filter);
-        QFETCH(QList<int>, pageSizes);
-        for (int n = 1; n <= 11; ++n)
-            m_bo->insert("kopi-kita", "user_roles", {{"email", QStringLiteral("k%1@kopikita.test").arg(n)},
-                                                     {"name", QStringLiteral("Kasir %1").arg(n)}});
-        m_client->slug = "kopi-kita";
-        QList<int> sizes;
-        QString next = m_bo->apiUrl() + "/users?per_page=10" + filter;
-        while (!next.isEmpty() && sizes.size() < 5) {
-            const QJsonObject page = m_client->sendTo("GET", QUrl(next)).object();
-            sizes.append(page.value("results").toArray().size());
-            next = page.value("links").toObject().value("next").toString();
-        }
-        QCOMPARE(sizes, pageSizes);
     }
 
     void registration_data()

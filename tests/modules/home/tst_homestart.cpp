@@ -59,6 +59,9 @@ private slots:
         for (const QString &name : routes)
             Navigator::instance().addRoute(name, QUrl(QStringLiteral("qrc:/test/page.qml")));
         DBProvider::setDatabaseFolder(m_dir.path());
+        // The client credential of "/me" matches the stand-in's.
+        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("CLIENT_ID"), m_office.clientId());
+        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("CLIENT_SECRET"), m_office.clientSecret());
     }
 
     void init()
@@ -82,6 +85,7 @@ private slots:
 
     void cleanup()
     {
+        m_office.setClock({});
         Clock::setInstance(nullptr);
         m_gate.open();
         QTRY_VERIFY(!ConnectivityController::to()->isSync());
@@ -279,6 +283,40 @@ private slots:
         QCOMPARE(m_promo->startTours, 0);
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/home"));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, waitTask(m_home->initRefreshToken()));
+    }
+
+    // Through the shell against the stand-in: the account calls and its refresh grant, 3 s after
+    // the home starts with the expiry five minutes away.
+    void refreshThroughTheStandIn()
+    {
+        m_clock.setNow(QDateTime(QDate(2026, 1, 15), QTime(10, 0)));
+        Clock::setInstance(&m_clock);
+        m_office.setClock([this] { return m_clock.now(); });
+        delete m_home;
+        Container::instance().remove<UserRepository>();
+        UserRepository *users = Container::instance().put<UserRepository>(new UserRepository, true);
+        const LoginInput cashier{QStringLiteral("kasir@toko.test"), QStringLiteral("x")};
+        waitTask(users->loginWithEmail(cashier));
+        Preferences *prefs = Preferences::instance();
+        const QString access = prefs->getString("access_token");
+        const QString refresh = prefs->getString("refresh_token");
+        m_clock.setNow(QDateTime::fromString(prefs->getString("expired_at"), "yyyy-MM-dd HH:mm:ss").addSecs(-300));
+        m_gate.open();
+        m_office.clearRequests();
+
+        m_home = new HomeController;
+        m_home->initState(false);
+        m_clock.advance(2999);
+        QTest::qWait(50);
+        QVERIFY(!hasRequest("GET", "/me"));
+        m_clock.advance(1);
+        QTRY_VERIFY(prefs->getString("access_token") != access);
+        QCOMPARE(request("GET", "/me").headers.value("authorization"),
+                 "Bearer " + ("refresh_token:" + refresh).toUtf8().toBase64());
+        QVERIFY(prefs->getString("refresh_token") != refresh);
+        QCOMPARE(prefs->getString("expired_at"), m_clock.now().addSecs(3600).toString("yyyy-MM-dd HH:mm:ss"));
+        QTRY_COMPARE(m_promo->startTours, 1); // the tour follows the refresh
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/home"));
     }
 
     void frame_data()
