@@ -225,7 +225,9 @@ QCoro::Task<> UserController::handleSubmit()
         Config::setOnPremiseAddress(m_localUrl);
         Config::setEnvironment(Environment::dev);
     }
-    co_await loginWithEmail(LoginInput{m_email, m_password}, QStringLiteral("login"));
+    // Built before the call: a braced value inside a co_await's arguments is unsafe with GCC 12.
+    const LoginInput input{m_email, m_password};
+    co_await loginWithEmail(input, QStringLiteral("login"));
 }
 
 void UserController::selectOnPremise(const QString &url)
@@ -241,7 +243,8 @@ QCoro::Task<> UserController::handleSubmitOnPremise()
 {
     if (m_signingIn)
         co_return;
-    co_await loginWithEmail(LoginInput{m_emailOnPremise, m_passwordOnPremise}, QStringLiteral("login"));
+    const LoginInput input{m_emailOnPremise, m_passwordOnPremise};
+    co_await loginWithEmail(input, QStringLiteral("login"));
 }
 
 void UserController::leaveOnPremise()
@@ -315,7 +318,8 @@ QCoro::Task<User> UserController::loginWithEmail(LoginInput input, QString origi
                 co_return user;
         }
         const bool versioned = Config::whereAmI() != u"dev" && Config::onPremiseAddress().isEmpty();
-        co_await loginToCompanyData(versioned ? kCompanyVersion : QString(), origin);
+        const QString companyFilter = versioned ? kCompanyVersion : QString();
+        co_await loginToCompanyData(companyFilter, origin);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -355,7 +359,8 @@ QCoro::Task<> UserController::loginToCompanyData(QString companyFilter, QString 
     if (page.count == 0 || page.results.isEmpty()) {
         Notifier::Action create{Lang::t(QStringLiteral("title_create_company")), [self, companyFilter, origin] {
                                     auto offer = [](QPointer<UserController> c, QString filter, QString from) -> QCoro::Task<> {
-                                        const QVariant result = co_await Navigator::instance().push(kCreateCompany, kSignin);
+                                        const QVariant back(kSignin);
+                                        const QVariant result = co_await Navigator::instance().push(kCreateCompany, back);
                                         if (c && result.toString() == u"created")
                                             co_await c->loginToCompanyData(filter, from);
                                     };
@@ -394,7 +399,10 @@ QCoro::Task<> UserController::loginToCompanyData(QString companyFilter, QString 
         runDetached(calls->updateCompanyData(QString(), QStringLiteral("1")), QStringLiteral("negative stock on"));
     }
     if (outletPage.count > 1) {
-        runDetached([](QString name) -> QCoro::Task<> { co_await Navigator::instance().push(name, false); }(kOutlets),
+        runDetached([](QString name) -> QCoro::Task<> {
+            const QVariant notFromSettings(false);
+            co_await Navigator::instance().push(name, notFromSettings);
+        }(kOutlets),
                     QStringLiteral("outlet list"));
         co_return;
     }
@@ -530,7 +538,8 @@ QCoro::Task<> UserController::registerWithEmail(Register body)
 
 QCoro::Task<> UserController::goToDashboard(Register body)
 {
-    co_await loginWithEmail(LoginInput{body.user.email, body.user.password}, QStringLiteral("register"));
+    const LoginInput input{body.user.email, body.user.password};
+    co_await loginWithEmail(input, QStringLiteral("register"));
     Preferences::instance()->setBool(QStringLiteral("is_global"), false);
 }
 
