@@ -7,7 +7,9 @@ Item {
     id: root
     default property alias body: page.data
     property list<WidgetPanels> panels
-    property PanelState panelState: PanelState {}
+    // The panel controller (`PanelGlobalController` from the container, or the page's own
+    // PanelState): panelOpen, maxHeight, setPanelOpen(name), setMaxHeight(h).
+    property QtObject panelState: PanelState {}
     property bool wasOpened: false
     property real openFraction: 0
     readonly property bool isOpen: openFraction > 0
@@ -15,7 +17,7 @@ Item {
     readonly property real maxPanelHeight: panelState.maxHeight > 0 ? panelState.maxHeight : defaultMaxHeight
     readonly property WidgetPanels current: {
         for (let i = 0; i < panels.length; ++i)
-            if (panels[i].panelKey === panelState.panelName)
+            if (panels[i].panelKey === panelState.panelOpen)
                 return panels[i]
         return null
     }
@@ -86,7 +88,7 @@ Item {
             anchors.centerIn: parent
             width: parent.width
             textAlign: Text.AlignHCenter
-            text: "Panel Type " + root.panelState.panelName + " not found"
+            text: "Panel Type " + root.panelState.panelOpen + " not found"
             color: Theme.darkText
         }
         Column {

@@ -1,9 +1,10 @@
 import QtQuick
 
-// The state of a page's sliding panel: which named picker shows and the panel's maximum height.
+// The state of a page's sliding panel when the page has no panel controller of its own: which
+// named picker shows and the panel's maximum height, under the controller's names.
 QtObject {
-    property string panelName: ""
+    property string panelOpen: ""
     property real maxHeight: 0
-    function setPanelOpen(name) { maxHeight = 0; panelName = name }
+    function setPanelOpen(name) { maxHeight = 0; panelOpen = name }
     function setMaxHeight(h) { maxHeight = h }
 }

@@ -129,7 +129,7 @@ Item {
             compare(missing.text, "Panel Type currency not found")
             verify(panel.handleBack()) // back closes only the panel
             tryVerify(() => panel.openFraction === 0)
-            compare(panel.panelState.panelName, "") // the next page starts with no picker chosen
+            compare(panel.panelState.panelOpen, "") // the next page starts with no picker chosen
             verify(!panel.handleBack()) // a second back leaves the page
         }
 

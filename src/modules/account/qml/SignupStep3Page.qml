@@ -15,6 +15,9 @@ SignupStep3View {
     currencies: StandInReferences.currencies
     languages: StandInReferences.languages
 
+    // The route registered the panel controller; the panel records its open picker there.
+    panel.panelState: Controllers.get("PanelGlobalController")
+
     onCountrySectionOpened: countrySectionOpen = true
     onSubmit: values => c.registerCompany(page.person || {}, values)
     onBack: Navigator.close()
