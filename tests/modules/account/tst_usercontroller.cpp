@@ -509,6 +509,31 @@ private slots:
         QVERIFY(m_office.requests().isEmpty());
     }
 
+    // Under "DEV" the token switch changes only the field: the sign-in still sends the e-mail and
+    // password to "/me", on the server the developer typed.
+    void devTokenModeSignsInByEmail()
+    {
+        Preferences::instance()->setString("env", "dev");
+        UserController c;
+        c.setLoginType();
+        QCOMPARE(c.label(), QStringLiteral("DEV"));
+        c.enableToken(true);
+        c.changeLocalUrl(m_office.baseUrl());
+        c.changeEmail("one@toko.test");
+        c.changePassword(kPassword);
+        waitTask(c.handleSubmit());
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/home"));
+        QCOMPARE(Preferences::instance()->getString("localUrl"), m_office.baseUrl());
+        QList<LoggedRequest> me;
+        for (const LoggedRequest &r : m_office.requests())
+            if (r.path == u"/me")
+                me << r;
+        QCOMPARE(me.size(), 1);
+        const QString credentials = QString::fromUtf8(QByteArray::fromBase64(me.at(0).headers.value("authorization").mid(7).toUtf8()));
+        QCOMPARE(credentials, "one@toko.test:" + kPassword);
+        Config::setOnPremiseAddress(QString());
+    }
+
     // The reset answers its outcome, and the service account's session goes either way.
     void reset_data()
     {
