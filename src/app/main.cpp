@@ -3,15 +3,18 @@
 
 #include "core/config.h"
 #include "core/logging.h"
+#include "ui/navigation/navigator.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -86,6 +89,18 @@ int main(int argc, char *argv[])
         QTimer::singleShot(5000, &app, [] {
             qCCritical(lcApp, "smoke test: no frame was drawn within 5 s");
             QCoreApplication::exit(1);
+        });
+    }
+    // POS_ROUTE=/name [POS_ROUTE_ARG=JSON]: once the splash has routed, the named route is pushed
+    // over where it went, for demos and pictures of screens that no control opens.
+    if (const QString route = env.value(QStringLiteral("POS_ROUTE")); !route.isEmpty()) {
+        const QVariant argument = QJsonDocument::fromJson(env.value(QStringLiteral("POS_ROUTE_ARG")).toUtf8()).toVariant();
+        auto opened = std::make_shared<bool>(false);
+        QObject::connect(&Navigator::instance(), &Navigator::routingChanged, &app, [route, argument, opened](const QString &name) {
+            if (*opened || name == u"/splash" || name.isEmpty())
+                return;
+            *opened = true;
+            QTimer::singleShot(0, [route, argument] { Navigator::instance().go(route, argument); });
         });
     }
     // POS_SCREENSHOT=file.png: grab the window once it has settled (POS_SCREENSHOT_MS, default
