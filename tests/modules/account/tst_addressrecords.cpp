@@ -1,3 +1,5 @@
+#include "jsontext.h"
+
 #include "records/user/address.h"
 #include "records/user/bankaccount.h"
 #include "records/user/courier.h"
@@ -8,23 +10,6 @@
 #include <QTest>
 
 namespace {
-QJsonObject parse(const QByteArray &text)
-{
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
-        qFatal("bad test JSON: %s", qPrintable(error.errorString()));
-    return doc.object();
-}
-
-QJsonValue at(const QJsonObject &root, const QString &path)
-{
-    QJsonValue v = root;
-    for (const QString &part : path.split(u'/'))
-        v = v.toObject().value(part);
-    return v;
-}
-
 // Reads json as the named record and writes it back.
 QJsonObject rewrite(const QString &record, const QJsonObject &json)
 {

@@ -1,3 +1,5 @@
+#include "jsontext.h"
+
 #include "core/clock.h"
 #include "core/config.h"
 #include "records/user/register.h"
@@ -7,24 +9,6 @@
 #include <QTest>
 
 namespace {
-QJsonObject parse(const QByteArray &text)
-{
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
-        qFatal("bad test JSON: %s", qPrintable(error.errorString()));
-    return doc.object();
-}
-
-// The value at a slash-separated path ("setup/period/start").
-QJsonValue at(const QJsonObject &root, const QString &path)
-{
-    QJsonValue v = root;
-    for (const QString &part : path.split(u'/'))
-        v = v.toObject().value(part);
-    return v;
-}
-
 const QJsonValue kAbsent(QJsonValue::Undefined);
 
 // The body every absent key reads to, written out whole.
