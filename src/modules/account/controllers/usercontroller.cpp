@@ -685,7 +685,6 @@ QCoro::Task<> UserController::getUsers()
         if (!self)
             co_return;
         roleRead = true;
-        m_profileRole = role;
         if (!role.attachments.isEmpty()) {
             const QString file = co_await GFunction::urlToFile(role.attachments.first().url);
             if (!self)

@@ -30,7 +30,6 @@ class UserController : public QObject
     Q_PROPERTY(bool tokenMode READ tokenMode NOTIFY changed)
     Q_PROPERTY(bool reloginNeeded READ reloginNeeded NOTIFY changed)
     Q_PROPERTY(bool signingIn READ signingIn NOTIFY changed)
-    Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
     // The developer e-mail and six-digit code (settings) that open the environment chooser.
     Q_PROPERTY(QString developerEmail READ developerEmail CONSTANT)
     Q_PROPERTY(QString developerCode READ developerCode CONSTANT)
@@ -158,7 +157,6 @@ public:
     bool tokenMode() const { return m_tokenMode; }
     bool reloginNeeded() const { return m_relogin; }
     bool signingIn() const { return m_signingIn; }
-    bool canSubmit() const { return !m_email.isEmpty() && !m_password.isEmpty() && !m_signingIn; }
     QString emailOnPremise() const { return m_emailOnPremise; }
     QString passwordOnPremise() const { return m_passwordOnPremise; }
     QString urlOnPremise() const { return m_urlOnPremise; }
@@ -238,7 +236,6 @@ private:
     bool m_savingProfile = false;
     bool m_online = false;
     User m_user;
-    std::optional<UserRole> m_profileRole;
     QString m_profileId, m_profileName, m_profileEmail, m_phoneText, m_phoneShown;
     QString m_currentImage;
     std::optional<QString> m_chosenImage;
