@@ -2,7 +2,7 @@
 // input: one finalCalculate call per figure (each walking all lines again) against one
 // orderTotals call that gives all seven.
 #include "core/container.h"
-#include "core/gfunction/companiescontroller.h"
+#include "core/gfunction/companyformat.h"
 #include "core/gfunction/gfunction.h"
 #include "core/preferences.h"
 

@@ -10,6 +10,7 @@
 #include "core/container.h"
 #include "modules/account/accountroutes.h"
 #include "modules/close-cashier/closecashierroutes.h"
+#include "modules/company/controllers/companiescontroller.h"
 #include "modules/home/homeroutes.h"
 #include "modules/manual-sync/downloadplan.h"
 #include "modules/manual-sync/manualsyncroutes.h"
@@ -119,6 +120,8 @@ void Application::start()
     // Registered before the first route, so it lives for the whole process. Coming online with a
     // session starts the download, the order upload and the invoice upload, none waited for.
     Sync::setDownloadSteps(DownloadPlan::steps());
+    // The money and format helpers read the companies controller's loads.
+    CompaniesController::installAsFormat();
     static RepositoryUploadCalls uploadCalls;
     Upload::setCalls(&uploadCalls);
     ConnectivityController *connectivity = ConnectivityController::to();

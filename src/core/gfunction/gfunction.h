@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-class CompaniesController;
+class CompanyFormat;
 
 // A text that is not a date of the expected form.
 class FormatError : public std::runtime_error
@@ -53,7 +53,7 @@ class GFunction
 {
 public:
     // The companies controller the helpers read (taken from the container, registered when missing).
-    static CompaniesController *cmpc();
+    static CompanyFormat *cmpc();
 
     // --- number, currency and date formats ---
     static QString formatCurrency(double amount);

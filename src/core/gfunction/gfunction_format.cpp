@@ -3,7 +3,7 @@
 
 #include "core/clock.h"
 #include "core/container.h"
-#include "core/gfunction/companiescontroller.h"
+#include "core/gfunction/companyformat.h"
 #include "core/gfunction/numberformat.h"
 #include "core/lang.h"
 
@@ -92,15 +92,14 @@ QDateTime parseIso(const QString &text)
 
 } // namespace
 
-CompaniesController *GFunction::cmpc()
+CompanyFormat *GFunction::cmpc()
 {
-    // Looked up each time: a controller registered by a screen may be replaced later.
-    return Container::instance().findOrPut<CompaniesController>(true);
+    return CompanyFormat::current();
 }
 
 QString GFunction::formatCurrency(double amount)
 {
-    CompaniesController *c = cmpc();
+    CompanyFormat *c = cmpc();
     c->getCurrency();
     const QString number = c->currencyCode() == u"IDR" ? idPattern(amount) : enPattern(amount);
     return c->currencySymbol() + u' ' + number;
@@ -138,14 +137,14 @@ QString GFunction::numberFormat(const QVariant &value, const QString &symbol, in
 
 QString GFunction::getCurrencySymbol()
 {
-    CompaniesController *c = cmpc();
+    CompanyFormat *c = cmpc();
     c->getCurrency();
     return c->currencySymbol();
 }
 
 int GFunction::getRoundDigit()
 {
-    CompaniesController *c = cmpc();
+    CompanyFormat *c = cmpc();
     c->getRoundDigit();
     return c->roundDigit();
 }

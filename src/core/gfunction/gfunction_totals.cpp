@@ -1,7 +1,7 @@
 // Order totals: line figures, subtotal, final discount, taxes, service charge and total.
 #include "core/gfunction/gfunction.h"
 
-#include "core/gfunction/companiescontroller.h"
+#include "core/gfunction/companyformat.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ FinalDiscountMode GFunction::finalDiscountMode(const QString &setting)
 double GFunction::finalCalculate(double finalDiscount, const QList<OrderLine> *lines, qint64 otherCost,
                                  const QString &key, bool isAmount, double serviceTax)
 {
-    CompaniesController *c = cmpc();
+    CompanyFormat *c = cmpc();
     c->getFinalDiscount(); // not waited for: this call uses the mode already held
     if (finalDiscountMode(c->finalDiscount()) == FinalDiscountMode::BeforeTax)
         return calculateBeforeTax(finalDiscount, lines, otherCost, serviceTax, key, isAmount);

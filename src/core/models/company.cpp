@@ -74,3 +74,58 @@ std::optional<Company> Company::stored()
         return std::nullopt;
     return Company::fromJson(o);
 }
+
+QString CompaniesSettingItem::valueText() const
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 17);
+    return QString();
+}
+
+namespace {
+std::optional<QDateTime> stampTime(const QJsonValue &stamp)
+{
+    const QJsonValue time = stamp.toObject().value(QStringLiteral("time"));
+    if (!time.isString())
+        return std::nullopt;
+    const QDateTime t = QDateTime::fromString(time.toString(), Qt::ISODateWithMs);
+    return t.isValid() ? std::optional<QDateTime>(t) : std::nullopt;
+}
+
+QJsonValue timeJson(const std::optional<QDateTime> &t)
+{
+    return t ? QJsonValue(t->toString(Qt::ISODateWithMs)) : QJsonValue(QJsonValue::Null);
+}
+} // namespace
+
+CompaniesSettingItem CompaniesSettingItem::fromJson(const QJsonObject &json)
+{
+    CompaniesSettingItem i;
+    i.key = Json::text(json, QStringLiteral("key"));
+    i.type = Json::text(json, QStringLiteral("type"));
+    i.value = json.contains(QStringLiteral("value")) ? json.value(QStringLiteral("value")) : QJsonValue(QString());
+    i.reason = Json::text(json, QStringLiteral("reason"));
+    i.createdTime = stampTime(json.value(QStringLiteral("created")));
+    const QJsonValue updated = json.value(QStringLiteral("updated"));
+    i.updatedTime = stampTime(updated);
+    const QJsonValue user = updated.toObject().value(QStringLiteral("user"));
+    if (user.isObject())
+        i.updatedUser = StampUser::fromJson(user.toObject());
+    return i;
+}
+
+QJsonObject CompaniesSettingItem::toJson() const
+{
+    return {{QStringLiteral("created"), QJsonObject{{QStringLiteral("time"), timeJson(createdTime)}}},
+            {QStringLiteral("updated"),
+             QJsonObject{{QStringLiteral("user"), updatedUser ? QJsonValue(updatedUser->toJson()) : QJsonValue(QJsonValue::Null)},
+                         {QStringLiteral("time"), timeJson(updatedTime)}}},
+            {QStringLiteral("key"), key},
+            {QStringLiteral("type"), type},
+            {QStringLiteral("value"), value},
+            {QStringLiteral("reason"), reason}};
+}

@@ -2,7 +2,9 @@
 
 #include "core/models/common.h"
 
+#include <QDateTime>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <optional>
 
@@ -54,3 +56,23 @@ struct Company
 
 // One page of "/user_companies".
 using Companies = ListEnvelope<Company, PageCountKey::TotalPage>;
+
+// One company setting as the server keeps it: key, type ("boolean", "string", "integer") and a
+// value of that JSON type, with its stamps.
+struct CompaniesSettingItem
+{
+    QString key;
+    QString type;
+    QJsonValue value = QString(); // taken as it comes
+    QString reason;
+    std::optional<QDateTime> createdTime;
+    std::optional<StampUser> updatedUser;
+    std::optional<QDateTime> updatedTime;
+
+    // The value as text: a text as it is, a number in its shortest form, a truth value as
+    // "true"/"false", null as "".
+    QString valueText() const;
+
+    static CompaniesSettingItem fromJson(const QJsonObject &json);
+    QJsonObject toJson() const;
+};

@@ -2,7 +2,7 @@
 
 #include "core/container.h"
 #include "core/controllers/panelglobalcontroller.h"
-#include "core/gfunction/companiescontroller.h"
+#include "modules/company/controllers/companiescontroller.h"
 #include "modules/account/controllers/usercontroller.h"
 #include "ui/navigation/navigator.h"
 

@@ -1,7 +1,7 @@
 #include "modules/start/startroutes.h"
 
 #include "core/container.h"
-#include "core/gfunction/companiescontroller.h"
+#include "modules/company/controllers/companiescontroller.h"
 #include "modules/start/splashcontroller.h"
 #include "modules/standins/dashboardscontroller.h"
 #include "modules/standins/promodatacontroller.h"

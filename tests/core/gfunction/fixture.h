@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/container.h"
-#include "core/gfunction/companiescontroller.h"
+#include "core/gfunction/companyformat.h"
 #include "core/gfunction/gfunction.h"
 #include "core/preferences.h"
 

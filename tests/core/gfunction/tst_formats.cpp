@@ -52,7 +52,7 @@ private slots:
     {
         HelperFixture f;
         f.setCurrency("IDR", "Rp");
-        QSignalSpy changed(GFunction::cmpc(), &CompaniesController::currencyChanged);
+        QSignalSpy changed(GFunction::cmpc(), &CompanyFormat::currencyChanged);
         Preferences::instance()->setString("currency", "{\"symbol\":\"$\"}");
         GFunction::cmpc()->getCurrency();
         f.settle();
@@ -113,17 +113,17 @@ private slots:
     void roundDigitAndSeparator()
     {
         HelperFixture f;
-        CompaniesController *c = GFunction::cmpc();
+        CompanyFormat *c = GFunction::cmpc();
         QCOMPARE(GFunction::getRoundDigit(), 0);
         QVERIFY(!c->decimalSeparator());
-        c->setCompanySettings({{"format.number.round_digit", "digits: 2"},
-                               {"format.number.decimal_separator", "."},
-                               {"format.number.round_digit", "3x"},
-                               {"format.number.decimal_separator", ","}});
+        c->setCompanySettings({{"format.number.round_digit", "string", "digits: 2"},
+                               {"format.number.decimal_separator", "string", "."},
+                               {"format.number.round_digit", "string", "3x"},
+                               {"format.number.decimal_separator", "string", ","}});
         QCOMPARE(GFunction::getRoundDigit(), 3); // the last entry wins
         c->getDecimalSeparator();
         QCOMPARE(c->decimalSeparator(), std::optional<QString>(","));
-        c->setCompanySettings({{"format.number.round_digit", ""}});
+        c->setCompanySettings({{"format.number.round_digit", "string", ""}});
         QCOMPARE(GFunction::getRoundDigit(), 0);
         c->setCompanySettings({});
         c->getDecimalSeparator();
@@ -134,7 +134,7 @@ private slots:
     void cmpcIsTheRegisteredController()
     {
         HelperFixture f;
-        auto *registered = Container::instance().put(new CompaniesController);
+        auto *registered = Container::instance().put(new CompanyFormat);
         QCOMPARE(GFunction::cmpc(), registered);
     }
 

@@ -32,7 +32,7 @@ private slots:
         QFETCH(QString, plain);
         HelperFixture f;
         if (!separator.isEmpty()) {
-            GFunction::cmpc()->setCompanySettings({{"format.number.decimal_separator", separator}});
+            GFunction::cmpc()->setCompanySettings({{"format.number.decimal_separator", "string", separator}});
             GFunction::cmpc()->getDecimalSeparator();
         }
         QCOMPARE(GFunction::commaToDot(text), plain);

@@ -376,7 +376,7 @@ private slots:
         QCOMPARE(t.serviceCharge, expected.serviceCharge);
         QCOMPARE(t.total, expected.total);
         QCOMPARE(t.totalWithoutFinalDiscount, expected.totalWithoutFinalDiscount);
-        QVERIFY(!Container::instance().find<CompaniesController>());
+        QVERIFY(!Container::instance().find<CompanyFormat>());
     }
 
     void grossHelpers()

@@ -14,22 +14,6 @@ const QStringList CompaniesRepository::syncedSettingKeys = {
     QStringLiteral("additional_safe_time_for_reservation_in_minutes_before"),
 };
 
-CompaniesSettingItem CompaniesSettingItem::fromJson(const QJsonObject &json)
-{
-    CompaniesSettingItem i;
-    i.key = Json::text(json, QStringLiteral("key"));
-    i.type = Json::text(json, QStringLiteral("type"));
-    i.value = json.contains(QStringLiteral("value")) ? json.value(QStringLiteral("value")) : QJsonValue(QString());
-    i.reason = Json::text(json, QStringLiteral("reason"));
-    return i;
-}
-
-QJsonObject CompaniesSettingItem::toJson() const
-{
-    return {{QStringLiteral("key"), key}, {QStringLiteral("type"), type}, {QStringLiteral("value"), value},
-            {QStringLiteral("reason"), reason}};
-}
-
 QCoro::Task<Companies> CompaniesRepository::get(QueryParam param)
 {
     const QString path = QStringLiteral("/user_companies?page=%1&per_page=%2").arg(param.page).arg(param.perPage) + param.filter
@@ -45,6 +29,19 @@ QCoro::Task<Companies> CompaniesRepository::get(QueryParam param)
         if (!f.isSocketError() && !f.hasResponse() && !f.message().isEmpty())
             throw FailureMessage(f.message());
         throw;
+    }
+    co_return Companies::fromJson(r.body.toObject());
+}
+
+QCoro::Task<Companies> CompaniesRepository::loadmore(QString url)
+{
+    Headers headers;
+    headers.set(QStringLiteral("withoutslug"), QStringLiteral("true"));
+    HttpResponse r;
+    try {
+        r = co_await m_dio.get(url, headers);
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
     }
     co_return Companies::fromJson(r.body.toObject());
 }

@@ -8,18 +8,6 @@
 #include <QJsonValue>
 #include <QList>
 
-// One company setting: key, type and value as the server stores it.
-struct CompaniesSettingItem
-{
-    QString key;
-    QString type;
-    QJsonValue value = QString();
-    QString reason;
-
-    static CompaniesSettingItem fromJson(const QJsonObject &json);
-    QJsonObject toJson() const;
-};
-
 // The company calls: the companies the user may open, the settings list and the copy of six
 // settings into the preferences.
 class CompaniesRepository
@@ -30,6 +18,8 @@ public:
     // One page of the user's companies, sorted by name: the page, its size, the filter as it is
     // (it starts with "&") and the search text. With an answer, the HTTP failure passes on as it is.
     QCoro::Task<Companies> get(QueryParam param);
+    // The page behind a next link, as the server gave it.
+    QCoro::Task<Companies> loadmore(QString url);
 
     // GET the whole settings list; appended to settings() and returned.
     QCoro::Task<QList<CompaniesSettingItem>> getCompanySetting();

@@ -1,31 +1,53 @@
-#include "core/gfunction/companiescontroller.h"
+#include "core/gfunction/companyformat.h"
 
+#include "core/container.h"
 #include "core/json.h"
 #include "core/logging.h"
 #include "core/preferences.h"
 
 #include <QMetaObject>
 
-CompaniesController::CompaniesController(QObject *parent)
+namespace {
+std::function<CompanyFormat *()> &source()
+{
+    static std::function<CompanyFormat *()> s;
+    return s;
+}
+} // namespace
+
+CompanyFormat *CompanyFormat::current()
+{
+    // Looked up each time: a controller registered by a screen may be replaced later.
+    if (source())
+        return source()();
+    return Container::instance().findOrPut<CompanyFormat>(true);
+}
+
+void CompanyFormat::setSource(std::function<CompanyFormat *()> s)
+{
+    source() = std::move(s);
+}
+
+CompanyFormat::CompanyFormat(QObject *parent)
     : QObject(parent)
 {
 }
 
-void CompaniesController::setCompanySettings(const QList<CompaniesSettingItem> &settings)
+void CompanyFormat::setCompanySettings(const QList<CompaniesSettingItem> &settings)
 {
     m_settings = settings;
 }
 
-void CompaniesController::getCurrency()
+void CompanyFormat::getCurrency()
 {
     // Many calls in one pass of the event loop share one read.
     if (m_currencyPending)
         return;
     m_currencyPending = true;
-    QMetaObject::invokeMethod(this, &CompaniesController::loadCurrency, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &CompanyFormat::loadCurrency, Qt::QueuedConnection);
 }
 
-void CompaniesController::loadCurrency()
+void CompanyFormat::loadCurrency()
 {
     m_currencyPending = false;
     const auto stored = Preferences::instance()->optString(QStringLiteral("currency"));
@@ -46,12 +68,12 @@ void CompaniesController::loadCurrency()
     emit currencyChanged();
 }
 
-void CompaniesController::getDecimalSeparator()
+void CompanyFormat::getDecimalSeparator()
 {
     std::optional<QString> found;
     for (const auto &item : m_settings) {
         if (item.key == u"format.number.decimal_separator")
-            found = item.value;
+            found = item.valueText();
     }
     if (!found || found == m_decimalSeparator)
         return;
@@ -59,15 +81,15 @@ void CompaniesController::getDecimalSeparator()
     emit decimalSeparatorChanged();
 }
 
-void CompaniesController::getFinalDiscount()
+void CompanyFormat::getFinalDiscount()
 {
     if (m_finalDiscountPending)
         return;
     m_finalDiscountPending = true;
-    QMetaObject::invokeMethod(this, &CompaniesController::loadFinalDiscount, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &CompanyFormat::loadFinalDiscount, Qt::QueuedConnection);
 }
 
-void CompaniesController::loadFinalDiscount()
+void CompanyFormat::loadFinalDiscount()
 {
     m_finalDiscountPending = false;
     const auto stored = Preferences::instance()->optString(QStringLiteral("finalDiscount"));
@@ -77,12 +99,12 @@ void CompaniesController::loadFinalDiscount()
     emit finalDiscountChanged();
 }
 
-void CompaniesController::getRoundDigit()
+void CompanyFormat::getRoundDigit()
 {
     std::optional<QString> found;
     for (const auto &item : m_settings) {
         if (item.key == u"format.number.round_digit")
-            found = item.value;
+            found = item.valueText();
     }
     if (!found)
         return;

@@ -1,21 +1,17 @@
 #pragma once
 
+#include "core/models/company.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
-
-// One company setting as the server lists it.
-struct CompaniesSettingItem
-{
-    QString key;
-    QString value;
-};
 
 // The company's money and format settings that the shared helpers read: currency, rounding
 // digits, decimal separator and final-discount mode. Read-only here; the companies module
 // fills the settings list from the server.
-class CompaniesController : public QObject
+class CompanyFormat : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString currencyCode READ currencyCode NOTIFY currencyChanged)
@@ -24,7 +20,12 @@ class CompaniesController : public QObject
     Q_PROPERTY(QString decimalSeparator READ decimalSeparatorText NOTIFY decimalSeparatorChanged)
     Q_PROPERTY(QString finalDiscount READ finalDiscount NOTIFY finalDiscountChanged)
 public:
-    explicit CompaniesController(QObject *parent = nullptr);
+    explicit CompanyFormat(QObject *parent = nullptr);
+
+    // The registered format source the helpers read. The companies module installs its
+    // controller as the source; without one, a format of its own is registered for the process.
+    static CompanyFormat *current();
+    static void setSource(std::function<CompanyFormat *()> source);
 
     QString currencyCode() const { return m_currencyCode; }
     QString currencySymbol() const { return m_currencySymbol; }
