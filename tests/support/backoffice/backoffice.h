@@ -196,3 +196,6 @@ void addHomeRoutes(BackOffice &office);
 // The account calls (userroutes.cpp): the company's users and profile updates, photos, the e-mail
 // check, registration, password reset, the language update and the user's companies.
 void addUserRoutes(BackOffice &office);
+// The company calls (companyroutes.cpp): one membership by id, the company settings by key, the
+// store profiles, the currencies and the demo company's picture.
+void addCompanyRoutes(BackOffice &office);

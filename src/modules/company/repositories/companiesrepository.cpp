@@ -1,9 +1,18 @@
 #include "modules/company/repositories/companiesrepository.h"
 
+#include "core/config.h"
+#include "core/gfunction/gfunction.h"
 #include "core/json.h"
+#include "core/lang.h"
+#include "core/logging.h"
+#include "core/notifier.h"
 #include "core/preferences.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QMimeDatabase>
+#include <QUuid>
 
 const QStringList CompaniesRepository::syncedSettingKeys = {
     QStringLiteral("inventory.is_allow_negative_stock"),
@@ -13,6 +22,67 @@ const QStringList CompaniesRepository::syncedSettingKeys = {
     QStringLiteral("additional_safe_time_for_reservation_in_minutes_after"),
     QStringLiteral("additional_safe_time_for_reservation_in_minutes_before"),
 };
+
+const QString CompaniesRepository::uploadFailedText = QStringLiteral("Upload failed, photo size is too large");
+const QString CompaniesRepository::deleteFailedText = QStringLiteral("Delete Image Failed");
+
+namespace {
+QByteArray formPart(const QByteArray &boundary, const QByteArray &disposition, const QByteArray &contentType,
+                    const QByteArray &content)
+{
+    QByteArray part = "--" + boundary + "\r\nContent-Disposition: form-data; " + disposition + "\r\n";
+    if (!contentType.isEmpty())
+        part += "Content-Type: " + contentType + "\r\n";
+    return part + "\r\n" + content + "\r\n";
+}
+
+QByteArray quotedName(const QString &name)
+{
+    QByteArray n = name.toUtf8();
+    n.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    return '"' + n + '"';
+}
+
+// The picture calls go out on a plain client, so they carry the session themselves; without a
+// session or a company nothing is sent.
+HttpRequest sessionRequest(const QString &method, const QString &path)
+{
+    Preferences *prefs = Preferences::instance();
+    const std::optional<QString> token = prefs->optString(QStringLiteral("access_token"));
+    const std::optional<Company> company = Company::stored();
+    if (!token || !company)
+        throw FailureMessage(QStringLiteral("No session or company is stored"));
+    HttpRequest request;
+    request.method = method;
+    request.baseUrl = Config::value(QStringLiteral("API")).value_or(QString());
+    request.path = path;
+    request.headers = Headers{{QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token},
+                              {QStringLiteral("slug"), company->slug}};
+    return request;
+}
+
+// The text of a refused setting update: the server's message, else the failure's own (a dropped
+// connection has none worth showing), else a text by whether the device is online.
+QCoro::Task<QString> refusalText(std::exception_ptr failure)
+{
+    QString message;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const HttpFailure &f) {
+        if (f.hasResponse())
+            message = FetchError::fromJson(f.response()->body.toObject()).error.message;
+        else if (!f.isSocketError())
+            message = f.message();
+    } catch (...) {
+        message = failureText(failure);
+    }
+    if (message.isEmpty()) {
+        const bool online = co_await GFunction::checkConnectivity();
+        message = online ? QStringLiteral("An error occurred. Please try again later") : Lang::t(QStringLiteral("no_connection"));
+    }
+    co_return message;
+}
+} // namespace
 
 QCoro::Task<Companies> CompaniesRepository::get(QueryParam param)
 {
@@ -46,6 +116,30 @@ QCoro::Task<Companies> CompaniesRepository::loadmore(QString url)
     co_return Companies::fromJson(r.body.toObject());
 }
 
+QCoro::Task<> CompaniesRepository::getCompanyData(QString id)
+{
+    HttpResponse r;
+    try {
+        const QString path = QStringLiteral("/user_companies/") + encodeQueryValue(id);
+        const Headers headers = RequestHeaders::general();
+        r = co_await m_dio.get(path, headers);
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+    const Company company = Company::fromJson(r.body.toObject());
+    Preferences::instance()->setString(QStringLiteral("company"), Json::compact(company.toJson()));
+}
+
+QCoro::Task<QJsonValue> CompaniesRepository::create(QJsonObject body)
+{
+    Headers headers;
+    headers.set(QStringLiteral("withoutslug"), QStringLiteral("true"));
+    const QString path = QStringLiteral("/company_registrations");
+    const QJsonValue payload(body);
+    const HttpResponse r = co_await m_dio.post(path, payload, headers);
+    co_return r.body;
+}
+
 QCoro::Task<QList<CompaniesSettingItem>> CompaniesRepository::getCompanySetting()
 {
     HttpResponse r;
@@ -61,6 +155,147 @@ QCoro::Task<QList<CompaniesSettingItem>> CompaniesRepository::getCompanySetting(
         m_settings.append(CompaniesSettingItem::fromJson(v.toObject()));
     QList<CompaniesSettingItem> copy = m_settings; // returning the member itself would move it out
     co_return copy;
+}
+
+QCoro::Task<std::optional<QJsonObject>> CompaniesRepository::getCompanySettingByKey(QString key)
+{
+    HttpResponse r;
+    try {
+        const QString path = QStringLiteral("/company_settings?key=") + encodeQueryValue(key);
+        r = co_await m_dio.get(path);
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+    const QJsonArray results = r.body.toObject().value(QStringLiteral("results")).toArray();
+    std::optional<QJsonObject> first;
+    if (!results.isEmpty())
+        first = results.first().toObject();
+    co_return first;
+}
+
+QCoro::Task<CompaniesRepository::SettingUpdate> CompaniesRepository::sendCompanySetting(QString key, CompaniesSettingItem item)
+{
+    SettingUpdate outcome;
+    std::exception_ptr failure;
+    try {
+        const QString path = QStringLiteral("/company_settings/") + encodeQueryValue(key);
+        const QJsonValue body(item.toJson());
+        const Headers headers = RequestHeaders::general();
+        const HttpResponse r = co_await m_dio.patch(path, body, headers);
+        outcome.answer = r.body.toObject();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        outcome.failure = co_await refusalText(failure);
+        qCWarning(lcApp).noquote() << "company setting" << key << "refused:" << failureText(failure);
+    }
+    co_return outcome;
+}
+
+QCoro::Task<std::optional<QJsonObject>> CompaniesRepository::updateCompany(QString key, CompaniesSettingItem item)
+{
+    const SettingUpdate outcome = co_await sendCompanySetting(key, item);
+    if (!outcome.answer)
+        Notifier::instance()->warning(outcome.failure);
+    co_return outcome.answer;
+}
+
+QCoro::Task<QJsonValue> CompaniesRepository::updateCompanySetting(CompaniesSettingItem item, Headers headers)
+{
+    const QString path = QStringLiteral("/company_settings/") + encodeQueryValue(item.key);
+    const QJsonValue body(item.toJson());
+    const HttpResponse r = co_await m_dio.put(path, body, headers);
+    co_return r.body;
+}
+
+QCoro::Task<Profile> CompaniesRepository::getCompanyStore(QString id)
+{
+    HttpResponse r;
+    try {
+        const QString path = QStringLiteral("/store_profiles/") + encodeQueryValue(id);
+        r = co_await m_dio.get(path);
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+    co_return Profile::fromJson(r.body.toObject());
+}
+
+QCoro::Task<QJsonValue> CompaniesRepository::saveDomainSlugAlias(QString alias, QString id)
+{
+    const QJsonValue body(QJsonObject{{QStringLiteral("slug_alias"), alias}});
+    HttpResponse r;
+    try {
+        const QString path = QStringLiteral("/store_profiles/") + encodeQueryValue(id);
+        r = co_await m_dio.patch(path, body);
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+    co_return r.body;
+}
+
+QCoro::Task<QJsonValue> CompaniesRepository::uploadImage(QString filePath)
+{
+    HttpResponse r;
+    std::exception_ptr failure;
+    try {
+        HttpRequest request = sessionRequest(QStringLiteral("POST"), QStringLiteral("/attachments"));
+        QFile file(filePath);
+        if (!file.open(QIODevice::ReadOnly))
+            throw FailureMessage(file.errorString());
+        const QString name = QFileInfo(filePath).fileName();
+        const QByteArray boundary = "pos-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+        request.headers.set(QStringLiteral("Content-Type"),
+                            QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(boundary));
+        request.rawBody = formPart(boundary, "name=\"attachments[file]\"; filename=" + quotedName(name),
+                                   QMimeDatabase().mimeTypeForFile(filePath).name().toUtf8(), file.readAll())
+                          + formPart(boundary, "name=\"attachments[name]\"", QByteArray(), name.toUtf8())
+                          + "--" + boundary + "--\r\n";
+        r = co_await sendPlain(std::move(request));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        Notifier::instance()->info(uploadFailedText);
+        std::rethrow_exception(failure);
+    }
+    co_return r.body;
+}
+
+QCoro::Task<QJsonValue> CompaniesRepository::deleteImage()
+{
+    HttpResponse r;
+    std::exception_ptr failure;
+    try {
+        HttpRequest request = sessionRequest(QStringLiteral("PATCH"), QStringLiteral("/company_settings/image_url"));
+        request.headers.set(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
+        // No interceptor stamps this one: it gives its own reason.
+        request.body = QJsonObject{{QStringLiteral("reason"), QStringLiteral("hapus image profil")},
+                                   {QStringLiteral("key"), QStringLiteral("image_url")},
+                                   {QStringLiteral("value"), QString()}};
+        r = co_await sendPlain(std::move(request));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        Notifier::instance()->info(deleteFailedText);
+        std::rethrow_exception(failure);
+    }
+    co_return r.body;
+}
+
+QCoro::Task<Currency> CompaniesRepository::getCurrency(QString id)
+{
+    HttpResponse r;
+    try {
+        const QString path = QStringLiteral("/currencies/") + encodeQueryValue(id);
+        r = co_await m_dio.get(path);
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+    const Currency currency = Currency::fromJson(r.body.toObject());
+    m_currency = currency;
+    co_return currency;
 }
 
 QCoro::Task<> CompaniesRepository::isAutoReferenceNumber()
