@@ -13,7 +13,7 @@
 #include "modules/drawer/sessionrefresh.h"
 #include "modules/company/repositories/companiesrepository.h"
 #include "modules/notifications/repositories/notificationrepository.h"
-#include "modules/standins/companycalls.h"
+#include "modules/company/controllers/companiescontroller.h"
 #include "modules/standins/dashboardscontroller.h"
 #include "modules/standins/orderscontroller.h"
 #include "modules/standins/promodatacontroller.h"
@@ -171,11 +171,12 @@ void FancyDrawerController::selectedItems(int index, bool navigate)
     promo->isPanelPromoTourClosed = prefs->getBool(QStringLiteral("isPanelPromoTourClosed"));
     promo->isPromoDataListTourClosed = prefs->getBool(QStringLiteral("isPromoDataListTourClosed"));
     if (index == 1) {
-        CompanyCalls *company = Container::instance().findOrPut<CompanyCalls>(true);
         runDetached(CompaniesRepository::switchAutoNumberingOff(), QStringLiteral("automatic numbering off"));
         Container::instance().findOrPut<OrdersController>()->clearAllItems();
         runDetached(loadSummary(Container::instance().findOrPut<DashboardsController>()), QStringLiteral("cashier summary"));
-        runDetached(company->updateCompanyData(QStringLiteral("1")), QStringLiteral("inventory production on"));
+        CompaniesController::CompanyChanges inventoryOn;
+        inventoryOn.inventory = QStringLiteral("1");
+        CompaniesController::to().startUpdateCompanyData(inventoryOn);
         runDetached(Sync::onlineFirst(), QStringLiteral("download"));
         runDetached(Upload::postLocalTransaction(), QStringLiteral("upload"));
     }

@@ -13,7 +13,7 @@
 #include "modules/home/outletdefaults.h"
 #include "modules/drawer/sessionrefresh.h"
 #include "modules/company/repositories/companiesrepository.h"
-#include "modules/standins/companycalls.h"
+#include "modules/company/controllers/companiescontroller.h"
 #include "modules/standins/dashboardscontroller.h"
 #include "modules/standins/promodatacontroller.h"
 #include "modules/account/repositories/userrepository.h"
@@ -74,7 +74,6 @@ HomeController::HomeController(QObject *parent)
     , m_promo(Container::instance().findOrPut<PromoDataController>())
     , m_connectivity(ConnectivityController::to())
     , m_drawer(Container::instance().findOrPut<FancyDrawerController>(true))
-    , m_company(Container::instance().findOrPut<CompanyCalls>(true))
     , m_users(Container::instance().findOrPut<UserRepository>(true))
 {
     connect(m_connectivity, &ConnectivityController::changed, this, &HomeController::progressLineChanged);
@@ -161,7 +160,8 @@ QCoro::Task<> HomeController::initAsync()
     if (!m_connectivity->isConnected())
         co_return;
     QPointer<HomeController> self(this);
-    co_await m_company->dataCompanySetting();
+    // Looked up now: the controller may have gone with a route since the screen was built.
+    co_await CompaniesController::to().dataCompanySetting();
     if (self)
         runDetached(self->getLanguage(), QStringLiteral("language setting"));
 }
@@ -268,7 +268,9 @@ QCoro::Task<> HomeController::goToOrder()
 {
     m_promo->isPanelPromoTourClosed = Preferences::instance()->getBool(QStringLiteral("isPanelPromoTourClosed"));
     runDetached(CompaniesRepository::switchAutoNumberingOff(), QStringLiteral("automatic numbering off"));
-    runDetached(m_company->updateCompanyData(QStringLiteral("1")), QStringLiteral("inventory production on"));
+    CompaniesController::CompanyChanges inventoryOn;
+    inventoryOn.inventory = QStringLiteral("1");
+    CompaniesController::to().startUpdateCompanyData(inventoryOn);
     runDetached(Sync::onlineFirst(), QStringLiteral("download"));
     runDetached(Upload::postLocalTransaction(), QStringLiteral("upload"));
     m_drawer->selectedItems(1);

@@ -11,7 +11,6 @@ class ConnectivityController;
 
 class DashboardsController;
 class PromoDataController;
-class CompanyCalls;
 class UserRepository;
 class FancyDrawerController;
 
@@ -98,7 +97,6 @@ private:
     PromoDataController *m_promo;
     ConnectivityController *m_connectivity;
     FancyDrawerController *m_drawer;
-    CompanyCalls *m_company;
     UserRepository *m_users;
     bool m_dialogOpen = false;
     QString m_periodType, m_periodName;

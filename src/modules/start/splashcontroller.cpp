@@ -9,7 +9,7 @@
 #include "core/preferences.h"
 #include "modules/company/repositories/companiesrepository.h"
 #include "modules/notifications/controllers/notificationcontroller.h"
-#include "modules/standins/companycalls.h"
+#include "modules/company/controllers/companiescontroller.h"
 #include "modules/standins/dashboardscontroller.h"
 #include "modules/standins/promodatacontroller.h"
 #include "modules/account/repositories/userrepository.h"
@@ -160,8 +160,9 @@ QCoro::Task<> SplashController::goToOrder()
         promo->isPanelPromoTourClosed = prefs->getBool(QStringLiteral("isPanelPromoTourClosed"));
 
     runDetached(CompaniesRepository::switchAutoNumberingOff(), QStringLiteral("automatic invoice numbering off"));
-    runDetached(Container::instance().findOrPut<CompanyCalls>(true)->updateCompanyData(QStringLiteral("1")),
-                QStringLiteral("inventory production on"));
+    CompaniesController::CompanyChanges inventoryOn;
+    inventoryOn.inventory = QStringLiteral("1");
+    CompaniesController::to().startUpdateCompanyData(inventoryOn);
     runDetached(Sync::onlineFirst(), QStringLiteral("download"));
     runDetached(Upload::postLocalTransaction(), QStringLiteral("invoice upload"));
 

@@ -3,6 +3,7 @@
 // sign-up and the users list.
 
 #include "modules/account/controllers/usercontroller.h"
+#include "modules/company/controllers/companiescontroller.h"
 #include "modules/account/repositories/userrepository.h"
 
 #include "backoffice.h"
@@ -14,7 +15,6 @@
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
-#include "modules/standins/companycalls.h"
 #include "modules/start/splashcontroller.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
@@ -210,7 +210,6 @@ private slots:
         prefs->setBool("isProductSyncComplete", true);
         DBProvider::db().salesInvoiceAdd(invoice("INV-SENT", true));
         DBProvider::db().salesInvoiceAdd(invoice("INV-LOCAL", false));
-        CompanyCalls *calls = Container::instance().findOrPut<CompanyCalls>(true);
 
         UserController c;
         waitTask(c.loginWithEmail(LoginInput{email, kPassword}, origin));
@@ -247,7 +246,25 @@ private slots:
             QVERIFY2(!outletsQuery.contains("id[$in]"), qPrintable(outletsQuery));
         else
             QVERIFY2(outletsQuery.contains("&" + outletFilter), qPrintable(outletsQuery));
-        QTRY_COMPARE(calls->stockUpdates(), origin == u"register" ? 1 : 0);
+        // After a sign-up the new company sells without stock: one update of that setting, on.
+        const auto stockUpdates = [this] {
+            QList<QJsonValue> values;
+            for (const LoggedRequest &r : m_office.requests()) {
+                if (r.method == u"PATCH" && r.path == u"/company_settings/inventory.is_allow_negative_stock")
+                    values << r.json().toObject().value("value");
+            }
+            return values;
+        };
+        if (origin == u"register") {
+            QTRY_COMPARE(stockUpdates(), QList<QJsonValue>{QJsonValue(true)});
+            QTRY_VERIFY(prefs->getBool("inventory.is_allow_negative_stock"));
+            // The update ends by storing the company read again: let it end within this case.
+            CompaniesController *companies = Container::instance().find<CompaniesController>();
+            QVERIFY(companies);
+            QTRY_VERIFY(!companies->isSaving());
+        } else {
+            QCOMPARE(stockUpdates(), QList<QJsonValue>{});
+        }
     }
 
     // Production lists only the current platform's companies; an on-premise server has no such filter.

@@ -7,6 +7,7 @@
 #include "core/config.h"
 #include "core/lang.h"
 #include "core/preferences.h"
+#include "modules/company/controllers/companiescontroller.h"
 #include "modules/drawer/fancydrawercontroller.h"
 #include "modules/home/homecontroller.h"
 #include "modules/drawer/sessionrefresh.h"
@@ -360,6 +361,11 @@ private slots:
         QTRY_VERIFY(hasRequest("PATCH", "/reference_numbers/sales_invoices"));
         const QJsonObject body = request("PATCH", "/reference_numbers/sales_invoices").json().toObject();
         QCOMPARE(body.value("is_auto"), QJsonValue(false));
+        // Selling turns the company's inventory production on.
+        const QString inventory = "/company_settings/sales_invoices.is_create_inventory_production";
+        QTRY_VERIFY(hasRequest("PATCH", inventory));
+        QCOMPARE(request("PATCH", inventory).json().toObject().value("value"), QJsonValue(true));
+        QTRY_VERIFY(!CompaniesController::to().isSaving());
 
         QVERIFY(!m_dashboards->calls.contains("get 1/10"));
         Navigator::instance().close();

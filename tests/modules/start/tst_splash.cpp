@@ -10,7 +10,6 @@
 #include "modules/company/repositories/companiesrepository.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/start/splashcontroller.h"
-#include "modules/standins/companycalls.h"
 #include "modules/standins/dashboardscontroller.h"
 #include "modules/standins/promodatacontroller.h"
 #include "modules/start/startroutes.h"
@@ -311,7 +310,16 @@ private slots:
         QTRY_COMPARE(nav.currentName(), QStringLiteral("/order"));
         disconnect(watch);
         QVERIFY(togetherBeforeOrder);
-        QCOMPARE(Container::instance().get<CompanyCalls>().inventoryUpdates(), 1);
+        // The way to the till turns the inventory production on, once.
+        const auto inventoryUpdates = [this] {
+            QList<QJsonValue> values;
+            for (const LoggedRequest &r : m_office->requests()) {
+                if (r.method == u"PATCH" && r.path == u"/company_settings/sales_invoices.is_create_inventory_production")
+                    values << r.json().toObject().value("value");
+            }
+            return values;
+        };
+        QTRY_COMPARE(inventoryUpdates(), QList<QJsonValue>{QJsonValue(true)});
         QVERIFY(Container::instance().find<PromoDataController>()->isPanelPromoTourClosed);
 
         auto patches = [this] {

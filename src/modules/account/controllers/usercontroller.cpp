@@ -13,11 +13,11 @@
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/account/repositories/userrepository.h"
+#include "modules/company/controllers/companiescontroller.h"
 #include "modules/company/repositories/companiesrepository.h"
 #include "modules/notifications/controllers/notificationcontroller.h"
 #include "modules/notifications/repositories/notificationrepository.h"
 #include "modules/outlet/repositories/outletsrepository.h"
-#include "modules/standins/companycalls.h"
 #include "records/settings/transactionsetting.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/phonenumbers.h"
@@ -395,8 +395,9 @@ QCoro::Task<> UserController::loginToCompanyData(QString companyFilter, QString 
         co_return;
 
     if (origin == u"register") {
-        CompanyCalls *calls = Container::instance().findOrPut<CompanyCalls>(true);
-        runDetached(calls->updateCompanyData(QString(), QStringLiteral("1")), QStringLiteral("negative stock on"));
+        CompaniesController::CompanyChanges negativeStockOn;
+        negativeStockOn.stock = QStringLiteral("1");
+        CompaniesController::to().startUpdateCompanyData(negativeStockOn);
     }
     if (outletPage.count > 1) {
         runDetached([](QString name) -> QCoro::Task<> {

@@ -42,6 +42,7 @@ CompaniesController::CompaniesController(QObject *parent)
     , m_outletsRepo(std::make_unique<OutletsRepository>())
     , m_userRepo(std::make_unique<UserRepository>())
 {
+    startSettings();
 }
 
 CompaniesController::~CompaniesController() = default;
