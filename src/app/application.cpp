@@ -10,6 +10,7 @@
 #include "core/container.h"
 #include "modules/account/accountroutes.h"
 #include "modules/close-cashier/closecashierroutes.h"
+#include "modules/company/companyroutes.h"
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/home/homeroutes.h"
 #include "modules/manual-sync/downloadplan.h"
@@ -44,6 +45,7 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_NotificationsPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_CloseCashierPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_MasterDataPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ManualSyncPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_CompanyPlugin)
 
 Application::Application(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
@@ -80,6 +82,7 @@ void Application::registerRoutes(Navigator &navigator)
     registerCloseCashierRoutes(navigator);
     registerMasterDataRoutes(navigator);
     registerManualSyncRoutes(navigator);
+    registerCompanyRoutes(navigator);
 
     // Until the start module lands, the first route shows the logo and a spinner.
     if (!navigator.hasRoute(Routes::splash))

@@ -81,8 +81,15 @@ bool signInClient(BackOffice &office, const QString &email, const QString &file,
     prefs.setValue(QStringLiteral("access_token"), token);
     prefs.setValue(QStringLiteral("user"), text(user));
     prefs.setValue(QStringLiteral("isAdmin"), user.value(QStringLiteral("is_admin")).toBool());
-    // The user's membership of the company: its slug, the user's e-mail there, the company itself.
-    prefs.setValue(QStringLiteral("company"), text(QJsonObject{{"slug", slug}, {"email", user.value("email")}, {"company", company}}));
+    // The user's membership of the company as "/user_companies" lists it (its ids name the company
+    // to read again and its store profile); the slug, e-mail and company alone if there is none.
+    QJsonObject membership{{"slug", slug}, {"email", user.value("email")}, {"company", company}};
+    for (const QJsonObject &m : office.records(QString(), QStringLiteral("user_companies"))) {
+        if (m.value(QStringLiteral("slug")).toString() == slug
+            && m.value(QStringLiteral("email")).toString().compare(email, Qt::CaseInsensitive) == 0)
+            membership = m;
+    }
+    prefs.setValue(QStringLiteral("company"), text(membership));
     prefs.setValue(QStringLiteral("outlet"), text(outlets.first()));
     prefs.setValue(QStringLiteral("is_onboarding_finished"), true);
     // The device whose inbox the notification service holds, as a push enrolment would leave it.

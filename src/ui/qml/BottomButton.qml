@@ -11,6 +11,8 @@ Rectangle {
     property string cancelText: ""
     property bool showSave: true
     property bool showCancel: true
+    // false: save shows without an action (the form is not ready to be saved).
+    property bool saveEnabled: true
     property real elevation: 3
     // true when the caller handles cancel itself; otherwise cancel asks to go back one route.
     property bool hasCancelAction: false
@@ -81,6 +83,7 @@ Rectangle {
                     anchors.fill: parent
                     text: bar.saveText !== "" ? bar.saveText : Tr.t("save")
                     isLoading: bar.isLoading
+                    enabled: bar.saveEnabled
                     leftPadding: 10; rightPadding: 0; topPadding: 10; bottomPadding: 10
                     minHeight: 1
                     onClicked: bar.save()

@@ -1,0 +1,20 @@
+#include "modules/company/companyroutes.h"
+
+#include "core/container.h"
+#include "core/controllers/panelglobalcontroller.h"
+#include "modules/company/controllers/companiescontroller.h"
+#include "ui/navigation/navigator.h"
+
+#include <QUrl>
+
+void registerCompanyRoutes(Navigator &navigator)
+{
+    const auto page = [](const char *file) {
+        return QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Company/") + QLatin1String(file));
+    };
+    navigator.addRoute(QStringLiteral("/setting_company_name"), page("CompaniesSettingView.qml"), [](const QVariant &) {
+        Container &c = Container::instance();
+        c.findOrPut<PanelGlobalController>();
+        c.findOrPut<CompaniesController>();
+    });
+}
