@@ -307,6 +307,54 @@ private slots:
         }
     }
 
+    // The picture shown: the picked one, else the current one; the store icon after a delete or
+    // when the company has none.
+    void pictureShown_data()
+    {
+        QTest::addColumn<bool>("companyPicture");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown"); // "current", "picked" or "icon"
+        QTest::newRow("the company's") << true << QStringList{} << "current";
+        QTest::newRow("picked") << true << QStringList{"pick"} << "picked";
+        QTest::newRow("deleted") << true << QStringList{"delete"} << "icon";
+        QTest::newRow("picked after a delete") << true << QStringList{"delete", "pick"} << "picked";
+        QTest::newRow("none") << false << QStringList{} << "icon";
+        QTest::newRow("none, picked") << false << QStringList{"pick"} << "picked";
+    }
+
+    void pictureShown()
+    {
+        QFETCH(bool, companyPicture);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        if (!companyPicture) {
+            for (const QJsonObject &s : m_office->records(SignedInOffice::kSlug, "company_settings")) {
+                if (s.value("key").toString() == u"image_url")
+                    m_office->update(SignedInOffice::kSlug, "company_settings", s.value("id").toString(), {{"value", ""}});
+            }
+        }
+        QVERIFY(open());
+        const QString current = m_controller->currentImage();
+        QCOMPARE(current.isEmpty(), !companyPicture);
+        QTemporaryDir dir;
+        const QString picked = dir.filePath("picked.png");
+        QFile file(picked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg=="));
+        file.close();
+        for (const QString &step : steps) {
+            if (step == u"pick")
+                m_controller->setCompanyImage(picked);
+            else
+                m_controller->deleteCompanyImage();
+        }
+        QQuickItem *image = item("companyImage");
+        QCOMPARE(item("storeIcon")->isVisible(), shown == u"icon");
+        QCOMPARE(image->isVisible(), shown != u"icon");
+        if (shown != u"icon")
+            QCOMPARE(image->property("source").toUrl().toLocalFile(), shown == u"picked" ? picked : current);
+    }
+
     // An emptied alias is not sent: the stored one stays.
     void emptyAliasSendsNoStoreProfile()
     {
