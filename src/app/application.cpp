@@ -9,6 +9,7 @@
 #include "core/reports/telegramerrorcatcher.h"
 #include "core/container.h"
 #include "modules/account/accountroutes.h"
+#include "modules/company/companyroutes.h"
 #include "modules/close-cashier/closecashierroutes.h"
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/home/homeroutes.h"
@@ -38,6 +39,7 @@
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_StartPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_CompanyPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_DrawerPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_HomePlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_NotificationsPlugin)
@@ -75,6 +77,7 @@ void Application::registerRoutes(Navigator &navigator)
     // the stand-ins below.
     registerStartRoutes(navigator);
     registerAccountRoutes(navigator);
+    registerCompanyRoutes(navigator);
     registerHomeRoutes(navigator);
     registerNotificationRoutes(navigator);
     registerCloseCashierRoutes(navigator);

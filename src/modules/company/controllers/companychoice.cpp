@@ -17,6 +17,7 @@
 #include "modules/outlet/outletsettings.h"
 #include "modules/standins/companycalls.h"
 #include "modules/standins/dashboardscontroller.h"
+#include "platform/externalsignin.h"
 #include "platform/platform.h"
 #include "platform/pushservice.h"
 #include "records/user/user.h"
@@ -33,6 +34,8 @@ namespace {
 const QString kHome = QStringLiteral("/home");
 const QString kOrder = QStringLiteral("/order");
 const QString kOutlets = QStringLiteral("/outlets");
+const QString kSignin = QStringLiteral("/signin");
+const QString kCreateForm = QStringLiteral("/create-form-view");
 const QString kCompanyKey = QStringLiteral("company");
 const QString kRoleKey = QStringLiteral("userRole");
 
@@ -103,9 +106,36 @@ QCoro::Task<> inventoryProductionOn(CompanyCalls *calls)
 {
     co_await calls->updateCompanyData(QStringLiteral("1"));
 }
+
+QCoro::Task<> readPage(CompaniesController *companies, QueryParam query)
+{
+    co_await companies->get(query);
+}
+
+QCoro::Task<> readNext(CompaniesController *companies)
+{
+    co_await companies->loadmore();
+}
+
+QCoro::Task<> externalSignOut()
+{
+    try {
+        co_await ExternalSignIn::instance()->signOut();
+    } catch (const std::exception &e) {
+        // The device's own account stays signed in; the application signs out all the same.
+        qCWarning(lcApp).noquote() << "external sign-out failed:" << e.what();
+    }
+}
+
+template<class Task>
+QCoro::Task<> ignoreResult(Task task)
+{
+    co_await std::move(task);
+}
 } // namespace
 
 const QString CompanyChoice::noOutletMessage = QStringLiteral("Anda tidak memiliki data department");
+const QString CompanyChoice::logoutPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/ModalAlertGlobal.qml");
 
 CompanyChoice::CompanyChoice(QObject *parent)
     : QObject(parent)
@@ -258,4 +288,149 @@ QCoro::Task<> CompanyChoice::goToOrder()
 void CompanyChoice::getTotalSalesOnly()
 {
     Container::instance().findOrPut<DashboardsController>()->get(1, 10, QString(), QString());
+}
+
+void CompanyChoice::showFirstPage()
+{
+    CompaniesController &companies = CompaniesController::to();
+    while (companies.highlightedIndex() > 0)
+        companies.highlightPreviousItem();
+    companies.setKeyboardNavigation(false);
+    reloadFirstPage(QString());
+}
+
+void CompanyChoice::reloadFirstPage(const QString &search)
+{
+    QueryParam query;
+    query.page = 1;
+    query.perPage = 10;
+    query.filter = QString();
+    query.search = search;
+    runDetached(readPage(&CompaniesController::to(), query), QStringLiteral("company list"));
+}
+
+void CompanyChoice::search(const QString &text)
+{
+    CompaniesController::to().setSearchText(text);
+    const quint64 ticket = ++m_searchTicket;
+    // Only the last change within 500 ms is read; the timer dies with the list.
+    Clock::instance()->singleShot(500, this, [this, ticket, text] {
+        if (ticket == m_searchTicket)
+            reloadFirstPage(text);
+    });
+}
+
+void CompanyChoice::loadMoreGuarded()
+{
+    CompaniesController &companies = CompaniesController::to();
+    const auto &page = companies.companyPage();
+    if (!page || page->results.size() >= page->count || !page->links.next || page->links.next->isEmpty()
+        || companies.isLoadingMore())
+        return;
+    runDetached(readNext(&companies), QStringLiteral("company list next page"));
+}
+
+void CompanyChoice::arrowDown()
+{
+    CompaniesController &companies = CompaniesController::to();
+    companies.setKeyboardNavigation(true);
+    const auto &page = companies.companyPage();
+    companies.highlightNextItem(page ? int(page->results.size()) : 0);
+    loadMoreGuarded();
+}
+
+void CompanyChoice::arrowUp()
+{
+    CompaniesController &companies = CompaniesController::to();
+    companies.setKeyboardNavigation(true);
+    companies.highlightPreviousItem();
+}
+
+void CompanyChoice::enter()
+{
+    chooseRow(CompaniesController::to().highlightedIndex());
+}
+
+double CompanyChoice::scrollOffset(int index, double screenHeight, bool down)
+{
+    return index * 100.0 - screenHeight / 2 + (down ? 50 : -50);
+}
+
+void CompanyChoice::openCreateForm()
+{
+    runDetached(createCompany(), QStringLiteral("create company"));
+}
+
+QCoro::Task<> CompanyChoice::createCompany()
+{
+    QPointer<CompanyChoice> self(this);
+    const QVariant result = co_await Navigator::instance().push(kCreateForm);
+    if (self && result.toString() == u"created")
+        reloadFirstPage(QString());
+}
+
+void CompanyChoice::logout()
+{
+    runDetached(ignoreResult(handleLogoutAction()), QStringLiteral("sign-out"));
+}
+
+QCoro::Task<bool> CompanyChoice::handleLogoutAction()
+{
+    QPointer<CompanyChoice> self(this);
+    const QUrl page(logoutPage);
+    const QVariantMap props{{QStringLiteral("title"), Lang::t(QStringLiteral("logout"))},
+                            {QStringLiteral("message"), Lang::t(QStringLiteral("logout_confirmation"))},
+                            {QStringLiteral("cancelText"), Lang::t(QStringLiteral("cancel"))},
+                            {QStringLiteral("confirmText"), Lang::t(QStringLiteral("logout"))},
+                            {QStringLiteral("type"), QString()}};
+    const QVariant answer = co_await Navigator::instance().showDialog(page, props);
+    if (!self || !answer.toBool())
+        co_return false;
+    const bool signedOut = co_await signOut();
+    co_return signedOut;
+}
+
+QCoro::Task<bool> CompanyChoice::signOut()
+{
+    QPointer<CompanyChoice> self(this);
+    Preferences *prefs = Preferences::instance();
+    // Taken while the session's company is stored, so what waits goes up under it.
+    WipeGuard guard(wipeQuestion());
+    const bool wiped = co_await guard.wipe();
+    if (!wiped)
+        co_return false;
+    const auto company = Company::stored();
+    const QString email = company ? company->email : QString();
+    const QString slug = company ? company->slug : QString();
+    const QString token = prefs->getString(QStringLiteral("access_token"));
+    runDetached(NotificationRepository::registerDevice(Flag::logout, email, token, slug),
+                QStringLiteral("notification service"));
+    if (CompaniesController *companies = Container::instance().find<CompaniesController>()) {
+        companies->onChangeLoadingChooseCompany(false);
+        companies->setSearchText(QString());
+    }
+    prefs->clear();
+    if (PlatformType::isAndroid())
+        co_await externalSignOut();
+    Navigator::instance().clearAndPush(kSignin);
+    co_return true;
+}
+
+bool CompanyChoice::leaveToSignin(const QString &previousRoute, bool fromBack)
+{
+    CompaniesController &companies = CompaniesController::to();
+    if (fromBack && companies.keyboardNavigation())
+        return false;
+    const bool fromSignin = previousRoute == u"/splash" || previousRoute == u"/signin" || previousRoute == u"/signin_onpremise";
+    const bool fromList = previousRoute == u"/companies";
+    if (!fromSignin && !fromList)
+        return false;
+    companies.setSearchText(QString());
+    if (fromSignin)
+        companies.onChangeLoadingChooseCompany(false);
+    Preferences::instance()->clear();
+    if (PlatformType::isAndroid())
+        runDetached(externalSignOut(), QStringLiteral("external sign-out"));
+    Navigator::instance().clearAndPush(kSignin);
+    return fromSignin;
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+class Navigator;
+
+// The company screens' routes.
+void registerCompanyRoutes(Navigator &navigator);
