@@ -43,10 +43,10 @@ ContainerList {
 
     rowDelegate: Rectangle {
         id: row
-        required property int index
-        readonly property var company: list.rows[index] || ({})
-        readonly property bool highlighted: list.companies.keyboardNavigation && list.companies.highlightedIndex === index
-        objectName: "companyRow" + index
+        readonly property int rowIndex: index
+        readonly property var company: list.rows[rowIndex] || ({})
+        readonly property bool highlighted: !!list.companies && list.companies.keyboardNavigation && list.companies.highlightedIndex === rowIndex
+        objectName: "companyRow" + rowIndex
         width: list.width
         implicitHeight: 56
         color: highlighted ? "#EBF5FB" : "white"
@@ -63,7 +63,7 @@ ContainerList {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: list.choice.chooseRow(row.index)
+            onClicked: list.choice.chooseRow(row.rowIndex)
         }
     }
 
