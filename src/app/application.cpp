@@ -10,6 +10,7 @@
 #include "core/container.h"
 #include "modules/account/accountroutes.h"
 #include "modules/company/companyroutes.h"
+#include "modules/company/form/companyformroutes.h"
 #include "modules/close-cashier/closecashierroutes.h"
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/home/homeroutes.h"
@@ -40,6 +41,7 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_StartPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_CompanyPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_CompanyFormPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_DrawerPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_HomePlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_NotificationsPlugin)
@@ -78,6 +80,7 @@ void Application::registerRoutes(Navigator &navigator)
     registerStartRoutes(navigator);
     registerAccountRoutes(navigator);
     registerCompanyRoutes(navigator);
+    registerCompanyFormRoutes(navigator);
     registerHomeRoutes(navigator);
     registerNotificationRoutes(navigator);
     registerCloseCashierRoutes(navigator);

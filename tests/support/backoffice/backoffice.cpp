@@ -748,6 +748,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addCashierRoutes(*this);
     addHomeRoutes(*this);
     addUserRoutes(*this);
+    addCompanyFormRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;
@@ -831,6 +832,17 @@ void BackOffice::seed(const QJsonObject &fixture)
     }
     d->store.commit();
     d->addMemberships();
+}
+
+bool BackOffice::addMember(const QString &email, const QString &slug)
+{
+    auto user = d->users.find(email.toLower());
+    if (user == d->users.end() || !d->companies.contains(slug))
+        return false;
+    if (!user->companies.contains(slug))
+        user->companies.append(slug);
+    d->addMemberships();
+    return true;
 }
 
 bool BackOffice::seedFile(const QString &path)

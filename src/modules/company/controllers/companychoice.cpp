@@ -392,8 +392,12 @@ QCoro::Task<bool> CompanyChoice::handleLogoutAction()
 
 QCoro::Task<bool> CompanyChoice::signOut()
 {
-    QPointer<CompanyChoice> self(this);
-    Preferences *prefs = Preferences::instance();
+    const bool signedOut = co_await signOutSession();
+    co_return signedOut;
+}
+
+QCoro::Task<bool> CompanyChoice::signOutSession()
+{
     // Taken while the session's company is stored, so what waits goes up under it.
     WipeGuard guard(wipeQuestion());
     const bool wiped = co_await guard.wipe();
@@ -402,14 +406,14 @@ QCoro::Task<bool> CompanyChoice::signOut()
     const auto company = Company::stored();
     const QString email = company ? company->email : QString();
     const QString slug = company ? company->slug : QString();
-    const QString token = prefs->getString(QStringLiteral("access_token"));
+    const QString token = Preferences::instance()->getString(QStringLiteral("access_token"));
     runDetached(NotificationRepository::registerDevice(Flag::logout, email, token, slug),
                 QStringLiteral("notification service"));
     if (CompaniesController *companies = Container::instance().find<CompaniesController>()) {
         companies->onChangeLoadingChooseCompany(false);
         companies->setSearchText(QString());
     }
-    prefs->clear();
+    Preferences::instance()->clear();
     if (PlatformType::isAndroid())
         co_await externalSignOut();
     Navigator::instance().clearAndPush(kSignin);

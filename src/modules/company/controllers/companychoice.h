@@ -59,6 +59,8 @@ public:
     // The store through the wipe guard (nothing happens when the user keeps unsent documents),
     // the device unregistered from push, every preference cleared, then "/signin".
     QCoro::Task<bool> signOut();
+    // The same for any screen (the create form's cancel): no question first.
+    static QCoro::Task<bool> signOutSession();
     // Escape, and the system back: by the route the list was opened from. Returns whether the
     // back may go through.
     Q_INVOKABLE bool leaveToSignin(const QString &previousRoute, bool fromBack = false);
