@@ -3,6 +3,8 @@
 // create form's answer.
 
 #include "modules/company/companyroutes.h"
+#include "modules/company/form/companiesformcontroller.h"
+#include "modules/company/form/companyformroutes.h"
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/company/controllers/companychoice.h"
 
@@ -34,6 +36,8 @@
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_CompanyPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_CompanyFormPlugin)
 Q_DECLARE_METATYPE(Os)
 
 namespace {
@@ -90,7 +94,7 @@ private slots:
         QVERIFY(m_office.listen());
         Navigator &nav = Navigator::instance();
         registerCompanyRoutes(nav);
-        for (const char *name : {"/splash", "/signin", "/home", "/outlets", "/create-form-view"})
+        for (const char *name : {"/splash", "/signin", "/home", "/outlets"})
             nav.addRoute(QString::fromLatin1(name), kNoPage);
         connect(&nav, &Navigator::pagePushed, this, [this](const QUrl &, const QVariantMap &props, const QString &, bool dialog, int id) {
             if (!dialog)
@@ -100,6 +104,7 @@ private slots:
             QTimer::singleShot(0, [id, answer] { Navigator::instance().answer(id, answer); });
         });
         m_push.subscriptionId = QStringLiteral("device-7");
+        registerCompanyFormRoutes(nav);
         PushService::setInstance(&m_push);
         InstallSettings::instance().set("prod", "NOTIFICATION_URL", m_office.apiUrl() + "/notification-service");
     }
@@ -359,7 +364,39 @@ private slots:
         QCOMPARE(companyReads(m_office).size(), reads);
     }
 
+    // The form's country section opens from its header and shows the three choosers.
+    void formCountrySection()
+    {
+        show("/splash");
+        CompanyChoice::to().openCreateForm();
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/create-form-view"));
+        std::unique_ptr<QQuickView> form = pageView("qrc:/qt/qml/NeltoPos/CompanyForm/CompaniesFormView.qml");
+        QVERIFY(form);
+        auto *controller = Container::instance().find<CompaniesFormController>();
+        QVERIFY(controller && !controller->countrySectionOpen());
+        QQuickItem *arrow = findItem(form->rootObject(), "countrySectionArrow");
+        QVERIFY(arrow);
+        QTest::mouseClick(form.get(), Qt::LeftButton, {}, arrow->mapToScene(QPointF(26, arrow->height() / 2)).toPoint());
+        QTRY_VERIFY(controller->countrySectionOpen());
+        QTRY_VERIFY(findItem(form->rootObject(), "countryField")->isVisible());
+    }
+
 private:
+    std::unique_ptr<QQuickView> pageView(const char *url, QSize size = QSize(1280, 800))
+    {
+        auto view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(size);
+        view->setSource(QUrl(QString::fromLatin1(url)));
+        if (view->status() != QQuickView::Ready)
+            return nullptr;
+        view->show();
+        if (!QTest::qWaitForWindowExposed(view.get()))
+            return nullptr;
+        return view;
+    }
+
     // The list opened over the given route, in a window of that size.
     void show(const QString &from, QSize size = QSize(390, 844), const QVariant &argument = QVariant("fromSplash"))
     {

@@ -24,6 +24,9 @@ Item {
     function openPicker(name, maxHeight) {
         panelHost.openPanel(name, maxHeight || 0)
     }
+    function toggleCountrySection() {
+        form.setVisibleCountry(!form.countrySectionOpen)
+    }
     function cancel() {
         if (!form.isLoading)
             form.signOut()
@@ -172,6 +175,8 @@ Item {
                             Item {
                                 id: countryHeader
                                 width: parent.width
+                                // The whole header toggles the section.
+                                MouseArea { objectName: "countrySectionHeader"; anchors.fill: parent; onClicked: root.toggleCountrySection() }
                                 height: root.form.countrySectionOpen ? 52 : collapsedHeader.implicitHeight + 24
                                 Column {
                                     id: collapsedHeader
@@ -216,7 +221,7 @@ Item {
                                         rotation: root.form.countrySectionOpen ? 180 : 0
                                         Behavior on rotation { NumberAnimation { duration: 200 } }
                                     }
-                                    MouseArea { anchors.fill: parent; onClicked: root.form.countrySectionOpened() }
+                                    MouseArea { anchors.fill: parent; onClicked: root.toggleCountrySection() }
                                 }
                             }
 
