@@ -141,7 +141,7 @@ private slots:
         m_office.seed(fixture());
         QVERIFY(m_office.listen());
         Navigator &nav = Navigator::instance();
-        // The order screen and the outlet list come with their own issues: placeholders here.
+        // The order screen and the outlet list are not built yet: placeholders here.
         for (const char *name : {"/home", "/companies", "/outlets", "/order"})
             nav.addRoute(QString::fromLatin1(name), kNoPage);
         connect(Notifier::instance(), &Notifier::shown, this, [this](const Notifier::Snack &s) {
