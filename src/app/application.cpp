@@ -9,8 +9,9 @@
 #include "core/reports/telegramerrorcatcher.h"
 #include "core/container.h"
 #include "modules/account/accountroutes.h"
-#include "modules/close-cashier/closecashierroutes.h"
 #include "modules/company/companyroutes.h"
+#include "modules/company/form/companyformroutes.h"
+#include "modules/close-cashier/closecashierroutes.h"
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/home/homeroutes.h"
 #include "modules/manual-sync/downloadplan.h"
@@ -39,13 +40,14 @@
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_StartPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_CompanyPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_CompanyFormPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_DrawerPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_HomePlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_NotificationsPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_CloseCashierPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_MasterDataPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ManualSyncPlugin)
-Q_IMPORT_QML_PLUGIN(NeltoPos_CompanyPlugin)
 
 Application::Application(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
@@ -77,12 +79,13 @@ void Application::registerRoutes(Navigator &navigator)
     // the stand-ins below.
     registerStartRoutes(navigator);
     registerAccountRoutes(navigator);
+    registerCompanyRoutes(navigator);
+    registerCompanyFormRoutes(navigator);
     registerHomeRoutes(navigator);
     registerNotificationRoutes(navigator);
     registerCloseCashierRoutes(navigator);
     registerMasterDataRoutes(navigator);
     registerManualSyncRoutes(navigator);
-    registerCompanyRoutes(navigator);
 
     // Until the start module lands, the first route shows the logo and a spinner.
     if (!navigator.hasRoute(Routes::splash))

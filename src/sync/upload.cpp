@@ -170,6 +170,11 @@ void Upload::setCalls(UploadCalls *calls)
     g_calls = calls;
 }
 
+bool Upload::isRunning()
+{
+    return g_salesWalk || g_orderWalk;
+}
+
 bool Upload::isNumberTaken(const Error &error)
 {
     if (error.message.contains(QStringLiteral("used")))

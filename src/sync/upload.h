@@ -46,6 +46,8 @@ public:
     static QCoro::Task<> postLocalTransaction();
     // Sends every waiting order at once; the walk ends when every answer is in.
     static QCoro::Task<> postLocalOrderTransaction();
+    // Whether a walk of invoices or orders is under way (also after its flag was cleared from outside).
+    static bool isRunning();
     // Waiting invoices the server refused for lack of stock.
     static QList<SalesInvoice> checkErrorStockTransaction();
 

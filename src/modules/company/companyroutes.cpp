@@ -1,8 +1,12 @@
 #include "modules/company/companyroutes.h"
 
 #include "core/container.h"
+#include "core/controllers/modulesglobalcontroller.h"
 #include "core/controllers/panelglobalcontroller.h"
 #include "modules/company/controllers/companiescontroller.h"
+#include "modules/company/controllers/companychoice.h"
+#include "modules/outlet/controllers/outletscontroller.h"
+#include "modules/standins/dashboardscontroller.h"
 #include "ui/navigation/navigator.h"
 
 #include <QUrl>
@@ -12,6 +16,14 @@ void registerCompanyRoutes(Navigator &navigator)
     const auto page = [](const char *file) {
         return QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Company/") + QLatin1String(file));
     };
+    navigator.addRoute(QStringLiteral("/companies"), page("CompaniesView.qml"), [](const QVariant &) {
+        Container &c = Container::instance();
+        c.findOrPut<ModulesGlobalController>();
+        OutletsController::to();
+        CompaniesController::to();
+        c.findOrPut<DashboardsController>();
+        CompanyChoice::to();
+    });
     navigator.addRoute(QStringLiteral("/setting_company_name"), page("CompaniesSettingView.qml"), [](const QVariant &) {
         Container &c = Container::instance();
         c.findOrPut<PanelGlobalController>();

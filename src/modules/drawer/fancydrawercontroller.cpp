@@ -22,6 +22,7 @@
 #include "sync/connectivitycontroller.h"
 #include "sync/sync.h"
 #include "sync/upload.h"
+#include "sync/wipeguard.h"
 #include "ui/navigation/navigator.h"
 
 #include <QDesktopServices>
@@ -260,6 +261,8 @@ QCoro::Task<bool> FancyDrawerController::showAlertDataSync()
     const QVariant answer = co_await Navigator::instance().showDialog(page, props);
     if (!answer.toBool())
         co_return false;
+    // The user has let the unsent sales go: the choice that follows does not ask again.
+    WipeGuard::confirmDiscard();
     co_await switchCompany();
     co_return true;
 }

@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -173,20 +174,23 @@ private slots:
         QTest::addColumn<bool>("wiped");
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("outletFilter"); // in the outlets request, decoded
+        // The answer to the question about the unsent sale (asked before a wipe); none: not asked.
+        QTest::addColumn<QVariant>("answer");
 
         const QStringList home{"/home"};
         const QStringList all{"company", "userRole", "outlet"};
         const QString none;
-        QTest::newRow("first sign-in") << "one@toko.test" << "login" << none << none << home << QVariant(true) << all << true << none << none;
-        QTest::newRow("same company and outlet") << "one@toko.test" << "login" << "satu.demo" << "out-1" << home << QVariant(false) << all << false << none << none;
-        QTest::newRow("other company, same outlet id") << "one@toko.test" << "login" << "lain.demo" << "out-1" << home << QVariant(false) << all << false << none << none;
-        QTest::newRow("same company, other outlet") << "one@toko.test" << "login" << "satu.demo" << "out-9" << home << QVariant(false) << all << false << none << none;
-        QTest::newRow("both changed") << "one@toko.test" << "login" << "lain.demo" << "out-9" << home << QVariant(true) << all << true << none << none;
-        QTest::newRow("after sign-up") << "one@toko.test" << "register" << "satu.demo" << "out-1" << home << QVariant(false) << all << false << none << none;
-        QTest::newRow("two companies") << "two@toko.test" << "login" << none << none << QStringList{"/signin", "/companies"} << QVariant() << QStringList{} << false << none << none;
-        QTest::newRow("two outlets") << "many@toko.test" << "login" << none << none << QStringList{"/signin", "/outlets"} << QVariant(false) << QStringList{"company", "userRole"} << false << none << none;
-        QTest::newRow("role limited to two outlets") << "limited@toko.test" << "login" << none << none << QStringList{"/signin", "/outlets"} << QVariant(false) << QStringList{"company", "userRole"} << false << none << "id[$in]=[out-c,out-a]";
-        QTest::newRow("no outlet") << "empty@toko.test" << "login" << none << none << QStringList{"/signin"} << QVariant() << QStringList{"company", "userRole"} << false << UserController::noOutletMessage << none;
+        QTest::newRow("first sign-in") << "one@toko.test" << "login" << none << none << home << QVariant(true) << all << true << none << none << QVariant(true);
+        QTest::newRow("same company and outlet") << "one@toko.test" << "login" << "satu.demo" << "out-1" << home << QVariant(false) << all << false << none << none << QVariant();
+        QTest::newRow("other company, same outlet id") << "one@toko.test" << "login" << "lain.demo" << "out-1" << home << QVariant(false) << all << false << none << none << QVariant();
+        QTest::newRow("same company, other outlet") << "one@toko.test" << "login" << "satu.demo" << "out-9" << home << QVariant(false) << all << false << none << none << QVariant();
+        QTest::newRow("both changed") << "one@toko.test" << "login" << "lain.demo" << "out-9" << home << QVariant(true) << all << true << none << none << QVariant(true);
+        QTest::newRow("both changed, unsent sale kept") << "one@toko.test" << "login" << "lain.demo" << "out-9" << QStringList{"/signin"} << QVariant() << QStringList{} << false << none << none << QVariant(false);
+        QTest::newRow("after sign-up") << "one@toko.test" << "register" << "satu.demo" << "out-1" << home << QVariant(false) << all << false << none << none << QVariant();
+        QTest::newRow("two companies") << "two@toko.test" << "login" << none << none << QStringList{"/signin", "/companies"} << QVariant() << QStringList{} << false << none << none << QVariant();
+        QTest::newRow("two outlets") << "many@toko.test" << "login" << none << none << QStringList{"/signin", "/outlets"} << QVariant(false) << QStringList{"company", "userRole"} << false << none << none << QVariant();
+        QTest::newRow("role limited to two outlets") << "limited@toko.test" << "login" << none << none << QStringList{"/signin", "/outlets"} << QVariant(false) << QStringList{"company", "userRole"} << false << none << "id[$in]=[out-c,out-a]" << QVariant();
+        QTest::newRow("no outlet") << "empty@toko.test" << "login" << none << none << QStringList{"/signin"} << QVariant() << QStringList{"company", "userRole"} << false << UserController::noOutletMessage << none << QVariant();
     }
 
     void signInSequence()
@@ -201,7 +205,16 @@ private slots:
         QFETCH(bool, wiped);
         QFETCH(QString, warning);
         QFETCH(QString, outletFilter);
+        QFETCH(QVariant, answer);
 
+        QStringList questions;
+        auto asked = connect(&Navigator::instance(), &Navigator::pagePushed, this,
+                             [&questions, answer](const QUrl &, const QVariantMap &props, const QString &, bool dialog, int id) {
+                                 if (!dialog)
+                                     return;
+                                 questions << props.value("message").toString();
+                                 QTimer::singleShot(0, [id, answer] { Navigator::instance().answer(id, answer); });
+                             });
         Preferences *prefs = Preferences::instance();
         if (!lastCompany.isEmpty()) {
             prefs->setString("last_logged_in", lastCompany);
@@ -228,9 +241,13 @@ private slots:
             QCOMPARE(settings.first().key, QStringLiteral("receipt_note"));
             QCOMPARE(settings.first().value, QStringLiteral("Terima kasih Pusat"));
         }
-        const QStringList kept = wiped ? QStringList{"INV-LOCAL"} : QStringList{"INV-LOCAL", "INV-SENT"};
+        disconnect(asked);
+        // The unsent sale goes only once the user let it go; sent ones go with every wipe.
+        const QStringList kept = wiped ? QStringList{} : QStringList{"INV-LOCAL", "INV-SENT"};
         QCOMPARE(storedInvoices(), kept);
         QCOMPARE(prefs->getBool("isProductSyncComplete"), !wiped);
+        QCOMPARE(questions, answer.isValid() ? QStringList{Lang::t("unsynced_documents_will_be_deleted", {"1", "0"})}
+                                             : QStringList{});
 
         QStringList warnings;
         for (const Notifier::Snack &s : std::as_const(m_snacks))

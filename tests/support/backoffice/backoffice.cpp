@@ -749,6 +749,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addHomeRoutes(*this);
     addUserRoutes(*this);
     addCompanyRoutes(*this);
+    addCompanyFormRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;
@@ -832,6 +833,17 @@ void BackOffice::seed(const QJsonObject &fixture)
     }
     d->store.commit();
     d->addMemberships();
+}
+
+bool BackOffice::addMember(const QString &email, const QString &slug)
+{
+    auto user = d->users.find(email.toLower());
+    if (user == d->users.end() || !d->companies.contains(slug))
+        return false;
+    if (!user->companies.contains(slug))
+        user->companies.append(slug);
+    d->addMemberships();
+    return true;
 }
 
 bool BackOffice::seedFile(const QString &path)

@@ -134,6 +134,8 @@ public:
     // Whether a user with this e-mail (in any case) can sign in.
     bool hasUser(const QString &email) const;
     bool hasCompany(const QString &slug) const;
+    // Makes the user a member of a seeded company, as "/user_companies" then lists it.
+    bool addMember(const QString &email, const QString &slug);
 
     // Special handler for method ("" = any) and a regex anchored on the path after /api/v2.
     // Routes win over generic resource handling; the latest registered wins among routes.
@@ -199,3 +201,6 @@ void addUserRoutes(BackOffice &office);
 // The company calls (companyroutes.cpp): one membership by id, the company settings by key, the
 // store profiles, the currencies and the demo company's picture.
 void addCompanyRoutes(BackOffice &office);
+// The create-company form's calls (companyformroutes.cpp): a new company with one outlet for the
+// signed-in user.
+void addCompanyFormRoutes(BackOffice &office);

@@ -17,12 +17,14 @@
 #include "modules/company/repositories/companiesrepository.h"
 #include "modules/notifications/controllers/notificationcontroller.h"
 #include "modules/notifications/repositories/notificationrepository.h"
+#include "modules/outlet/outletsettings.h"
 #include "modules/outlet/repositories/outletsrepository.h"
 #include "records/settings/transactionsetting.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/phonenumbers.h"
-#include "sync/sync.h"
+#include "sync/wipeguard.h"
 #include "ui/navigation/navigator.h"
+#include "ui/navigation/wipequestion.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,6 +41,22 @@ const QString kCompanyVersion = QStringLiteral("&company[version]=2");
 QString setting(const QString &section, const QString &key)
 {
     return InstallSettings::instance().value(section, key);
+}
+
+std::optional<QString> storedText(const QString &key)
+{
+    Preferences *prefs = Preferences::instance();
+    if (!prefs->contains(key))
+        return std::nullopt;
+    return prefs->getString(key);
+}
+
+void restoreText(const QString &key, const std::optional<QString> &value)
+{
+    if (value)
+        Preferences::instance()->setString(key, *value);
+    else
+        Preferences::instance()->remove(key);
 }
 } // namespace
 
@@ -370,6 +388,10 @@ QCoro::Task<> UserController::loginToCompanyData(QString companyFilter, QString 
         co_return;
     }
 
+    // Taken before another company is stored: the waiting documents go up under theirs only.
+    WipeGuard guard(wipeQuestion());
+    const std::optional<QString> previousCompany = storedText(QStringLiteral("company"));
+    const std::optional<QString> previousRole = storedText(QStringLiteral("userRole"));
     const Company company = page.results.first();
     prefs->setString(QStringLiteral("company"), Json::compact(company.toJson()));
     const UserRole role = co_await m_repository->getUserRoles(company.email);
@@ -427,23 +449,21 @@ QCoro::Task<> UserController::loginToCompanyData(QString companyFilter, QString 
     const bool outletChanged = prefs->getString(QStringLiteral("last_logged_in_dept")) != outlet.id;
     const bool bothChanged = companyChanged && outletChanged;
     if (bothChanged) {
-        Sync::wipeLocalStore(false);
-        prefs->setBool(QStringLiteral("isProductSyncComplete"), false);
+        const bool wiped = co_await guard.wipe();
+        if (!self)
+            co_return;
+        if (!wiped) {
+            // The user keeps the unsent documents: the session stays as it was before this step.
+            restoreText(QStringLiteral("company"), previousCompany);
+            restoreText(QStringLiteral("userRole"), previousRole);
+            setSigningIn(false);
+            co_return;
+        }
     }
     inputDataOtherFieldOutletIntoSettingTransaction(outlet);
     prefs->setString(QStringLiteral("outlet"), Json::compact(outlet.toJson()));
     runDetached(NotificationRepository::registerDevice(Flag::login), QStringLiteral("notification service"));
     nav.clearAndPush(kHome, bothChanged);
-}
-
-void UserController::inputDataOtherFieldOutletIntoSettingTransaction(const Outlet &outlet)
-{
-    for (const OtherFields &field : outlet.otherFields) {
-        TransactionSetting s;
-        s.key = field.key;
-        s.value = field.value.value_or(QString());
-        DBProvider::db().settingTransactionSave(s);
-    }
 }
 
 QCoro::Task<> UserController::resetPassword(QString email)

@@ -115,7 +115,6 @@ public:
     // The sign-in sequence; origin "login" or "register". Failures pass on after the message.
     QCoro::Task<User> loginWithEmail(LoginInput input, QString origin);
     QCoro::Task<> loginToCompanyData(QString companyFilter, QString origin);
-    static void inputDataOtherFieldOutletIntoSettingTransaction(const Outlet &outlet);
 
     // The password reset; its failure passes on (the screen shows no success then).
     QCoro::Task<> resetPassword(QString email);

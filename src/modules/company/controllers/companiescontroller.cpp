@@ -71,6 +71,7 @@ QVariantMap CompaniesController::companiesVariant() const
 QCoro::Task<Companies> CompaniesController::get(QueryParam param)
 {
     QPointer<CompaniesController> self(this);
+    const quint64 ticket = ++m_readTicket;
     m_isLoading = true;
     emit companiesListChanged();
     std::exception_ptr failure;
@@ -80,7 +81,7 @@ QCoro::Task<Companies> CompaniesController::get(QueryParam param)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!self || ticket != m_readTicket)
         co_return page;
     m_isLoading = false;
     if (failure) {

@@ -77,7 +77,8 @@ public:
     static void installAsFormat();
 
     // ---- list and choice -------------------------------------------------------------------
-    // Reads the first page and holds it; announces "companies_list".
+    // Reads the first page and holds it; announces "companies_list". An answer that arrives after
+    // a later read was started is returned but neither held nor shown.
     QCoro::Task<Companies> get(QueryParam param);
     // Appends the page behind the held page's next link.
     QCoro::Task<> loadmore();
@@ -235,6 +236,7 @@ private:
     bool m_keyboardNavigation = false;
     QString m_searchText;
     bool m_online = false;
+    quint64 m_readTicket = 0; // the latest first-page read; older answers are dropped
 
     // Settings.
     void startSettings();

@@ -38,6 +38,8 @@ bool isOn(const QString &text)
 void CompaniesController::startSettings()
 {
     runDetached(checkOnline(), QStringLiteral("companies: reachability"));
+    getCurrency();
+    checkDemoData();
 }
 
 QCoro::Task<> CompaniesController::checkOnline()
