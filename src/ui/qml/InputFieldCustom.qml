@@ -175,6 +175,10 @@ Item {
                 placeholderText: root.hintText
                 placeholderTextColor: root.hintColor
                 onTextEdited: root.edited(text, lineField)
+                // A picker's value too long for its field shows its beginning, not its end.
+                function showStart() { if (readOnly && !activeFocus) cursorPosition = 0 }
+                onTextChanged: Qt.callLater(showStart)
+                onWidthChanged: Qt.callLater(showStart)
                 onAccepted: { root.submitted(text); root.editingComplete() }
                 TapHandler { onTapped: root.tapped() }
             }
