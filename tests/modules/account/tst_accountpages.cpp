@@ -6,6 +6,7 @@
 #include "core/preferences.h"
 #include "modules/account/accountroutes.h"
 #include "modules/account/controllers/usercontroller.h"
+#include "modules/company/controllers/companiescontroller.h"
 #include "ui/navigation/navigator.h"
 
 #include <QQmlComponent>
@@ -77,6 +78,10 @@ private slots:
             QVERIFY(panels);
             QVERIFY(QMetaObject::invokeMethod(view.get(), "openPicker", Q_ARG(QVariant, QVariant("country"))));
             QCOMPARE(panels->panelOpen(), QStringLiteral("country"));
+            // The country section's state is the companies controller's.
+            QVERIFY(QMetaObject::invokeMethod(view.get(), "countrySectionOpened"));
+            QVERIFY(Container::instance().find<CompaniesController>()->visibleCountry());
+            QVERIFY(view->property("countrySectionOpen").toBool());
         }
     }
 };

@@ -7,6 +7,7 @@ SignupStep3View {
     id: page
     readonly property var c: Controllers.get("UserController")
     readonly property var person: Navigator.currentArgument
+    readonly property var companies: Controllers.get("CompaniesController")
 
     registering: c.registering
     // Stand-in lists until the reference lists land with their own pickers.
@@ -18,7 +19,9 @@ SignupStep3View {
     // The route registered the panel controller; the panel records its open picker there.
     panel.panelState: Controllers.get("PanelGlobalController")
 
-    onCountrySectionOpened: countrySectionOpen = true
+    // The companies controller keeps whether the country section was opened.
+    countrySectionOpen: companies ? companies.visibleCountry : false
+    onCountrySectionOpened: companies.setVisibleCountry()
     onSubmit: values => c.registerCompany(page.person || {}, values)
     onBack: Navigator.close()
 }
