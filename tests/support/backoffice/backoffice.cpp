@@ -748,6 +748,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addCashierRoutes(*this);
     addHomeRoutes(*this);
     addUserRoutes(*this);
+    addUserManagementRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

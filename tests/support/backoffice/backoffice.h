@@ -196,3 +196,6 @@ void addHomeRoutes(BackOffice &office);
 // The account calls (userroutes.cpp): the company's users and profile updates, photos, the e-mail
 // check, registration, password reset, the language update and the user's companies.
 void addUserRoutes(BackOffice &office);
+// The company's users and roles (usermanagementroutes.cpp): inviting, changing and deleting a user,
+// and the role list ("/user_roles", camelCase, kept in "roles").
+void addUserManagementRoutes(BackOffice &office);
