@@ -2,6 +2,7 @@
 
 #include "core/container.h"
 #include "core/controllers/panelglobalcontroller.h"
+#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/outlet/controllers/outletscontroller.h"
 #include "modules/user-management/controllers/usermanagementcontroller.h"
 #include "modules/user-role/controllers/userrolecontroller.h"
@@ -18,6 +19,7 @@ void registerUserManagementRoutes(Navigator &navigator)
     navigator.addRoute(Routes::userManagement, page("UserManagementView.qml"), [](const QVariant &) {
         UserManagementController::to();
         OutletsController::to();
+        FancyDrawerController::to();
     });
     navigator.addRoute(Routes::userManagementDetail, page("UserManagementDetailView.qml"),
                        [](const QVariant &) { UserManagementController::to(); });

@@ -11,6 +11,7 @@ Item {
     // The user whose delete is being confirmed.
     property var pendingDelete: ({})
     property Item openedRow: null
+    readonly property alias deleteDialog: confirm
 
     Component.onCompleted: controller.load(10)
     Component.onDestruction: search.cancel()

@@ -31,6 +31,7 @@ Item {
                 leading: Component { DrawerButton { onClicked: drawer.open() } }
             }
             UserManagementListBuilder {
+                objectName: "userList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.maximumWidth: 1100
