@@ -22,6 +22,7 @@ Item {
 
     ContainerList {
         id: list
+        objectName: "roleList"
         anchors.fill: parent
         hintSearch: Tr.t("search") + " " + Tr.t("user_role")
         showFilter: false
