@@ -1,8 +1,12 @@
 #pragma once
 
-#include <QMultiHash>
+#include <QHash>
+#include <QSet>
 #include <QObject>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QQmlParserStatus>
+#include <QQuickItem>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -56,7 +60,7 @@ private:
     void rereadAll();
 
     AccessRightsProvider *m_provider = nullptr;
-    QMultiHash<QString, AccessGate *> m_gates;
+    QHash<QString, QSet<AccessGate *>> m_gates; // by key: a screen holds many gates of one key
 };
 
 // One gate: the truth value of its right key, from the cache. Once placed on the screen it
@@ -93,4 +97,48 @@ private:
     bool m_granted = false;
     bool m_complete = false;
     bool m_attached = false;
+};
+
+// The access-right gate on screen: builds `builder` once with one truth value, `granted`, that
+// the built element reads by name: whether the stored role grants `aclKey` (false until its
+// entry is read, false for a key the role lacks). The builder decides what a refusal looks like;
+// later changes reach it through that value. Sized as a Loader: the built element takes the
+// gate's size, and an unsized gate takes the element's.
+class AccessGateItem : public QQuickItem
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(UserManagementAuthorization)
+    Q_PROPERTY(QString aclKey READ aclKey WRITE setAclKey NOTIFY aclKeyChanged)
+    Q_PROPERTY(QQmlComponent *builder READ builder WRITE setBuilder NOTIFY builderChanged)
+    Q_PROPERTY(bool granted READ granted NOTIFY grantedChanged)
+    Q_PROPERTY(QQuickItem *item READ item NOTIFY itemChanged)
+public:
+    explicit AccessGateItem(QQuickItem *parent = nullptr);
+    ~AccessGateItem() override;
+
+    QString aclKey() const { return m_gate.aclKey(); }
+    void setAclKey(const QString &key);
+    QQmlComponent *builder() const { return m_builder; }
+    void setBuilder(QQmlComponent *builder);
+    bool granted() const { return m_gate.granted(); }
+    QQuickItem *item() const { return m_item; }
+
+signals:
+    void aclKeyChanged();
+    void builderChanged();
+    void grantedChanged();
+    void itemChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    void build();
+    void followItemSize();
+
+    AccessGate m_gate;
+    QPointer<QQmlComponent> m_builder;
+    QPointer<QQuickItem> m_item;
+    QPointer<QQmlContext> m_context;
 };
