@@ -293,6 +293,34 @@ private slots:
         QCOMPARE(m_office->find(SignedInOffice::kSlug, "user_roles", "u-andi")->value("is_active"), QJsonValue(false));
     }
 
+    // The settings form's choosers: a role from the first ten, one outlet from the first 500.
+    void settingsChoosers()
+    {
+        UserManagementController c;
+        waitTask(c.getUserRoles());
+        QCOMPARE(c.roleList().value("results").toList().size(), 1);
+        c.onSelectRole("Cashier", 0);
+        QCOMPARE(c.selectedRole().value("id").toString(), QStringLiteral("role-cashier"));
+        QCOMPARE(c.selectedRole().value("acl").toMap(), (QVariantMap{{"sales.invoices.list", true}}));
+        waitTask(c.getOutlets());
+        QVERIFY(sent(*m_office, "GET", "/departments").last().query.contains("per_page=500"));
+        Navigator::instance().push("/form");
+        c.onSelectOutlet({{"id", "o-c"}, {"name", "Cemara"}});
+        QCOMPARE(Navigator::instance().depth(), 0);
+        QCOMPARE(c.outletName(), QStringLiteral("Cemara"));
+        QCOMPARE(c.bodyRequest().value("restricted_departments"), QJsonValue(QJsonArray{QJsonObject{{"id", "o-c"}}}));
+        QVERIFY(!c.isLoadingChoice());
+    }
+
+    void superAdmins()
+    {
+        m_office->update(SignedInOffice::kSlug, "user_roles", "u-me", QJsonObject{{"is_super_admin", true}});
+        UserManagementRepository repository;
+        const UserManagements admins = waitTask(repository.getUserSuperAdmin());
+        QCOMPARE(admins.results->size(), 1);
+        QCOMPARE(admins.results->first().email.value_or(QString()), kMe);
+    }
+
     // A refused save keeps the page and shows the server's message.
     void refusedSave()
     {

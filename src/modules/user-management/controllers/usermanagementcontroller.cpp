@@ -396,6 +396,7 @@ QCoro::Task<> UserManagementController::create()
             Notifier::instance()->warning(*text);
         co_return;
     }
+    emit saved(QStringLiteral("created"));
     Navigator::instance().close(QStringLiteral("created"));
 }
 
@@ -433,6 +434,7 @@ QCoro::Task<> UserManagementController::edit()
             Notifier::instance()->warning(*text);
         co_return;
     }
+    emit saved(QStringLiteral("updated"));
     Navigator::instance().close(QStringLiteral("updated"));
 }
 

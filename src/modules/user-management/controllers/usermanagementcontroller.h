@@ -172,6 +172,8 @@ signals:
     void userManagementsListChanged();
     void userManagementsFormSectionChanged();
     void userManagementsDetailChanged();
+    // A create or edit was accepted ("created" or "updated"); the page closes next.
+    void saved(const QString &result);
 
 private:
     // Operations that name no channel redraw every view.

@@ -23,6 +23,7 @@ UserManagementForm {
         outlets.load(10)
     }
 
+    onSaved: outlets.clearChosen()
     onLeave: {
         outlets.clearChosen()
         Navigator.close()

@@ -22,10 +22,14 @@ UserManagementForm {
         outlets.keepChosen(user.restricted_departments || [])
     }
 
-    onLeave: {
+    function forgetOutlets() {
+        outlets.keepMarks = false
         outlets.clearKeptMarks()
         outlets.clearChosen()
-        outlets.keepMarks = false
+    }
+    onSaved: forgetOutlets()
+    onLeave: {
+        forgetOutlets()
         Navigator.close()
     }
 }

@@ -20,6 +20,13 @@ Item {
 
     // The page is left (cancel or back); the page tidies the outlet choice and closes.
     signal leave()
+    // The save was accepted; the page tidies the outlet choice (the controller closes it).
+    signal saved()
+
+    Connections {
+        target: root.controller
+        function onSaved() { root.saved() }
+    }
 
     function refuse() { Snackbar.warning(Tr.t("dont_have_permission")) }
 

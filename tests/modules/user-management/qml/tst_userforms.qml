@@ -157,6 +157,8 @@ Item {
             compare(puts.length, 1)
             verify(!("attachments" in puts[0].body))
             compare(puts[0].body.restricted_departments, [{ id: "o-a" }, { id: "o-c" }])
+            compare(page.outlets.keepMarks, false)
+            compare(page.outlets.chosenNames, "")
         }
 
         // Leaving the change form forgets its outlets.
