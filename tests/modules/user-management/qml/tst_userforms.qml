@@ -98,6 +98,8 @@ Item {
             pickOutlet(page, "B")
             page.panel.close()
             tryCompare(page.panel, "openFraction", 0)
+            // The closed panel's list goes with the next frame; a tap before it can go astray.
+            wait(50)
             if (data.off)
                 mouseClick(field(page, "activeSwitch"))
             mouseClick(field(page, "saveButton"))
