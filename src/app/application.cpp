@@ -20,6 +20,8 @@
 #include "modules/notifications/controllers/notificationcontroller.h"
 #include "modules/notifications/notificationroutes.h"
 #include "modules/start/startroutes.h"
+#include "modules/user-management/controllers/usermanagementcontroller.h"
+#include "modules/user-management/usermanagementroutes.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "platform/platform.h"
 #include "store/dbprovider.h"
@@ -48,6 +50,9 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_NotificationsPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_CloseCashierPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_MasterDataPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ManualSyncPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_UserManagementPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_UserRolePlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_OutletPlugin)
 
 Application::Application(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
@@ -86,6 +91,7 @@ void Application::registerRoutes(Navigator &navigator)
     registerCloseCashierRoutes(navigator);
     registerMasterDataRoutes(navigator);
     registerManualSyncRoutes(navigator);
+    registerUserManagementRoutes(navigator);
 
     // Until the start module lands, the first route shows the logo and a spinner.
     if (!navigator.hasRoute(Routes::splash))
@@ -128,6 +134,8 @@ void Application::start()
     Sync::setDownloadSteps(DownloadPlan::steps());
     // The money and format helpers read the companies controller's loads.
     CompaniesController::installAsFormat();
+    // The kit's access gates read the users module's rights cache.
+    UserManagementController::installAccessRights();
     static RepositoryUploadCalls uploadCalls;
     Upload::setCalls(&uploadCalls);
     ConnectivityController *connectivity = ConnectivityController::to();

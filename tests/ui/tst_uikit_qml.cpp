@@ -1,4 +1,5 @@
 // The kit's component tests (tests/ui/qml/tst_*.qml), run offscreen with the module imported.
+#include "modules/user-management/controllers/usermanagementcontroller.h"
 #include "platform/camera.h"
 #include "ui/helpers/bridges.h"
 
@@ -40,6 +41,8 @@ public slots:
         Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
         // The picture picker's camera is the test's: present or not, shots of a chosen size.
         PlatformCamera::setInstance(&m_camera);
+        // The swipe actions' gates read the rights cache of the users module.
+        UserManagementController::installAccessRights();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {

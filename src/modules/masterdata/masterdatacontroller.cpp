@@ -8,7 +8,8 @@
 #include "core/preferences.h"
 #include "modules/manual-sync/downloadplan.h"
 #include "modules/standins/listcontrollers.h"
-#include "modules/standins/usermanagementcontroller.h"
+#include "modules/user-management/controllers/usermanagementcontroller.h"
+#include "ui/helpers/accessrights.h"
 #include "ui/navigation/navigator.h"
 
 #include <QCoreApplication>
@@ -109,10 +110,9 @@ MasterData::MasterData(QObject *parent)
 
 bool MasterData::isAuthenticated(const QString &key) const
 {
-    auto *users = Container::instance().findOrPut<UserManagementController>(true);
     try {
-        const QVariant answer = users->isAuthorized(key).value(key);
-        return answer.typeId() == QMetaType::Bool && answer.toBool();
+        // A key the role lacks is cached as null: refused, as by every gate.
+        return AccessRights::isGranted(UserManagementController::to(true)->refreshRight(key).value(key));
     } catch (const std::exception &) {
         return false;
     }

@@ -4,7 +4,7 @@
 #include "modules/drawer/fancydrawercontroller.h"
 #include "modules/masterdata/masterdatacontroller.h"
 #include "modules/standins/listcontrollers.h"
-#include "modules/standins/usermanagementcontroller.h"
+#include "modules/user-management/controllers/usermanagementcontroller.h"
 #include "sync/connectivitycontroller.h"
 #include "ui/navigation/navigator.h"
 
@@ -22,7 +22,7 @@ void buildMasterData()
     c.findOrPut<ContactsController>(true);
     c.findOrPut<PaymentMethodController>(true);
     c.findOrPut<AddonController>(true);
-    c.findOrPut<UserManagementController>(true);
+    UserManagementController::to(true);
     c.findOrPut<MasterDataController>(true);
     c.findOrPut<ConnectivityController>();
     FancyDrawerController::to();

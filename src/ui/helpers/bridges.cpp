@@ -3,11 +3,8 @@
 #include "core/clock.h"
 #include "core/config.h"
 #include "core/lang.h"
-#include "core/preferences.h"
 #include "sync/connectivitycontroller.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -163,25 +160,6 @@ bool Connectivity::isConnected() const
 bool Connectivity::isSync() const
 {
     return ConnectivityController::to()->isSync();
-}
-
-AccessRights::AccessRights(QObject *parent)
-    : QObject(parent)
-{
-    connect(Preferences::instance(), &Preferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String("userRole")) {
-            ++m_revision;
-            emit changed();
-        }
-    });
-}
-
-bool AccessRights::isGranted(const QString &key)
-{
-    const QJsonDocument doc = QJsonDocument::fromJson(Preferences::instance()->getString(QStringLiteral("userRole")).toUtf8());
-    const QJsonValue value = doc.object().value(QStringLiteral("acl")).toObject().value(key);
-    // Only an explicit true grants; missing, null or any other value refuses.
-    return value.isBool() && value.toBool();
 }
 
 Debounce::Debounce(QObject *parent)

@@ -95,25 +95,6 @@ signals:
     void changed();
 };
 
-// Whether the stored role grants a right key; a key the role lacks is refused.
-class AccessRights : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-    Q_PROPERTY(int revision READ revision NOTIFY changed)
-public:
-    explicit AccessRights(QObject *parent = nullptr);
-    static bool isGranted(const QString &key);
-    Q_INVOKABLE bool granted(const QString &key) const { return isGranted(key); }
-    int revision() const { return m_revision; }
-signals:
-    void changed();
-
-private:
-    int m_revision = 0;
-};
-
 // Runs only the last of a burst: `run(text)` restarts the wait, `triggered(text)` fires after it.
 class Debounce : public QObject
 {

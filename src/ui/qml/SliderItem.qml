@@ -49,17 +49,58 @@ Item {
         else if (position === 0 && isOpen) { isOpen = false; paneClosed() }
     }
 
-    // Runs one action, through the access gate when it has a right key.
-    function act(kind) {
+    // Runs one action; a gated action the role refuses only warns.
+    function act(kind, allowed) {
         swipe.close()
-        const key = kind === "delete" ? aclDelete : (kind === "edit" ? aclEdit : "")
-        if (key !== "" && !AccessRights.granted(key)) {
+        if (!allowed) {
             Snackbar.warning(Tr.t("dont_have_permission"))
             return
         }
         if (kind === "delete") deleteTapped(rowIndex)
         else if (kind === "edit") editTapped(rowIndex)
         else serveTapped(rowIndex)
+    }
+
+    // One action of the pane; gated or not, it looks the same.
+    component ActionTile: Rectangle {
+        id: tile
+        property string kind
+        property bool gated: false
+        property bool allowed: true
+        objectName: "swipe_" + kind
+        color: {
+            if (kind === "delete")
+                return row.customColorDelete.a > 0 ? row.customColorDelete : (gated ? Theme.danger : "#FDEDF0")
+            if (kind === "edit")
+                return row.customColorEdit.a > 0 ? row.customColorEdit : Theme.warning
+            if (row.actions.length === 1)
+                return row.customColorServe.a > 0 ? row.customColorServe : "#E8F8F0"
+            return "#EBF5FB"
+        }
+        readonly property bool busy: kind === "delete" ? row.isDeleteLoading
+                                    : kind === "edit" ? row.isEditLoading
+                                    : row.actions.length === 1 ? row.isServeLoading : row.isEditServe
+        readonly property Component custom: kind === "delete" ? row.deleteWidget
+                                          : kind === "edit" ? row.editWidget : row.serveWidget
+        Spinner {
+            anchors.centerIn: parent
+            visible: tile.busy
+            color: tile.kind === "delete" && !tile.gated ? Theme.accent : "white"
+        }
+        Loader {
+            anchors.centerIn: parent
+            visible: !tile.busy
+            active: tile.custom !== null
+            sourceComponent: tile.custom
+        }
+        Icon {
+            anchors.centerIn: parent
+            visible: !tile.busy && tile.custom === null
+            name: tile.kind === "delete" ? "delete" : (tile.kind === "edit" ? "edit" : "box")
+            color: tile.kind === "delete" ? (tile.gated ? "white" : Theme.danger)
+                                          : (tile.kind === "edit" ? "white" : Theme.accent)
+        }
+        MouseArea { anchors.fill: parent; onClicked: row.act(tile.kind, tile.allowed) }
     }
 
     width: parent ? parent.width : implicitWidth
@@ -111,46 +152,24 @@ Item {
         visible: row.position !== 0
         Repeater {
             model: row.actions
-            Rectangle {
+            Loader {
+                id: slot
                 required property string modelData
-                readonly property bool gated: (modelData === "delete" && row.aclDelete !== "")
-                                              || (modelData === "edit" && row.aclEdit !== "")
-                objectName: "swipe_" + modelData
+                readonly property string aclKey: modelData === "delete" ? row.aclDelete
+                                               : (modelData === "edit" ? row.aclEdit : "")
                 width: row.width / 2 / row.actions.length
                 height: parent.height
-                color: {
-                    if (modelData === "delete")
-                        return row.customColorDelete.a > 0 ? row.customColorDelete : (gated ? Theme.danger : "#FDEDF0")
-                    if (modelData === "edit")
-                        return row.customColorEdit.a > 0 ? row.customColorEdit : Theme.warning
-                    if (row.actions.length === 1)
-                        return row.customColorServe.a > 0 ? row.customColorServe : "#E8F8F0"
-                    return "#EBF5FB"
+                // Built as the pane slides in, so a gated action asks its right then.
+                active: row.position !== 0
+                sourceComponent: aclKey === "" ? plainAction : gatedAction
+                Component { id: plainAction; ActionTile { kind: slot.modelData } }
+                Component {
+                    id: gatedAction
+                    UserManagementAuthorization {
+                        aclKey: slot.aclKey
+                        builder: Component { ActionTile { kind: slot.modelData; gated: true; allowed: granted } }
+                    }
                 }
-                readonly property bool busy: modelData === "delete" ? row.isDeleteLoading
-                                            : modelData === "edit" ? row.isEditLoading
-                                            : row.actions.length === 1 ? row.isServeLoading : row.isEditServe
-                readonly property Component custom: modelData === "delete" ? row.deleteWidget
-                                                  : modelData === "edit" ? row.editWidget : row.serveWidget
-                Spinner {
-                    anchors.centerIn: parent
-                    visible: parent.busy
-                    color: parent.modelData === "delete" && !parent.gated ? Theme.accent : "white"
-                }
-                Loader {
-                    anchors.centerIn: parent
-                    visible: !parent.busy
-                    active: parent.custom !== null
-                    sourceComponent: parent.custom
-                }
-                Icon {
-                    anchors.centerIn: parent
-                    visible: !parent.busy && parent.custom === null
-                    name: parent.modelData === "delete" ? "delete" : (parent.modelData === "edit" ? "edit" : "box")
-                    color: parent.modelData === "delete" ? (parent.gated ? "white" : Theme.danger)
-                                                         : (parent.modelData === "edit" ? "white" : Theme.accent)
-                }
-                MouseArea { anchors.fill: parent; onClicked: row.act(parent.modelData) }
             }
         }
     }

@@ -5,7 +5,7 @@
 #include "modules/masterdata/masterdataroutes.h"
 #include "modules/drawer/menumodulecontroller.h"
 #include "modules/standins/listcontrollers.h"
-#include "modules/standins/usermanagementcontroller.h"
+#include "modules/user-management/controllers/usermanagementcontroller.h"
 
 #include "core/container.h"
 #include "core/lang.h"

@@ -750,6 +750,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addUserRoutes(*this);
     addCompanyRoutes(*this);
     addCompanyFormRoutes(*this);
+    addUserManagementRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

@@ -204,3 +204,6 @@ void addCompanyRoutes(BackOffice &office);
 // The create-company form's calls (companyformroutes.cpp): a new company with one outlet for the
 // signed-in user.
 void addCompanyFormRoutes(BackOffice &office);
+// The company's users and roles (usermanagementroutes.cpp): inviting, changing and deleting a user,
+// and the role list ("/user_roles", camelCase, kept in "roles").
+void addUserManagementRoutes(BackOffice &office);

@@ -1,6 +1,6 @@
-// The account calls: the company's users (role records in "user_roles") and their profile
-// updates, photos, the e-mail check, registration, password reset, the language update and the
-// companies a user belongs to.
+// The account calls: the company's users (role records in "user_roles"; their invitation,
+// change and deletion are in usermanagementroutes.cpp), photos, the e-mail check, registration,
+// password reset, the language update and the companies a user belongs to.
 #include "backoffice.h"
 
 #include <QJsonArray>
@@ -27,7 +27,7 @@ const QStringList kOwnerRights = {
 const QStringList kCompanyCollections = {
     "orders", "sales_invoices", "promos", "vemo/product_add_ons", "warehouses", "taxes", "units",
     "product_categories", "vemo/product_catalogs", "product_prices", "payment_methods", "contacts", "accounts",
-    "company_settings"};
+    "company_settings", "roles"};
 
 struct FormPart
 {
@@ -200,20 +200,6 @@ void addUserRoutes(BackOffice &office)
     // The company's users: its role records, paged and filtered as any list.
     office.route(QStringLiteral("GET"), QStringLiteral("/users"),
                  [&office](const Request &r) { return office.listPage(r, r.slug, kRoles); });
-
-    // A profile save: name, phone and photos of one role record.
-    office.route(QStringLiteral("PUT"), QStringLiteral("/users/([^/]+)"), [&office](const Request &r) {
-        const QJsonObject body = r.json().toObject();
-        if (body.contains(QStringLiteral("name")) && body.value(QStringLiteral("name")).toString().trimmed().isEmpty())
-            return Reply::error(400, QStringLiteral("The name may not be empty"));
-        QJsonObject fields;
-        for (const char *key : {"name", "mobile_phone", "attachments"}) {
-            if (body.contains(QLatin1String(key)))
-                fields.insert(QLatin1String(key), body.value(QLatin1String(key)));
-        }
-        const std::optional<QJsonObject> saved = office.update(r.slug, kRoles, r.captures.value(1), fields);
-        return saved ? Reply::json(*saved) : Reply::error(404, QStringLiteral("User not found"));
-    });
 
     office.route(QStringLiteral("POST"), QStringLiteral("/attachments"), [&office](const Request &r) { return upload(office, r); });
     RouteOptions open;

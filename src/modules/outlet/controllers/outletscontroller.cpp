@@ -1,6 +1,9 @@
 #include "modules/outlet/controllers/outletscontroller.h"
 
 #include "core/container.h"
+#include "core/detached.h"
+#include "core/models/company.h"
+#include "modules/account/repositories/userrepository.h"
 #include "modules/outlet/repositories/outletsrepository.h"
 
 #include <QJsonArray>
@@ -9,6 +12,7 @@
 OutletsController::OutletsController(QObject *parent)
     : QObject(parent)
     , m_repository(std::make_unique<OutletsRepository>())
+    , m_userRepository(std::make_unique<UserRepository>())
 {
 }
 
@@ -19,38 +23,116 @@ OutletsController &OutletsController::to()
     return *Container::instance().findOrPut<OutletsController>();
 }
 
+void OutletsController::applyMarks(QList<Outlet> &outlets, bool firstPage)
+{
+    if (m_keepMarks) {
+        for (Outlet &o : outlets) {
+            o.selected = std::any_of(m_kept.cbegin(), m_kept.cend(),
+                                     [&](const Outlet &k) { return k.id == o.id && k.selected; });
+        }
+        return;
+    }
+    if (!firstPage)
+        return;
+    m_chosen.clear();
+    for (int i = 0; i < outlets.size(); ++i)
+        outlets[i].selected = i == 0;
+    if (!outlets.isEmpty())
+        m_chosen.append(outlets.first());
+}
+
 QCoro::Task<> OutletsController::get(QueryParam param)
 {
     QPointer<OutletsController> self(this);
+    const quint64 generation = ++m_generation;
     m_isLoading = true;
     emit outletsListChanged();
     Outlets page;
     try {
+        // The outlets the signed-in user may open in the stored company.
+        const QString email = Company::stored().value_or(Company()).email;
+        const UserRole role = co_await m_userRepository->getUserRoles(email);
+        QStringList ids;
+        for (const RestrictDepartments &d : role.restrictedDepartments)
+            ids << d.id;
+        param.filter = ids.isEmpty() ? QString() : QStringLiteral("&id[$in]=[") + ids.join(QLatin1Char(',')) + QLatin1Char(']');
         page = co_await m_repository->get(param);
     } catch (...) {
-        if (self) {
+        if (self && generation == m_generation) {
             m_isLoading = false;
+            emit outletsListChanged();
+        }
+        throw;
+    }
+    // A later read took over; its page is the one shown.
+    if (!self || generation != m_generation)
+        co_return;
+    applyMarks(page.results, true);
+    m_page = page;
+    m_isLoading = false;
+    emit outletsListChanged();
+}
+
+QCoro::Task<> OutletsController::loadMore()
+{
+    if (!m_page || !m_page->links.next || m_page->links.next->isEmpty())
+        co_return;
+    QPointer<OutletsController> self(this);
+    const quint64 generation = m_generation;
+    const QString next = *m_page->links.next;
+    m_isLoadingMore = true;
+    emit outletsListChanged();
+    Outlets more;
+    try {
+        more = co_await m_repository->loadmore(next);
+    } catch (...) {
+        if (self) {
+            m_isLoadingMore = false;
             emit outletsListChanged();
         }
         throw;
     }
     if (!self)
         co_return;
-    if (m_keepMarks) {
-        for (Outlet &o : page.results) {
-            o.selected = std::any_of(m_kept.cbegin(), m_kept.cend(),
-                                     [&](const Outlet &k) { return k.id == o.id && k.selected; });
-        }
-    } else {
-        m_chosen.clear();
-        for (int i = 0; i < page.results.size(); ++i)
-            page.results[i].selected = i == 0;
-        if (!page.results.isEmpty())
-            m_chosen.append(page.results.first());
+    m_isLoadingMore = false;
+    if (m_page && generation == m_generation) {
+        applyMarks(more.results, false);
+        m_page->links = more.links;
+        m_page->count = more.count;
+        m_page->pageContext = more.pageContext;
+        m_page->results.append(more.results);
     }
-    m_page = page;
-    m_isLoading = false;
     emit outletsListChanged();
+}
+
+void OutletsController::load(int perPage, const QString &search)
+{
+    QueryParam param;
+    param.page = 1;
+    param.perPage = perPage;
+    param.search = search;
+    runDetached(get(param), QStringLiteral("outlet list"));
+}
+
+bool OutletsController::canLoadMore() const
+{
+    if (!m_page || m_isLoadingMore)
+        return false;
+    const bool hasNext = m_page->links.next && !m_page->links.next->isEmpty();
+    return hasNext && m_page->results.size() < m_page->count;
+}
+
+void OutletsController::askMore()
+{
+    if (canLoadMore())
+        runDetached(loadMore(), QStringLiteral("outlet list next page"));
+}
+
+QVariantMap OutletsController::outletAt(int index) const
+{
+    if (!m_page || index < 0 || index >= m_page->results.size())
+        return {};
+    return m_page->results.at(index).toJson().toVariantMap();
 }
 
 void OutletsController::selectOutlet(const Outlet &outlet)
@@ -74,6 +156,27 @@ void OutletsController::selectOutletById(const QString &id)
     selectOutlet(o);
 }
 
+void OutletsController::clearChosen()
+{
+    setChosenOutlets({});
+}
+
+void OutletsController::clearKeptMarks()
+{
+    setKeptMarks({});
+}
+
+void OutletsController::keepChosen(const QVariantList &outlets)
+{
+    for (const QVariant &v : outlets) {
+        Outlet o = Outlet::fromJson(QJsonObject::fromVariantMap(v.toMap()));
+        o.selected = true;
+        m_kept.append(o);
+        m_chosen.append(o);
+    }
+    emit outletsListChanged();
+}
+
 void OutletsController::setKeepMarks(bool on)
 {
     if (on == m_keepMarks)
@@ -92,6 +195,14 @@ void OutletsController::setKeptMarks(const QList<Outlet> &outlets)
 {
     m_kept = outlets;
     emit outletsListChanged();
+}
+
+QString OutletsController::chosenNames() const
+{
+    QStringList names;
+    for (const Outlet &o : m_chosen)
+        names << o.name;
+    return names.join(QStringLiteral(", "));
 }
 
 QVariantMap OutletsController::outletsVariant() const

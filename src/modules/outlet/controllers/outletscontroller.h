@@ -10,6 +10,7 @@
 #include <optional>
 
 class OutletsRepository;
+class UserRepository;
 
 // The outlets the signed-in user may open, as one registered controller: the page read, the
 // outlets chosen in it and the marks kept across reads. With keepMarks on (from the start), a read
@@ -21,6 +22,9 @@ class OutletsController : public QObject
     Q_PROPERTY(QVariantList chosenOutlets READ chosenVariant NOTIFY outletsListChanged)
     Q_PROPERTY(bool keepMarks READ keepMarks WRITE setKeepMarks NOTIFY outletsListChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY outletsListChanged)
+    Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY outletsListChanged)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY outletsListChanged)
+    Q_PROPERTY(QString chosenNames READ chosenNames NOTIFY outletsListChanged)
 public:
     explicit OutletsController(QObject *parent = nullptr);
     ~OutletsController() override;
@@ -28,15 +32,34 @@ public:
     // The registered controller (registered now when none is).
     static OutletsController &to();
 
-    // Reads one page and applies the marks; announces "outlets_list".
+    // Reads the signed-in user's role in the stored company, then one page of the outlets that
+    // role may open (its restricted outlets replace the caller's filter), and applies the marks;
+    // announces "outlets_list". Only the latest of overlapping reads is kept.
     QCoro::Task<> get(QueryParam param);
+    // Appends the page behind the held page's next link, marked as get marks.
+    QCoro::Task<> loadMore();
+    // For the lists: page 1 of perPage with the name search, not waited for.
+    Q_INVOKABLE void load(int perPage, const QString &search = QString());
+    // More outlets exist: fewer held than the page's count, a next link, no next page loading.
+    Q_INVOKABLE bool canLoadMore() const;
+    Q_INVOKABLE void askMore();
+    Q_INVOKABLE QVariantMap outletAt(int index) const;
     // Toggles the outlet's mark in the page; the marked outlets of the page become the chosen ones.
     void selectOutlet(const Outlet &outlet);
     Q_INVOKABLE void selectOutletById(const QString &id);
+    // Forgets the chosen outlets, or the kept marks.
+    Q_INVOKABLE void clearChosen();
+    Q_INVOKABLE void clearKeptMarks();
+    // Keeps the outlets ({id, name, code}) marked and chosen, as a form that edits them starts.
+    Q_INVOKABLE void keepChosen(const QVariantList &outlets);
 
     bool keepMarks() const { return m_keepMarks; }
     void setKeepMarks(bool on);
     bool isLoading() const { return m_isLoading; }
+    bool isLoadingMore() const { return m_isLoadingMore; }
+    int rowCount() const { return m_page ? int(m_page->results.size()) : 0; }
+    // The chosen outlets' names, joined by ", ".
+    QString chosenNames() const;
     const std::optional<Outlets> &page() const { return m_page; }
     const QList<Outlet> &chosenOutlets() const { return m_chosen; }
     void setChosenOutlets(const QList<Outlet> &outlets);
@@ -51,10 +74,15 @@ signals:
     void outletsListChanged();
 
 private:
+    void applyMarks(QList<Outlet> &outlets, bool firstPage);
+
     std::unique_ptr<OutletsRepository> m_repository;
+    std::unique_ptr<UserRepository> m_userRepository;
     std::optional<Outlets> m_page;
     QList<Outlet> m_chosen;
     QList<Outlet> m_kept;
     bool m_keepMarks = true;
     bool m_isLoading = false;
+    bool m_isLoadingMore = false;
+    quint64 m_generation = 0;
 };

@@ -15,3 +15,15 @@ QCoro::Task<Outlets> OutletsRepository::get(QueryParam param)
     }
     co_return Outlets::fromJson(r.body.toObject());
 }
+
+QCoro::Task<Outlets> OutletsRepository::loadmore(QString url)
+{
+    const Headers headers = RequestHeaders::general();
+    HttpResponse r;
+    try {
+        r = co_await m_dio.get(url, headers);
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+    co_return Outlets::fromJson(r.body.toObject());
+}

@@ -12,6 +12,8 @@ public:
     // One page of outlets with their other fields, e-mails, phones and addresses, sorted by name:
     // the page, its size, the name search and the filter as it is (it starts with "&").
     QCoro::Task<Outlets> get(QueryParam param);
+    // The page at a previous page's "next" link, as the server gave it.
+    QCoro::Task<Outlets> loadmore(QString url);
 
 private:
     DioService m_dio;

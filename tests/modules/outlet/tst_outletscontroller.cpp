@@ -1,0 +1,143 @@
+// The outlet controller: the outlets the signed-in user's role may open, the marks it keeps or
+// sets, the several outlets a form chooses and the pages after the first.
+#include "modules/outlet/controllers/outletscontroller.h"
+
+#include "jsontext.h"
+#include "signedinoffice.h"
+#include "wait.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+namespace {
+
+QJsonObject collections(const QJsonArray &restricted)
+{
+    QJsonObject c = parse(R"({"departments": [
+        {"id": "o-a", "name": "A"}, {"id": "o-b", "name": "B"}, {"id": "o-c", "name": "C"}, {"id": "o-d", "name": "D"}]})");
+    c.insert("user_roles", QJsonArray{QJsonObject{{"id", "u-me"}, {"email", "a@toko.test"}, {"name", "Ana"},
+                                                  {"restricted_departments", restricted}}});
+    return c;
+}
+
+QStringList marked(const OutletsController &c)
+{
+    QStringList out;
+    for (const Outlet &o : c.page()->results) {
+        if (o.selected)
+            out << o.name;
+    }
+    return out;
+}
+
+} // namespace
+
+class TestOutletsController : public QObject
+{
+    Q_OBJECT
+    SignedInOffice m_office;
+
+    void start(const QJsonArray &restricted = {})
+    {
+        SignedInOffice::User me;
+        me.email = QStringLiteral("a@toko.test");
+        me.company = QStringLiteral(R"({"slug":"toko.demo","email":"a@toko.test","company":{"name":"Toko"}})");
+        QVERIFY(m_office.start(collections(restricted), me));
+    }
+
+    QueryParam page(int perPage, const QString &filter = QString())
+    {
+        QueryParam p;
+        p.perPage = perPage;
+        p.filter = filter;
+        p.search = QString();
+        return p;
+    }
+
+private slots:
+    // The role's outlets replace the caller's filter; a role without any reads them all.
+    void roleFilter_data()
+    {
+        QTest::addColumn<QJsonArray>("restricted");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("restricted to a and b") << QJsonArray{QJsonObject{{"id", "o-a"}}, QJsonObject{{"id", "o-b"}}}
+                                               << "&id[$in]=[o-a,o-b]" << 2;
+        QTest::newRow("no restriction") << QJsonArray{} << "" << 4;
+    }
+
+    void roleFilter()
+    {
+        QFETCH(QJsonArray, restricted);
+        QFETCH(QString, filter);
+        QFETCH(int, rows);
+        start(restricted);
+        OutletsController c;
+        waitTask(c.get(page(10, "&per_page=200")));
+        QCOMPARE(c.rowCount(), rows);
+        const LoggedRequest sent = m_office->requests().last();
+        QCOMPARE(sent.path, QStringLiteral("/departments"));
+        QVERIFY2(sent.query.endsWith("search[name]=" + filter), qPrintable(sent.query));
+        QCOMPARE(m_office->requests().first().path, QStringLiteral("/users/a@toko.test"));
+    }
+
+    // Keeping marks copies the kept outlets' marks; otherwise the first outlet is the only chosen.
+    void marks()
+    {
+        start();
+        OutletsController c;
+        QVERIFY(c.keepMarks());
+        Outlet kept;
+        kept.id = "o-c";
+        kept.name = "C";
+        kept.selected = true;
+        c.setKeptMarks({kept});
+        waitTask(c.get(page(10)));
+        QCOMPARE(marked(c), QStringList{"C"});
+        QVERIFY(c.chosenOutlets().isEmpty());
+
+        c.setKeepMarks(false);
+        waitTask(c.get(page(10)));
+        QCOMPARE(marked(c), QStringList{"A"});
+        QCOMPARE(c.chosenNames(), QStringLiteral("A"));
+    }
+
+    // Outlets A, B and C chosen show "A, B, C"; taking B away leaves "A, C".
+    void severalChosen()
+    {
+        start();
+        OutletsController c;
+        waitTask(c.get(page(10)));
+        for (const char *id : {"o-a", "o-b", "o-c"})
+            c.selectOutletById(QLatin1String(id));
+        QCOMPARE(c.chosenNames(), QStringLiteral("A, B, C"));
+        c.selectOutletById("o-b");
+        QCOMPARE(c.chosenNames(), QStringLiteral("A, C"));
+        QCOMPARE(c.chosenVariant().size(), 2);
+    }
+
+    // A form that edits a user starts with its outlets kept and chosen; a read marks them.
+    void keptFromAForm()
+    {
+        start();
+        OutletsController c;
+        c.keepChosen({QVariantMap{{"id", "o-b"}, {"name", "B"}}, QVariantMap{{"id", "o-d"}, {"name", "D"}}});
+        QCOMPARE(c.chosenNames(), QStringLiteral("B, D"));
+        waitTask(c.get(page(10)));
+        QCOMPARE(marked(c), (QStringList{"B", "D"}));
+    }
+
+    void nextPages()
+    {
+        start();
+        OutletsController c;
+        waitTask(c.get(page(3)));
+        QVERIFY(c.canLoadMore());
+        waitTask(c.loadMore());
+        QCOMPARE(c.rowCount(), 4);
+        QVERIFY(!c.canLoadMore());
+    }
+};
+
+QTEST_MAIN(TestOutletsController)
+#include "tst_outletscontroller.moc"
