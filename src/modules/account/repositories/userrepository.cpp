@@ -2,16 +2,13 @@
 
 #include "core/clock.h"
 #include "core/config.h"
+#include "core/http/attachmentform.h"
 #include "core/json.h"
 #include "core/models/company.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "sync/userroles.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QMimeDatabase>
-#include <QUuid>
 
 const QString UserRepository::uploadFailedText = QStringLiteral("Upload failed, photo size is too large");
 
@@ -27,23 +24,7 @@ Headers ownTokenHeaders(const QString &token)
                    {kWithoutGlobal, QStringLiteral("true")}};
 }
 
-// A form part: its disposition, then its bytes.
-QByteArray formPart(const QByteArray &boundary, const QByteArray &disposition, const QByteArray &contentType,
-                    const QByteArray &content)
-{
-    QByteArray part = "--" + boundary + "\r\nContent-Disposition: form-data; " + disposition + "\r\n";
-    if (!contentType.isEmpty())
-        part += "Content-Type: " + contentType + "\r\n";
-    return part + "\r\n" + content + "\r\n";
-}
 
-// The form field value of a file name: quotes and line breaks would end the header early.
-QByteArray quotedName(const QString &name)
-{
-    QByteArray n = name.toUtf8();
-    n.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
-    return '"' + n + '"';
-}
 } // namespace
 
 Headers UserRepository::meHeaders(const LoginInput &input, const QDateTime &at)
@@ -208,11 +189,6 @@ QCoro::Task<QJsonValue> UserRepository::uploadImage(QString filePath)
     HttpResponse r;
     std::exception_ptr failure;
     try {
-        QFile file(filePath);
-        if (!file.open(QIODevice::ReadOnly))
-            throw FailureMessage(file.errorString());
-        const QString name = QFileInfo(filePath).fileName();
-        const QByteArray boundary = "pos-" + QUuid::createUuid().toByteArray(QUuid::Id128);
         HttpRequest request;
         request.method = QStringLiteral("POST");
         request.baseUrl = Config::value(QStringLiteral("API")).value_or(QString());
@@ -221,12 +197,8 @@ QCoro::Task<QJsonValue> UserRepository::uploadImage(QString filePath)
         request.headers = Headers{
             {QStringLiteral("Authorization"),
              QStringLiteral("Bearer ") + Preferences::instance()->getString(QStringLiteral("access_token"))},
-            {QStringLiteral("slug"), company.value_or(Company()).slug},
-            {QStringLiteral("Content-Type"), QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(boundary)}};
-        request.rawBody = formPart(boundary, "name=\"attachments[file]\"; filename=" + quotedName(name),
-                                   QMimeDatabase().mimeTypeForFile(filePath).name().toUtf8(), file.readAll())
-                          + formPart(boundary, "name=\"attachments[name]\"", QByteArray(), name.toUtf8())
-                          + "--" + boundary + "--\r\n";
+            {QStringLiteral("slug"), company.value_or(Company()).slug}};
+        AttachmentForm::fill(request, filePath);
         r = co_await sendPlain(std::move(request));
     } catch (...) {
         failure = std::current_exception();

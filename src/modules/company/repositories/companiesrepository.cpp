@@ -1,6 +1,7 @@
 #include "modules/company/repositories/companiesrepository.h"
 
 #include "core/config.h"
+#include "core/http/attachmentform.h"
 #include "core/gfunction/gfunction.h"
 #include "core/json.h"
 #include "core/lang.h"
@@ -8,11 +9,7 @@
 #include "core/notifier.h"
 #include "core/preferences.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
-#include <QMimeDatabase>
-#include <QUuid>
 
 const QStringList CompaniesRepository::syncedSettingKeys = {
     QStringLiteral("inventory.is_allow_negative_stock"),
@@ -27,21 +24,7 @@ const QString CompaniesRepository::uploadFailedText = QStringLiteral("Upload fai
 const QString CompaniesRepository::deleteFailedText = QStringLiteral("Delete Image Failed");
 
 namespace {
-QByteArray formPart(const QByteArray &boundary, const QByteArray &disposition, const QByteArray &contentType,
-                    const QByteArray &content)
-{
-    QByteArray part = "--" + boundary + "\r\nContent-Disposition: form-data; " + disposition + "\r\n";
-    if (!contentType.isEmpty())
-        part += "Content-Type: " + contentType + "\r\n";
-    return part + "\r\n" + content + "\r\n";
-}
 
-QByteArray quotedName(const QString &name)
-{
-    QByteArray n = name.toUtf8();
-    n.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
-    return '"' + n + '"';
-}
 
 // The picture calls go out on a plain client, so they carry the session themselves; without a
 // session or a company nothing is sent.
@@ -240,17 +223,7 @@ QCoro::Task<QJsonValue> CompaniesRepository::uploadImage(QString filePath)
     std::exception_ptr failure;
     try {
         HttpRequest request = sessionRequest(QStringLiteral("POST"), QStringLiteral("/attachments"));
-        QFile file(filePath);
-        if (!file.open(QIODevice::ReadOnly))
-            throw FailureMessage(file.errorString());
-        const QString name = QFileInfo(filePath).fileName();
-        const QByteArray boundary = "pos-" + QUuid::createUuid().toByteArray(QUuid::Id128);
-        request.headers.set(QStringLiteral("Content-Type"),
-                            QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(boundary));
-        request.rawBody = formPart(boundary, "name=\"attachments[file]\"; filename=" + quotedName(name),
-                                   QMimeDatabase().mimeTypeForFile(filePath).name().toUtf8(), file.readAll())
-                          + formPart(boundary, "name=\"attachments[name]\"", QByteArray(), name.toUtf8())
-                          + "--" + boundary + "--\r\n";
+        AttachmentForm::fill(request, filePath);
         r = co_await sendPlain(std::move(request));
     } catch (...) {
         failure = std::current_exception();
