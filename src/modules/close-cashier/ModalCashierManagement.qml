@@ -38,6 +38,7 @@ ModalInput {
     // A pre-filled or emptied balance reaches the field.
     Connections {
         target: sheet.controller
+        ignoreUnknownSignals: true
         function onModalCashierDashboard() {
             if (sheet.text !== sheet.controller.cashAmount)
                 sheet.text = sheet.controller.cashAmount
