@@ -348,6 +348,43 @@ private slots:
         QCOMPARE(tableValue("barcode_transaction"), QString("false"));
     }
 
+    // The stand-in pickers list the company's records; the chosen one goes into the setting.
+    void pickersFillTheSetting_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QVariantMap>("chosen");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sentPath"); // inside "setting", "/"-separated
+        QTest::addColumn<QString>("sentId");
+        QTest::newRow("tax") << "taxes" << QVariantMap{{"id", "t2"}, {"name", "PB1"}, {"code", "PB1"}, {"rate", 10}}
+                             << "PB1 (10%)" << "tax/id" << "t2";
+        QTest::newRow("account") << "accounts" << QVariantMap{{"id", "a2"}, {"code", "4-200"}, {"name", "Fees"}}
+                                 << "Fees" << "service_charge/account/id" << "a2";
+    }
+    void pickersFillTheSetting()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QVariantMap, chosen);
+        QFETCH(QString, text);
+        QFETCH(QString, sentPath);
+        QFETCH(QString, sentId);
+        m_office->insert(SignedInOffice::kSlug, resource, QJsonObject::fromVariantMap(chosen));
+        auto c = loaded();
+        waitTask(c->getPickerRows(resource));
+        QCOMPARE(c->pickerRows().size(), 1);
+        QCOMPARE(c->pickerRows().first().toMap().value("id").toString(), sentId);
+
+        m_answer = chosen;
+        QSignalSpy settled(c.get(), &TransactionSettingController::savesSettled);
+        waitTask(resource == "taxes" ? c->openTaxSheet() : c->openAccountSheet());
+        QCOMPARE(resource == "taxes" ? c->taxText() : c->serviceChargeAccountText(), text);
+        QTRY_VERIFY(settled.count() > 0);
+        QJsonValue v = puts().last().json().toObject().value("setting");
+        for (const QString &part : sentPath.split('/'))
+            v = v.toObject().value(part);
+        QCOMPARE(v.toString(), sentId);
+    }
+
     void savesRunOneAtATimeNewestLast()
     {
         PlatformType::setOsOverride(Os::linux);

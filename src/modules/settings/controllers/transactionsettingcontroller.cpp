@@ -4,6 +4,7 @@
 #include "core/detached.h"
 #include "core/gfunction/gfunction.h"
 #include "core/http/dioservice.h"
+#include "core/http/http.h"
 #include "core/lang.h"
 #include "core/logging.h"
 #include "core/notifier.h"
@@ -478,6 +479,34 @@ void TransactionSettingController::chooseAccount(const QVariantMap &account)
     const QJsonObject json = QJsonObject::fromVariantMap(account);
     m_state.serviceChargeAccountText = json.value(QStringLiteral("name")).toString();
     setOrderTypes(QStringLiteral("service_charge_account"), QJsonValue(), json);
+}
+
+QCoro::Task<> TransactionSettingController::getPickerRows(QString resource)
+{
+    QPointer<TransactionSettingController> self(this);
+    m_pickerRows.clear();
+    emit pickerRowsChanged();
+    const QString path = QStringLiteral("/") + resource + QStringLiteral("?page=1&per_page=50&sort[name]=1");
+    const Headers headers = RequestHeaders::general();
+    DioService dio;
+    HttpResponse r;
+    try {
+        r = co_await dio.get(path, headers);
+    } catch (const std::exception &) {
+        if (self)
+            Notifier::instance()->warning(failureText(std::current_exception()));
+        co_return;
+    }
+    if (!self)
+        co_return;
+    for (const QJsonValue &row : r.body.toObject().value(QStringLiteral("results")).toArray())
+        m_pickerRows.append(row.toObject().toVariantMap());
+    emit pickerRowsChanged();
+}
+
+void TransactionSettingController::loadPickerRows(const QString &resource)
+{
+    runDetached(getPickerRows(resource), QStringLiteral("picker rows"));
 }
 
 // ---- device switches --------------------------------------------------------------------------

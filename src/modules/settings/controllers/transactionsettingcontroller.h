@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 #include <functional>
 #include <optional>
 
@@ -45,6 +46,7 @@ class TransactionSettingController : public QObject
     Q_PROPERTY(QString serviceChargeAccountText READ serviceChargeAccountText WRITE setServiceChargeAccountText NOTIFY changed)
     Q_PROPERTY(QString serviceChargeRateText READ serviceChargeRateText WRITE setServiceChargeRateText NOTIFY changed)
     Q_PROPERTY(QString toleranceAfterText READ toleranceAfterText WRITE setToleranceAfterText NOTIFY changed)
+    Q_PROPERTY(QVariantList pickerRows READ pickerRows NOTIFY pickerRowsChanged)
     Q_PROPERTY(QString toleranceBeforeText READ toleranceBeforeText WRITE setToleranceBeforeText NOTIFY changed)
 
 public:
@@ -83,6 +85,11 @@ public:
     // What the pickers do with a chosen record (a tax's or an account's JSON).
     Q_INVOKABLE void chooseTax(const QVariantMap &tax);
     Q_INVOKABLE void chooseAccount(const QVariantMap &account);
+    // The picker sheets' list until the accounting module brings its own: "taxes" or "accounts",
+    // the first page of 50 by name; a failure leaves the list empty and says why.
+    QCoro::Task<> getPickerRows(QString resource);
+    Q_INVOKABLE void loadPickerRows(const QString &resource);
+    QVariantList pickerRows() const { return m_pickerRows; }
 
     // ---- device switches -----------------------------------------------------------------------
     QCoro::Task<> switchBarcodeDefault(bool on);
@@ -150,6 +157,7 @@ signals:
     void settingTransactionSwitch();
     // Every save asked for so far has ended.
     void savesSettled();
+    void pickerRowsChanged();
 
 private:
     // What a refused save puts back.
@@ -195,6 +203,7 @@ private:
     QList<TransactionSetting> m_outletFields;
     QList<TransactionSetting> m_localSettings;
     QList<TransactionSetting> m_savedSettings;
+    QVariantList m_pickerRows;
     bool m_fieldsLoaded = false; // a load has read the outlet's fields: only then may a save PUT them
     bool m_saving = false;
     bool m_saveWanted = false;
