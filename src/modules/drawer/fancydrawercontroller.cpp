@@ -55,7 +55,7 @@ QCoro::Task<> askLogout(FancyDrawerController *drawer)
 const QStringList FancyDrawerController::keptFlags = Preferences::signOutFlags();
 
 const QString FancyDrawerController::alertPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/ModalAlertGlobal.qml");
-const QString FancyDrawerController::cashierSheetPage = QStringLiteral("qrc:/qt/qml/NeltoPos/CloseCashier/CashierSheet.qml");
+const QString FancyDrawerController::cashierSheetPage = QStringLiteral("qrc:/qt/qml/NeltoPos/CloseCashier/ModalCashierManagement.qml");
 
 bool UrlLauncher::open(const QUrl &url)
 {

@@ -8,4 +8,10 @@ class OrdersController : public QObject
     Q_OBJECT
 public:
     virtual void clearAllItems() {}
+    // Reads the current shift into the cart's shift flag; here only counted.
+    virtual void initCashierState() { ++m_cashierStateReads; }
+    int cashierStateReads() const { return m_cashierStateReads; }
+
+private:
+    int m_cashierStateReads = 0;
 };

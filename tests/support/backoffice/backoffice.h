@@ -193,6 +193,8 @@ void addStartRoutes(BackOffice &office);
 void addNotificationRoutes(BackOffice &office);
 // The shift resource: one shift by id, with a closed shift to show.
 void addCashierRoutes(BackOffice &office);
+// The current shift, opening and closing one (shiftroutes.cpp).
+void addShiftRoutes(BackOffice &office);
 // The company picture that the company setting "image_url" points to (homeroutes.cpp).
 void addHomeRoutes(BackOffice &office);
 // The account calls (userroutes.cpp): the company's users and profile updates, photos, the e-mail

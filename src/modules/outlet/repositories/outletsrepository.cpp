@@ -27,3 +27,16 @@ QCoro::Task<Outlets> OutletsRepository::loadmore(QString url)
     }
     co_return Outlets::fromJson(r.body.toObject());
 }
+
+QCoro::Task<Outlet> OutletsRepository::getOutletSetting(QString id)
+{
+    const QString path = QStringLiteral("/departments/") + encodeQueryValue(id);
+    const Headers headers = RequestHeaders::general();
+    HttpResponse r;
+    try {
+        r = co_await m_dio.get(path, headers);
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+    co_return Outlet::fromJson(r.body.toObject());
+}

@@ -14,6 +14,8 @@ public:
     QCoro::Task<Outlets> get(QueryParam param);
     // The page at a previous page's "next" link, as the server gave it.
     QCoro::Task<Outlets> loadmore(QString url);
+    // One outlet with its setting and other fields.
+    QCoro::Task<Outlet> getOutletSetting(QString id);
 
 private:
     DioService m_dio;

@@ -1,0 +1,742 @@
+#include "modules/settings/controllers/transactionsettingcontroller.h"
+
+#include "core/config.h"
+#include "core/detached.h"
+#include "core/gfunction/gfunction.h"
+#include "core/http/dioservice.h"
+#include "core/http/http.h"
+#include "core/lang.h"
+#include "core/logging.h"
+#include "core/notifier.h"
+#include "core/preferences.h"
+#include "modules/company/controllers/companiescontroller.h"
+#include "platform/camera.h"
+#include "store/dbprovider.h"
+#include "sync/connectivitycontroller.h"
+#include "ui/navigation/navigator.h"
+
+#include <QCoroSignal>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QSet>
+#include <QUrl>
+#include <QVariantMap>
+#include <stdexcept>
+
+namespace {
+const QString kOutlet = QStringLiteral("outlet");
+const QString kNegativeStock = QStringLiteral("inventory.is_allow_negative_stock");
+const QString kReceivable = QStringLiteral("pos.is_allow_receivable");
+const QString kFinalDiscount = QStringLiteral("default.final_discount.type");
+const QString kAlertPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/ModalAlertGlobal.qml");
+
+QString truth(bool on)
+{
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// A stored switch: the JSON text of a truth value; anything else is a malformed setting.
+bool decodeTruth(const QString &text)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson("[" + text.toUtf8() + "]");
+    const QJsonValue v = doc.array().at(0);
+    if (!v.isBool())
+        throw std::runtime_error("not a truth value: " + text.toStdString());
+    return v.toBool();
+}
+
+QString rateText(const QJsonValue &rate)
+{
+    if (rate.isString())
+        return rate.toString();
+    if (rate.isDouble())
+        return QString::number(rate.toDouble());
+    return QString();
+}
+
+QString taxLabel(const Tax &tax)
+{
+    return tax.name + QStringLiteral(" (") + QString::number(tax.rate) + QStringLiteral("%)");
+}
+
+Outlet decodeOutlet(const QString &text)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (!doc.isObject())
+        throw std::runtime_error("no current outlet stored");
+    return Outlet::fromJson(doc.object());
+}
+
+QVariantMap alert(const QString &message, const QString &cancel, const QString &confirm)
+{
+    return {{QStringLiteral("title"), Lang::t(QStringLiteral("attention"))},
+            {QStringLiteral("message"), Lang::t(message)},
+            {QStringLiteral("cancelText"), Lang::t(cancel)},
+            {QStringLiteral("confirmText"), Lang::t(confirm)},
+            {QStringLiteral("dismissible"), false}};
+}
+} // namespace
+
+const QStringList TransactionSettingController::phoneKeys{
+    QStringLiteral("barcode_transaction"), QStringLiteral("select_customer"), QStringLiteral("customer"),
+    QStringLiteral("customer_name"),       QStringLiteral("warehouse"),       QStringLiteral("warehouse_name"),
+    QStringLiteral("use_nelRefNumber")};
+const QStringList TransactionSettingController::desktopKeys =
+    TransactionSettingController::phoneKeys
+    + QStringList{QStringLiteral("new_row"), QStringLiteral("authenticated_discount"), QStringLiteral("authenticated_price")};
+const QString TransactionSettingController::taxSheetPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/TaxListBuilder.qml");
+const QString TransactionSettingController::accountSheetPage =
+    QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/AccountsListBuilder.qml");
+
+TransactionSettingController::TransactionSettingController(QObject *parent)
+    : QObject(parent)
+{
+    m_saved.storedOutlet = Preferences::instance()->getString(kOutlet);
+}
+
+bool TransactionSettingController::isDesktop()
+{
+    return PlatformType::isDesktop();
+}
+
+bool TransactionSettingController::online() const
+{
+    return ConnectivityController::to()->isConnected();
+}
+
+void TransactionSettingController::checkConnectivity()
+{
+    if (online())
+        return;
+    // The action only closes the bar; the HTTP layer's own warning opens the system settings.
+    Notifier::instance()->warning(Lang::t(QStringLiteral("no_connection")), 5000,
+                                  Notifier::Action{Lang::t(QStringLiteral("open_setting")), [] {}});
+}
+
+// ---- load -------------------------------------------------------------------------------------
+
+QCoro::Task<> TransactionSettingController::get()
+{
+    QPointer<TransactionSettingController> self(this);
+    const QString stored = Preferences::instance()->getString(kOutlet);
+    const bool isOnline = online();
+    try {
+        if (isOnline) {
+            m_isLoading = true;
+            emit changed();
+            const Outlet storedOutlet = decodeOutlet(stored);
+            const QString id = storedOutlet.id;
+            Outlet read = co_await m_outlets.getOutletSetting(id);
+            if (!self)
+                co_return;
+            m_outlet = read;
+            co_await getInfoToleranceReservation();
+            if (!self)
+                co_return;
+            co_await getInfoNegativeStock();
+            if (!self)
+                co_return;
+            co_await getInfoFinalDiscount();
+            if (!self)
+                co_return;
+            co_await getInfoReceivable();
+            if (!self)
+                co_return;
+        } else {
+            m_outlet = decodeOutlet(stored);
+        }
+        if (m_outlet->setting) {
+            m_state.outletSetting = *m_outlet->setting;
+            m_state.taxText = taxLabel(m_state.outletSetting.tax);
+            m_state.serviceChargeAccountText = m_state.outletSetting.serviceCharge.account.name;
+            m_state.serviceChargeRateText = rateText(m_state.outletSetting.serviceCharge.rate);
+        }
+        m_outletFields.clear();
+        for (const OtherFields &f : m_outlet->otherFields)
+            m_outletFields.append(TransactionSetting{f.key, f.value.value_or(QString())});
+        m_fieldsLoaded = true;
+        if (isOnline) {
+            for (const TransactionSetting &s : std::as_const(m_outletFields))
+                DBProvider::db().settingTransactionSave(s);
+        }
+        m_localSettings = DBProvider::db().settingTransactionGet();
+        auto value = [this](const QString &key) { return GFunction::getArrayByKey(m_localSettings, key); };
+        if (const auto s = value(QStringLiteral("barcode_transaction")))
+            m_state.isBarcodeDefault = decodeTruth(s->value);
+        if (isDesktop()) {
+            if (const auto s = value(QStringLiteral("new_row")))
+                m_state.isAddNewRow = decodeTruth(s->value);
+            if (const auto s = value(QStringLiteral("authenticated_discount")))
+                m_state.isAuthenticatedDiscount = decodeTruth(s->value);
+            if (const auto s = value(QStringLiteral("authenticated_price")))
+                m_state.isAuthenticatedPrice = decodeTruth(s->value);
+        }
+        if (const auto s = value(QStringLiteral("warehouse"))) {
+            m_state.selectedWarehouse = Warehouse{};
+            m_state.selectedWarehouse.id = s->value;
+            m_state.selectedWarehouse.name = value(QStringLiteral("warehouse_name")).value_or(TransactionSetting{}).value;
+        }
+        if (const auto s = value(QStringLiteral("customer"))) {
+            m_state.selectedCustomer = Contact{};
+            m_state.selectedCustomer.id = s->value;
+            m_state.selectedCustomer.name = value(QStringLiteral("customer_name")).value_or(TransactionSetting{}).value;
+        }
+        if (const auto s = value(QStringLiteral("select_customer")))
+            m_state.isSelectCustomer = decodeTruth(s->value);
+    } catch (const std::exception &e) {
+        qCWarning(lcApp) << "transaction settings: load failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcApp) << "transaction settings: load failed";
+    }
+    if (!self)
+        co_return;
+    m_isLoading = false;
+    takeSnapshot();
+    emit changed();
+}
+
+void TransactionSettingController::load()
+{
+    runDetached(get(), QStringLiteral("transaction settings load"));
+}
+
+QCoro::Task<> TransactionSettingController::getInfoToleranceReservation()
+{
+    QPointer<TransactionSettingController> self(this);
+    const QString afterKey = QStringLiteral("additional_safe_time_for_reservation_in_minutes_after");
+    const QString beforeKey = QStringLiteral("additional_safe_time_for_reservation_in_minutes_before");
+    const std::optional<QJsonObject> after = co_await m_repository.getInfoCompanyByKey(afterKey);
+    if (!self)
+        co_return;
+    if (after && !after->value(QStringLiteral("value")).isNull() && !after->value(QStringLiteral("value")).isUndefined())
+        m_toleranceAfterText = after->value(QStringLiteral("value")).toVariant().toString();
+    const std::optional<QJsonObject> before = co_await m_repository.getInfoCompanyByKey(beforeKey);
+    if (!self)
+        co_return;
+    if (before && !before->value(QStringLiteral("value")).isNull() && !before->value(QStringLiteral("value")).isUndefined())
+        m_toleranceBeforeText = before->value(QStringLiteral("value")).toVariant().toString();
+}
+
+QCoro::Task<> TransactionSettingController::getInfoNegativeStock()
+{
+    QPointer<TransactionSettingController> self(this);
+    std::exception_ptr failure;
+    try {
+        const std::optional<QJsonObject> s = co_await m_repository.getInfoCompanyByKey(kNegativeStock);
+        if (!self)
+            co_return;
+        if (!s) {
+            m_isAllowNegativeStock = false; // the preference is left as it is
+            m_confirmedNegativeStock = false;
+        } else {
+            m_isAllowNegativeStock = s->value(QStringLiteral("value")).toBool(false);
+            m_confirmedNegativeStock = m_isAllowNegativeStock;
+            Preferences::instance()->setBool(kNegativeStock, m_isAllowNegativeStock);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    m_isLoading = false;
+    emit settingTransactionSwitch();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> TransactionSettingController::getInfoFinalDiscount()
+{
+    QPointer<TransactionSettingController> self(this);
+    const std::optional<QJsonObject> s = co_await m_repository.getInfoCompanyByKey(kFinalDiscount);
+    if (!self)
+        co_return;
+    const QJsonValue v = s ? s->value(QStringLiteral("value")) : QJsonValue();
+    m_finalDiscount = (v.isNull() || v.isUndefined()) ? QStringLiteral("before_taxes") : v.toVariant().toString();
+    m_confirmedFinalDiscount = m_finalDiscount;
+    emit settingTransactionSwitch();
+}
+
+QCoro::Task<> TransactionSettingController::getInfoReceivable()
+{
+    QPointer<TransactionSettingController> self(this);
+    m_isLoading = true;
+    std::exception_ptr failure;
+    try {
+        const std::optional<QJsonObject> s = co_await m_repository.getInfoCompanyByKey(kReceivable);
+        if (!self)
+            co_return;
+        m_isAllowReceivable = s ? s->value(QStringLiteral("value")).toBool(false) : false;
+        m_confirmedReceivable = m_isAllowReceivable;
+        Preferences::instance()->setBool(kReceivable, m_isAllowReceivable);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    m_isLoading = false;
+    emit settingTransactionSwitch();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// ---- save -------------------------------------------------------------------------------------
+
+QList<TransactionSetting> TransactionSettingController::buildSettings() const
+{
+    QList<TransactionSetting> out{
+        {QStringLiteral("barcode_transaction"), truth(m_state.isBarcodeDefault)},
+        {QStringLiteral("select_customer"), truth(m_state.isSelectCustomer)},
+        {QStringLiteral("customer"), m_state.selectedCustomer.id},
+        {QStringLiteral("customer_name"), m_state.selectedCustomer.name},
+        {QStringLiteral("warehouse"), m_state.selectedWarehouse.id},
+        {QStringLiteral("warehouse_name"), m_state.selectedWarehouse.name},
+        {QStringLiteral("use_nelRefNumber"), QStringLiteral("false")},
+    };
+    if (isDesktop()) {
+        out.append({QStringLiteral("new_row"), truth(m_state.isAddNewRow)});
+        out.append({QStringLiteral("authenticated_discount"), truth(m_state.isAuthenticatedDiscount)});
+        out.append({QStringLiteral("authenticated_price"), truth(m_state.isAuthenticatedPrice)});
+    }
+    QSet<QString> keys;
+    for (const TransactionSetting &s : out)
+        keys.insert(s.key);
+    for (const TransactionSetting &f : m_outletFields) {
+        if (keys.contains(f.key))
+            continue;
+        keys.insert(f.key);
+        out.append(f);
+    }
+    return out;
+}
+
+QCoro::Task<> TransactionSettingController::saveTransaction()
+{
+    QPointer<TransactionSettingController> self(this);
+    m_saveWanted = true;
+    if (m_saving) {
+        // The running save picks this change up when it ends.
+        co_await qCoro(this, &TransactionSettingController::savesSettled);
+        co_return;
+    }
+    m_saving = true;
+    while (self && m_saveWanted) {
+        m_saveWanted = false;
+        co_await saveOnce();
+    }
+    if (!self)
+        co_return;
+    m_saving = false;
+    emit savesSettled();
+}
+
+void TransactionSettingController::startSaveTransaction()
+{
+    runDetached(saveTransaction(), QStringLiteral("transaction settings save"));
+}
+
+QCoro::Task<> TransactionSettingController::saveOnce()
+{
+    QPointer<TransactionSettingController> self(this);
+    m_savedSettings = buildSettings();
+    const QList<TransactionSetting> settings = m_savedSettings;
+    try {
+        // Until a load has read the outlet's fields, a PUT would erase its receipt entries.
+        if (online() && m_fieldsLoaded) {
+            std::exception_ptr failure;
+            try {
+                co_await m_repository.saveSettingTransaction(settings);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (!self)
+                co_return;
+            if (failure) {
+                qCWarning(lcApp) << "transaction settings: save refused:" << failureText(failure);
+                Notifier::instance()->warning(failureText(failure));
+                const State back = m_saved;
+                m_state = back;
+                Preferences::instance()->setString(kOutlet, back.storedOutlet);
+                if (m_outlet)
+                    m_outlet->setting = back.outletSetting;
+                m_saveWanted = false; // the changes made meanwhile were put back too
+                emit changed();
+                co_return;
+            }
+        }
+        if (m_outlet) {
+            if (!m_state.outletSetting.isUseTax)
+                m_state.outletSetting.tax = Tax{};
+            if (!m_state.outletSetting.isUseServiceCharge)
+                m_state.outletSetting.serviceCharge = ServiceCharge{};
+            Outlet saved;
+            saved.id = m_outlet->id;
+            saved.name = m_outlet->name;
+            saved.code = m_outlet->code;
+            saved.reason = m_outlet->reason;
+            saved.selected = m_outlet->selected;
+            saved.addresses = m_outlet->addresses;
+            saved.phones = m_outlet->phones;
+            saved.emails = m_outlet->emails;
+            saved.setting = m_state.outletSetting;
+            for (const TransactionSetting &s : settings)
+                saved.otherFields.append(OtherFields{QString(), QString(), s.key, s.value});
+            Preferences::instance()->setString(kOutlet, QString::fromUtf8(QJsonDocument(saved.toJson()).toJson(QJsonDocument::Compact)));
+        }
+        for (const TransactionSetting &s : settings)
+            DBProvider::db().settingTransactionSave(s);
+        takeSnapshot();
+    } catch (const std::exception &e) {
+        qCWarning(lcApp) << "transaction settings: save failed:" << e.what();
+    }
+}
+
+void TransactionSettingController::takeSnapshot()
+{
+    m_saved = m_state;
+    m_saved.storedOutlet = Preferences::instance()->getString(kOutlet);
+}
+
+void TransactionSettingController::storeOutlet()
+{
+    if (!m_outlet)
+        return;
+    m_outlet->setting = m_state.outletSetting;
+    Preferences::instance()->setString(kOutlet, QString::fromUtf8(QJsonDocument(m_outlet->toJson()).toJson(QJsonDocument::Compact)));
+}
+
+void TransactionSettingController::setOrderTypes(const QString &key, const QJsonValue &value, const QJsonValue &data)
+{
+    QJsonObject map = m_state.outletSetting.toJson();
+    const QJsonValue v = (value.isNull() || value.isUndefined()) ? data : value;
+    if (key == u"service_charge_account" || key == u"service_charge_rate") {
+        QJsonObject charge = map.value(QStringLiteral("service_charge")).toObject();
+        charge.insert(key == u"service_charge_account" ? QStringLiteral("account") : QStringLiteral("rate"), v);
+        map.insert(QStringLiteral("service_charge"), charge);
+    } else {
+        map.insert(key, v);
+    }
+    try {
+        m_state.outletSetting = Setting::fromJson(map);
+    } catch (const std::exception &e) {
+        qCWarning(lcApp) << "transaction settings: bad value for" << key << e.what();
+        return;
+    }
+    checkDefaultValue();
+}
+
+void TransactionSettingController::setOrderType(const QString &key, const QVariant &value)
+{
+    setOrderTypes(key, QJsonValue::fromVariant(value));
+}
+
+void TransactionSettingController::checkDefaultValue()
+{
+    Setting &s = m_state.outletSetting;
+    if (!s.takeAway && !s.freeTable && !s.delivery && !s.reservation)
+        s.dineIn = true; // one order type stays offered
+    storeOutlet();
+    emit changed();
+    startSaveTransaction();
+}
+
+QVariantMap TransactionSettingController::outletSettingVariant() const
+{
+    return m_state.outletSetting.toJson().toVariantMap();
+}
+
+// ---- pickers ----------------------------------------------------------------------------------
+
+QCoro::Task<> TransactionSettingController::openTaxSheet()
+{
+    QPointer<TransactionSettingController> self(this);
+    const QUrl page(taxSheetPage);
+    const QVariantMap props{{QStringLiteral("title"), Lang::t(QStringLiteral("select_tax"))}};
+    const QVariant chosen = co_await Navigator::instance().showDialog(page, props);
+    if (self && chosen.canConvert<QVariantMap>() && !chosen.toMap().isEmpty())
+        chooseTax(chosen.toMap());
+}
+
+QCoro::Task<> TransactionSettingController::openAccountSheet()
+{
+    QPointer<TransactionSettingController> self(this);
+    const QUrl page(accountSheetPage);
+    const QVariantMap props{{QStringLiteral("title"), Lang::t(QStringLiteral("select_account"))}};
+    const QVariant chosen = co_await Navigator::instance().showDialog(page, props);
+    if (self && chosen.canConvert<QVariantMap>() && !chosen.toMap().isEmpty())
+        chooseAccount(chosen.toMap());
+}
+
+void TransactionSettingController::chooseTax(const QVariantMap &tax)
+{
+    const QJsonObject json = QJsonObject::fromVariantMap(tax);
+    m_state.taxText = taxLabel(Tax::fromJson(json));
+    setOrderTypes(QStringLiteral("tax"), QJsonValue(), json);
+}
+
+void TransactionSettingController::chooseAccount(const QVariantMap &account)
+{
+    const QJsonObject json = QJsonObject::fromVariantMap(account);
+    m_state.serviceChargeAccountText = json.value(QStringLiteral("name")).toString();
+    setOrderTypes(QStringLiteral("service_charge_account"), QJsonValue(), json);
+}
+
+QCoro::Task<> TransactionSettingController::getPickerRows(QString resource)
+{
+    QPointer<TransactionSettingController> self(this);
+    m_pickerRows.clear();
+    emit pickerRowsChanged();
+    const QString path = QStringLiteral("/") + resource + QStringLiteral("?page=1&per_page=50&sort[name]=1");
+    const Headers headers = RequestHeaders::general();
+    DioService dio;
+    HttpResponse r;
+    try {
+        r = co_await dio.get(path, headers);
+    } catch (const std::exception &) {
+        if (self)
+            Notifier::instance()->warning(failureText(std::current_exception()));
+        co_return;
+    }
+    if (!self)
+        co_return;
+    for (const QJsonValue &row : r.body.toObject().value(QStringLiteral("results")).toArray())
+        m_pickerRows.append(row.toObject().toVariantMap());
+    emit pickerRowsChanged();
+}
+
+void TransactionSettingController::loadPickerRows(const QString &resource)
+{
+    runDetached(getPickerRows(resource), QStringLiteral("picker rows"));
+}
+
+// ---- device switches --------------------------------------------------------------------------
+
+QCoro::Task<> TransactionSettingController::switchBarcodeDefault(bool on)
+{
+    QPointer<TransactionSettingController> self(this);
+    if (!on) {
+        m_state.isBarcodeDefault = false;
+        emit changed();
+        co_await saveTransaction();
+        co_return;
+    }
+    const PlatformCamera *camera = PlatformCamera::instance();
+    if (!camera || !camera->hasCamera()) {
+        const QUrl page(kAlertPage);
+        const QVariantMap props = alert(QStringLiteral("camera_not_found"), QStringLiteral("cancel"), QStringLiteral("re_scan"));
+        co_await Navigator::instance().showDialog(page, props);
+        co_return;
+    }
+    m_state.isBarcodeDefault = true;
+    emit changed();
+    const QUrl page(kAlertPage);
+    const QVariantMap props = alert(QStringLiteral("barcode_warning"), QStringLiteral("cancel"), QStringLiteral("Ok"));
+    const QVariant answer = co_await Navigator::instance().showDialog(page, props);
+    if (!self)
+        co_return;
+    if (!answer.toBool()) {
+        m_state.isBarcodeDefault = false;
+        emit changed();
+    }
+    co_await saveTransaction();
+}
+
+QCoro::Task<> TransactionSettingController::switchIsAddNewRow(bool on)
+{
+    m_state.isAddNewRow = on;
+    emit changed();
+    co_await saveTransaction();
+}
+
+QCoro::Task<> TransactionSettingController::switchIsAuthenticatedDiscount(bool on)
+{
+    m_state.isAuthenticatedDiscount = on;
+    emit changed();
+    co_await saveTransaction();
+}
+
+QCoro::Task<> TransactionSettingController::switchIsAuthenticatedPrice(bool on)
+{
+    m_state.isAuthenticatedPrice = on;
+    emit changed();
+    co_await saveTransaction();
+}
+
+void TransactionSettingController::startSwitch(const QString &name, bool on)
+{
+    if (name == u"barcode_transaction")
+        runDetached(switchBarcodeDefault(on), name);
+    else if (name == u"new_row")
+        runDetached(switchIsAddNewRow(on), name);
+    else if (name == u"authenticated_discount")
+        runDetached(switchIsAuthenticatedDiscount(on), name);
+    else if (name == u"authenticated_price")
+        runDetached(switchIsAuthenticatedPrice(on), name);
+}
+
+void TransactionSettingController::selectCustomerSwitch(bool on)
+{
+    m_state.isSelectCustomer = on;
+    emit changed();
+}
+
+void TransactionSettingController::chooseCustomer(const Contact &customer)
+{
+    m_state.selectedCustomer = customer;
+    emit changed();
+}
+
+void TransactionSettingController::chooseWarehouse(const Warehouse &warehouse)
+{
+    m_state.selectedWarehouse = warehouse;
+    emit changed();
+}
+
+void TransactionSettingController::chooseCustomerRecord(const QString &id, const QString &name)
+{
+    Contact c;
+    c.id = id;
+    c.name = name;
+    chooseCustomer(c);
+}
+
+void TransactionSettingController::chooseWarehouseRecord(const QString &id, const QString &name)
+{
+    Warehouse w;
+    w.id = id;
+    w.name = name;
+    chooseWarehouse(w);
+}
+
+// ---- company settings -------------------------------------------------------------------------
+
+void TransactionSettingController::setFinalDicount(const QString &kind)
+{
+    m_finalDiscount = kind;
+    runDetached(changeFinalDiscount(), QStringLiteral("final discount save"));
+    emit settingTransactionSwitch();
+}
+
+QCoro::Task<> TransactionSettingController::sendCompanyChange(CompaniesController::CompanyChanges changes,
+                                                             std::function<void()> putBack)
+{
+    QPointer<TransactionSettingController> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await CompaniesController::to().updateCompanyData(changes);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure || !self)
+        co_return;
+    // A refused change is stored nowhere: say so once and show the setting as it is.
+    Notifier::instance()->warning(failureText(failure));
+    putBack();
+    emit settingTransactionSwitch();
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<> TransactionSettingController::changeFinalDiscount()
+{
+    if (!online())
+        co_return;
+    QPointer<TransactionSettingController> self(this);
+    const QString kind = m_finalDiscount;
+    CompaniesController::CompanyChanges changes;
+    changes.finalDiscount = kind;
+    co_await sendCompanyChange(changes, [this] { m_finalDiscount = m_confirmedFinalDiscount; });
+    Preferences::instance()->setString(QStringLiteral("finalDiscount"), kind);
+    if (self)
+        m_confirmedFinalDiscount = kind;
+}
+
+void TransactionSettingController::changeAllowNegativeStock(bool on)
+{
+    m_isAllowNegativeStock = on;
+    emit settingTransactionSwitch();
+}
+
+QCoro::Task<> TransactionSettingController::saveAllowNegativeStock()
+{
+    if (!online())
+        co_return;
+    QPointer<TransactionSettingController> self(this);
+    const bool on = m_isAllowNegativeStock;
+    CompaniesController::CompanyChanges changes;
+    changes.stock = on ? QStringLiteral("1") : QStringLiteral("0");
+    co_await sendCompanyChange(changes, [this] { m_isAllowNegativeStock = m_confirmedNegativeStock; });
+    if (self)
+        m_confirmedNegativeStock = on;
+}
+
+void TransactionSettingController::onChangeAllowReceivable(bool on)
+{
+    m_isAllowReceivable = on;
+    emit settingTransactionSwitch();
+}
+
+QCoro::Task<> TransactionSettingController::saveAllowReceivable()
+{
+    if (!online())
+        co_return;
+    QPointer<TransactionSettingController> self(this);
+    const bool on = m_isAllowReceivable;
+    CompaniesController::CompanyChanges changes;
+    changes.receivable = on ? QStringLiteral("1") : QStringLiteral("0");
+    co_await sendCompanyChange(changes, [this] { m_isAllowReceivable = m_confirmedReceivable; });
+    if (self)
+        m_confirmedReceivable = on;
+}
+
+void TransactionSettingController::startCompanySave(const QString &what)
+{
+    if (what == u"stock")
+        runDetached(saveAllowNegativeStock(), what);
+    else if (what == u"receivable")
+        runDetached(saveAllowReceivable(), what);
+}
+
+void TransactionSettingController::startToleranceSave(const QString &kind, const QString &minutes)
+{
+    runDetached(saveReservationTolerance(kind, minutes.toLongLong()), kind);
+}
+
+QCoro::Task<> TransactionSettingController::saveReservationTolerance(QString kind, qint64 minutes)
+{
+    if (!online())
+        co_return;
+    CompaniesController::CompanyChanges changes;
+    if (kind == u"after")
+        changes.toleranceAfterReservation = minutes;
+    else if (kind == u"before")
+        changes.toleranceBeforeReservation = minutes;
+    else
+        co_return;
+    co_await sendCompanyChange(changes, [] {});
+}
+
+void TransactionSettingController::setTaxText(const QString &t)
+{
+    m_state.taxText = t;
+    emit changed();
+}
+void TransactionSettingController::setServiceChargeAccountText(const QString &t)
+{
+    m_state.serviceChargeAccountText = t;
+    emit changed();
+}
+void TransactionSettingController::setServiceChargeRateText(const QString &t)
+{
+    m_state.serviceChargeRateText = t;
+    emit changed();
+}
+void TransactionSettingController::setToleranceAfterText(const QString &t)
+{
+    m_toleranceAfterText = t;
+    emit changed();
+}
+void TransactionSettingController::setToleranceBeforeText(const QString &t)
+{
+    m_toleranceBeforeText = t;
+    emit changed();
+}

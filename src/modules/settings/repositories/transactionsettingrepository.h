@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/http/dioservice.h"
+#include "records/settings/transactionsetting.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The server copy of the device's transaction settings (the current outlet's other fields) and
+// single company settings read by key for the transaction settings page.
+class TransactionSettingRepository
+{
+public:
+    // PUTs the stored current outlet with the given settings as its whole other fields: the list
+    // must already hold every entry the outlet keeps. A tax or service charge that is off or has no
+    // id is left out of the setting. Nothing is caught.
+    QCoro::Task<> saveSettingTransaction(QList<TransactionSetting> settings);
+    // The company setting of that key ("key", "type", "value"), none when the company has none.
+    QCoro::Task<std::optional<QJsonObject>> getInfoCompanyByKey(QString key);
+
+    // The body of the PUT for the stored outlet and these settings.
+    static QJsonObject outletBody(const QJsonObject &storedOutlet, const QList<TransactionSetting> &settings);
+    const HttpResponse &lastResponse() const { return m_last; }
+
+private:
+    DioService m_dio;
+    HttpResponse m_last;
+};

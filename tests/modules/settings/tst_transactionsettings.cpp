@@ -1,0 +1,417 @@
+#include "modules/settings/controllers/transactionsettingcontroller.h"
+#include "modules/settings/repositories/transactionsettingrepository.h"
+
+#include "core/config.h"
+#include "core/container.h"
+#include "core/lang.h"
+#include "core/notifier.h"
+#include "core/preferences.h"
+#include "platform/camera.h"
+#include "signedinoffice.h"
+#include "store/dbprovider.h"
+#include "ui/navigation/navigator.h"
+#include "wait.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const QStringList kReceiptKeys{"note", "receipt", "isOutletName"};
+
+QJsonObject field(const QString &key, const QString &value)
+{
+    return QJsonObject{{"id", "f-" + key}, {"type", "text"}, {"key", key}, {"value", value}};
+}
+
+// The current outlet: tax and service charge on, three receipt entries, and one desktop key that
+// another device wrote.
+QJsonObject outletRecord()
+{
+    const QJsonObject stamp{{"time", "2026-01-01T00:00:00Z"}};
+    return QJsonObject{
+        {"id", "o1"},
+        {"name", "Pusat"},
+        {"code", "PST"},
+        {"setting",
+         QJsonObject{{"dine_in", true},
+                     {"take_away", true},
+                     {"is_use_tax", true},
+                     {"tax", QJsonObject{{"id", "t1"}, {"name", "PPN"}, {"code", "PPN"}, {"rate", 11},
+                                         {"created", stamp}, {"updated", stamp}, {"deleted", stamp}}},
+                     {"is_use_service_charge", true},
+                     {"service_charge", QJsonObject{{"account", QJsonObject{{"id", "a1"}, {"code", "4-100"}, {"name", "Service"}}},
+                                                    {"rate", 5}}}}},
+        {"other_fields", QJsonArray{field("note", "Thanks"), field("receipt", "simple"), field("isOutletName", "true"),
+                                    field("new_row", "true")}},
+    };
+}
+
+QString compact(const QJsonObject &o)
+{
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+QStringList keysOf(const QJsonArray &fields)
+{
+    QStringList out;
+    for (const QJsonValue &v : fields)
+        out << v.toObject().value("key").toString();
+    return out;
+}
+
+QString valueOf(const QJsonArray &fields, const QString &key)
+{
+    for (const QJsonValue &v : fields)
+        if (v.toObject().value("key").toString() == key)
+            return v.toObject().value("value").toString();
+    return "<none>";
+}
+
+QString tableValue(const QString &key)
+{
+    for (const TransactionSetting &s : DBProvider::db().settingTransactionGet())
+        if (s.key == key)
+            return s.value;
+    return "<none>";
+}
+} // namespace
+
+class TestTransactionSettings : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    SignedInOffice m_office;
+    FakeCamera m_camera;
+    QStringList m_warnings;
+    QStringList m_questions;
+    QVariant m_answer;
+
+    QList<LoggedRequest> puts() const
+    {
+        QList<LoggedRequest> out;
+        for (const LoggedRequest &r : m_office->requests())
+            if (r.method == "PUT" && r.path.startsWith("/departments/"))
+                out << r;
+        return out;
+    }
+
+    std::unique_ptr<TransactionSettingController> loaded()
+    {
+        auto c = std::make_unique<TransactionSettingController>();
+        waitTask(c->get());
+        return c;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        DBProvider::setDatabaseFolder(m_dir.path());
+        PlatformCamera::setInstance(&m_camera);
+        connect(Notifier::instance(), &Notifier::shown, this, [this](const Notifier::Snack &s) {
+            if (s.kind == Notifier::Kind::Warning)
+                m_warnings << s.text;
+        });
+        connect(&Navigator::instance(), &Navigator::pagePushed, this,
+                [this](const QUrl &, const QVariantMap &props, const QString &, bool dialog, int id) {
+                    if (!dialog)
+                        return;
+                    m_questions << props.value("message").toString();
+                    const QVariant answer = m_answer;
+                    QTimer::singleShot(0, [id, answer] { Navigator::instance().answer(id, answer); });
+                });
+    }
+    void cleanupTestCase()
+    {
+        PlatformCamera::setInstance(nullptr);
+        PlatformType::setOsOverride(std::nullopt);
+        DBProvider::db().close();
+    }
+
+    void init()
+    {
+        Navigator::instance().reset();
+        m_warnings.clear();
+        m_questions.clear();
+        m_answer = QVariant();
+        m_camera.setPresent(true);
+        PlatformType::setOsOverride(Os::android);
+        const QJsonArray settings{QJsonObject{{"id", "s1"}, {"key", "inventory.is_allow_negative_stock"}, {"type", "boolean"}, {"value", true}},
+                                  QJsonObject{{"id", "s2"}, {"key", "pos.is_allow_receivable"}, {"type", "boolean"}, {"value", true}},
+                                  QJsonObject{{"id", "s3"}, {"key", "default.final_discount.type"}, {"type", "text"}, {"value", "after_taxes"}}};
+        SignedInOffice::User user;
+        user.outlet = compact(outletRecord());
+        QVERIFY(m_office.start(QJsonObject{{"departments", QJsonArray{outletRecord()}}, {"company_settings", settings}}, user));
+        DBProvider::db().deleteAll(true);
+    }
+
+    void loadReadsOutletCompanySettingsAndTable()
+    {
+        auto c = loaded();
+        QCOMPARE(c->taxText(), QString("PPN (11%)"));
+        QCOMPARE(c->serviceChargeAccountText(), QString("Service"));
+        QCOMPARE(c->serviceChargeRateText(), QString("5"));
+        QCOMPARE(c->finalDiscount(), QString("after_taxes"));
+        QVERIFY(c->isAllowNegativeStock());
+        QVERIFY(c->isAllowReceivable());
+        QCOMPARE(tableValue("note"), QString("Thanks"));
+        QVERIFY(!c->isAddNewRow()); // a desktop key is not read on a phone
+    }
+
+    void saveSendsDeviceKeysThenEveryOtherKeyOnce_data()
+    {
+        QTest::addColumn<int>("os");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList phone = TransactionSettingController::phoneKeys;
+        QTest::newRow("phone: another device's desktop key is carried") << int(Os::android)
+                                                                        << phone + kReceiptKeys + QStringList{"new_row"};
+        QTest::newRow("desktop") << int(Os::linux) << TransactionSettingController::desktopKeys + kReceiptKeys;
+    }
+    void saveSendsDeviceKeysThenEveryOtherKeyOnce()
+    {
+        QFETCH(int, os);
+        QFETCH(QStringList, expected);
+        PlatformType::setOsOverride(Os(os));
+        auto c = loaded();
+        waitTask(c->saveTransaction());
+        waitTask(c->saveTransaction());
+        const QList<LoggedRequest> sent = puts();
+        QCOMPARE(sent.size(), 2);
+        const QJsonArray fields = sent.last().json().toObject().value("other_fields").toArray();
+        QCOMPARE(keysOf(fields), expected);
+        QCOMPARE(valueOf(fields, "use_nelRefNumber"), QString("false"));
+        QCOMPARE(valueOf(fields, "note"), QString("Thanks"));
+        // The stored outlet and the table hold the same list.
+        const Outlet stored = Outlet::fromJson(QJsonDocument::fromJson(Preferences::instance()->getString("outlet").toUtf8()).object());
+        QCOMPARE(stored.otherFields.size(), expected.size());
+        QCOMPARE(tableValue("use_nelRefNumber"), QString("false"));
+    }
+
+    void bodyCleansTaxAndServiceCharge_data()
+    {
+        QTest::addColumn<bool>("useTax");
+        QTest::addColumn<QString>("taxId");
+        QTest::addColumn<bool>("useCharge");
+        QTest::addColumn<QString>("accountId");
+        QTest::addColumn<QStringList>("taxKeys");     // empty: no "tax"
+        QTest::addColumn<QStringList>("accountKeys"); // empty: no "service_charge"
+        const QStringList tax{"code", "id", "name", "rate"};
+        const QStringList account{"code", "id", "name"};
+        QTest::newRow("both on") << true << "t1" << true << "a1" << tax << account;
+        QTest::newRow("tax off") << false << "t1" << true << "a1" << QStringList{} << account;
+        QTest::newRow("blank tax id") << true << " " << true << "a1" << QStringList{} << account;
+        QTest::newRow("charge off") << true << "t1" << false << "a1" << tax << QStringList{};
+        QTest::newRow("blank account id") << true << "t1" << true << "" << tax << QStringList{};
+    }
+    void bodyCleansTaxAndServiceCharge()
+    {
+        QFETCH(bool, useTax);
+        QFETCH(QString, taxId);
+        QFETCH(bool, useCharge);
+        QFETCH(QString, accountId);
+        QFETCH(QStringList, taxKeys);
+        QFETCH(QStringList, accountKeys);
+        QJsonObject outlet = outletRecord();
+        QJsonObject setting = outlet.value("setting").toObject();
+        setting.insert("is_use_tax", useTax);
+        setting.insert("is_use_service_charge", useCharge);
+        QJsonObject tax = setting.value("tax").toObject();
+        tax.insert("id", taxId);
+        setting.insert("tax", tax);
+        QJsonObject charge = setting.value("service_charge").toObject();
+        charge.insert("account", QJsonObject{{"id", accountId}, {"code", "4-100"}, {"name", "Service"}, {"parent", "x"}});
+        setting.insert("service_charge", charge);
+        outlet.insert("setting", setting);
+
+        const QJsonObject body = TransactionSettingRepository::outletBody(outlet, {{"note", "n"}});
+        const QJsonObject sent = body.value("setting").toObject();
+        QCOMPARE(sent.contains("tax"), !taxKeys.isEmpty());
+        if (!taxKeys.isEmpty())
+            QCOMPARE(sent.value("tax").toObject().keys(), taxKeys);
+        QCOMPARE(sent.contains("service_charge"), !accountKeys.isEmpty());
+        if (!accountKeys.isEmpty()) {
+            QCOMPARE(sent.value("service_charge").toObject().value("account").toObject().keys(), accountKeys);
+            QCOMPARE(sent.value("service_charge").toObject().value("rate").toInt(), 5);
+        }
+        QCOMPARE(body.value("selected").toBool(true), false);
+        QCOMPARE(keysOf(body.value("other_fields").toArray()), QStringList{"note"});
+    }
+
+    void dineInStaysWhenNoOtherOrderType_data()
+    {
+        QTest::addColumn<bool>("takeAway");
+        QTest::addColumn<bool>("dineIn");
+        QTest::newRow("take away on: dine in may go") << true << false;
+        QTest::newRow("every other type off: dine in stays") << false << true;
+    }
+    void dineInStaysWhenNoOtherOrderType()
+    {
+        QFETCH(bool, takeAway);
+        QFETCH(bool, dineIn);
+        auto c = loaded();
+        c->setOrderTypes("take_away", takeAway);
+        c->setOrderTypes("dine_in", false);
+        QCOMPARE(c->outletSetting().dineIn, dineIn);
+        QSignalSpy settled(c.get(), &TransactionSettingController::savesSettled);
+        QTRY_VERIFY(settled.count() > 0);
+        QCOMPARE(puts().size(), 2);
+        const QJsonObject sent = puts().last().json().toObject().value("setting").toObject();
+        QCOMPARE(sent.value("dine_in").toBool(), dineIn);
+    }
+
+    void barcodeSwitchAsksFirst_data()
+    {
+        QTest::addColumn<bool>("camera");
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("sent"); // "" for nothing sent
+        QTest::newRow("no camera") << false << QVariant(true) << "camera_not_found" << "";
+        QTest::newRow("camera, Ok") << true << QVariant(true) << "barcode_warning" << "true";
+        QTest::newRow("camera, cancel") << true << QVariant(false) << "barcode_warning" << "false";
+    }
+    void barcodeSwitchAsksFirst()
+    {
+        QFETCH(bool, camera);
+        QFETCH(QVariant, answer);
+        QFETCH(QString, question);
+        QFETCH(QString, sent);
+        m_camera.setPresent(camera);
+        m_answer = answer;
+        auto c = loaded();
+        waitTask(c->switchBarcodeDefault(true));
+        QCOMPARE(m_questions, QStringList{Lang::t(question)});
+        QCOMPARE(c->isBarcodeDefault(), sent == "true");
+        if (sent.isEmpty()) {
+            QVERIFY(puts().isEmpty());
+            return;
+        }
+        QCOMPARE(puts().size(), 1);
+        QCOMPARE(valueOf(puts().last().json().toObject().value("other_fields").toArray(), "barcode_transaction"), sent);
+    }
+
+    // Keys the company does not have: the switches show off; only the receivable preference is written.
+    void missingCompanySettings()
+    {
+        for (const char *id : {"s1", "s2", "s3"})
+            m_office->remove(SignedInOffice::kSlug, "company_settings", id);
+        Preferences::instance()->setBool("inventory.is_allow_negative_stock", true);
+        Preferences::instance()->setBool("pos.is_allow_receivable", true);
+        auto c = loaded();
+        QVERIFY(!c->isAllowNegativeStock());
+        QVERIFY(Preferences::instance()->getBool("inventory.is_allow_negative_stock"));
+        QVERIFY(!c->isAllowReceivable());
+        QVERIFY(Preferences::instance()->contains("pos.is_allow_receivable"));
+        QVERIFY(!Preferences::instance()->getBool("pos.is_allow_receivable", true));
+        QCOMPARE(c->finalDiscount(), QString("before_taxes"));
+    }
+
+    void offlineSaveStaysLocal()
+    {
+        PlatformType::setOsOverride(Os::linux);
+        ConnectivityController::to()->setConnected(false);
+        auto c = loaded();
+        m_office->clearRequests();
+        waitTask(c->switchIsAddNewRow(false));
+        ConnectivityController::to()->setConnected(true);
+        QVERIFY(m_office->requests().isEmpty());
+        QCOMPARE(tableValue("new_row"), QString("false"));
+        const Outlet stored = Outlet::fromJson(QJsonDocument::fromJson(Preferences::instance()->getString("outlet").toUtf8()).object());
+        QStringList keys;
+        for (const OtherFields &f : stored.otherFields)
+            keys << f.key;
+        QCOMPARE(keys, TransactionSettingController::desktopKeys + kReceiptKeys);
+    }
+
+    void refusedSavePutsSwitchAndStoredOutletBack()
+    {
+        auto c = loaded();
+        const QString before = Preferences::instance()->getString("outlet");
+        m_office->addFault("PUT", "/departments/o1", Fault{.times = 1, .status = 500, .body = R"({"error":{"code":500,"message":"Down"}})"});
+        c->setOrderTypes("take_away", false);
+        QTRY_COMPARE(m_warnings, QStringList{"Down"});
+        QVERIFY(c->outletSetting().takeAway);
+        QCOMPARE(Preferences::instance()->getString("outlet"), before);
+        QCOMPARE(tableValue("barcode_transaction"), QString("<none>"));
+    }
+
+    void failedLoadSendsNothing()
+    {
+        m_office->addFault("GET", "/departments/o1", Fault{.times = 1, .status = 500});
+        auto c = loaded();
+        waitTask(c->saveTransaction());
+        QVERIFY(puts().isEmpty());
+        QCOMPARE(tableValue("barcode_transaction"), QString("false"));
+    }
+
+    // The stand-in pickers list the company's records; the chosen one goes into the setting.
+    void pickersFillTheSetting_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QVariantMap>("chosen");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sentPath"); // inside "setting", "/"-separated
+        QTest::addColumn<QString>("sentId");
+        QTest::newRow("tax") << "taxes" << QVariantMap{{"id", "t2"}, {"name", "PB1"}, {"code", "PB1"}, {"rate", 10}}
+                             << "PB1 (10%)" << "tax/id" << "t2";
+        QTest::newRow("account") << "accounts" << QVariantMap{{"id", "a2"}, {"code", "4-200"}, {"name", "Fees"}}
+                                 << "Fees" << "service_charge/account/id" << "a2";
+    }
+    void pickersFillTheSetting()
+    {
+        QFETCH(QString, resource);
+        QFETCH(QVariantMap, chosen);
+        QFETCH(QString, text);
+        QFETCH(QString, sentPath);
+        QFETCH(QString, sentId);
+        m_office->insert(SignedInOffice::kSlug, resource, QJsonObject::fromVariantMap(chosen));
+        auto c = loaded();
+        waitTask(c->getPickerRows(resource));
+        QCOMPARE(c->pickerRows().size(), 1);
+        QCOMPARE(c->pickerRows().first().toMap().value("id").toString(), sentId);
+
+        m_answer = chosen;
+        QSignalSpy settled(c.get(), &TransactionSettingController::savesSettled);
+        waitTask(resource == "taxes" ? c->openTaxSheet() : c->openAccountSheet());
+        QCOMPARE(resource == "taxes" ? c->taxText() : c->serviceChargeAccountText(), text);
+        QTRY_VERIFY(settled.count() > 0);
+        QJsonValue v = puts().last().json().toObject().value("setting");
+        for (const QString &part : sentPath.split('/'))
+            v = v.toObject().value(part);
+        QCOMPARE(v.toString(), sentId);
+    }
+
+    void savesRunOneAtATimeNewestLast()
+    {
+        PlatformType::setOsOverride(Os::linux);
+        auto c = loaded();
+        m_office->addFault("PUT", "/departments/o1", Fault{.times = 1, .delayMs = 200});
+        int inFlight = 0, most = 0;
+        connect(m_office.get(), &BackOffice::requestReceived, c.get(), [&](const LoggedRequest &r) {
+            if (r.method == "PUT")
+                most = std::max(most, ++inFlight);
+        });
+        connect(m_office.get(), &BackOffice::requestAnswered, c.get(), [&](const LoggedRequest &r, qint64) {
+            if (r.method == "PUT")
+                --inFlight;
+        });
+        auto first = c->switchIsAddNewRow(true);
+        auto second = c->switchIsAuthenticatedPrice(true);
+        auto third = c->switchIsAuthenticatedDiscount(true);
+        waitTask(std::move(first));
+        waitTask(std::move(second));
+        waitTask(std::move(third));
+        QCOMPARE(most, 1);
+        QCOMPARE(puts().size(), 2); // the two changes made during the first save go in one
+        const QJsonArray fields = puts().last().json().toObject().value("other_fields").toArray();
+        QCOMPARE(valueOf(fields, "authenticated_price"), QString("true"));
+        QCOMPARE(valueOf(fields, "authenticated_discount"), QString("true"));
+    }
+};
+
+QTEST_MAIN(TestTransactionSettings)
+#include "tst_transactionsettings.moc"
