@@ -137,6 +137,24 @@ Item {
             maxLength: 500
         }
     }
+    // A tab label in the primary colour with its underline while chosen.
+    component PageTab: TabButton {
+        id: tab
+        height: 48
+        contentItem: CustomText {
+            text: tab.text
+            size: 15
+            weight: tab.checked ? Font.Bold : Font.Normal
+            color: tab.checked ? Theme.primary : Theme.muted
+            textAlign: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            color: "white"
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: tab.checked ? 3 : 1
+                        color: tab.checked ? Theme.primary : Theme.divider }
+        }
+    }
     component SaveButton: ButtonCustom {
         text: Tr.t("save")
         isLoading: root.saving
@@ -200,8 +218,9 @@ Item {
                             id: tabs
                             objectName: "tabs"
                             Layout.fillWidth: true
-                            TabButton { objectName: "generalTab"; text: Tr.t("general_information") }
-                            TabButton { objectName: "receiptTab"; text: Tr.t("preview_receipt") }
+                            background: Rectangle { color: "white" }
+                            PageTab { objectName: "generalTab"; text: Tr.t("general_information") }
+                            PageTab { objectName: "receiptTab"; text: Tr.t("preview_receipt") }
                         }
                         StackLayout {
                             Layout.fillWidth: true
