@@ -264,6 +264,11 @@ Item {
                         spacing: 12
                     ButtonCustom {
                         objectName: "cancelButton"
+                        Layout.fillHeight: true
+                        leftPadding: 0
+                        rightPadding: 0
+                        topPadding: 0
+                        bottomPadding: 0
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         outlined: true
@@ -274,6 +279,11 @@ Item {
                     }
                     ButtonCustom {
                         objectName: "barSaveButton"
+                        Layout.fillHeight: true
+                        leftPadding: 0
+                        rightPadding: 0
+                        topPadding: 0
+                        bottomPadding: 0
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         text: Tr.t("save")

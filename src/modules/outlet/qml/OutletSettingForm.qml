@@ -362,6 +362,11 @@ Item {
                                             spacing: 12
                                         ButtonCustom {
                                             objectName: "cancelButton"
+                                            Layout.fillHeight: true
+                                            leftPadding: 0
+                                            rightPadding: 0
+                                            topPadding: 0
+                                            bottomPadding: 0
                                             Layout.fillWidth: true
                                             Layout.preferredWidth: 1
                                             outlined: true
@@ -372,6 +377,11 @@ Item {
                                         }
                                         SaveButton {
                                             objectName: "barSaveButton"
+                                            Layout.fillHeight: true
+                                            leftPadding: 0
+                                            rightPadding: 0
+                                            topPadding: 0
+                                            bottomPadding: 0
                                             Layout.fillWidth: true
                                             Layout.preferredWidth: 1
                                             onClicked: root.submit()
