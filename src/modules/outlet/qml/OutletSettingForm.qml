@@ -292,6 +292,7 @@ Item {
                                                 spacing: 8
                                                 Caption { text: Tr.t("phone_number") }
                                                 InputFieldPhoneCustom {
+                                                    id: phoneField
                                                     objectName: "phoneField"
                                                     width: parent.width
                                                     hintText: Tr.t("phone_number")
@@ -439,6 +440,8 @@ Item {
         }
     }
 
+    // The outlet's phone arrives after the page is built.
+    onPhoneChanged: if (phone && phone.number && phone.number !== phoneField.text) phoneField.text = phone.number
     Binding { target: nameField; property: "text"; value: root.name }
     Binding { target: addressField; property: "text"; value: root.address }
     Binding { target: noteField; property: "text"; value: root.note }

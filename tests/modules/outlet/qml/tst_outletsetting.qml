@@ -83,6 +83,14 @@ Item {
             compare(Find.named(f, "nameField").errorText, "")
         }
 
+        function test_loadedPhoneShownAndSent() {
+            const f = make({ seeMore: true })
+            f.phone = { countryISOCode: "ID", dialCode: "62", number: "812345678", international: "+62812345678" }
+            compare(Find.named(f, "phoneField").text, "812345678")
+            f.submit()
+            compare(saves.signalArguments[0][0].phone, "+62812345678")
+        }
+
         function test_switchReportsItsOperation() {
             const f = make({ currentTab: 1, switches: { isOutletNote: false, logo: true } })
             compare(Find.named(f, "switch_logo").checked, true)
