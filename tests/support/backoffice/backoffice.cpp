@@ -751,6 +751,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addCompanyRoutes(*this);
     addCompanyFormRoutes(*this);
     addUserManagementRoutes(*this);
+    addOutletRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;
