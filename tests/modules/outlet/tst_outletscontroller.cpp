@@ -4,6 +4,7 @@
 
 #include "jsontext.h"
 #include "signedinoffice.h"
+#include "ui/helpers/snackbarcenter.h"
 #include "wait.h"
 
 #include <QJsonArray>
@@ -136,6 +137,54 @@ private slots:
         waitTask(c.loadMore());
         QCOMPARE(c.rowCount(), 4);
         QVERIFY(!c.canLoadMore());
+    }
+
+    // The keyboard highlight stays within the rows.
+    void highlight_data()
+    {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<int>("ups");
+        QTest::addColumn<int>("index");
+        QTest::newRow("two down") << 2 << 0 << 2;
+        QTest::newRow("past the last of five") << 7 << 0 << 4;
+        QTest::newRow("down then up past the first") << 1 << 3 << 0;
+    }
+
+    void highlight()
+    {
+        QFETCH(int, downs);
+        QFETCH(int, ups);
+        QFETCH(int, index);
+        OutletsController c;
+        for (int i = 0; i < downs; ++i)
+            c.highlightNextItem(5);
+        for (int i = 0; i < ups; ++i)
+            c.highlightPreviousItem();
+        QCOMPARE(c.highlightIndex(), index);
+    }
+
+    // A refused read keeps the page shown and gives nothing; a refused next page keeps the list and
+    // shows the server's text.
+    void failedReadsKeepTheList()
+    {
+        start();
+        SnackbarQueue::instance()->reset();
+        OutletsController c;
+        QVERIFY(waitTask(c.get(page(3))).has_value());
+        QCOMPARE(c.companyName(), QStringLiteral("Toko"));
+        QVERIFY(c.isOnline());
+
+        m_office->addFault("GET", "/departments", Fault{.status = 500, .body = R"({"error":{"code":500,"message":"Down"}})"});
+        QVERIFY(!waitTask(c.get(page(10))).has_value());
+        QCOMPARE(c.rowCount(), 3);
+        QVERIFY(!c.isLoading());
+
+        m_office->addFault("GET", "/departments", Fault{.status = 500, .body = R"({"error":{"code":500,"message":"Down"}})"});
+        waitTask(c.loadMore());
+        QCOMPARE(c.rowCount(), 3);
+        QVERIFY(!c.isLoadingMore());
+        QVERIFY(c.canLoadMore());
+        QCOMPARE(SnackbarQueue::instance()->top().value("text").toString(), QStringLiteral("Down"));
     }
 };
 
