@@ -176,6 +176,31 @@ void OutletsController::onChangeLoadingChooseOutlet(bool loading)
     emit outletsListChanged();
 }
 
+void OutletsController::deleteOutletData(const QString &id)
+{
+    runDetached(deleteOutlet(id), QStringLiteral("outlet deletion"));
+}
+
+QCoro::Task<> OutletsController::deleteOutlet(QString id)
+{
+    QPointer<OutletsController> self(this);
+    m_isLoading = true;
+    emit outletsListChanged();
+    QString failure;
+    try {
+        co_await m_repository->deleteOutlet(id);
+    } catch (...) {
+        failure = failureText(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    m_isLoading = false;
+    if (!failure.isEmpty())
+        SnackbarQueue::instance()->info(failure, 4000);
+    emit outletDeleted();
+    emit outletsListChanged();
+}
+
 QCoro::Task<> OutletsController::readPage(QueryParam param)
 {
     co_await get(param);

@@ -56,6 +56,9 @@ public:
     Q_INVOKABLE void onChange(bool open);
     Q_INVOKABLE void handleCloseSearch();
     Q_INVOKABLE void onChangeLoadingChooseOutlet(bool loading);
+    // Deletes the outlet on the server; outletDeleted follows either way, a refusal shown in a snackbar.
+    Q_INVOKABLE void deleteOutletData(const QString &id);
+    QCoro::Task<> deleteOutlet(QString id);
     // For the lists: page 1 of perPage with the name search, not waited for.
     Q_INVOKABLE void load(int perPage, const QString &search = QString());
     // More outlets exist: fewer held than the page's count, a next link, no next page loading.
@@ -98,6 +101,8 @@ public:
 signals:
     // "outlets_list"
     void outletsListChanged();
+    // The confirmation closes with "deleted": the lists read page 1 again.
+    void outletDeleted();
 
 private:
     QCoro::Task<> readPage(QueryParam param);

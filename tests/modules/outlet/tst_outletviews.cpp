@@ -1,0 +1,88 @@
+// The outlet screens (tests qml/tst_*.qml), offscreen, against a stand-in back office started
+// afresh by each case (Office.reset()).
+#include "modules/outlet/controllers/outletscontroller.h"
+
+#include "signedinoffice.h"
+
+#include "core/container.h"
+#include "ui/helpers/bridges.h"
+#include "ui/navigation/navigator.h"
+
+#include <QJsonArray>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_OutletPlugin)
+
+// What the test cases drive outside QML: the back office and the registered controller.
+class Office : public QObject
+{
+    Q_OBJECT
+public:
+    // A fresh back office holding the outlets ({id, name, code}), the admin signed in, a new
+    // registered OutletsController and no route open.
+    Q_INVOKABLE void reset(const QVariantList &outlets)
+    {
+        Navigator::instance().reset();
+        Container::instance().reset();
+        SignedInOffice::User me;
+        me.email = QStringLiteral("a@toko.test");
+        me.company = QStringLiteral(R"({"slug":"toko.demo","email":"a@toko.test","company":{"name":"Toko"}})");
+        const QJsonObject admin{{"id", "u-me"}, {"email", "a@toko.test"}, {"name", "Ana"}};
+        m_office.start(QJsonObject{{"departments", QJsonArray::fromVariantList(outlets)},
+                                   {"user_roles", QJsonArray{admin}}},
+                       me);
+        OutletsController::to();
+    }
+
+    // n outlets "Outlet 01", "Outlet 02", ... with ids o-01, ...
+    Q_INVOKABLE QVariantList numbered(int n) const
+    {
+        QVariantList out;
+        for (int i = 1; i <= n; ++i) {
+            const QString two = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+            out << QVariantMap{{"id", "o-" + two}, {"name", "Outlet " + two}, {"code", "C" + two}};
+        }
+        return out;
+    }
+
+    // The requests of the method on the path so far: {query, body}.
+    Q_INVOKABLE QVariantList requests(const QString &method, const QString &path) const
+    {
+        QVariantList out;
+        for (const LoggedRequest &r : m_office->requests()) {
+            if (r.method == method && r.path == path)
+                out << QVariantMap{{"query", r.query}, {"body", r.json().toVariant()}};
+        }
+        return out;
+    }
+
+    Q_INVOKABLE void failNext(const QString &method, const QString &path, int status, const QString &message)
+    {
+        const QByteArray body = QStringLiteral(R"({"error":{"code":%1,"message":"%2"}})").arg(status).arg(message).toUtf8();
+        m_office->addFault(method, path, Fault{.status = status, .body = body});
+    }
+
+private:
+    SignedInOffice m_office;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+    Office m_office;
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("Office"), &m_office);
+        Device::instance()->setDesktopSystem(true);
+        Device::instance()->setWindowSize(1280, 800);
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(outletviews, Setup)
+#include "tst_outletviews.moc"
