@@ -2,6 +2,8 @@
 // sets, the several outlets a form chooses and the pages after the first.
 #include "modules/outlet/controllers/outletscontroller.h"
 
+#include "core/http/dioservice.h"
+
 #include "jsontext.h"
 #include "signedinoffice.h"
 #include "ui/helpers/snackbarcenter.h"
@@ -185,6 +187,97 @@ private slots:
         QVERIFY(!c.isLoadingMore());
         QVERIFY(c.canLoadMore());
         QCOMPARE(SnackbarQueue::instance()->top().value("text").toString(), QStringLiteral("Down"));
+    }
+
+    // One outlet read afresh: its primary entries, receipt texts and switches as the screens read them.
+    void outletData_data()
+    {
+        QTest::addColumn<QString>("outlet"); // the stored outlet, id "o-x"
+        QTest::addColumn<QVariantMap>("expected"); // controller property -> value
+        QTest::newRow("a national phone number")
+            << R"({"phones": [{"value": "0812345678", "is_primary": true}]})"
+            << QVariantMap{{"outletPhone", "+62812345678"}, {"phoneNumberText", "812345678"}};
+        QTest::newRow("no phones") << R"({"phones": []})"
+                                   << QVariantMap{{"outletPhone", "-"}, {"phoneNumberText", "-"}, {"phoneNumber", QVariantMap()}};
+        QTest::newRow("empty switch values take each switch's own default")
+            << R"({"other_fields": [{"key": "isProductCode", "value": ""}, {"key": "isOutletCity", "value": ""}]})"
+            << QVariantMap{{"productCodeSwitch", true}, {"citySwitch", false}, {"outletNameSwitch", true}};
+        QTest::newRow("switches as sent, missing ones kept")
+            << R"({"other_fields": [{"key": "isOutletName", "value": "false"}, {"key": "isOutletEmail", "value": "true"}]})"
+            << QVariantMap{{"outletNameSwitch", false}, {"emailSwitch", true}, {"companyNameSwitch", true}};
+        QTest::newRow("a simple receipt shows as complete")
+            << R"({"other_fields": [{"key": "receipt", "value": "simple"}, {"key": "note", "value": "Terima kasih"}]})"
+            << QVariantMap{{"outletReceipt", "simple"}, {"receiptFormat", "complete"}, {"isCompleteReceipt", true},
+                           {"isSimpleReceipt", false}, {"outletNote", "Terima kasih"}, {"outletFacebook", ""}};
+        QTest::newRow("the primary address and e-mail")
+            << R"({"addresses": [{"complete_address": "Jl. Lama", "city": "Bogor", "is_primary": false},
+                                 {"complete_address": "Jl. Merdeka 1", "city": "Bandung", "is_primary": true}],
+                  "emails": [{"value": "kios@toko.test", "is_primary": true}]})"
+            << QVariantMap{{"outletAddress", "Jl. Merdeka 1"}, {"outletCity", "Bandung"}, {"outletEmail", "kios@toko.test"}};
+    }
+
+    void outletData()
+    {
+        QFETCH(QString, outlet);
+        QFETCH(QVariantMap, expected);
+        QJsonObject doc = parse(outlet.toUtf8());
+        doc.insert("id", "o-x");
+        doc.insert("name", "X");
+        QJsonObject c0 = collections({});
+        c0.insert("departments", QJsonArray{doc});
+        SignedInOffice::User me;
+        QVERIFY(m_office.start(c0, me));
+        OutletsController c;
+        Outlet asked;
+        asked.id = QStringLiteral("o-x");
+        waitTask(c.getOutletData(asked));
+        QVERIFY(!c.isLoadingDetail());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(c.property(it.key().toUtf8()), it.value());
+        if (expected.contains("phoneNumberText") && expected.value("phoneNumberText") != "-")
+            QCOMPARE(c.phoneNumber().value("dialCode").toString(), QStringLiteral("+62"));
+    }
+
+    void outletDataFailures()
+    {
+        QJsonObject c0 = collections({});
+        c0.insert("departments", QJsonArray{parse(R"({"id": "o-x", "name": "X", "other_fields": [
+            {"key": "isOutletName", "value": "false"}, {"key": "isOutletEmail", "value": "TRUE"}]})")});
+        QVERIFY(m_office.start(c0, SignedInOffice::User()));
+        SnackbarQueue::instance()->reset();
+        OutletsController c;
+        Outlet asked;
+        asked.id = QStringLiteral("o-x");
+        waitTask(c.getOutletData(asked));
+        QVERIFY(!c.isLoadingDetail());
+        QVERIFY(SnackbarQueue::instance()->top().value("text").toString().contains("TRUE"));
+        QVERIFY(!c.emailSwitch());
+        QVERIFY(!c.outletNameSwitch()); // filled before the bad entry
+
+        asked.id = QStringLiteral("o-missing");
+        QVERIFY_THROWS_EXCEPTION(HttpFailure, waitTask(c.getOutletData(asked))); // passed on unmapped
+        QVERIFY(!c.isLoadingDetail());
+    }
+
+    // The entries that are not receipt entries are kept once, however often the outlet is read.
+    void transactionFieldsKeptOnce()
+    {
+        QJsonObject c0 = collections({});
+        c0.insert("departments", QJsonArray{parse(R"({"id": "o-x", "name": "X", "other_fields": [
+            {"key": "new_row", "value": "true"}, {"key": "note", "value": "n"}, {"key": "isOutletName", "value": "true"},
+            {"key": "authenticated_price", "value": "false"}, {"key": "receipt", "value": "complete"}]})")});
+        QVERIFY(m_office.start(c0, SignedInOffice::User()));
+        OutletsController c;
+        Outlet asked;
+        asked.id = QStringLiteral("o-x");
+        waitTask(c.getOutletData(asked));
+        waitTask(c.getOutletData(asked));
+        QStringList keys;
+        for (const OtherFields &f : c.transactionFields()) {
+            keys << f.key;
+            QVERIFY(f.id.isEmpty() && f.type.isEmpty());
+        }
+        QCOMPARE(keys, (QStringList{"new_row", "authenticated_price"}));
     }
 };
 

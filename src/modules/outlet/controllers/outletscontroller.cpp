@@ -20,6 +20,7 @@ OutletsController::OutletsController(QObject *parent)
     , m_repository(std::make_unique<OutletsRepository>())
     , m_userRepository(std::make_unique<UserRepository>())
 {
+    initSwitches();
 }
 
 OutletsController::~OutletsController() = default;

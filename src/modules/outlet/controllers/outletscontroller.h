@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/models/common.h"
+#include "core/models/company.h"
 #include "records/outlet/outlet.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QObject>
 #include <QVariantList>
 #include <memory>
@@ -32,7 +34,42 @@ class OutletsController : public QObject
     Q_PROPERTY(bool isActionPaneOpen READ isActionPaneOpen NOTIFY outletsListChanged)
     Q_PROPERTY(bool isSearch READ isSearch NOTIFY outletsListChanged)
     Q_PROPERTY(bool isLoadingChooseOutlet READ isLoadingChooseOutlet NOTIFY outletsListChanged)
+    // The outlet loaded by getOutletData, spread for the detail, setting and preview screens.
+    Q_PROPERTY(QVariantMap detailOutlet READ detailOutletVariant NOTIFY outletsDetailChanged)
+    Q_PROPERTY(bool isLoadingDetail READ isLoadingDetail NOTIFY outletsDetailChanged)
+    Q_PROPERTY(QVariantList transactionFields READ transactionFieldsVariant NOTIFY outletsDetailChanged)
+    Q_PROPERTY(QString logoFile READ logoFile NOTIFY outletsDetailChanged)
+    Q_PROPERTY(QVariantMap phoneNumber READ phoneNumber NOTIFY outletsDetailChanged)
+    Q_PROPERTY(QString phoneNumberText READ phoneNumberText NOTIFY outletsDetailChanged)
+    Q_PROPERTY(QString receiptFormat READ receiptFormat NOTIFY settingOutletPrinterChanged)
+    Q_PROPERTY(bool isSimpleReceipt READ isSimpleReceipt NOTIFY settingOutletPrinterChanged)
+    Q_PROPERTY(bool isCompleteReceipt READ isCompleteReceipt NOTIFY settingOutletPrinterChanged)
+    Q_PROPERTY(QString outletAddress READ outletAddress NOTIFY outletsDetailChanged)
+    Q_PROPERTY(QString outletCity READ outletCity NOTIFY outletsDetailChanged)
+    Q_PROPERTY(QString outletPhone READ outletPhone NOTIFY outletsDetailChanged)
+    Q_PROPERTY(QString outletEmail READ outletEmail NOTIFY outletsDetailChanged)
+    Q_PROPERTY(QString outletNote READ outletNote NOTIFY outletsDetailChanged)
+    Q_PROPERTY(QString outletFacebook READ outletFacebook NOTIFY outletsDetailChanged)
+    Q_PROPERTY(QString outletInstagram READ outletInstagram NOTIFY outletsDetailChanged)
+    Q_PROPERTY(QString outletTwitter READ outletTwitter NOTIFY outletsDetailChanged)
+    Q_PROPERTY(QString outletYoutube READ outletYoutube NOTIFY outletsDetailChanged)
+    Q_PROPERTY(QString outletReceipt READ outletReceipt NOTIFY outletsDetailChanged)
+    Q_PROPERTY(bool outletNameSwitch READ outletNameSwitch NOTIFY outletsDetailChanged)
+    Q_PROPERTY(bool outletAddressSwitch READ outletAddressSwitch NOTIFY outletsDetailChanged)
+    Q_PROPERTY(bool citySwitch READ citySwitch NOTIFY outletsDetailChanged)
+    Q_PROPERTY(bool emailSwitch READ emailSwitch NOTIFY outletsDetailChanged)
+    Q_PROPERTY(bool phoneSwitch READ phoneSwitch NOTIFY outletsDetailChanged)
+    Q_PROPERTY(bool facebookSwitch READ facebookSwitch NOTIFY outletsDetailChanged)
+    Q_PROPERTY(bool instagramSwitch READ instagramSwitch NOTIFY outletsDetailChanged)
+    Q_PROPERTY(bool twitterSwitch READ twitterSwitch NOTIFY outletsDetailChanged)
+    Q_PROPERTY(bool youtubeSwitch READ youtubeSwitch NOTIFY outletsDetailChanged)
+    Q_PROPERTY(bool footnoteSwitch READ footnoteSwitch NOTIFY outletsDetailChanged)
+    Q_PROPERTY(bool companyNameSwitch READ companyNameSwitch NOTIFY outletsDetailChanged)
+    Q_PROPERTY(bool productCodeSwitch READ productCodeSwitch NOTIFY outletsDetailChanged)
 public:
+    // The 18 receipt entries of an outlet's other fields, in the order requests write them.
+    static const QStringList &receiptKeys();
+
     explicit OutletsController(QObject *parent = nullptr);
     ~OutletsController() override;
 
@@ -56,6 +93,12 @@ public:
     Q_INVOKABLE void onChange(bool open);
     Q_INVOKABLE void handleCloseSearch();
     Q_INVOKABLE void onChangeLoadingChooseOutlet(bool loading);
+    // Reads the outlet (by its id) afresh and spreads it: the primary address, phone and e-mail,
+    // the receipt texts and switches, the other entries kept for an update, the logo. A failed
+    // read passes on; a bad entry shows a snackbar and keeps what was filled so far.
+    QCoro::Task<> getOutletData(Outlet outlet);
+    // The logo for the preview: the stored logo path, else the company's "image_url" setting.
+    QCoro::Task<> getCompanyImage();
     // Deletes the outlet on the server; outletDeleted follows either way, a refusal shown in a snackbar.
     Q_INVOKABLE void deleteOutletData(const QString &id);
     QCoro::Task<> deleteOutlet(QString id);
@@ -78,6 +121,42 @@ public:
     void setKeepMarks(bool on);
     bool isLoading() const { return m_isLoading; }
     bool isLoadingMore() const { return m_isLoadingMore; }
+    QString outletAddress() const { return m_texts.value(QStringLiteral("outletAddress")); }
+    QString outletCity() const { return m_texts.value(QStringLiteral("outletCity")); }
+    QString outletPhone() const { return m_texts.value(QStringLiteral("outletPhone")); }
+    QString outletEmail() const { return m_texts.value(QStringLiteral("outletEmail")); }
+    QString outletNote() const { return m_texts.value(QStringLiteral("outletNote")); }
+    QString outletFacebook() const { return m_texts.value(QStringLiteral("outletFacebook")); }
+    QString outletInstagram() const { return m_texts.value(QStringLiteral("outletInstagram")); }
+    QString outletTwitter() const { return m_texts.value(QStringLiteral("outletTwitter")); }
+    QString outletYoutube() const { return m_texts.value(QStringLiteral("outletYoutube")); }
+    QString outletReceipt() const { return m_texts.value(QStringLiteral("outletReceipt")); }
+    bool outletNameSwitch() const { return switchOn(QStringLiteral("isOutletName")); }
+    bool outletAddressSwitch() const { return switchOn(QStringLiteral("isOutletAddress")); }
+    bool citySwitch() const { return switchOn(QStringLiteral("isOutletCity")); }
+    bool emailSwitch() const { return switchOn(QStringLiteral("isOutletEmail")); }
+    bool phoneSwitch() const { return switchOn(QStringLiteral("isOutletPhone")); }
+    bool facebookSwitch() const { return switchOn(QStringLiteral("isOutletFacebook")); }
+    bool instagramSwitch() const { return switchOn(QStringLiteral("isOutletInstagram")); }
+    bool twitterSwitch() const { return switchOn(QStringLiteral("isOutletTwitter")); }
+    bool youtubeSwitch() const { return switchOn(QStringLiteral("isOutletYoutube")); }
+    bool footnoteSwitch() const { return switchOn(QStringLiteral("isOutletNote")); }
+    bool companyNameSwitch() const { return switchOn(QStringLiteral("isCompanyName")); }
+    bool productCodeSwitch() const { return switchOn(QStringLiteral("isProductCode")); }
+    const std::optional<Outlet> &detailOutlet() const { return m_detail; }
+    QVariantMap detailOutletVariant() const;
+    bool isLoadingDetail() const { return m_isLoadingDetail; }
+    const QList<OtherFields> &transactionFields() const { return m_transactionFields; }
+    QVariantList transactionFieldsVariant() const;
+    QString logoFile() const { return m_logoFile; }
+    QVariantMap phoneNumber() const { return m_phoneNumber; }
+    QString phoneNumberText() const { return m_phoneNumberText; }
+    QString receiptFormat() const { return m_receiptFormat; }
+    bool isSimpleReceipt() const { return m_isSimpleReceipt; }
+    bool isCompleteReceipt() const { return m_isCompleteReceipt; }
+    // A receipt switch by its key, and the value it had when the outlet was loaded.
+    bool switchOn(const QString &key) const { return m_switches.value(key); }
+    bool loadedSwitch(const QString &key) const { return m_loadedSwitches.value(key); }
     bool isOnline() const { return m_isOnline; }
     QString companyName() const { return m_companyName; }
     int highlightIndex() const { return m_highlightIndex; }
@@ -103,10 +182,16 @@ signals:
     void outletsListChanged();
     // The confirmation closes with "deleted": the lists read page 1 again.
     void outletDeleted();
+    // "setting_outlet_printer" and "outlets_detail"
+    void settingOutletPrinterChanged();
+    void outletsDetailChanged();
 
 private:
     QCoro::Task<> readPage(QueryParam param);
     void applyMarks(QList<Outlet> &outlets, bool firstPage);
+    void initSwitches();
+    void fillDetail(const Outlet &outlet);
+    void announceDetail();
 
     std::unique_ptr<OutletsRepository> m_repository;
     std::unique_ptr<UserRepository> m_userRepository;
@@ -123,5 +208,19 @@ private:
     bool m_isActionPaneOpen = false;
     bool m_isSearch = false;
     bool m_isLoadingChooseOutlet = false;
+
+    std::optional<Outlet> m_detail;
+    bool m_isLoadingDetail = false;
+    QList<OtherFields> m_transactionFields;
+    QString m_logoFile;
+    QList<CompaniesSettingItem> m_companySettings;
+    QHash<QString, QString> m_texts;
+    QHash<QString, bool> m_switches;
+    QHash<QString, bool> m_loadedSwitches;
+    QVariantMap m_phoneNumber;
+    QString m_phoneNumberText;
+    QString m_receiptFormat;
+    bool m_isSimpleReceipt = false;
+    bool m_isCompleteReceipt = false;
     quint64 m_generation = 0;
 };

@@ -27,7 +27,8 @@ FocusScope {
     readonly property int count: controller.rowCount + (hasAllEntry ? 1 : 0)
 
     focus: true
-    Component.onCompleted: controller.load(10)
+    // Page 1 unless the host has read it already (a form's first read decides its marks).
+    Component.onCompleted: if (controller.rowCount === 0 && !controller.isLoading) controller.load(10)
     Component.onDestruction: search.cancel()
 
     function rowAt(index) {
