@@ -3,6 +3,8 @@
 #include "modules/outlet/controllers/outletscontroller.h"
 
 #include "core/http/dioservice.h"
+#include "core/lang.h"
+#include "core/preferences.h"
 
 #include "jsontext.h"
 #include "signedinoffice.h"
@@ -10,6 +12,7 @@
 #include "wait.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -278,6 +281,126 @@ private slots:
             QVERIFY(f.id.isEmpty() && f.type.isEmpty());
         }
         QCOMPARE(keys, (QStringList{"new_row", "authenticated_price"}));
+    }
+
+    // A new outlet: the 18 receipt entries in order with the initial switches, a nine-digit code
+    // without zeros, one phone "-" when none was entered; a second creation carries only its own.
+    void newOutletRequest()
+    {
+        start();
+        OutletsController c;
+        c.simplePrinter();
+        for (const QString name : {QStringLiteral("Kios Satu"), QStringLiteral("Kios Dua")}) {
+            waitTask(c.addOutlet(QVariantMap{{"name", name}, {"city", "Bandung"}, {"note", "Terima kasih"}}));
+            QTRY_VERIFY(!c.isLoading());
+        }
+        QList<QJsonObject> posts;
+        for (const LoggedRequest &r : m_office->requests()) {
+            if (r.method == "POST" && r.path == "/departments")
+                posts << r.json().toObject();
+        }
+        QCOMPARE(posts.size(), 2);
+        const QJsonObject body = posts.last();
+        QCOMPARE(body.value("name"), QJsonValue("Kios Dua"));
+        QStringList keys, on;
+        for (const QJsonValue &v : body.value("other_fields").toArray()) {
+            keys << v["key"].toString();
+            if (v["value"] == QJsonValue("true"))
+                on << v["key"].toString();
+        }
+        QCOMPARE(keys, OutletsController::receiptKeys());
+        QCOMPARE(on, (QStringList{"isOutletName", "isCompanyName"}));
+        QCOMPARE(body.value("other_fields").toArray().at(0).toObject().value("value"), QJsonValue("Terima kasih"));
+        QCOMPARE(body.value("other_fields").toArray().at(5).toObject().value("value"), QJsonValue("simple"));
+        QVERIFY2(QRegularExpression("^[1-9]{9}$").match(body.value("code").toString()).hasMatch(),
+                 qPrintable(body.value("code").toString()));
+        QCOMPARE(body.value("phones").toArray().size(), 1);
+        QCOMPARE(body.value("phones").toArray().at(0).toObject().value("value"), QJsonValue("-"));
+        QCOMPARE(body.value("addresses").toArray().at(0).toObject().value("city"), QJsonValue("Bandung"));
+    }
+
+    // The setting page's save: nothing sent when nothing changed; otherwise the receipt entries,
+    // then the outlet's other entries, its loaded contacts with only the primary ones edited.
+    void updateRequest()
+    {
+        QJsonObject c0 = collections({});
+        c0.insert("departments", QJsonArray{parse(R"({"id": "o-x", "name": "X", "code": "123",
+            "addresses": [{"complete_address": "Jl. Merdeka 1", "city": "Bandung", "postal_code": "40111",
+                           "latitude": -6.9, "longitude": 107.6, "is_primary": true}],
+            "phones": [{"value": "+62811111111", "is_primary": true}, {"value": "+62822222222", "is_primary": false}],
+            "emails": [{"value": "x@toko.test", "is_primary": true}],
+            "setting": {"take_away": true, "is_print_profile_image": false},
+            "other_fields": [{"key": "new_row", "value": "true"}, {"key": "note", "value": "n"},
+                             {"key": "barcode_transaction", "value": "false"}]})")});
+        c0.insert("user_roles", collections({}).value("user_roles"));
+        SignedInOffice::User me;
+        me.company = QStringLiteral(R"({"slug":"toko.demo","email":"a@toko.test","company":{"name":"Toko"}})");
+        me.outlet = QStringLiteral(R"({"id":"o-other","name":"Other"})");
+        QVERIFY(m_office.start(c0, me));
+        SnackbarQueue::instance()->reset();
+        OutletsController c;
+        Outlet asked;
+        asked.id = QStringLiteral("o-x");
+        waitTask(c.getOutletData(asked));
+        QVariantMap form{{"id", "o-x"}, {"code", "123"}, {"name", "X"}, {"address", "Jl. Merdeka 1"}, {"city", "Bandung"},
+                         {"phone", "+62811111111"}, {"email", "x@toko.test"}, {"note", "n"}};
+        const int before = m_office->requests().size();
+        form.insert("city", "Cimahi");
+        waitTask(c.updateOutlet(form));
+        QVERIFY(!c.isSaving());
+        QCOMPARE(m_office->requests().size() > before, true);
+        QJsonObject body;
+        for (const LoggedRequest &r : m_office->requests()) {
+            if (r.method == "PUT")
+                body = r.json().toObject();
+        }
+        QStringList keys;
+        for (const QJsonValue &v : body.value("other_fields").toArray())
+            keys << v["key"].toString();
+        QCOMPARE(keys, OutletsController::receiptKeys() + QStringList({"new_row", "barcode_transaction"}));
+        QCOMPARE(body.value("addresses").toArray().at(0).toObject().value("city"), QJsonValue("Cimahi"));
+        QCOMPARE(body.value("addresses").toArray().at(0).toObject().value("postal_code"), QJsonValue("40111"));
+        QCOMPARE(body.value("addresses").toArray().at(0).toObject().value("latitude"), QJsonValue(-6.9));
+        QCOMPARE(body.value("phones").toArray().size(), 2);
+        QCOMPARE(body.value("setting").toObject().value("take_away"), QJsonValue(true));
+        QCOMPARE(Preferences::instance()->getString("outlet"), me.outlet);
+        QVERIFY(c.transactionFields().isEmpty());
+    }
+
+    void unchangedSaveSendsNothing()
+    {
+        QJsonObject c0 = collections({});
+        c0.insert("departments", QJsonArray{parse(R"({"id": "o-x", "name": "X", "code": "123",
+            "other_fields": [{"key": "receipt", "value": "complete"}, {"key": "isOutletName", "value": "true"}]})")});
+        SignedInOffice::User me;
+        me.outlet = QStringLiteral(R"({"id":"o-x","name":"X"})");
+        QVERIFY(m_office.start(c0, me));
+        SnackbarQueue::instance()->reset();
+        OutletsController c;
+        Outlet asked;
+        asked.id = QStringLiteral("o-x");
+        waitTask(c.getOutletData(asked));
+        const int before = m_office->requests().size();
+        waitTask(c.updateOutlet(QVariantMap{{"id", "o-x"}, {"code", "123"}, {"name", "X"}}));
+        QCOMPARE(m_office->requests().size(), before);
+        QCOMPARE(SnackbarQueue::instance()->bottom().value("text").toString(), Lang::t("no_data_change"));
+    }
+
+    void phoneValidation_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("valid") << "812345678" << "";
+        QTest::newRow("too short") << "12" << "Invalid phone number";
+    }
+
+    void phoneValidation()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, error);
+        OutletsController c;
+        c.changePhoneNumber(QVariantMap{{"countryISOCode", "ID"}, {"dialCode", "+62"}, {"number", number}});
+        QCOMPARE(c.phoneError(), error);
     }
 };
 

@@ -66,6 +66,10 @@ class OutletsController : public QObject
     Q_PROPERTY(bool footnoteSwitch READ footnoteSwitch NOTIFY outletsDetailChanged)
     Q_PROPERTY(bool companyNameSwitch READ companyNameSwitch NOTIFY outletsDetailChanged)
     Q_PROPERTY(bool productCodeSwitch READ productCodeSwitch NOTIFY outletsDetailChanged)
+    Q_PROPERTY(bool outletLogoSwitch READ outletLogoSwitch WRITE switchOutletLogo NOTIFY outletsDetailChanged)
+    Q_PROPERTY(bool isSeeMore READ isSeeMore NOTIFY settingOutletPrinterChanged)
+    Q_PROPERTY(bool isSaving READ isSaving NOTIFY settingOutletPrinterChanged)
+    Q_PROPERTY(QString phoneError READ phoneError NOTIFY outletsDetailChanged)
 public:
     // The 18 receipt entries of an outlet's other fields, in the order requests write them.
     static const QStringList &receiptKeys();
@@ -97,6 +101,40 @@ public:
     // the receipt texts and switches, the other entries kept for an update, the logo. A failed
     // read passes on; a bad entry shows a snackbar and keeps what was filled so far.
     QCoro::Task<> getOutletData(Outlet outlet);
+    // The receipt switches, the logo switch and the receipt format of the forms.
+    Q_INVOKABLE void setSwitch(const QString &key, bool on);
+    Q_INVOKABLE void switchOutletName(bool on) { setSwitch(QStringLiteral("isOutletName"), on); }
+    Q_INVOKABLE void switchOutletAddress(bool on) { setSwitch(QStringLiteral("isOutletAddress"), on); }
+    Q_INVOKABLE void switchCity(bool on) { setSwitch(QStringLiteral("isOutletCity"), on); }
+    Q_INVOKABLE void switchEmail(bool on) { setSwitch(QStringLiteral("isOutletEmail"), on); }
+    Q_INVOKABLE void switchPhone(bool on) { setSwitch(QStringLiteral("isOutletPhone"), on); }
+    Q_INVOKABLE void switchFacebook(bool on) { setSwitch(QStringLiteral("isOutletFacebook"), on); }
+    Q_INVOKABLE void switchInstagram(bool on) { setSwitch(QStringLiteral("isOutletInstagram"), on); }
+    Q_INVOKABLE void switchTwitter(bool on) { setSwitch(QStringLiteral("isOutletTwitter"), on); }
+    Q_INVOKABLE void switchYoutube(bool on) { setSwitch(QStringLiteral("isOutletYoutube"), on); }
+    Q_INVOKABLE void switchFootnote(bool on) { setSwitch(QStringLiteral("isOutletNote"), on); }
+    Q_INVOKABLE void switchCompanyName(bool on) { setSwitch(QStringLiteral("isCompanyName"), on); }
+    Q_INVOKABLE void switchProductCode(bool on) { setSwitch(QStringLiteral("isProductCode"), on); }
+    Q_INVOKABLE void switchOutletLogo(bool on);
+    Q_INVOKABLE void simplePrinter();
+    Q_INVOKABLE void completePrinter();
+    Q_INVOKABLE void handleSeeMore();
+    // The phone field's value ({countryISOCode, dialCode, number}); a number that does not
+    // validate sets phoneError.
+    Q_INVOKABLE void changePhoneNumber(const QVariantMap &phone);
+    // The new-outlet form is left: its phone forgotten, the screen closed.
+    Q_INVOKABLE void clearTextEditingController();
+    // Creates an outlet from the new-outlet form ({name, address, phone, city, email, note,
+    // facebook, instagram, twitter, youtube}; a missing phone is sent as "-"), with the receipt
+    // format and switches; the form closes either way, the list reads page 1 again.
+    Q_INVOKABLE void addOutletData(const QVariantMap &input);
+    QCoro::Task<> addOutlet(QVariantMap input);
+    // Saves the loaded outlet from the setting form (the same keys, plus "id" and "code"): nothing
+    // when nothing changed, else its loaded entries with the primary ones edited, the receipt
+    // entries and then its other entries, its setting with the logo flag. The page stays open on
+    // a failure.
+    Q_INVOKABLE void updateOutletData(const QVariantMap &input);
+    QCoro::Task<> updateOutlet(QVariantMap input);
     // The logo for the preview: the stored logo path, else the company's "image_url" setting.
     QCoro::Task<> getCompanyImage();
     // Deletes the outlet on the server; outletDeleted follows either way, a refusal shown in a snackbar.
@@ -157,6 +195,12 @@ public:
     // A receipt switch by its key, and the value it had when the outlet was loaded.
     bool switchOn(const QString &key) const { return m_switches.value(key); }
     bool loadedSwitch(const QString &key) const { return m_loadedSwitches.value(key); }
+    bool outletLogoSwitch() const { return m_outletLogoSwitch; }
+    bool isSeeMore() const { return m_isSeeMore; }
+    bool isSaving() const { return m_isSaving; }
+    QString phoneError() const { return m_phoneError; }
+    // The 18 receipt entries from the form's texts, the receipt format and the switches.
+    QList<OtherFields> receiptEntries(const QVariantMap &input) const;
     bool isOnline() const { return m_isOnline; }
     QString companyName() const { return m_companyName; }
     int highlightIndex() const { return m_highlightIndex; }
@@ -222,5 +266,9 @@ private:
     QString m_receiptFormat;
     bool m_isSimpleReceipt = false;
     bool m_isCompleteReceipt = false;
+    bool m_outletLogoSwitch = false;
+    bool m_isSeeMore = false;
+    bool m_isSaving = false;
+    QString m_phoneError;
     quint64 m_generation = 0;
 };
