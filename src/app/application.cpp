@@ -22,6 +22,7 @@
 #include "modules/start/startroutes.h"
 #include "modules/user-management/controllers/usermanagementcontroller.h"
 #include "modules/user-management/usermanagementroutes.h"
+#include "modules/outlet/outletroutes.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "platform/platform.h"
 #include "store/dbprovider.h"
@@ -92,6 +93,7 @@ void Application::registerRoutes(Navigator &navigator)
     registerMasterDataRoutes(navigator);
     registerManualSyncRoutes(navigator);
     registerUserManagementRoutes(navigator);
+    registerOutletRoutes(navigator);
 
     // Until the start module lands, the first route shows the logo and a spinner.
     if (!navigator.hasRoute(Routes::splash))

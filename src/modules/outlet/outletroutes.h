@@ -1,0 +1,6 @@
+#pragma once
+
+class Navigator;
+
+// The outlet screens' routes.
+void registerOutletRoutes(Navigator &navigator);
