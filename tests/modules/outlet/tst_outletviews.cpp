@@ -1,15 +1,19 @@
 // The outlet screens (tests qml/tst_*.qml), offscreen, against a stand-in back office started
 // afresh by each case (Office.reset()).
 #include "modules/outlet/controllers/outletscontroller.h"
+#include "modules/outlet/outletroutes.h"
 
 #include "signedinoffice.h"
 
 #include "core/container.h"
+#include "core/preferences.h"
+#include "store/dbprovider.h"
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
 
 #include <QJsonArray>
 #include <QQmlContext>
+#include <QTemporaryDir>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
@@ -30,13 +34,26 @@ public:
         Container::instance().reset();
         SignedInOffice::User me;
         me.email = QStringLiteral("a@toko.test");
-        me.company = QStringLiteral(R"({"slug":"toko.demo","email":"a@toko.test","company":{"name":"Toko"}})");
+        me.company = QStringLiteral(R"({"slug":"toko.demo","email":"a@toko.test","company":{"name":"Toko","slug":"toko.demo"}})");
         const QJsonObject admin{{"id", "u-me"}, {"email", "a@toko.test"}, {"name", "Ana"}};
         m_office.start(QJsonObject{{"departments", QJsonArray::fromVariantList(outlets)},
                                    {"user_roles", QJsonArray{admin}}},
                        me);
         OutletsController::to();
+        // The last session's company and outlet: a choice of o-01 keeps the local data.
+        Preferences *prefs = Preferences::instance();
+        prefs->setString(QStringLiteral("userRole"), QStringLiteral(R"({"email":"a@toko.test","role":{"is_admin":true}})"));
+        prefs->setString(QStringLiteral("last_logged_in"), QStringLiteral("toko.demo"));
+        prefs->setString(QStringLiteral("last_logged_in_dept"), QStringLiteral("o-01"));
     }
+
+    // Opens the route as the navigator does: its registrations first (the page is built by the test).
+    Q_INVOKABLE void open(const QString &route, const QVariant &argument = {})
+    {
+        Navigator::instance().clearAndPush(route, argument);
+    }
+
+    Q_INVOKABLE QString storedOutlet() const { return Preferences::instance()->getString(QStringLiteral("outlet")); }
 
     // n outlets "Outlet 01", "Outlet 02", ... with ids o-01, ...
     Q_INVOKABLE QVariantList numbered(int n) const
@@ -74,7 +91,16 @@ class Setup : public QObject
 {
     Q_OBJECT
     Office m_office;
+    QTemporaryDir m_dir;
 public slots:
+    void applicationAvailable()
+    {
+        DBProvider::setDatabaseFolder(m_dir.path());
+        Navigator &nav = Navigator::instance();
+        registerOutletRoutes(nav);
+        for (const char *name : {"/home", "/order", "/outlets_details", "/outlets_create", "/setting_outlets"})
+            nav.addRoute(QString::fromLatin1(name), QUrl(QStringLiteral("qrc:/none.qml")));
+    }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
