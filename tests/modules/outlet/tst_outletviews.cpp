@@ -1,11 +1,15 @@
 // The outlet screens (tests qml/tst_*.qml), offscreen, against a stand-in back office started
 // afresh by each case (Office.reset()).
+#include "modules/company/controllers/companiescontroller.h"
+#include "modules/company/controllers/companychoice.h"
 #include "modules/outlet/controllers/outletscontroller.h"
 #include "modules/outlet/outletroutes.h"
 
 #include "signedinoffice.h"
 
 #include "core/container.h"
+#include "core/detached.h"
+#include "modules/standins/dashboardscontroller.h"
 #include "core/preferences.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/bridges.h"
@@ -35,7 +39,8 @@ public:
         SignedInOffice::User me;
         me.email = QStringLiteral("a@toko.test");
         me.company = QStringLiteral(R"({"slug":"toko.demo","email":"a@toko.test","company":{"name":"Toko","slug":"toko.demo"}})");
-        const QJsonObject admin{{"id", "u-me"}, {"email", "a@toko.test"}, {"name", "Ana"}};
+        const QJsonObject admin{{"id", "u-me"}, {"email", "a@toko.test"}, {"name", "Ana"},
+                                {"role", QJsonObject{{"id", "owner"}, {"name", "Owner"}, {"is_admin", true}}}};
         m_office.start(QJsonObject{{"departments", QJsonArray::fromVariantList(outlets)},
                                    {"user_roles", QJsonArray{admin}}},
                        me);
@@ -51,6 +56,20 @@ public:
     Q_INVOKABLE void open(const QString &route, const QVariant &argument = {})
     {
         Navigator::instance().clearAndPush(route, argument);
+    }
+
+    // The company list's choice of the signed-in company (it has the seeded outlets), as a tap runs it.
+    Q_INVOKABLE void chooseCompany()
+    {
+        Container::instance().findOrPut<DashboardsController>();
+        CompaniesController::to();
+        Company company;
+        company.id = QStringLiteral("c-toko");
+        company.slug = QStringLiteral("toko.demo");
+        company.email = QStringLiteral("a@toko.test");
+        company.company.name = QStringLiteral("Toko");
+        company.company.slug = QStringLiteral("toko.demo");
+        runDetached(CompanyChoice::to().handleChooseCompany(company), QStringLiteral("company choice"));
     }
 
     Q_INVOKABLE QString storedOutlet() const { return Preferences::instance()->getString(QStringLiteral("outlet")); }
@@ -98,7 +117,7 @@ public slots:
         DBProvider::setDatabaseFolder(m_dir.path());
         Navigator &nav = Navigator::instance();
         registerOutletRoutes(nav);
-        for (const char *name : {"/home", "/order", "/outlets_details", "/outlets_create", "/setting_outlets"})
+        for (const char *name : {"/home", "/order", "/companies", "/outlets_details", "/outlets_create", "/setting_outlets"})
             nav.addRoute(QString::fromLatin1(name), QUrl(QStringLiteral("qrc:/none.qml")));
     }
     void qmlEngineAvailable(QQmlEngine *engine)

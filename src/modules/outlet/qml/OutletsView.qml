@@ -11,7 +11,7 @@ Rectangle {
     focus: true
     readonly property var outlets: Controllers.get("OutletsController")
     readonly property var choice: Controllers.get("OutletChoice")
-    readonly property bool choiceMode: choice.isChoiceMode()
+    readonly property bool choiceMode: choice ? choice.isChoiceMode() : false
 
     Component.onCompleted: {
         page.outlets.onInit()

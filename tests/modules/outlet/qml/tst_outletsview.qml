@@ -47,6 +47,23 @@ Item {
             compare(JSON.parse(Office.storedOutlet()).id, "o-01")
         }
 
+        // The company list's road for a company of two outlets ends on this screen in choice mode;
+        // the outlet tapped there becomes the current one.
+        function test_companyRoadWithTwoOutlets() {
+            Office.reset(Office.numbered(2))
+            Office.open("/companies")
+            Office.chooseCompany()
+            tryCompare(Navigator, "currentName", "/outlets")
+            compare(Navigator.currentArgument, false)
+            const page = createTemporaryObject(outletsPage, root)
+            compare(Find.named(page, "outletsAppBar").title, Tr.t("select") + " " + Tr.t("outlet"))
+            tryVerify(() => Find.shown(page, "outletRow Outlet 02") !== null)
+            verify(Find.shown(page, "moreButton") === null)
+            mouseClick(Find.shown(page, "outletRow Outlet 02"))
+            tryCompare(Navigator, "currentName", "/home")
+            compare(JSON.parse(Office.storedOutlet()).id, "o-02")
+        }
+
         function test_settingsTapOpensTheDetail() {
             const page = openScreen(true)
             mouseClick(Find.shown(page, "outletRow Outlet 02"))
