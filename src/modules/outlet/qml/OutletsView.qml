@@ -56,7 +56,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 24
         y: parent.height - height - 24
-        Icon { anchors.centerIn: parent; name: "plus"; color: "white" }
+        Icon { anchors.centerIn: parent; name: "add"; color: "white" }
         MouseArea { anchors.fill: parent; onClicked: Navigator.go("/outlets_create", true) }
     }
 }
