@@ -2,5 +2,5 @@
 
 class Navigator;
 
-// The outlet routes: "/outlets_details", "/outlets_create" and "/setting_outlets".
+// The outlet screens' routes: "/outlets", "/outlets_details", "/outlets_create" and "/setting_outlets".
 void registerOutletRoutes(Navigator &navigator);

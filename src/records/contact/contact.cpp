@@ -56,8 +56,10 @@ OtherFields OtherFields::fromJson(const QJsonObject &json)
     f.id = Json::text(json, "id");
     f.type = Json::text(json, "type");
     f.key = Json::text(json, "key");
-    // Json::optText spells a truth value as "true"/"false".
-    f.value = Json::optText(json, QStringLiteral("value"));
+    // Json::optText spells a truth value as "true"/"false"; an object or a list is kept as its JSON text.
+    const QJsonValue value = json.value(QStringLiteral("value"));
+    f.value = value.isObject() || value.isArray() ? std::optional<QString>(Json::compact(value))
+                                                  : Json::optText(json, QStringLiteral("value"));
     return f;
 }
 

@@ -39,7 +39,8 @@ struct Addresses
     QJsonObject toJson() const;
 };
 
-// A key/value extra; a truth value under "value" reads as the text "true" or "false".
+// A key/value extra; a truth value under "value" reads as the text "true" or "false", an object or a
+// list as its JSON text.
 struct OtherFields
 {
     QString id;

@@ -752,6 +752,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addCompanyFormRoutes(*this);
     addUserManagementRoutes(*this);
     addShiftRoutes(*this);
+    addOutletRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

@@ -209,3 +209,6 @@ void addCompanyFormRoutes(BackOffice &office);
 // The company's users and roles (usermanagementroutes.cpp): inviting, changing and deleting a user,
 // and the role list ("/user_roles", camelCase, kept in "roles").
 void addUserManagementRoutes(BackOffice &office);
+// The outlet calls (outletroutes.cpp): creating and saving an outlet, refusing one without a name or
+// with extras that are not key/value texts.
+void addOutletRoutes(BackOffice &office);

@@ -2,11 +2,17 @@
 
 #include "core/container.h"
 #include "core/detached.h"
+#include "core/gfunction/gfunction.h"
+#include "core/http/dioservice.h"
+#include "core/lang.h"
 #include "core/models/company.h"
 #include "modules/account/repositories/userrepository.h"
 #include "modules/outlet/repositories/outletsrepository.h"
+#include "ui/helpers/snackbarcenter.h"
+#include "ui/navigation/navigator.h"
 
 #include <QJsonArray>
+#include <QDebug>
 #include <QPointer>
 
 OutletsController::OutletsController(QObject *parent)
@@ -14,6 +20,7 @@ OutletsController::OutletsController(QObject *parent)
     , m_repository(std::make_unique<OutletsRepository>())
     , m_userRepository(std::make_unique<UserRepository>())
 {
+    initSwitches();
 }
 
 OutletsController::~OutletsController() = default;
@@ -41,36 +48,59 @@ void OutletsController::applyMarks(QList<Outlet> &outlets, bool firstPage)
         m_chosen.append(outlets.first());
 }
 
-QCoro::Task<> OutletsController::get(QueryParam param)
+void OutletsController::onInit()
+{
+    QPointer<OutletsController> self(this);
+    runDetached([](QPointer<OutletsController> self) -> QCoro::Task<> {
+        const bool online = co_await GFunction::checkConnectivity();
+        if (self && !online)
+            SnackbarQueue::instance()->warning(Lang::t(QStringLiteral("no_connection")));
+    }(self), QStringLiteral("outlet connection check"));
+}
+
+QCoro::Task<std::optional<Outlets>> OutletsController::get(QueryParam param)
 {
     QPointer<OutletsController> self(this);
     const quint64 generation = ++m_generation;
     m_isLoading = true;
     emit outletsListChanged();
+    const bool online = co_await GFunction::checkConnectivity();
+    if (!self)
+        co_return std::nullopt;
+    m_isOnline = online;
     Outlets page;
     try {
         // The outlets the signed-in user may open in the stored company.
-        const QString email = Company::stored().value_or(Company()).email;
-        const UserRole role = co_await m_userRepository->getUserRoles(email);
+        const Company company = Company::stored().value_or(Company());
+        const UserRole role = co_await m_userRepository->getUserRoles(company.email);
+        if (!self)
+            co_return std::nullopt;
+        m_companyName = company.company.name;
         QStringList ids;
         for (const RestrictDepartments &d : role.restrictedDepartments)
             ids << d.id;
         param.filter = ids.isEmpty() ? QString() : QStringLiteral("&id[$in]=[") + ids.join(QLatin1Char(',')) + QLatin1Char(']');
         page = co_await m_repository->get(param);
     } catch (...) {
+        const QString text = failureText(std::current_exception());
         if (self && generation == m_generation) {
             m_isLoading = false;
+            if (text == Lang::t(QStringLiteral("account_not_verified")))
+                Navigator::instance().close();
+            else
+                qWarning().noquote() << "outlet list not read:" << text;
             emit outletsListChanged();
         }
-        throw;
+        co_return std::nullopt;
     }
     // A later read took over; its page is the one shown.
     if (!self || generation != m_generation)
-        co_return;
+        co_return std::nullopt;
     applyMarks(page.results, true);
     m_page = page;
     m_isLoading = false;
     emit outletsListChanged();
+    co_return page;
 }
 
 QCoro::Task<> OutletsController::loadMore()
@@ -86,11 +116,13 @@ QCoro::Task<> OutletsController::loadMore()
     try {
         more = co_await m_repository->loadmore(next);
     } catch (...) {
+        const QString text = failureText(std::current_exception());
         if (self) {
             m_isLoadingMore = false;
+            SnackbarQueue::instance()->info(text, 4000);
             emit outletsListChanged();
         }
-        throw;
+        co_return;
     }
     if (!self)
         co_return;
@@ -105,13 +137,83 @@ QCoro::Task<> OutletsController::loadMore()
     emit outletsListChanged();
 }
 
+void OutletsController::highlightNextItem(int count)
+{
+    if (m_highlightIndex < count - 1)
+        ++m_highlightIndex;
+    emit outletsListChanged();
+}
+
+void OutletsController::highlightPreviousItem()
+{
+    if (m_highlightIndex > 0)
+        --m_highlightIndex;
+    emit outletsListChanged();
+}
+
+void OutletsController::setHighlight(bool on)
+{
+    if (on == m_isHighlight)
+        return;
+    m_isHighlight = on;
+    emit outletsListChanged();
+}
+
+void OutletsController::onChange(bool open)
+{
+    m_isActionPaneOpen = open;
+    emit outletsListChanged();
+}
+
+void OutletsController::handleCloseSearch()
+{
+    m_isSearch = false;
+    emit outletsListChanged();
+}
+
+void OutletsController::onChangeLoadingChooseOutlet(bool loading)
+{
+    m_isLoadingChooseOutlet = loading;
+    emit outletsListChanged();
+}
+
+void OutletsController::deleteOutletData(const QString &id)
+{
+    runDetached(deleteOutlet(id), QStringLiteral("outlet deletion"));
+}
+
+QCoro::Task<> OutletsController::deleteOutlet(QString id)
+{
+    QPointer<OutletsController> self(this);
+    m_isLoading = true;
+    emit outletsListChanged();
+    QString failure;
+    try {
+        co_await m_repository->deleteOutlet(id);
+    } catch (...) {
+        failure = failureText(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    m_isLoading = false;
+    if (!failure.isEmpty())
+        SnackbarQueue::instance()->info(failure, 4000);
+    emit outletDeleted();
+    emit outletsListChanged();
+}
+
+QCoro::Task<> OutletsController::readPage(QueryParam param)
+{
+    co_await get(param);
+}
+
 void OutletsController::load(int perPage, const QString &search)
 {
     QueryParam param;
     param.page = 1;
     param.perPage = perPage;
     param.search = search;
-    runDetached(get(param), QStringLiteral("outlet list"));
+    runDetached(readPage(param), QStringLiteral("outlet list"));
 }
 
 bool OutletsController::canLoadMore() const
