@@ -7,6 +7,7 @@
 #include "modules/account/repositories/userrepository.h"
 
 #include "backoffice.h"
+#include "localinvoices.h"
 #include "wait.h"
 
 #include "core/config.h"
@@ -83,33 +84,6 @@ QJsonObject fixture()
                                                                             outlet("out-c", "C")}}}},
                      {"kosong.demo", QJsonObject{{"user_roles", QJsonArray{role("r-empty", "empty@toko.test")}},
                                                  {"departments", QJsonArray{}}}}}}};
-}
-
-SalesInvoice invoice(const QString &number, bool synced)
-{
-    SalesInvoice i;
-    i.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    i.number = number;
-    i.type = QStringLiteral("sales_invoices");
-    i.status = QStringLiteral("approved");
-    i.paymentStatus = QStringLiteral("paid");
-    i.date = QStringLiteral("2026-03-01");
-    i.time = QStringLiteral("09:00:00");
-    i.totalAmount = 15000;
-    i.synced = synced;
-    i.isEdit = false;
-    return i;
-}
-
-QStringList storedInvoices()
-{
-    QueryParam all;
-    all.perPage = 1000;
-    QStringList numbers;
-    for (const SalesInvoice &i : DBProvider::db().salesInvoiceList(all))
-        numbers << i.number;
-    numbers.sort();
-    return numbers;
 }
 
 QString decoded(const QString &query)

@@ -7,6 +7,7 @@
 
 #include "backoffice.h"
 #include "fakepushservice.h"
+#include "localinvoices.h"
 #include "signedin.h"
 #include "wait.h"
 
@@ -94,33 +95,6 @@ Company companyOf(const QString &slug, const QString &roleEmail)
     c.company.name = slug.section('.', 0, 0);
     c.company.slug = slug;
     return c;
-}
-
-SalesInvoice invoice(const QString &number, bool synced)
-{
-    SalesInvoice i;
-    i.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    i.number = number;
-    i.type = QStringLiteral("sales_invoices");
-    i.status = QStringLiteral("approved");
-    i.paymentStatus = QStringLiteral("paid");
-    i.date = QStringLiteral("2026-03-01");
-    i.time = QStringLiteral("09:00:00");
-    i.totalAmount = 15000;
-    i.synced = synced;
-    i.isEdit = false;
-    return i;
-}
-
-QStringList storedInvoices()
-{
-    QueryParam all;
-    all.perPage = 1000;
-    QStringList numbers;
-    for (const SalesInvoice &i : DBProvider::db().salesInvoiceList(all))
-        numbers << i.number;
-    numbers.sort();
-    return numbers;
 }
 
 QString slugOf(const QString &companyJson)
