@@ -290,7 +290,7 @@ private slots:
         start();
         OutletsController c;
         c.simplePrinter();
-        for (const QString name : {QStringLiteral("Kios Satu"), QStringLiteral("Kios Dua")}) {
+        for (const QString &name : {QStringLiteral("Kios Satu"), QStringLiteral("Kios Dua")}) {
             waitTask(c.addOutlet(QVariantMap{{"name", name}, {"city", "Bandung"}, {"note", "Terima kasih"}}));
             QTRY_VERIFY(!c.isLoading());
         }

@@ -16,6 +16,7 @@
 #include "ui/navigation/navigator.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QQmlContext>
 #include <QTemporaryDir>
 #include <QQmlEngine>
@@ -72,6 +73,12 @@ public:
         runDetached(CompanyChoice::to().handleChooseCompany(company), QStringLiteral("company choice"));
     }
 
+    // The device's current outlet, as a finished choice stores it.
+    Q_INVOKABLE void storeOutlet(const QVariantMap &outlet)
+    {
+        Preferences::instance()->setString(QStringLiteral("outlet"),
+                                           QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(outlet)).toJson(QJsonDocument::Compact)));
+    }
     Q_INVOKABLE QString storedOutlet() const { return Preferences::instance()->getString(QStringLiteral("outlet")); }
 
     // n outlets "Outlet 01", "Outlet 02", ... with ids o-01, ...

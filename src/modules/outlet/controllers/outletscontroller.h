@@ -101,6 +101,8 @@ public:
     // the receipt texts and switches, the other entries kept for an update, the logo. A failed
     // read passes on; a bad entry shows a snackbar and keeps what was filled so far.
     QCoro::Task<> getOutletData(Outlet outlet);
+    // The same for the pages, from the outlet's map ({id, ...}); a failed read is logged.
+    Q_INVOKABLE void startGetOutletData(const QVariantMap &outlet);
     // The receipt switches, the logo switch and the receipt format of the forms.
     Q_INVOKABLE void setSwitch(const QString &key, bool on);
     Q_INVOKABLE void switchOutletName(bool on) { setSwitch(QStringLiteral("isOutletName"), on); }

@@ -1,5 +1,6 @@
 #include "modules/outlet/controllers/outletscontroller.h"
 
+#include "core/detached.h"
 #include "core/gfunction/gfunction.h"
 #include "core/http/dioservice.h"
 #include "core/preferences.h"
@@ -9,6 +10,7 @@
 #include "ui/helpers/snackbarcenter.h"
 
 #include <QDebug>
+#include <QJsonObject>
 #include <QPointer>
 #include <stdexcept>
 
@@ -130,6 +132,11 @@ QCoro::Task<> OutletsController::getOutletData(Outlet outlet)
         SnackbarQueue::instance()->info(failureText(std::current_exception()), 4000);
     }
     announceDetail();
+}
+
+void OutletsController::startGetOutletData(const QVariantMap &outlet)
+{
+    runDetached(getOutletData(Outlet::fromJson(QJsonObject::fromVariantMap(outlet))), QStringLiteral("outlet read"));
 }
 
 void OutletsController::fillDetail(const Outlet &outlet)

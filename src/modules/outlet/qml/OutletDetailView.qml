@@ -6,21 +6,24 @@ OutletDetailContent {
     id: page
     objectName: "outletDetailPage"
     readonly property var c: Controllers.get("OutletsController")
-    readonly property var outlet: c.detailOutlet || ({})
+    readonly property var argument: Navigator.currentArgument || ({})
+    // What the controller holds is this page's outlet only once its read has answered.
+    readonly property bool loaded: !c.isLoadingDetail && !!c.detailOutlet && c.detailOutlet.id === argument.id
+    readonly property var outlet: loaded ? c.detailOutlet : argument
 
-    loading: !!c.isLoadingDetail
+    loading: !loaded
     name: outlet.name || ""
     code: outlet.code || ""
-    address: c.outletAddress || ""
-    phone: c.outletPhone || ""
-    email: c.outletEmail || ""
-    note: c.outletNote || ""
-    facebook: c.outletFacebook || ""
-    instagram: c.outletInstagram || ""
-    twitter: c.outletTwitter || ""
-    youtube: c.outletYoutube || ""
+    address: loaded ? c.outletAddress || "" : ""
+    phone: loaded ? c.outletPhone || "" : ""
+    email: loaded ? c.outletEmail || "" : ""
+    note: loaded ? c.outletNote || "" : ""
+    facebook: loaded ? c.outletFacebook || "" : ""
+    instagram: loaded ? c.outletInstagram || "" : ""
+    twitter: loaded ? c.outletTwitter || "" : ""
+    youtube: loaded ? c.outletYoutube || "" : ""
 
     onBack: Navigator.close()
     Keys.onBackPressed: (event) => { event.accepted = true; Navigator.close() }
-    Component.onCompleted: c.getOutletData(Navigator.currentArgument)
+    Component.onCompleted: c.startGetOutletData(argument)
 }

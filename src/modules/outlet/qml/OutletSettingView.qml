@@ -3,54 +3,55 @@ import NeltoPos.Ui
 import "receipt.js" as Receipt
 
 // "/setting_outlets": the outlet of the route's argument edited through the outlet controller,
-// which loads it, holds the texts and switches and saves them.
+// which loads it, holds the phone, switches and format and saves them; the page holds the texts.
 OutletSettingForm {
     id: page
     objectName: "outletSettingPage"
     readonly property var c: Controllers.get("OutletsController")
     readonly property var outlet: Navigator.currentArgument || ({})
+    readonly property OutletFormTexts texts: OutletFormTexts {}
     property bool filled: false
 
-    loading: !!c.isLoadingDetail
+    loading: !filled
     saving: !!c.isSaving
-    name: c.settingNameController || ""
-    address: c.settingAddressController || ""
-    city: c.settingCityController || ""
-    email: c.settingEmailController || ""
-    note: c.noteController || ""
-    facebook: c.facebookController || ""
-    instagram: c.instagramController || ""
-    twitter: c.twitterController || ""
-    youtube: c.youtubeController || ""
+    name: texts.settingNameController
+    address: texts.settingAddressController
+    city: texts.settingCityController
+    email: texts.settingEmailController
+    note: texts.noteController
+    facebook: texts.facebookController
+    instagram: texts.instagramController
+    twitter: texts.twitterController
+    youtube: texts.youtubeController
     phone: c.phoneNumber || null
     seeMore: !!c.isSeeMore
     switches: {
-        const s = Receipt.stateOf(c).switches
+        const s = Receipt.stateOf(c, texts).switches
         s.isProductCode = !!c.productCodeSwitch
         return s
     }
-    receipt: Receipt.stateOf(c)
+    receipt: Receipt.stateOf(c, texts)
 
-    // Once the outlet is read: the logo switch from the outlet's setting, the texts from what was loaded.
+    // Once this page's outlet is read: the logo switch from its setting, the texts from what was loaded.
     function fill() {
-        if (filled)
+        const loaded = c.detailOutlet
+        if (filled || c.isLoadingDetail || !loaded || loaded.id !== outlet.id)
             return
         filled = true
-        const setting = outlet.setting || {}
+        const setting = loaded.setting || {}
         c.switchOutletLogo(setting.is_print_profile_image === true || setting.is_print_profile_image === "true")
-        c.settingNameController = outlet.name || ""
-        c.settingAddressController = c.outletAddress || ""
-        c.settingCityController = c.outletCity || ""
-        c.settingEmailController = c.outletEmail || ""
-        c.noteController = c.outletNote || ""
-        c.facebookController = c.outletFacebook || ""
-        c.instagramController = c.outletInstagram || ""
-        c.twitterController = c.outletTwitter || ""
-        c.youtubeController = c.outletYoutube || ""
+        texts.settingNameController = loaded.name || ""
+        texts.settingAddressController = c.outletAddress || ""
+        texts.settingCityController = c.outletCity || ""
+        texts.settingEmailController = c.outletEmail || ""
+        texts.noteController = c.outletNote || ""
+        texts.facebookController = c.outletFacebook || ""
+        texts.instagramController = c.outletInstagram || ""
+        texts.twitterController = c.outletTwitter || ""
+        texts.youtubeController = c.outletYoutube || ""
     }
 
     function goBack() {
-        c.outletReceipt = ""
         c.load(10)
         autovalidate = false
         Navigator.close()
@@ -58,22 +59,16 @@ OutletSettingForm {
 
     Connections {
         target: page.c
-        function onIsLoadingDetailChanged() { if (!page.c.isLoadingDetail) page.fill() }
+        function onOutletsDetailChanged() { page.fill() }
     }
 
-    onEdited: (field, text) => { c[field] = text }
+    onEdited: (field, text) => { texts[field] = text }
     onPhoneEdited: phone => c.changePhoneNumber(phone)
     onSeeMoreToggled: c.handleSeeMore()
     onSwitchToggled: (operation, on) => c[operation](on)
     onCancel: Navigator.close()
     onBack: goBack()
-    onSave: values => c.updateOutletData(outlet.id, outlet.code, values.name, values.address, values.city,
-                                         values.email, values.note, values.facebook, values.instagram,
-                                         values.twitter, values.youtube, values.phone, c.receiptFormat,
-                                         c.outletLogoSwitch, c.outletNameSwitch, c.outletAddressSwitch,
-                                         c.citySwitch, c.emailSwitch, c.phoneSwitch, c.facebookSwitch,
-                                         c.instagramSwitch, c.twitterSwitch, c.youtubeSwitch, c.footnoteSwitch,
-                                         c.companyNameSwitch, c.productCodeSwitch)
+    onSave: values => c.updateOutletData(Object.assign({ id: outlet.id, code: (c.detailOutlet || {}).code || outlet.code }, values))
 
-    Component.onCompleted: c.getOutletData(outlet)
+    Component.onCompleted: c.startGetOutletData(outlet)
 }

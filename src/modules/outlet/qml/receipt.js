@@ -37,9 +37,9 @@ function dashStarts(width) {
     return starts
 }
 
-// The preview's inputs read from the outlet controller's members (item table and form type are
-// the host's).
-function stateOf(c) {
+// The preview's inputs: switches, format, company, phone and logo from the outlet controller, the
+// typed texts from the page's holder (item table and form type are the host's).
+function stateOf(c, texts) {
     const phone = c.phoneNumber
     return {
         switches: {
@@ -54,14 +54,14 @@ function stateOf(c) {
         companyName: c.companyName || "",
         phoneText: phone && phone.number ? (phone.international || ((phone.dialCode || "") + phone.number)) : "",
         logoSource: c.logoFile || "",
-        addFields: { name: c.nameController || "", address: c.addressController || "", city: c.cityController || "",
-                     email: c.emailController || "" },
-        editFields: { name: c.settingNameController || "", address: c.settingAddressController || "",
-                      city: c.settingCityController || "", email: c.settingEmailController || "" },
-        note: c.noteController || "",
-        facebook: c.facebookController || "",
-        instagram: c.instagramController || "",
-        twitter: c.twitterController || "",
-        youtube: c.youtubeController || ""
+        addFields: { name: texts.nameController || "", address: texts.addressController || "",
+                     city: texts.cityController || "", email: texts.emailController || "" },
+        editFields: { name: texts.settingNameController || "", address: texts.settingAddressController || "",
+                      city: texts.settingCityController || "", email: texts.settingEmailController || "" },
+        note: texts.noteController || "",
+        facebook: texts.facebookController || "",
+        instagram: texts.instagramController || "",
+        twitter: texts.twitterController || "",
+        youtube: texts.youtubeController || ""
     }
 }
