@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -94,7 +95,11 @@ int main(int argc, char *argv[])
     // POS_ROUTE=/name [POS_ROUTE_ARG=JSON]: once the splash has routed, the named route is pushed
     // over where it went, for demos and pictures of screens that no control opens.
     if (const QString route = env.value(QStringLiteral("POS_ROUTE")); !route.isEmpty()) {
-        const QVariant argument = QJsonDocument::fromJson(env.value(QStringLiteral("POS_ROUTE_ARG")).toUtf8()).toVariant();
+        // Any JSON value: wrapped in a list, as a document must be an object or a list.
+        const QByteArray json = env.value(QStringLiteral("POS_ROUTE_ARG")).toUtf8();
+        const QVariant argument = json.trimmed().isEmpty()
+                                      ? QVariant()
+                                      : QJsonDocument::fromJson("[" + json + "]").array().at(0).toVariant();
         auto opened = std::make_shared<bool>(false);
         QObject::connect(&Navigator::instance(), &Navigator::routingChanged, &app, [route, argument, opened](const QString &name) {
             if (*opened || name == u"/splash" || name.isEmpty())

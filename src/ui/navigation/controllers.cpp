@@ -1,6 +1,7 @@
 #include "ui/navigation/controllers.h"
 
 #include "core/container.h"
+#include "core/controllers/modulesglobalcontroller.h"
 #include "core/logging.h"
 
 #include <QJSEngine>
@@ -25,4 +26,11 @@ QObject *Controllers::get(const QString &typeName, const QString &tag) const
     // The container owns it; the engine must never collect it.
     QJSEngine::setObjectOwnership(found, QJSEngine::CppOwnership);
     return found;
+}
+
+QObject *Controllers::scrollState() const
+{
+    QObject *shared = Container::instance().findOrPut<ModulesGlobalController>();
+    QJSEngine::setObjectOwnership(shared, QJSEngine::CppOwnership);
+    return shared;
 }

@@ -15,4 +15,7 @@ class Controllers : public QObject
 public:
     explicit Controllers(QObject *parent = nullptr);
     Q_INVOKABLE QObject *get(const QString &typeName, const QString &tag = QString()) const;
+    // The application-wide scroll mark (ModulesGlobalController), registered on first use: the
+    // shared lists keep it and floating buttons watch it.
+    Q_INVOKABLE QObject *scrollState() const;
 };

@@ -53,8 +53,12 @@ Item {
     // Lists that work without the network (the printer list) never show the offline placeholder.
     property bool ignoreOffline: false
     property bool online: Connectivity.isConnected
-    // The user scrolls towards the end (floating buttons slide away while it is true).
+    // The user scrolls towards the end (floating buttons slide away while it is true). The
+    // application-wide scroll mark follows it, for screens whose buttons sit outside the list.
     property bool isOnScroll: false
+    onIsOnScrollChanged: {
+        Controllers.scrollState().isOnScroll = isOnScroll
+    }
 
     signal search(string text)
     signal searchFocus()

@@ -12,6 +12,9 @@ Rectangle {
     readonly property var outlets: Controllers.get("OutletsController")
     readonly property var choice: Controllers.get("OutletChoice")
     readonly property bool choiceMode: choice ? choice.isChoiceMode() : false
+    // A list is being scrolled towards its end: the add button slides out of the way.
+    readonly property var scrollState: Controllers.scrollState()
+    readonly property bool scrolling: scrollState ? !!scrollState.isOnScroll : false
 
     Component.onCompleted: {
         page.outlets.onInit()
@@ -55,7 +58,8 @@ Rectangle {
         color: Theme.primary
         anchors.right: parent.right
         anchors.rightMargin: 24
-        y: parent.height - height - 24
+        y: parent.height - height - 24 + (page.scrolling ? 120 : 0)
+        Behavior on y { NumberAnimation { duration: 200 } }
         Icon { anchors.centerIn: parent; name: "add"; color: "white" }
         MouseArea { anchors.fill: parent; onClicked: Navigator.go("/outlets_create", true) }
     }

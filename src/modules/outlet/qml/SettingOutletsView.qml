@@ -11,7 +11,7 @@ Item {
     // The last list load reached the server.
     property bool online: controller ? controller.isOnline !== false : true
     // A list is being scrolled (the shared scroll-state controller's flag).
-    property var scrollState: Controllers.get("ModulesGlobalController")
+    property var scrollState: Controllers.scrollState()
     property bool scrolling: scrollState ? !!scrollState.isOnScroll : false
     readonly property bool fromMorePage: true
 

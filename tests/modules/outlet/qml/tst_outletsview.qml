@@ -78,5 +78,20 @@ Item {
             compare(Navigator.currentName, "/outlets_create")
             compare(Navigator.currentArgument, true)
         }
+
+        // Scrolling towards the end slides the add button out of the way; back towards the start, it returns.
+        function test_addButtonSlidesWhileScrolling() {
+            Office.reset(Office.numbered(10))
+            Office.open("/outlets", true)
+            const page = createTemporaryObject(outletsPage, root)
+            tryVerify(() => Find.shown(page, "outletRow Outlet 01") !== null)
+            const add = Find.shown(page, "addOutletButton")
+            const rest = add.y
+            const list = Find.named(page, "outletsList")
+            mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
+            tryCompare(add, "y", rest + 120)
+            mouseWheel(list, list.width / 2, list.height / 2, 0, 120)
+            tryCompare(add, "y", rest)
+        }
     }
 }
