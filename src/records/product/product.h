@@ -235,6 +235,8 @@ struct InventoryStock
 using Products = ListEnvelope<Product, PageCountKey::TotalPages>;
 using SellingPrices = ListEnvelope<SellingPrice, PageCountKey::TotalPages>;
 using InventoryStocks = ListEnvelope<InventoryStock, PageCountKey::TotalPages>;
+// The items a recipe form may take as components; its page total is "total_page".
+using ProductIngredients = ListEnvelope<ProductVariantModel, PageCountKey::TotalPage>;
 
 class JsonWriter;
 

@@ -6,6 +6,9 @@
 
 #include <QJsonArray>
 
+ProductsRepository::ProductsRepository() = default;
+ProductsRepository::~ProductsRepository() = default;
+
 QCoro::Task<AttachmentModel> ProductsRepository::uploadProductImage(QString filePath)
 {
     HttpRequest request;

@@ -1,16 +1,54 @@
 #pragma once
 
+#include "core/http/dioservice.h"
+#include "core/models/common.h"
 #include "records/product/product.h"
 
 #include <QCoroTask>
+#include <QJsonObject>
 #include <QString>
+#include <optional>
 
-// The client of the product catalogue's resources; the forms upload their pictures through it.
+// The client that writes the product catalogue: entries are created, edited and deleted on the
+// server and then in the local table; single items, recipe components and pictures on their own
+// resources. Each instance owns its HTTP client.
 class ProductsRepository
 {
 public:
+    ProductsRepository();
+    ~ProductsRepository();
+
+    // The bodies sent for a new entry and for an edit, in the server's key order.
+    static QJsonObject createBody(const Product &product);
+    static QJsonObject updateBody(const Product &product);
+
+    // POST "/vemo/product_catalogs"; the server's entry is stored locally. A refusal raises the
+    // server's message text and stores nothing.
+    QCoro::Task<Product> create(Product product);
+    // PUT "/vemo/product_catalogs/{id}" (forced update); the server's entry replaces the local row.
+    QCoro::Task<Product> edit(Product product);
+    // DELETE "/vemo/product_catalogs/{id}"; the local row goes only once the server accepted.
+    QCoro::Task<HttpResponse> deleteProduct(QString id);
+    // GET "/vemo/product_catalogs/{text}": one entry for an id; a page for "?code=…" (always a page).
+    struct Lookup
+    {
+        std::optional<Product> product;
+        std::optional<Products> page;
+    };
+    QCoro::Task<Lookup> getProduct(QString text);
+    // DELETE "/products/{id}" of one sellable item.
+    QCoro::Task<HttpResponse> deleteProductVariant(QString id);
+    // GET "/products?search[name,code]=…" with taxes, paged by the parameters.
+    QCoro::Task<ProductIngredients> getProductIngredient(QueryParam param);
+    // POST "/products" with the object unchanged (the import's rows).
+    QCoro::Task<ProductVariantModel> createFromJson(QJsonObject object);
     // Uploads a local picture (multipart POST "/attachments" on the API base with the session's
     // headers) and gives the stored attachment. A network failure passes on as it is; an error
     // answer as the server's error (ServerError).
     QCoro::Task<AttachmentModel> uploadProductImage(QString filePath);
+    // DELETE "/attachments/{id}".
+    QCoro::Task<> deleteImage(QString id);
+
+private:
+    DioService m_dio;
 };
