@@ -63,6 +63,7 @@ Item {
             const page = openCreate()
             mouseClick(field(page, "outletField"))
             tryVerify(() => Find.shown(page, "outletRow C") !== null)
+            tryCompare(page.panel, "openFraction", 1)
             pickOutlet(page, "B")
             pickOutlet(page, "C")
             compare(field(page, "outletField").text, "A, B, C")
@@ -95,6 +96,8 @@ Item {
             type(field(page, "emailField"), "dewi@toko.test")
             mouseClick(field(page, "outletField"))
             tryVerify(() => Find.shown(page, "outletRow B") !== null)
+            // A tap while the panel still slides up lands on the row that has moved under the pointer.
+            tryCompare(page.panel, "openFraction", 1)
             pickOutlet(page, "B")
             page.panel.close()
             tryCompare(page.panel, "openFraction", 0)
@@ -111,7 +114,7 @@ Item {
             compare(body.email, "dewi@toko.test")
             compare(body.role, { id: "role-cashier", name: "Cashier" })
             compare(body.acl, { "sales.invoices.list": true })
-            compare(body.restricted_departments, [{ id: "o-a" }, { id: "o-b" }])
+            compare(JSON.stringify(body.restricted_departments), JSON.stringify([{ id: "o-a" }, { id: "o-b" }]))
             compare(body.is_active, !data.off)
         }
 
