@@ -99,6 +99,22 @@ private slots:
         QCOMPARE(controller.stockPage().count, 0);
         QVERIFY(controller.property("stocks").toList().isEmpty());
     }
+    // The stand-in's own stock for a catalogue without stock rows, as the demo has it.
+    void standInStockFromTheCatalogue()
+    {
+        const QJsonObject data = parse(R"({
+            "warehouses": [{"id": "w-1", "name": "Gudang Pusat"}, {"id": "w-2", "name": "Gudang Dago"}],
+            "vemo/product_catalogs": [{"id": "c-1", "name": "Tea", "products": [
+                {"id": "v-9", "name": "Tea", "quantity": {"available": 3, "on_hand": 3.5, "on_hold": 0.5}}]}]})");
+        QVERIFY(m_office.start(data));
+        InventoryStockController controller;
+        waitTask(controller.get(QStringLiteral("v-9")));
+        QCOMPARE(controller.stockPage().results.size(), 2);
+        QCOMPARE(controller.stockPage().results.at(0).quantity.onHand, 3.5);
+        QCOMPARE(controller.stockPage().results.at(1).quantity.onHand, 0.0);
+        waitTask(controller.get(QStringLiteral("v-unknown")));
+        QVERIFY(controller.stockPage().results.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestInventoryStock)
