@@ -1,9 +1,15 @@
 #include "modules/product/controllers/inventorystockcontroller.h"
 
+#include "core/container.h"
 #include "core/detached.h"
 #include "modules/product/repositories/inventorystockrepository.h"
 
 #include <QPointer>
+
+InventoryStockController &InventoryStockController::to()
+{
+    return *Container::instance().findOrPut<InventoryStockController>();
+}
 
 InventoryStockController::InventoryStockController(QObject *parent)
     : QObject(parent)

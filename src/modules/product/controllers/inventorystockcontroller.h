@@ -18,6 +18,8 @@ class InventoryStockController : public QObject
 
 public:
     explicit InventoryStockController(QObject *parent = nullptr);
+    // The registered one (registered when none is).
+    static InventoryStockController &to();
     ~InventoryStockController() override;
 
     // Reads the item's rows into stocks; a failure keeps the rows held and passes on.

@@ -1,5 +1,6 @@
 #include "modules/product/controllers/sellingpricescontroller.h"
 
+#include "core/container.h"
 #include "store/dbprovider.h"
 
 namespace {
@@ -12,6 +13,11 @@ QVariantList mapsOf(const QList<SellingPrice> &rows)
     return out;
 }
 } // namespace
+
+SellingPricesController &SellingPricesController::to()
+{
+    return *Container::instance().findOrPut<SellingPricesController>();
+}
 
 SellingPricesController::SellingPricesController(QObject *parent)
     : QObject(parent)

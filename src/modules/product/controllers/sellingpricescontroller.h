@@ -17,6 +17,8 @@ class SellingPricesController : public QObject
 
 public:
     explicit SellingPricesController(QObject *parent = nullptr);
+    // The registered one (registered when none is).
+    static SellingPricesController &to();
 
     // The first 10 local rows whose item text holds the id, as the detail page shows them.
     QList<SellingPrice> sellingPricesOf(const QString &itemId) const;
