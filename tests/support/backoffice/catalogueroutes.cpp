@@ -43,6 +43,13 @@ QJsonObject withItemIds(QJsonObject entry, const QString &id)
 
 // Stock rows of an item nobody seeded: its own figures in the company's first warehouse, none in
 // the others, so a demo catalogue shows a stock sheet without a table of its own.
+std::optional<Reply> notAnObject(const Request &r)
+{
+    if (r.json().isObject())
+        return std::nullopt;
+    return Reply::error(400, QStringLiteral("The body must be a JSON object"));
+}
+
 QJsonArray stockOfItem(BackOffice &office, const QString &slug, const QString &itemId)
 {
     QJsonObject item;
@@ -79,6 +86,8 @@ void addCatalogueRoutes(BackOffice &office)
         return office.listPage(unlimited, r.slug, kCatalogs);
     });
     office.route(QStringLiteral("POST"), QStringLiteral("/vemo/product_catalogs"), [&office](const Request &r) {
+        if (const auto refused = notAnObject(r))
+            return *refused;
         QJsonObject body = r.json().toObject();
         if (body.value(QStringLiteral("name")).toString().trimmed().isEmpty())
             return Reply::error(422, QStringLiteral("The name field is required."));
@@ -94,6 +103,8 @@ void addCatalogueRoutes(BackOffice &office)
     });
     office.route(QStringLiteral("PUT"), QStringLiteral("/vemo/product_catalogs/([^/]+)"), [&office](const Request &r) {
         const QString id = r.captures.value(1);
+        if (const auto refused = notAnObject(r))
+            return *refused;
         QJsonObject body = r.json().toObject();
         if (body.contains(QStringLiteral("name")) && body.value(QStringLiteral("name")).toString().trimmed().isEmpty())
             return Reply::error(422, QStringLiteral("The name field is required."));
@@ -113,6 +124,8 @@ void addCatalogueRoutes(BackOffice &office)
     });
     // An imported item: a name is needed, the rest is kept as sent.
     office.route(QStringLiteral("POST"), QStringLiteral("/products"), [&office](const Request &r) {
+        if (const auto refused = notAnObject(r))
+            return *refused;
         const QJsonObject body = r.json().toObject();
         if (body.value(QStringLiteral("name")).toString().trimmed().isEmpty())
             return Reply::error(422, QStringLiteral("The name field is required."));
