@@ -386,6 +386,20 @@ private slots:
         QCOMPARE(localEntry(kTea)->name, QStringLiteral("Tea"));
     }
 
+    void aRefusalWithoutMessageStillSaysSomething()
+    {
+        m_office->addFault("POST", "/vemo/product_catalogs", Fault{.status = 502, .body = "<html>Bad gateway</html>"});
+        Product entry = Product::fromJson(tea());
+        entry.id.reset();
+        ProductsRepository repository;
+        try {
+            waitTask(repository.create(entry));
+            QFAIL("the creation must fail");
+        } catch (const FailureMessage &e) {
+            QVERIFY(!e.text().isEmpty());
+        }
+    }
+
     void getProduct_data()
     {
         QTest::addColumn<QString>("text");

@@ -239,13 +239,14 @@ QJsonObject entryBody(const Product &p, Kind kind)
     return out;
 }
 
-// A create or edit refused with an error body raises the server's message as text; a failure
-// without an answer passes on as it is.
+// A create or edit refused with an error body raises the server's message as text (the failure's
+// own text when the answer carries none); a failure without an answer passes on as it is.
 [[noreturn]] void rethrowWriteFailure(const HttpFailure &f)
 {
     if (!f.hasResponse())
         throw f;
-    throw FailureMessage(FetchError::fromJson(f.response()->body.toObject()).error.message);
+    const QString message = FetchError::fromJson(f.response()->body.toObject()).error.message;
+    throw FailureMessage(message.isEmpty() ? f.message() : message);
 }
 
 Product productOf(const HttpResponse &r)
