@@ -18,6 +18,19 @@ SetDescription spec(const QString &setKey);
 // is always read for it. Throws when no outlet is stored.
 QString warehouseFilter();
 
+// The catalogue page read for the chosen outlet: "/vemo/product_catalogs" with the entries' items,
+// pictures, variants and package lines, the page, "&isort[name]=1", the filter tail as it is, the
+// warehouse filter, then "&search[name]=" and the encoded search text. Throws when no outlet is stored.
+QString catalogPagePath(const QueryParam &query);
+
+// One catalogue entry by id, read like a page for the chosen outlet's warehouse. Throws when no
+// outlet is stored.
+QString catalogEntryPath(const QString &id);
+
+// The selling-price page read: page, size, "&sort[date]=1&search[name]=", the encoded search
+// text, then the filter tail as it is.
+QString sellingPricePagePath(const QueryParam &query);
+
 // The sets of the pull (those with a progress row), in download order.
 QList<SetDescription> pull();
 

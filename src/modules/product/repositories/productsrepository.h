@@ -18,7 +18,8 @@ public:
     ProductsRepository();
     ~ProductsRepository();
 
-    // The bodies sent for a new entry and for an edit, in the server's key order.
+    // The bodies sent for a new entry and for an edit (a package's already without its unit and
+    // with its lines reduced to item ids and marks).
     static QJsonObject createBody(const Product &product);
     static QJsonObject updateBody(const Product &product);
 
