@@ -18,6 +18,11 @@ SetDescription spec(const QString &setKey);
 // is always read for it. Throws when no outlet is stored.
 QString warehouseFilter();
 
+// The owner of a set's open list attaches its hooks once; every description of the set given
+// out from then on carries them.
+void attachOpenList(const QString &setKey, std::function<void(SetDescription::Change, const QJsonObject &)> openList,
+                    std::function<void()> notify);
+
 // The sets of the pull (those with a progress row), in download order.
 QList<SetDescription> pull();
 
