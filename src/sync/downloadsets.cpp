@@ -270,9 +270,9 @@ SetDescription productCatalogs()
     s.listPath = [](const QueryParam &q) {
         // The full copy reads in the list's own order (by name), without the update sort.
         const QString filter = q.filter == kFullCopyFilter ? QString() : q.filter;
-        return QStringLiteral("/vemo/product_catalogs?includes[products,attachments,variants,packages]=true&page=")
-               + num(q.page) + QStringLiteral("&per_page=") + num(q.perPage) + QStringLiteral("&isort[name]=1") + filter
-               + outletWarehouseFilter() + QStringLiteral("&search[name]=") + searchOf(q);
+        QueryParam page = q;
+        page.filter = filter;
+        return DownloadSets::catalogPagePath(page);
     };
     s.pageSize = 20;
     s.completeFlag = QStringLiteral("isProductSyncComplete");
@@ -374,6 +374,19 @@ QStringList keys()
 QString warehouseFilter()
 {
     return outletWarehouseFilter();
+}
+
+QString catalogPagePath(const QueryParam &query)
+{
+    return QStringLiteral("/vemo/product_catalogs?includes[products,attachments,variants,packages]=true&page=")
+           + num(query.page) + QStringLiteral("&per_page=") + num(query.perPage) + QStringLiteral("&isort[name]=1")
+           + query.filter + outletWarehouseFilter() + QStringLiteral("&search[name]=") + searchOf(query);
+}
+
+QString catalogEntryPath(const QString &id)
+{
+    return QStringLiteral("/vemo/product_catalogs?includes[products,attachments,variants,packages]=true&id=")
+           + encodeQueryValue(id) + outletWarehouseFilter();
 }
 
 } // namespace DownloadSets
