@@ -85,6 +85,8 @@ void addCatalogueRoutes(BackOffice &office)
     });
     // An imported item: a name is needed, the rest is kept as sent.
     office.route(QStringLiteral("POST"), QStringLiteral("/products"), [&office](const Request &r) {
+        if (!r.json().isObject())
+            return Reply::error(400, QStringLiteral("The body is not a JSON object"));
         const QJsonObject body = r.json().toObject();
         if (body.value(QStringLiteral("name")).toString().trimmed().isEmpty())
             return Reply::error(422, QStringLiteral("The name field is required."));

@@ -134,6 +134,7 @@ Item {
                             model: root.rows.length
                             Rectangle {
                                 required property int index
+                                objectName: "cell" + index + "_" + column.index
                                 readonly property real needed: label.implicitWidth + 16
                                 width: column.widest
                                 height: label.implicitHeight + 16
@@ -142,6 +143,7 @@ Item {
                                 color: "white"
                                 CustomText {
                                     id: label
+                                    objectName: "text"
                                     x: 8
                                     anchors.verticalCenter: parent.verticalCenter
                                     size: 14
