@@ -334,6 +334,28 @@ private slots:
         QCOMPARE(c.listed().count(), 0);
     }
 
+    // The recipe picker's page: a refusal shows the server's message and keeps the page held;
+    // a failure without an answer goes on to the caller.
+    void recipeComponents()
+    {
+        start(QJsonObject{{"products", QJsonArray{QJsonObject{{"id", "v-1"}, {"code", "SUG"}, {"name", "Sugar"}}}}});
+        ProductsController c;
+        QSignalSpy redrawn(&c, &ProductsController::productIngredientListChanged);
+        QueryParam q;
+        q.search = QString();
+        waitTask(c.getProductIngredient(q));
+        QCOMPARE(c.productIngredients()->results.size(), 1);
+        m_office->addFault("GET", "/products", Fault{.status = 422, .body = R"({"error": {"code": 422, "message": "Not now"}})"});
+        waitTask(c.getProductIngredient(q));
+        QCOMPARE(m_snacks, QStringList{"Not now"});
+        QCOMPARE(c.productIngredients()->results.size(), 1);
+        m_office->clearFaults();
+        m_office->addFault("GET", "/products", Fault{.times = -1, .drop = Fault::DropBeforeHandling});
+        QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(c.getProductIngredient(q)));
+        QVERIFY(!c.isLoading());
+        QCOMPARE(redrawn.count(), 6);
+    }
+
     // The status goes to the entry and every item with the device's reason; the download is awaited.
     void statusSave()
     {

@@ -2,7 +2,9 @@
 // cannot be turned into objects, and the posting with its end message against the stand-in
 // back office.
 #include "modules/product/controllers/productscontroller.h"
+#include "modules/product/productroutes.h"
 
+#include "core/container.h"
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "jsontext.h"
@@ -130,6 +132,23 @@ private slots:
         QVERIFY(c.csvRows().isEmpty());
         QVERIFY(c.csvObjects().isEmpty());
         QCOMPARE(m_snacks, QStringList{message});
+    }
+
+    // The screen starts without the rows of an earlier file, on the shared controller.
+    void screenStartsEmpty()
+    {
+        Container::instance().reset();
+        Navigator::instance().reset();
+        registerProductRoutes(Navigator::instance());
+        ProductsController &c = ProductsController::to();
+        QVERIFY(c.readCsvFile(writeFile("name\r\nTea\r\n")));
+        auto open = Navigator::instance().push(QStringLiteral("/product/products_import"));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/product/products_import"));
+        QCOMPARE(&ProductsController::to(), &c);
+        QVERIFY(c.csvRows().isEmpty());
+        QVERIFY(c.csvObjects().isEmpty());
+        Navigator::instance().close();
+        waitTask(std::move(open));
     }
 
     // Without rows nothing is posted.
