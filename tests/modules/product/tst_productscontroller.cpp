@@ -3,6 +3,7 @@
 // saves and deletion against the stand-in back office.
 #include "modules/product/controllers/productscontroller.h"
 
+#include "core/clock.h"
 #include "core/container.h"
 #include "core/gfunction/gfunction.h"
 #include "core/lang.h"
@@ -387,22 +388,29 @@ private slots:
         QVERIFY(!c.isUpdatingStatus());
     }
 
-    // A failed save puts the old value back and shows the failure once.
+    // A failed save puts the old value back and shows the failure once: by the controller, or
+    // by the HTTP layer alone where it warns (a refusal of code 400).
     void failedSaveRestores_data()
     {
         QTest::addColumn<bool>("favorite");
-        QTest::newRow("status") << false;
-        QTest::newRow("favourite") << true;
+        QTest::addColumn<int>("code");
+        QTest::newRow("status") << false << 422;
+        QTest::newRow("favourite") << true << 422;
+        QTest::newRow("status, warned by the HTTP layer") << false << 400;
     }
 
     void failedSaveRestores()
     {
         QFETCH(bool, favorite);
+        QFETCH(int, code);
         const QJsonObject tea = entry("c-tea", "Tea");
         start(QJsonObject{{"vemo/product_catalogs", QJsonArray{tea}}});
         store(tea);
-        m_office->addFault("PUT", "/vemo/product_catalogs/.*",
-                           Fault{.status = 422, .body = R"({"error": {"code": 422, "message": "Catalog is locked"}})"});
+        ManualClock clock;
+        Clock::setInstance(&clock);
+        const QByteArray body = QJsonDocument(QJsonObject{{"error", QJsonObject{{"code", code}, {"message", "Catalog is locked"}}}})
+                                    .toJson(QJsonDocument::Compact);
+        m_office->addFault("PUT", "/vemo/product_catalogs/.*", Fault{.status = code, .body = body});
         ProductsController c;
         waitTask(c.get(QueryParam()));
         QVariantMap changed = c.listed().get(0);
@@ -412,6 +420,8 @@ private slots:
             changed["status"] = "sold_out";
         const Product product = Product::fromJson(QJsonObject::fromVariantMap(changed));
         QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(favorite ? c.saveFavorite(product) : c.saveStatus(product)));
+        clock.advance(5000); // the HTTP layer's warning comes 2 s late
+        Clock::setInstance(nullptr);
         QCOMPARE(c.listed().items().first().isFavorite, false);
         QCOMPARE(c.listed().items().first().status, QStringLiteral("available"));
         QCOMPARE(m_snacks, QStringList{"Catalog is locked"});

@@ -60,14 +60,18 @@ void showPlain(const QString &text)
 // a request sent while offline), so the screen adds nothing.
 bool layerWarned(std::exception_ptr error)
 {
+    const auto shownByLayer = [](qint64 code, const QString &message) {
+        if (code == 401)
+            return true;
+        return code == 400 && !message.contains(QStringLiteral("already used"))
+               && !message.contains(QStringLiteral("The slug with value"));
+    };
     try {
         std::rethrow_exception(error);
     } catch (const ServerError &e) {
-        const Error &err = e.error();
-        if (err.code == 401)
-            return true;
-        return err.code == 400 && !err.message.contains(QStringLiteral("already used"))
-               && !err.message.contains(QStringLiteral("The slug with value"));
+        return shownByLayer(e.error().code, e.error().message);
+    } catch (const RefusedWrite &e) {
+        return shownByLayer(e.code(), e.text());
     } catch (const HttpFailure &e) {
         return e.isSocketError();
     } catch (...) {

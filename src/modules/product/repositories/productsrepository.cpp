@@ -245,7 +245,8 @@ QJsonObject entryBody(const Product &p, Kind kind)
 {
     if (!f.hasResponse())
         throw f;
-    throw FailureMessage(FetchError::fromJson(f.response()->body.toObject()).error.message);
+    const Error error = FetchError::fromJson(f.response()->body.toObject()).error;
+    throw RefusedWrite(error.message, int(error.code));
 }
 
 Product productOf(const HttpResponse &r)
