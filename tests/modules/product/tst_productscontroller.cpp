@@ -2,6 +2,7 @@
 // search, paging), the row helpers (price text, multiple-price marker, picture), and the quick
 // saves and deletion against the stand-in back office.
 #include "modules/product/controllers/productscontroller.h"
+#include "modules/product/controllers/sellingpricescontroller.h"
 
 #include "core/clock.h"
 #include "core/container.h"
@@ -489,6 +490,29 @@ private slots:
         QCOMPARE(names(c), (QStringList{"Zucchini", "Milk 1L"}));
         Container::instance().reset();
         set.openList(SetDescription::Change::Created, entry("c-y", "Yam")); // no controller: nothing to update
+    }
+
+    // The selling-price download follows the registered price controller's rows the same way.
+    void priceDownloadKeepsRowsInStep()
+    {
+        start();
+        ProductsController::attachDownloads();
+        SellingPricesController *prices = Container::instance().findOrPut<SellingPricesController>();
+        SellingPrice kept;
+        kept.id = QStringLiteral("p-1");
+        kept.price.amount = 1000;
+        prices->setSellingPrices({kept});
+        const SetDescription set = DownloadSets::spec("product_prices");
+        QSignalSpy redrawn(prices, &SellingPricesController::productListChanged);
+        set.openList(SetDescription::Change::Created, parse(R"({"id": "p-2", "price": {"amount": 2000}})"));
+        set.openList(SetDescription::Change::Modified, parse(R"({"id": "p-1", "price": {"amount": 1500}})"));
+        set.notify();
+        QCOMPARE(redrawn.count(), 1);
+        QCOMPARE(prices->sellingPrices().size(), 2);
+        QCOMPARE(prices->sellingPrices().first().id, QStringLiteral("p-2"));
+        QCOMPARE(prices->sellingPrices().last().price.amount, 1500.0);
+        set.openList(SetDescription::Change::Deleted, parse(R"({"id": "p-2"})"));
+        QCOMPARE(prices->sellingPrices().size(), 1);
     }
 };
 

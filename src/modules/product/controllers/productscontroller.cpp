@@ -1,4 +1,5 @@
 #include "modules/product/controllers/productscontroller.h"
+#include "modules/product/controllers/sellingpricescontroller.h"
 
 #include "core/config.h"
 #include "core/container.h"
@@ -695,5 +696,15 @@ void ProductsController::attachDownloads()
         [] {
             if (auto *c = Container::instance().find<ProductsController>())
                 emit c->productListChanged();
+        });
+    DownloadSets::attachOpenList(
+        QStringLiteral("product_prices"),
+        [](SetDescription::Change change, const QJsonObject &record) {
+            if (auto *c = Container::instance().find<SellingPricesController>())
+                c->followDownload(change, record);
+        },
+        [] {
+            if (auto *c = Container::instance().find<SellingPricesController>())
+                c->notifyProductList();
         });
 }

@@ -66,8 +66,8 @@ public:
 
     // The registered controller (registered now when none is).
     static ProductsController &to();
-    // Lets the catalogue download keep the registered controller's list in step (new entries in
-    // front, changed ones replaced, deleted ones removed, then "product_list").
+    // Lets the catalogue and selling-price downloads keep the registered controllers' lists in
+    // step (new entries in front, changed ones replaced, deleted ones removed, then "product_list").
     static void attachDownloads();
 
     // Warns "no_connection" when the server cannot be reached.
