@@ -182,6 +182,26 @@ private slots:
         QCOMPARE(c.searchValue(), QStringLiteral("cake"));
     }
 
+    // Leaving the screen resets the category and the search and closes it, without a reload.
+    void clearState()
+    {
+        start();
+        store(entry("c-1", "Green Tea", "k-drink"));
+        ProductsController c;
+        c.setSearchText("tea");
+        c.selectProductCategory(QVariantMap{{"id", "k-drink"}, {"name", "Drinks"}});
+        auto open = Navigator::instance().push(QStringLiteral("/products"));
+        QSignalSpy loads(&c, &ProductsController::productListChanged);
+        c.clearState();
+        waitTask(std::move(open));
+        QCOMPARE(Navigator::instance().depth(), 0);
+        QCOMPARE(c.selectedCategoryId(), QString());
+        QCOMPARE(c.categoryText(), Lang::t("all") + " " + Lang::t("category"));
+        QCOMPARE(c.searchText(), QString());
+        QCOMPARE(loads.count(), 1);
+        QCOMPARE(names(c), QStringList{"Green Tea"});
+    }
+
     // A further page without rows keeps the list and moves the page on; a failing read moves nothing.
     void furtherPages()
     {

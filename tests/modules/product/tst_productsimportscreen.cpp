@@ -1,4 +1,4 @@
-// The CSV import screen (qml/tst_*.qml), offscreen, with the catalogue and kit modules imported
+// The CSV import screen (import/tst_*.qml), offscreen, with the catalogue and kit modules imported
 // and the shared catalogue controller registered.
 #include "modules/product/controllers/productscontroller.h"
 #include "ui/helpers/bridges.h"
