@@ -4,6 +4,7 @@
 #include "core/preferences.h"
 #include "sync/localtables.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <stdexcept>
@@ -306,16 +307,44 @@ SetDescription (*const kSets[])() = {
     productCatalogs, productAddons,
 };
 
+struct OpenListHooks
+{
+    std::function<void(SetDescription::Change, const QJsonObject &)> openList;
+    std::function<void()> notify;
+};
+
+QHash<QString, OpenListHooks> &openListHooks()
+{
+    static QHash<QString, OpenListHooks> hooks;
+    return hooks;
+}
+
+SetDescription withHooks(SetDescription set)
+{
+    const auto it = openListHooks().constFind(set.name);
+    if (it != openListHooks().cend()) {
+        set.openList = it->openList;
+        set.notify = it->notify;
+    }
+    return set;
+}
+
 } // namespace
 
 namespace DownloadSets {
+
+void attachOpenList(const QString &setKey, std::function<void(SetDescription::Change, const QJsonObject &)> openList,
+                    std::function<void()> notify)
+{
+    openListHooks().insert(setKey, OpenListHooks{std::move(openList), std::move(notify)});
+}
 
 SetDescription spec(const QString &setKey)
 {
     for (const auto describe : kSets) {
         SetDescription set = describe();
         if (set.name == setKey)
-            return set;
+            return withHooks(set);
     }
     throw std::out_of_range("no download set is named " + setKey.toStdString());
 }
@@ -326,7 +355,7 @@ QList<SetDescription> pull()
     for (const auto describe : kSets) {
         SetDescription set = describe();
         if (!set.progressName.isEmpty())
-            out << set;
+            out << withHooks(set);
     }
     return out;
 }

@@ -245,8 +245,8 @@ QJsonObject entryBody(const Product &p, Kind kind)
 {
     if (!f.hasResponse())
         throw f;
-    const QString message = FetchError::fromJson(f.response()->body.toObject()).error.message;
-    throw FailureMessage(message.isEmpty() ? f.message() : message);
+    const Error error = FetchError::fromJson(f.response()->body.toObject()).error;
+    throw RefusedWrite(error.message.isEmpty() ? f.message() : error.message, int(error.code));
 }
 
 Product productOf(const HttpResponse &r)

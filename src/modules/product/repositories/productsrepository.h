@@ -9,6 +9,22 @@
 #include <QString>
 #include <optional>
 
+// A create or edit the server refused: its message as text, and the error's code, by which a
+// caller tells whether the HTTP layer has shown the message already.
+class RefusedWrite : public FailureMessage
+{
+public:
+    RefusedWrite(QString message, int code)
+        : FailureMessage(std::move(message))
+        , m_code(code)
+    {
+    }
+    int code() const { return m_code; }
+
+private:
+    int m_code = 0;
+};
+
 // The client that writes the product catalogue: entries are created, edited and deleted on the
 // server and then in the local table; single items, recipe components and pictures on their own
 // resources. Each instance owns its HTTP client.
