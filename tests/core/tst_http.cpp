@@ -346,23 +346,29 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("shown"); // empty: nothing is shown
-        QTest::newRow("400") << "/fail/400?message=Stok%20kurang" << "Stok kurang";
-        QTest::newRow("400 already used") << "/fail/400?message=Code%20already%20used" << "";
-        QTest::newRow("400 slug") << "/fail/400?message=The%20slug%20with%20value%20x" << "";
-        QTest::newRow("503 carrying a 400") << "/fail/503?code=400&message=Ditolak" << "Ditolak";
-        QTest::newRow("503 empty body") << "/fail/503?empty=1" << "";
-        QTest::newRow("502 without error object") << "/fail/502?bare=1&message=x" << "";
-        QTest::newRow("500 bare body with code") << "/fail/500?bare=1&message=x" << "";
-        QTest::newRow("422") << "/fail/422?message=Invalid" << "";
+        QTest::addColumn<bool>("quiet");    // the caller reports refusals itself
+        QTest::newRow("400") << "/fail/400?message=Stok%20kurang" << "Stok kurang" << false;
+        QTest::newRow("400, quiet caller") << "/fail/400?message=Stok%20kurang" << "" << true;
+        QTest::newRow("400 already used") << "/fail/400?message=Code%20already%20used" << "" << false;
+        QTest::newRow("400 slug") << "/fail/400?message=The%20slug%20with%20value%20x" << "" << false;
+        QTest::newRow("503 carrying a 400") << "/fail/503?code=400&message=Ditolak" << "Ditolak" << false;
+        QTest::newRow("503 empty body") << "/fail/503?empty=1" << "" << false;
+        QTest::newRow("502 without error object") << "/fail/502?bare=1&message=x" << "" << false;
+        QTest::newRow("500 bare body with code") << "/fail/500?bare=1&message=x" << "" << false;
+        QTest::newRow("422") << "/fail/422?message=Invalid" << "" << false;
     }
 
     void badRequestWarnsTwoSecondsLater()
     {
         QFETCH(QString, path);
         QFETCH(QString, shown);
+        QFETCH(bool, quiet);
         QSignalSpy snacks(Notifier::instance(), &Notifier::shown);
         DioService dio;
-        const Outcome out = run(dio, req("GET", path));
+        HttpRequest request = req("GET", path);
+        if (quiet)
+            request.extra.insert(QStringLiteral("quietRefusal"), true);
+        const Outcome out = run(dio, request);
         QVERIFY(out.failure && out.failure->hasResponse());
         m_clock.advance(1999);
         QCOMPARE(snacks.count(), 0);

@@ -145,7 +145,8 @@ void LoggerInterceptor::onError(const HttpFailure &failure)
         const Error error = resolveError(response);
         if (error.code == 400) {
             const QString message = error.message;
-            if (!message.contains(QStringLiteral("already used")) && !message.contains(QStringLiteral("The slug with value"))) {
+            // A caller that reports refusals itself (the import's end message) asks for no warning.
+            if (!failure.request().extraFlag(QStringLiteral("quietRefusal")) && !message.contains(QStringLiteral("already used")) && !message.contains(QStringLiteral("The slug with value"))) {
                 HttpReactions::current()->serverWarning(message, kWarningDelayMs);
             }
         } else if (error.code == 401 && !shown401) {

@@ -368,7 +368,11 @@ QCoro::Task<ProductVariantModel> ProductsRepository::createFromJson(QJsonObject 
     const std::optional<QJsonValue> body = QJsonValue(object);
     HttpResponse r;
     try {
-        r = co_await m_dio.post(QStringLiteral("/products"), body);
+        // The import reports each refused row in its end message, not in a warning per row.
+        const QVariantMap extra{{QStringLiteral("quietRefusal"), true}};
+        const Headers headers;
+        const QString path = QStringLiteral("/products");
+        r = co_await m_dio.post(path, body, headers, extra);
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
