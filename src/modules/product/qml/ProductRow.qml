@@ -32,9 +32,21 @@ Rectangle {
     // Under the options so their presses stay theirs.
     Item {
         anchors.fill: parent
+        // A second tap within the double-click time opens the entry instead of the tap's action.
         TapHandler {
-            onSingleTapped: row.list.tapRow(row.entry, row.desktop)
-            onDoubleTapped: row.list.openDetail(row.entry)
+            onTapped: {
+                if (pendingTap.running) {
+                    pendingTap.stop()
+                    row.list.openDetail(row.entry)
+                } else {
+                    pendingTap.start()
+                }
+            }
+        }
+        Timer {
+            id: pendingTap
+            interval: Qt.styleHints.mouseDoubleClickInterval
+            onTriggered: row.list.tapRow(row.entry, row.desktop)
         }
     }
 

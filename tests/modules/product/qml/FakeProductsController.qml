@@ -37,8 +37,9 @@ QtObject {
     function record(call) { calls = calls.concat([call]) }
     function count(call) { return calls.filter(c => c === call).length }
 
-    // A change of the search text reads page 1 again.
-    onSearchTextChanged: { record("search:" + searchText); searchValue = searchText }
+    // A change of the search text reads page 1 again (clearState's clearing does not).
+    property bool clearing: false
+    onSearchTextChanged: if (!clearing) { record("search:" + searchText); searchValue = searchText }
     function load() { record("load") }
     function loadMoreLocal() { record("more") }
     function setSearchValue(text) { searchValue = text }
@@ -52,7 +53,9 @@ QtObject {
     function clearState() {
         selectedCategoryId = ""
         categoryText = "All Category"
+        clearing = true
         searchText = ""
+        clearing = false
         record("clearState")
     }
     function highlightNextItem(n) { if (highlightIndex < n - 1) highlightIndex++; productListChanged() }
