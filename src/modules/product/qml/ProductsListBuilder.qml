@@ -60,14 +60,29 @@ FocusScope {
         acts.startCatalogueDownload()
     }
     function search(text) {
+        keptY = -1
         if (ctl.searchText !== text)
             ctl.searchText = text
     }
     function loadMore() {
-        if (ctl.totalCount > heldCount && !ctl.isLoadingMore)
+        if (ctl.totalCount > heldCount && !ctl.isLoadingMore) {
+            const view = list.scroller
+            keptY = rowScroll.running ? rowScroll.to : (view ? view.contentY : 0)
             ctl.loadMoreLocal()
+        }
+    }
+    // The shared list rebuilds its rows when their number changes; a further page puts the
+    // position back where the user was.
+    property real keptY: -1
+    onHeldCountChanged: {
+        if (keptY < 0)
+            return
+        const y = keptY
+        keptY = -1
+        Qt.callLater(() => { if (list && list.scroller) list.scroller.contentY = y })
     }
     function refresh() {
+        keptY = -1
         acts.startCatalogueDownload()
         ctl.load()
     }

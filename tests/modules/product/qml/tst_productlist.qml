@@ -192,6 +192,23 @@ Item {
             compare(Harness.downloads(), ["product_catalogs", "product_catalogs"])
         }
 
+        // The next page is appended under the rows the user scrolled to.
+        function test_furtherPageKeepsThePosition() {
+            const list = openList(F.numbered(20))
+            const ctl = list.ctl
+            ctl.totalCount = 30
+            const view = Find.named(list, "listRows")
+            view.contentY = 600
+            list.loadMore()
+            compare(ctl.count("more"), 1)
+            ctl.entries = ctl.entries.concat(F.numbered(30).slice(20))
+            tryCompare(view, "count", 30)
+            tryCompare(view, "contentY", 600)
+            // Page 1 read again starts at the top.
+            ctl.entries = F.numbered(5)
+            tryCompare(view, "contentY", 0)
+        }
+
         function test_scrollOffset_data() {
             return [
                 { tag: "down", index: 5, height: 800, down: true, offset: 150 },
