@@ -6,8 +6,8 @@ import NeltoPos.Ui
 DraggableSheet {
     id: sheet
     objectName: "categorySheet"
-    readonly property var controller: Controllers.get("ProductsController")
-    readonly property var categories: Controllers.get("ProductCategoriesController")
+    property var controller: Controllers.get("ProductsController")
+    property var categories: Controllers.get("ProductCategoriesController")
     title: Tr.t("select_product_category")
     flickable: list
 

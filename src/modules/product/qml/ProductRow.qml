@@ -28,6 +28,17 @@ Rectangle {
     implicitHeight: Math.max(72, body.implicitHeight + 20)
     color: keyboardNavigation ? (highlighted ? "#EBF5FB" : "white") : (hover.hovered || !soldOut ? "white" : "#F5F7F8")
 
+    // A pop-up menu entry with its icon.
+    component IconItem: MenuItem {
+        id: option
+        property string iconName
+        contentItem: Row {
+            spacing: 10
+            Icon { name: option.iconName; size: 18; color: Theme.darkText; anchors.verticalCenter: parent.verticalCenter }
+            CustomText { text: option.text; size: 14; color: Theme.darkText; anchors.verticalCenter: parent.verticalCenter }
+        }
+    }
+
     HoverHandler { id: hover }
     // Under the options so their presses stay theirs.
     Item {
@@ -218,19 +229,20 @@ Rectangle {
                 visible: !row.deleting && !Device.isPhone
                 anchors.fill: parent
                 Icon { anchors.centerIn: parent; name: "more_vert"; size: 20; color: "#A5AEBD" }
-                MouseArea { anchors.fill: parent; onClicked: menu.popup() }
+                MouseArea { anchors.fill: parent; onClicked: menu.popup(parent.width - menu.width, parent.height) }
                 Menu {
                     id: menu
                     objectName: "rowMenu"
-                    MenuItem {
+                    IconItem {
                         objectName: "menuEdit"
                         text: "Edit"
-                        icon.source: ""
+                        iconName: "edit"
                         onTriggered: row.list.menuEdit(row.entry)
                     }
-                    MenuItem {
+                    IconItem {
                         objectName: "menuDelete"
                         text: "Delete"
+                        iconName: "delete"
                         onTriggered: row.list.menuDelete(row.entry)
                     }
                 }
