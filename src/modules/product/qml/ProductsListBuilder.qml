@@ -96,7 +96,9 @@ FocusScope {
     }
     function scrollCategories(by) {
         const f = desktopBar.flick
-        catScroll.to = Math.max(0, Math.min(f.contentX + by, Math.max(0, f.contentWidth - f.width)))
+        // A press during the previous move goes on from where that move ends.
+        const from = catScroll.running ? catScroll.to : f.contentX
+        catScroll.to = Math.max(0, Math.min(from + by, Math.max(0, f.contentWidth - f.width)))
         catScroll.restart()
     }
 

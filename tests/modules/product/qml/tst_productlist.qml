@@ -35,8 +35,9 @@ Item {
         name: "ProductList"
         when: windowShown
 
-        function openList(entries, options, categories) {
-            Harness.reset("desktop", 1280, 800)
+        function openList(entries, options, categories, size) {
+            const s = size || [1280, 800]
+            Harness.reset("desktop", s[0], s[1])
             const ctl = createTemporaryObject(fakeController, root, { entries: entries })
             const cats = createTemporaryObject(fakeCategories, root, { categories: categories || [] })
             const props = Object.assign({ controller: ctl, categoriesController: cats }, options || {})
@@ -207,6 +208,27 @@ Item {
             // Page 1 read again starts at the top.
             ctl.entries = F.numbered(5)
             tryCompare(view, "contentY", 0)
+        }
+
+        // A desktop window taller than wide has both bars; Left and Right move only the desktop one.
+        function test_tallDesktopWindow() {
+            const cats = []
+            for (let i = 1; i <= 12; ++i)
+                cats.push({ id: "c-" + i, name: "Category number " + i })
+            root.width = 800
+            root.height = 1280
+            const list = openList(F.numbered(3), {}, cats, [800, 1280])
+            const portraitBar = Find.named(list, "portraitCategoryBar")
+            verify(Find.named(list, "portraitHeader").visible)
+            verify(portraitBar.visible)
+            verify(list.desktopCategoryBar.visible)
+            verify(list.desktopCategoryBar.flick.contentWidth > list.desktopCategoryBar.width)
+            press(Qt.Key_Right); press(Qt.Key_Right)
+            tryCompare(list.desktopCategoryBar.flick, "contentX", 200)
+            compare(portraitBar.contentX, 0)
+            compare(list.ctl.selectedCategoryId, "c-2")
+            root.width = 1280
+            root.height = 800
         }
 
         function test_scrollOffset_data() {
