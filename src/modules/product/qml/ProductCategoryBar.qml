@@ -22,7 +22,16 @@ Item {
     }
 
     implicitHeight: 50
-    Component.onCompleted: if (categoriesController) categoriesController.get()
+    // The categories are read when the bar is first shown.
+    property bool loaded: false
+    function loadOnce() {
+        if (!loaded && visible && categoriesController) {
+            loaded = true
+            categoriesController.get()
+        }
+    }
+    Component.onCompleted: loadOnce()
+    onVisibleChanged: loadOnce()
 
     Spinner {
         objectName: "categoryLoading"

@@ -318,7 +318,7 @@ FocusScope {
                     }
                     onChanged: (t) => root.search(t)
                     // The done key only lets the field go.
-                    onSubmitted: root.forceActiveFocus()
+                    onSubmitted: headerSearch.field.focus = false
                 }
                 Rectangle {
                     id: switchBox

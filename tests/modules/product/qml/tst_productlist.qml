@@ -78,6 +78,34 @@ Item {
             compare(list.searchInput.text, "")
         }
 
+        // Each shown bar reads the categories once; a hidden one waits until it shows.
+        function test_barsReadCategoriesWhenShown_data() {
+            return [
+                { tag: "desktop landscape: the desktop bar", size: [1280, 800], reads: 1 },
+                { tag: "desktop portrait: both bars", size: [800, 1280], reads: 2 },
+            ]
+        }
+        function test_barsReadCategoriesWhenShown(data) {
+            const list = openList(F.numbered(1), {}, [], data.size)
+            compare(list.cats.reads, data.reads)
+        }
+
+        // In portrait the header's field searches; its done key only lets the field go.
+        function test_portraitSearchField() {
+            root.width = 800
+            root.height = 1280
+            const list = openList(F.numbered(3), {}, [], [800, 1280])
+            const field = Find.named(list, "headerSearch")
+            compare(list.searchInput, field)
+            field.forceActiveFocus()
+            keyClick("t")
+            keyClick(Qt.Key_Return)
+            verify(!field.field.activeFocus)
+            compare(list.ctl.calls.filter(c => c.startsWith("search:")), ["search:t"])
+            root.width = 1280
+            root.height = 800
+        }
+
         function test_downLoadsMore_data() {
             return [
                 { tag: "more rows exist", held: 10, total: 25, loadingMore: false, presses: 3, loads: 3 },
