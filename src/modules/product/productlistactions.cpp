@@ -38,7 +38,8 @@ QList<SellingPrice> ProductListActions::itemPrices(const QString &itemId)
     QList<SellingPrice> out;
     QueryParam q;
     q.perPage = 100;
-    q.filter = QStringLiteral("json_extract(product, '$.id') = ?");
+    // A row stored without its item has an empty text there, which is no JSON.
+    q.filter = QStringLiteral("CASE WHEN json_valid(product) THEN json_extract(product, '$.id') END = ?");
     q.filterArgs = {itemId};
     for (q.page = 1;; ++q.page) {
         const QList<SellingPrice> rows = DBProvider::db().sellingPriceList(q);
