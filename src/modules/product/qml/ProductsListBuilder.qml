@@ -68,7 +68,7 @@ FocusScope {
         if (ctl.totalCount > heldCount && !ctl.isLoadingMore) {
             const view = list.scroller
             keptY = rowScroll.running ? rowScroll.to : (view ? view.contentY : 0)
-            ctl.loadMoreLocal()
+            ctl.startLoadMoreLocal()
         }
     }
     // The shared list rebuilds its rows when their number changes; a further page puts the

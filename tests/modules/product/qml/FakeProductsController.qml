@@ -41,7 +41,7 @@ QtObject {
     property bool clearing: false
     onSearchTextChanged: if (!clearing) { record("search:" + searchText); searchValue = searchText }
     function load() { record("load") }
-    function loadMoreLocal() { record("more") }
+    function startLoadMoreLocal() { record("more") }
     function setSearchValue(text) { searchValue = text }
     function selectProductCategory(category) {
         selectedCategoryId = category ? (category.id || "") : ""
