@@ -23,6 +23,7 @@
 #include "modules/user-management/controllers/usermanagementcontroller.h"
 #include "modules/user-management/usermanagementroutes.h"
 #include "modules/outlet/outletroutes.h"
+#include "modules/product/productroutes.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "platform/platform.h"
 #include "store/dbprovider.h"
@@ -54,6 +55,7 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_ManualSyncPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_UserManagementPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_UserRolePlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_OutletPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_ProductPlugin)
 
 Application::Application(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
@@ -94,6 +96,7 @@ void Application::registerRoutes(Navigator &navigator)
     registerManualSyncRoutes(navigator);
     registerUserManagementRoutes(navigator);
     registerOutletRoutes(navigator);
+    registerProductRoutes(navigator);
 
     // Until the start module lands, the first route shows the logo and a spinner.
     if (!navigator.hasRoute(Routes::splash))
