@@ -4,6 +4,7 @@
 #include "core/preferences.h"
 #include "sync/localtables.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <stdexcept>
@@ -269,9 +270,9 @@ SetDescription productCatalogs()
     s.listPath = [](const QueryParam &q) {
         // The full copy reads in the list's own order (by name), without the update sort.
         const QString filter = q.filter == kFullCopyFilter ? QString() : q.filter;
-        return QStringLiteral("/vemo/product_catalogs?includes[products,attachments,variants,packages]=true&page=")
-               + num(q.page) + QStringLiteral("&per_page=") + num(q.perPage) + QStringLiteral("&isort[name]=1") + filter
-               + outletWarehouseFilter() + QStringLiteral("&search[name]=") + searchOf(q);
+        QueryParam page = q;
+        page.filter = filter;
+        return DownloadSets::catalogPagePath(page);
     };
     s.pageSize = 20;
     s.completeFlag = QStringLiteral("isProductSyncComplete");
@@ -309,16 +310,44 @@ SetDescription (*const kSets[])() = {
     productCatalogs, productAddons,
 };
 
+struct OpenListHooks
+{
+    std::function<void(SetDescription::Change, const QJsonObject &)> openList;
+    std::function<void()> notify;
+};
+
+QHash<QString, OpenListHooks> &openListHooks()
+{
+    static QHash<QString, OpenListHooks> hooks;
+    return hooks;
+}
+
+SetDescription withHooks(SetDescription set)
+{
+    const auto it = openListHooks().constFind(set.name);
+    if (it != openListHooks().cend()) {
+        set.openList = it->openList;
+        set.notify = it->notify;
+    }
+    return set;
+}
+
 } // namespace
 
 namespace DownloadSets {
+
+void attachOpenList(const QString &setKey, std::function<void(SetDescription::Change, const QJsonObject &)> openList,
+                    std::function<void()> notify)
+{
+    openListHooks().insert(setKey, OpenListHooks{std::move(openList), std::move(notify)});
+}
 
 SetDescription spec(const QString &setKey)
 {
     for (const auto describe : kSets) {
         SetDescription set = describe();
         if (set.name == setKey)
-            return set;
+            return withHooks(set);
     }
     throw std::out_of_range("no download set is named " + setKey.toStdString());
 }
@@ -329,7 +358,7 @@ QList<SetDescription> pull()
     for (const auto describe : kSets) {
         SetDescription set = describe();
         if (!set.progressName.isEmpty())
-            out << set;
+            out << withHooks(set);
     }
     return out;
 }
@@ -345,6 +374,19 @@ QStringList keys()
 QString warehouseFilter()
 {
     return outletWarehouseFilter();
+}
+
+QString catalogPagePath(const QueryParam &query)
+{
+    return QStringLiteral("/vemo/product_catalogs?includes[products,attachments,variants,packages]=true&page=")
+           + num(query.page) + QStringLiteral("&per_page=") + num(query.perPage) + QStringLiteral("&isort[name]=1")
+           + query.filter + outletWarehouseFilter() + QStringLiteral("&search[name]=") + searchOf(query);
+}
+
+QString catalogEntryPath(const QString &id)
+{
+    return QStringLiteral("/vemo/product_catalogs?includes[products,attachments,variants,packages]=true&id=")
+           + encodeQueryValue(id) + outletWarehouseFilter();
 }
 
 } // namespace DownloadSets

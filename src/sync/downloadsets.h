@@ -18,6 +18,20 @@ SetDescription spec(const QString &setKey);
 // is always read for it. Throws when no outlet is stored.
 QString warehouseFilter();
 
+// The owner of a set's open list attaches its hooks once; every description of the set given
+// out from then on carries them.
+void attachOpenList(const QString &setKey, std::function<void(SetDescription::Change, const QJsonObject &)> openList,
+                    std::function<void()> notify);
+
+// The catalogue page read for the chosen outlet: "/vemo/product_catalogs" with the entries' items,
+// pictures, variants and package lines, the page, "&isort[name]=1", the filter tail as it is, the
+// warehouse filter, then "&search[name]=" and the encoded search text. Throws when no outlet is stored.
+QString catalogPagePath(const QueryParam &query);
+
+// One catalogue entry by id, read like a page for the chosen outlet's warehouse. Throws when no
+// outlet is stored.
+QString catalogEntryPath(const QString &id);
+
 // The sets of the pull (those with a progress row), in download order.
 QList<SetDescription> pull();
 

@@ -57,11 +57,13 @@ private slots:
         const auto &keys = LangConfig::keys();
         const auto en = keys.value(QStringLiteral("en"));
         const auto id = keys.value(QStringLiteral("id"));
-        QCOMPARE(en.size(), 776);
-        QCOMPARE(id.size(), 776);
+        QCOMPARE(en.size(), 783);
+        QCOMPARE(id.size(), 783);
         const QSet<QString> withArgs = {"synchronizing_percent", "last_sync_on", "transaction_not_posted_yet",
                                         "product_code_has_been_used", "failed_to_connect_to_printer", "table_no",
-                                        "valid_until", "unsynced_documents_will_be_deleted"};
+                                        "valid_until", "unsynced_documents_will_be_deleted",
+                                        "csv_empty_header", "csv_short_row", "import_partial", "import_row_refused",
+                                        "import_stopped"};
         for (auto it = en.cbegin(); it != en.cend(); ++it) {
             QVERIFY2(id.contains(it.key()), qPrintable(it.key()));
             QVERIFY2(!it.value().trimmed().isEmpty(), qPrintable(it.key()));

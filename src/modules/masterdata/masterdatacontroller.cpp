@@ -7,6 +7,7 @@
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/manual-sync/downloadplan.h"
+#include "modules/product/controllers/productscontroller.h"
 #include "modules/standins/listcontrollers.h"
 #include "modules/user-management/controllers/usermanagementcontroller.h"
 #include "ui/helpers/accessrights.h"
@@ -150,7 +151,7 @@ QCoro::Task<> MasterData::addProduct()
         co_return;
     co_await Navigator::instance().push(QStringLiteral("/product/products_form_view"));
     runDetached(MasterDataController::downloadSet(QStringLiteral("product_catalogs")), QStringLiteral("products download"));
-    Container::instance().findOrPut<ProductsController>(true)->get(1, 10, QString(), QString());
+    Container::instance().findOrPut<ProductsController>(true)->load();
 }
 
 QCoro::Task<> MasterData::createPackage()

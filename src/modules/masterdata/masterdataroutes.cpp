@@ -3,6 +3,7 @@
 #include "core/container.h"
 #include "modules/drawer/fancydrawercontroller.h"
 #include "modules/masterdata/masterdatacontroller.h"
+#include "modules/product/controllers/productscontroller.h"
 #include "modules/standins/listcontrollers.h"
 #include "modules/user-management/controllers/usermanagementcontroller.h"
 #include "sync/connectivitycontroller.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Until the catalogue, contacts and payment-method modules land: their list controllers, each
+// Until the contacts and payment-method modules land: their list controllers, each
 // keeping only the reload the master-data menu calls. Each module replaces its class here.
 
 #include <QList>
@@ -28,13 +28,6 @@ public:
         calls.append(ListQuery{page, perPage, filter, search});
     }
     QList<ListQuery> calls;
-};
-
-class ProductsController : public ListControllerSeam
-{
-    Q_OBJECT
-public:
-    using ListControllerSeam::ListControllerSeam;
 };
 
 class VariantController : public ListControllerSeam

@@ -4,7 +4,9 @@
 #include "modules/masterdata/masterdatacontroller.h"
 #include "modules/masterdata/masterdataroutes.h"
 #include "modules/drawer/menumodulecontroller.h"
+#include "modules/product/controllers/productscontroller.h"
 #include "modules/standins/listcontrollers.h"
+#include "store/dbprovider.h"
 #include "modules/user-management/controllers/usermanagementcontroller.h"
 
 #include "core/container.h"
@@ -79,6 +81,7 @@ private slots:
     void initTestCase()
     {
         Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
+        DBProvider::setDatabaseFolder(m_dir.path());
         MasterDataController::setDownloader(recordDownload);
         registerMasterDataRoutes(Navigator::instance());
         // The screens the menu opens, without pages of their own here.
@@ -296,16 +299,23 @@ private slots:
         auto *variants = Container::instance().find<VariantController>();
         auto *addons = Container::instance().find<AddonController>();
         addons->productVariants = {QVariantMap{{QStringLiteral("id"), 1}}};
+        // The catalogue reload reads page 1 of the local store: a loading flag raised and lowered.
+        QList<bool> productLoads;
+        connect(products, &ProductsController::productListChanged, this,
+                [&] { productLoads << products->isLoading(); });
         MasterData screen;
         QCoro::Task<> task = action == u"product" ? screen.addProduct()
                            : action == u"variant" ? screen.addVariant()
                                                   : screen.addAddon();
-        QVERIFY(products->calls.isEmpty() && variants->calls.isEmpty() && addons->calls.isEmpty());
+        QVERIFY(productLoads.isEmpty() && variants->calls.isEmpty() && addons->calls.isEmpty());
         Navigator::instance().close();
         waitTask(std::move(task));
         QCOMPARE(downloads(), downloaded);
-        if (action == u"product")
-            QCOMPARE(products->calls, (QList<ListQuery>{{1, 10, QString(), QString()}}));
+        if (action == u"product") {
+            QCOMPARE(productLoads, (QList<bool>{true, false}));
+            QCOMPARE(products->page(), 1);
+            QVERIFY(m_warnings.isEmpty());
+        }
         if (action == u"variant")
             QCOMPARE(variants->calls, (QList<ListQuery>{{1, 20, QStringLiteral("&isort[category][name]=1"), QString()}}));
         if (action == u"add_on") {

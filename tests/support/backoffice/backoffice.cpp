@@ -753,6 +753,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addUserManagementRoutes(*this);
     addShiftRoutes(*this);
     addOutletRoutes(*this);
+    addCatalogueRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

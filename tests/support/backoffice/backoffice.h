@@ -212,3 +212,6 @@ void addUserManagementRoutes(BackOffice &office);
 // The outlet calls (outletroutes.cpp): creating and saving an outlet, refusing one without a name or
 // with extras that are not key/value texts.
 void addOutletRoutes(BackOffice &office);
+// The catalogue calls (catalogueroutes.cpp): the entry list limited to a warehouse, creating and
+// saving an entry (a name needed, codes unique), imported items and deleting a picture.
+void addCatalogueRoutes(BackOffice &office);

@@ -80,10 +80,10 @@ QCoro::Task<> RepositoryUploadCalls::refreshProducts(QList<OrderItems> lines)
         const QString catalogId = line.product ? line.product->catalog.id.value_or(QString()) : QString();
         if (catalogId.isEmpty())
             continue;
+        const QString path = DownloadSets::catalogEntryPath(catalogId);
         HttpResponse r;
         try {
-            r = co_await dio.get(QStringLiteral("/vemo/product_catalogs?includes[products,attachments,variants,packages]=true&id=")
-                                 + encodeQueryValue(catalogId) + DownloadSets::warehouseFilter());
+            r = co_await dio.get(path);
         } catch (const HttpFailure &f) {
             rethrowRepositoryFailure(f);
         }

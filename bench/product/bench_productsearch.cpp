@@ -1,0 +1,106 @@
+// A six-letter word typed into the product search over 20,000 local catalogue entries: the
+// page-1 read of each keystroke (count, page of ten, filters), one prefix at a time, and the
+// whole word typed in a row.
+#include "modules/product/controllers/productscontroller.h"
+
+#include "core/container.h"
+#include "core/preferences.h"
+#include "store/dbprovider.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace {
+
+constexpr int kEntries = 20000;
+const QString kWord = QStringLiteral("coffee");
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    Fixture()
+    {
+        Preferences::setInstanceFile(dir.filePath(QStringLiteral("prefs.ini")));
+        Preferences::instance()->setString(QStringLiteral("outlet"), QStringLiteral(R"({"id": "o-1", "name": "Central"})"));
+        DBProvider::setDatabaseFolder(dir.path());
+        static const char *const words[] = {"Tea", "Coffee", "Milk", "Cake", "Bread", "Rice", "Noodle", "Juice",
+                                            "Water", "Soda", "Chicken", "Beef", "Sugar", "Salt", "Butter", "Cheese",
+                                            "Cookie", "Chips", "Candy", "Soap"};
+        QList<Product> entries;
+        entries.reserve(kEntries);
+        for (int i = 0; i < kEntries; ++i) {
+            const QString id = QStringLiteral("c-%1").arg(i, 5, 10, QLatin1Char('0'));
+            const QString name = QString::fromLatin1(words[i % 20]) + u' ' + QString::fromLatin1(words[(i / 20) % 20])
+                                 + u' ' + QString::number(i);
+            QJsonObject item{{"id", "v-" + id}, {"code", id.toUpper()}, {"name", name}, {"unit_price", 1000 + i},
+                             {"is_active", true}, {"status", "available"},
+                             {"selling_prices", QJsonArray{QJsonObject{{"price", QJsonObject{{"amount", 900 + i}}}}}}};
+            QJsonObject entry{{"id", id}, {"code", id.toUpper()}, {"name", name}, {"status", "available"},
+                              {"category", QJsonObject{{"id", QStringLiteral("k-%1").arg(i % 12)}}},
+                              {"products", QJsonArray{item}}};
+            if (i % 7 == 0)
+                entry.insert("restricted_departments", QJsonArray{QJsonObject{{"id", "o-2"}, {"name", "North"}}});
+            entries << Product::fromJson(entry);
+        }
+        DBProvider::db().productAddAll(entries);
+    }
+    ~Fixture() { DBProvider::db().close(); }
+};
+
+Fixture *g_fixture = nullptr;
+
+// The read that one keystroke starts: the search field holds the first `letters` letters.
+void keystroke(benchmark::State &state)
+{
+    const int letters = int(state.range(0));
+    ProductsController c;
+    int listed = 0;
+    for (auto _ : state) {
+        c.setSearchText(kWord.left(letters - 1));
+        const auto start = std::chrono::steady_clock::now();
+        c.setSearchText(kWord.left(letters));
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        listed = c.listed().count();
+    }
+    state.counters["listed"] = listed;
+    state.counters["matches"] = c.totalCount();
+}
+
+// The six keystrokes of the word in a row, from an empty field.
+void word(benchmark::State &state)
+{
+    ProductsController c;
+    for (auto _ : state) {
+        c.setSearchText(QString());
+        const auto start = std::chrono::steady_clock::now();
+        for (int n = 1; n <= kWord.size(); ++n)
+            c.setSearchText(kWord.left(n));
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["keystrokes"] = double(kWord.size());
+}
+
+} // namespace
+
+BENCHMARK(keystroke)->DenseRange(1, 6)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(word)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    Fixture fixture;
+    g_fixture = &fixture;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_fixture = nullptr;
+    Container::instance().reset();
+    return 0;
+}

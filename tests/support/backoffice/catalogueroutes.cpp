@@ -1,0 +1,104 @@
+#include "backoffice.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUuid>
+
+namespace {
+const QString kCatalogs = QStringLiteral("vemo/product_catalogs");
+const QString kItems = QStringLiteral("products");
+
+QString newId()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+bool codeTaken(BackOffice &office, const QString &slug, const QString &code, const QString &exceptId)
+{
+    if (code.isEmpty())
+        return false;
+    for (const QJsonObject &entry : office.records(slug, kCatalogs)) {
+        if (entry.value(QStringLiteral("code")).toString() == code && entry.value(QStringLiteral("id")).toString() != exceptId)
+            return true;
+    }
+    return false;
+}
+
+// The entry as the server keeps it: every item with an id and a reference back to its entry.
+QJsonObject withItemIds(QJsonObject entry, const QString &id)
+{
+    QJsonArray items;
+    for (const QJsonValue &v : entry.value(QStringLiteral("products")).toArray()) {
+        QJsonObject item = v.toObject();
+        if (item.value(QStringLiteral("id")).toString().isEmpty())
+            item.insert(QStringLiteral("id"), newId());
+        item.insert(QStringLiteral("catalog"), QJsonObject{{"id", id},
+                                                           {"code", entry.value(QStringLiteral("code"))},
+                                                           {"name", entry.value(QStringLiteral("name"))}});
+        items.append(item);
+    }
+    entry.insert(QStringLiteral("products"), items);
+    return entry;
+}
+} // namespace
+
+void addCatalogueRoutes(BackOffice &office)
+{
+    // One stock figure per entry here: the warehouse a read is limited to changes nothing.
+    office.route(QStringLiteral("GET"), QStringLiteral("/vemo/product_catalogs"), [&office](const Request &r) {
+        Request unlimited = r;
+        unlimited.query.removeIf([](const QPair<QString, QString> &item) { return item.first == u"warehouse[id]"; });
+        return office.listPage(unlimited, r.slug, kCatalogs);
+    });
+    office.route(QStringLiteral("POST"), QStringLiteral("/vemo/product_catalogs"), [&office](const Request &r) {
+        QJsonObject body = r.json().toObject();
+        if (body.value(QStringLiteral("name")).toString().trimmed().isEmpty())
+            return Reply::error(422, QStringLiteral("The name field is required."));
+        if (codeTaken(office, r.slug, body.value(QStringLiteral("code")).toString(), QString()))
+            return Reply::error(422, QStringLiteral("The code has already been taken."));
+        body.remove(QStringLiteral("reason"));
+        const QString id = newId();
+        body.insert(QStringLiteral("id"), id);
+        const auto stored = office.insert(r.slug, kCatalogs, withItemIds(body, id), r.userEmail);
+        if (!stored)
+            return Reply::error(409, QStringLiteral("A catalogue entry with this id already exists"));
+        return Reply::json(*stored);
+    });
+    office.route(QStringLiteral("PUT"), QStringLiteral("/vemo/product_catalogs/([^/]+)"), [&office](const Request &r) {
+        const QString id = r.captures.value(1);
+        QJsonObject body = r.json().toObject();
+        if (body.contains(QStringLiteral("name")) && body.value(QStringLiteral("name")).toString().trimmed().isEmpty())
+            return Reply::error(422, QStringLiteral("The name field is required."));
+        if (codeTaken(office, r.slug, body.value(QStringLiteral("code")).toString(), id))
+            return Reply::error(422, QStringLiteral("The code has already been taken."));
+        body.remove(QStringLiteral("reason"));
+        const std::optional<QJsonObject> before = office.find(r.slug, kCatalogs, id);
+        if (!before)
+            return Reply::error(404, QStringLiteral("Product catalog not found"));
+        QJsonObject merged = *before;
+        for (auto it = body.begin(); it != body.end(); ++it)
+            merged.insert(it.key(), it.value());
+        const auto stored = office.update(r.slug, kCatalogs, id, withItemIds(merged, id));
+        if (!stored)
+            return Reply::error(404, QStringLiteral("Product catalog not found"));
+        return Reply::json(*stored);
+    });
+    // An imported item: a name is needed, the rest is kept as sent.
+    office.route(QStringLiteral("POST"), QStringLiteral("/products"), [&office](const Request &r) {
+        if (!r.json().isObject())
+            return Reply::error(400, QStringLiteral("The body is not a JSON object"));
+        const QJsonObject body = r.json().toObject();
+        if (body.value(QStringLiteral("name")).toString().trimmed().isEmpty())
+            return Reply::error(422, QStringLiteral("The name field is required."));
+        const auto stored = office.insert(r.slug, kItems, body, r.userEmail);
+        if (!stored)
+            return Reply::error(409, QStringLiteral("An item with this id already exists"));
+        return Reply::json(*stored);
+    });
+    // Pictures are kept outside any company (see the upload).
+    office.route(QStringLiteral("DELETE"), QStringLiteral("/attachments/([^/]+)"), [&office](const Request &r) {
+        if (!office.remove(QString(), QStringLiteral("attachments"), r.captures.value(1)))
+            return Reply::error(404, QStringLiteral("Attachment not found"));
+        return Reply::json(QJsonObject{{"code", 200}, {"message", "deleted"}});
+    });
+}
