@@ -1,0 +1,104 @@
+#include "modules/product/productlistactions.h"
+
+#include "core/container.h"
+#include "core/detached.h"
+#include "modules/manual-sync/downloadplan.h"
+#include "modules/product/productpicker.h"
+#include "modules/standins/orderscontroller.h"
+#include "modules/standins/productcategoriescontroller.h"
+#include "modules/standins/promodatacontroller.h"
+#include "store/dbprovider.h"
+#include "ui/navigation/navigator.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace {
+const QString kCatalogueSet = QStringLiteral("product_catalogs");
+
+ProductListActions::Downloader &downloader()
+{
+    static ProductListActions::Downloader d = [](QString setKey) { return DownloadPlan::runSet(setKey); };
+    return d;
+}
+} // namespace
+
+void ProductListActions::setDownloader(Downloader d)
+{
+    downloader() = std::move(d);
+}
+
+ProductListActions::ProductListActions(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QList<SellingPrice> ProductListActions::itemPrices(const QString &itemId)
+{
+    QList<SellingPrice> out;
+    QueryParam q;
+    q.perPage = 100;
+    q.filter = QStringLiteral("json_extract(product, '$.id') = ?");
+    q.filterArgs = {itemId};
+    for (q.page = 1;; ++q.page) {
+        const QList<SellingPrice> rows = DBProvider::db().sellingPriceList(q);
+        out += rows;
+        if (rows.size() < q.perPage)
+            break;
+    }
+    return out;
+}
+
+Product ProductListActions::withItemPrices(Product entry)
+{
+    if (entry.products.size() == 1 && entry.products.first().id)
+        entry.products.first().sellingPrices = itemPrices(*entry.products.first().id);
+    return entry;
+}
+
+QString ProductListActions::formRoute(const Product &entry)
+{
+    return entry.isPackage ? QStringLiteral("/package_form_view") : QStringLiteral("/product/products_form_view");
+}
+
+QCoro::Task<> ProductListActions::edit(Product entry)
+{
+    const Product ready = withItemPrices(entry);
+    const QString route = formRoute(ready);
+    const QVariant argument = ready.toJson().toVariantMap();
+    co_await Navigator::instance().push(route, argument);
+}
+
+QCoro::Task<> ProductListActions::editThenTell(Product entry, bool fromSheet)
+{
+    QPointer<ProductListActions> self(this);
+    co_await edit(entry);
+    if (!self)
+        co_return;
+    if (!fromSheet)
+        startCatalogueDownload();
+    emit edited(fromSheet);
+}
+
+void ProductListActions::editProduct(const QVariantMap &entry, bool fromSheet)
+{
+    runDetached(editThenTell(Product::fromJson(QJsonObject::fromVariantMap(entry)), fromSheet),
+                QStringLiteral("product edit"));
+}
+
+void ProductListActions::startCatalogueDownload()
+{
+    runDetached(downloader()(kCatalogueSet), QStringLiteral("catalogue download"));
+}
+
+void registerProductListControllers()
+{
+    Container &c = Container::instance();
+    // A choice reaches the cart after the products screen has closed: these outlive its route.
+    c.findOrPut<OrdersController>(true);
+    c.findOrPut<OrderPanelDialogs>(true);
+    c.findOrPut<ProductDiscountController>(true);
+    c.findOrPut<ProductPicker>(true);
+    c.findOrPut<ProductCategoriesController>();
+    c.findOrPut<ProductListActions>();
+}
