@@ -83,10 +83,7 @@ SetDescription productPrices()
         {.add = [](const SellingPrice &r) { db().sellingPriceAdd(r); },
          .edit = [](const SellingPrice &r) { db().sellingPriceEdit(r, r.id.value_or(QString())); },
          .addWrite = &DBProvider::sellingPriceAddWrite});
-    s.listPath = [](const QueryParam &q) {
-        return QStringLiteral("/product_prices?page=") + num(q.page) + QStringLiteral("&per_page=") + num(q.perPage)
-               + QStringLiteral("&sort[date]=1&search[name]=") + searchOf(q) + q.filter;
-    };
+    s.listPath = [](const QueryParam &q) { return DownloadSets::sellingPricePagePath(q); };
     s.pageSize = 100;
     s.completeFlag = QStringLiteral("isSellingPriceSyncComplete");
     s.resumeKey = QStringLiteral("lastNextLoadmoreSellingPriceUrl");
@@ -381,6 +378,12 @@ QString catalogPagePath(const QueryParam &query)
     return QStringLiteral("/vemo/product_catalogs?includes[products,attachments,variants,packages]=true&page=")
            + num(query.page) + QStringLiteral("&per_page=") + num(query.perPage) + QStringLiteral("&isort[name]=1")
            + query.filter + outletWarehouseFilter() + QStringLiteral("&search[name]=") + searchOf(query);
+}
+
+QString sellingPricePagePath(const QueryParam &query)
+{
+    return QStringLiteral("/product_prices?page=") + num(query.page) + QStringLiteral("&per_page=") + num(query.perPage)
+           + QStringLiteral("&sort[date]=1&search[name]=") + searchOf(query) + query.filter;
 }
 
 QString catalogEntryPath(const QString &id)

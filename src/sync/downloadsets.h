@@ -32,6 +32,10 @@ QString catalogPagePath(const QueryParam &query);
 // outlet is stored.
 QString catalogEntryPath(const QString &id);
 
+// The selling-price page read: page, size, "&sort[date]=1&search[name]=", the encoded search
+// text, then the filter tail as it is.
+QString sellingPricePagePath(const QueryParam &query);
+
 // The sets of the pull (those with a progress row), in download order.
 QList<SetDescription> pull();
 

@@ -2,7 +2,9 @@
 
 #include "core/container.h"
 #include "core/controllers/modulesglobalcontroller.h"
+#include "modules/product/controllers/inventorystockcontroller.h"
 #include "modules/product/controllers/productscontroller.h"
+#include "modules/product/controllers/sellingpricescontroller.h"
 #include "modules/product/productsscreen.h"
 #include "modules/standins/orderscontroller.h"
 #include "ui/navigation/navigator.h"
@@ -24,8 +26,12 @@ void registerProductRoutes(Navigator &navigator)
         c.findOrPut<ModulesGlobalController>()->setIsOnScroll(false);
         c.findOrPut<ProductsScreen>();
     });
-    navigator.addRoute(Routes::productProductDetailView, page("ProductDetailView.qml"),
-                       [](const QVariant &) { ProductsController::to(); });
+    // The detail page reads the items' prices; its stock sheet the stock by warehouse.
+    navigator.addRoute(Routes::productProductDetailView, page("ProductDetailView.qml"), [](const QVariant &) {
+        ProductsController::to();
+        SellingPricesController::to();
+        InventoryStockController::to();
+    });
     // The import screen starts without the rows of an earlier file.
     navigator.addRoute(QStringLiteral("/product/products_import"),
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Product/ProductsImportPage.qml")),

@@ -470,6 +470,37 @@ private slots:
             QCOMPARE(e.error().code, 404);
         }
     }
+    // The recipe-component page names its total "total_page", unlike the other pages.
+    void recipeComponentPage_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray nullHead = R"("links": {"first": null, "last": null, "next": null, "previous": null},
+                                       "page_context": {"page": null, "per_page": null, "total_page": null})";
+        QTest::newRow("total_pages is not its total")
+            << QByteArray(R"({"count": 3, "page_context": {"page": 1, "per_page": 10, "total_pages": 4}})")
+            << QByteArray(R"({"count": 3, "links": {"first": null, "last": null, "next": null, "previous": null},
+                              "page_context": {"page": 1, "per_page": 10, "total_page": null}, "results": []})");
+        QTest::newRow("total_page read and written") << QByteArray(R"({"page_context": {"page": 2, "per_page": 5, "total_page": 3}})")
+                                                     << QByteArray(R"({"count": 0, "links": {"first": null, "last": null, "next": null, "previous": null},
+                              "page_context": {"page": 2, "per_page": 5, "total_page": 3}, "results": []})");
+        QTest::newRow("no links nor context: objects of nulls") << QByteArray("{}")
+                                                                << QByteArray(R"({"count": 0, )" + nullHead + R"(, "results": []})");
+    }
+
+    void recipeComponentPage()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, written);
+        QCOMPARE(ProductIngredients::fromJson(parse(answer)).toJson(), parse(written));
+    }
+
+    void recipeComponentsWithoutActiveFlagAreInactive()
+    {
+        const ProductIngredients page = ProductIngredients::fromJson(parse(R"({"results": [{"name": "Sugar"}, {"name": "Milk"}]})"));
+        QCOMPARE(page.results.size(), 2);
+        QVERIFY(!page.results.at(0).isActive && !page.results.at(1).isActive);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProductsRepository)

@@ -213,5 +213,6 @@ void addUserManagementRoutes(BackOffice &office);
 // with extras that are not key/value texts.
 void addOutletRoutes(BackOffice &office);
 // The catalogue calls (catalogueroutes.cpp): the entry list limited to a warehouse, creating and
-// saving an entry (a name needed, codes unique), imported items and deleting a picture.
+// saving an entry (a name needed, codes unique), imported items, an item's stock by warehouse (the
+// catalogue's own figures when no stock rows are seeded) and deleting a picture.
 void addCatalogueRoutes(BackOffice &office);

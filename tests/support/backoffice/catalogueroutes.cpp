@@ -40,6 +40,41 @@ QJsonObject withItemIds(QJsonObject entry, const QString &id)
     entry.insert(QStringLiteral("products"), items);
     return entry;
 }
+
+// Stock rows of an item nobody seeded: its own figures in the company's first warehouse, none in
+// the others, so a demo catalogue shows a stock sheet without a table of its own.
+std::optional<Reply> notAnObject(const Request &r)
+{
+    if (r.json().isObject())
+        return std::nullopt;
+    return Reply::error(400, QStringLiteral("The body must be a JSON object"));
+}
+
+QJsonArray stockOfItem(BackOffice &office, const QString &slug, const QString &itemId)
+{
+    QJsonObject item;
+    for (const QJsonObject &entry : office.records(slug, kCatalogs)) {
+        for (const QJsonValue &v : entry.value(QStringLiteral("products")).toArray()) {
+            if (v.toObject().value(QStringLiteral("id")).toString() == itemId)
+                item = v.toObject();
+        }
+    }
+    QJsonArray rows;
+    if (item.isEmpty())
+        return rows;
+    const QJsonObject none{{"available", 0}, {"on_hand", 0.0}, {"on_hold", 0.0}};
+    for (const QJsonObject &warehouse : office.records(slug, QStringLiteral("warehouses"))) {
+        rows.append(QJsonObject{
+            {"department", warehouse.value(QStringLiteral("department"))},
+            {"warehouse", QJsonObject{{"id", warehouse.value(QStringLiteral("id"))}, {"name", warehouse.value(QStringLiteral("name"))}}},
+            {"product", QJsonObject{{"id", itemId}, {"code", item.value(QStringLiteral("code"))}, {"name", item.value(QStringLiteral("name"))}}},
+            {"unit", item.value(QStringLiteral("unit"))},
+            {"quantity", rows.isEmpty() && item.contains(QStringLiteral("quantity")) ? item.value(QStringLiteral("quantity")) : QJsonValue(none)},
+            {"unit_price", item.value(QStringLiteral("unit_price"))},
+            {"minimum_stock", item.value(QStringLiteral("minimum_stock"))}});
+    }
+    return rows;
+}
 } // namespace
 
 void addCatalogueRoutes(BackOffice &office)
@@ -51,6 +86,8 @@ void addCatalogueRoutes(BackOffice &office)
         return office.listPage(unlimited, r.slug, kCatalogs);
     });
     office.route(QStringLiteral("POST"), QStringLiteral("/vemo/product_catalogs"), [&office](const Request &r) {
+        if (const auto refused = notAnObject(r))
+            return *refused;
         QJsonObject body = r.json().toObject();
         if (body.value(QStringLiteral("name")).toString().trimmed().isEmpty())
             return Reply::error(422, QStringLiteral("The name field is required."));
@@ -66,6 +103,8 @@ void addCatalogueRoutes(BackOffice &office)
     });
     office.route(QStringLiteral("PUT"), QStringLiteral("/vemo/product_catalogs/([^/]+)"), [&office](const Request &r) {
         const QString id = r.captures.value(1);
+        if (const auto refused = notAnObject(r))
+            return *refused;
         QJsonObject body = r.json().toObject();
         if (body.contains(QStringLiteral("name")) && body.value(QStringLiteral("name")).toString().trimmed().isEmpty())
             return Reply::error(422, QStringLiteral("The name field is required."));
@@ -85,8 +124,8 @@ void addCatalogueRoutes(BackOffice &office)
     });
     // An imported item: a name is needed, the rest is kept as sent.
     office.route(QStringLiteral("POST"), QStringLiteral("/products"), [&office](const Request &r) {
-        if (!r.json().isObject())
-            return Reply::error(400, QStringLiteral("The body is not a JSON object"));
+        if (const auto refused = notAnObject(r))
+            return *refused;
         const QJsonObject body = r.json().toObject();
         if (body.value(QStringLiteral("name")).toString().trimmed().isEmpty())
             return Reply::error(422, QStringLiteral("The name field is required."));
@@ -94,6 +133,18 @@ void addCatalogueRoutes(BackOffice &office)
         if (!stored)
             return Reply::error(409, QStringLiteral("An item with this id already exists"));
         return Reply::json(*stored);
+    });
+    office.route(QStringLiteral("GET"), QStringLiteral("/extras/inventory_by_warehouse"), [&office](const Request &r) {
+        const QString resource = QStringLiteral("extras/inventory_by_warehouse");
+        if (!office.records(r.slug, resource).isEmpty())
+            return office.listPage(r, r.slug, resource);
+        const QJsonArray rows = stockOfItem(office, r.slug, r.value(QStringLiteral("product[id]")));
+        const QJsonValue null(QJsonValue::Null);
+        return Reply::json(QJsonObject{
+            {"count", rows.size()},
+            {"links", QJsonObject{{"first", null}, {"last", null}, {"next", null}, {"previous", null}}},
+            {"page_context", QJsonObject{{"page", 1}, {"per_page", rows.size()}, {"total_pages", 1}}},
+            {"results", rows}});
     });
     // Pictures are kept outside any company (see the upload).
     office.route(QStringLiteral("DELETE"), QStringLiteral("/attachments/([^/]+)"), [&office](const Request &r) {

@@ -21,5 +21,5 @@ DraggableSheet {
         isLoading: sheet.stock ? sheet.stock.isLoading : false
     }
 
-    Component.onCompleted: if (stock) stock.get(itemId)
+    Component.onCompleted: if (stock) stock.load(itemId)
 }

@@ -19,7 +19,7 @@ Item {
             property var stocks: []
             property bool isLoading: false
             property var asked: []
-            function get(id) { asked = asked.concat([id]); isLoading = true }
+            function load(id) { asked = asked.concat([id]); isLoading = true }
         }
     }
     Component { id: info; ExpandedItem { width: 400 } }
