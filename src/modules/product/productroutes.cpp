@@ -5,7 +5,11 @@
 #include "modules/product/controllers/inventorystockcontroller.h"
 #include "modules/product/controllers/productscontroller.h"
 #include "modules/product/controllers/sellingpricescontroller.h"
+#include "modules/product/productlistactions.h"
+#include "modules/product/productpicker.h"
 #include "modules/product/productsscreen.h"
+#include "modules/standins/productcategoriescontroller.h"
+#include "modules/standins/promodatacontroller.h"
 #include "modules/standins/orderscontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
@@ -25,6 +29,12 @@ void registerProductRoutes(Navigator &navigator)
         c.findOrPut<OrdersController>();
         c.findOrPut<ModulesGlobalController>()->setIsOnScroll(false);
         c.findOrPut<ProductsScreen>();
+        // What the product list reads and calls.
+        SellingPricesController::to();
+        c.findOrPut<ProductCategoriesController>();
+        c.findOrPut<ProductDiscountController>();
+        c.findOrPut<ProductPicker>();
+        c.findOrPut<ProductListActions>();
     });
     // The detail page reads the items' prices; its stock sheet the stock by warehouse.
     navigator.addRoute(Routes::productProductDetailView, page("ProductDetailView.qml"), [](const QVariant &) {

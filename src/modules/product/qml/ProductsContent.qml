@@ -25,13 +25,6 @@ Item {
     implicitWidth: 1280
     implicitHeight: 800
 
-    // Stands in for the catalogue list until it joins this module (same name and options); remove
-    // it then.
-    component ProductsListBuilder: Item {
-        property bool isFromDashboard: false
-        property bool isFromStartSelling: false
-    }
-
     function refuse() { Snackbar.warning(Tr.t("dont_have_permission")) }
     function addData() { if (canCreate) addProductRequested(); else refuse() }
     function createPackage() { if (canCreate) packageRequested(); else refuse() }

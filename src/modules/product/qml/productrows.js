@@ -88,3 +88,18 @@ function activeBadge(entry) {
         return ""
     return item.is_active ? "Active" : "Non Active"
 }
+
+// Where a keyboard move scrolls the rows to: rows count as 100 high, the highlight near the middle.
+function scrollOffset(index, windowHeight, down) {
+    return index * 100 - windowHeight / 2 + (down ? 50 : -50)
+}
+
+// The options sheet's status entry: the label is by case-blind status, the colour follows it.
+function statusLabel(entry) {
+    return isSoldOut(entry) ? "Available" : "Sold Out"
+}
+
+// A copy of the entry map, so a toggle does not write into what the model handed out.
+function copyOf(entry) {
+    return JSON.parse(JSON.stringify(entry || {}))
+}

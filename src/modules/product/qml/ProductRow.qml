@@ -1,0 +1,247 @@
+import QtQuick
+import QtQuick.Controls
+import NeltoPos.Ui
+import "productrows.js" as Rows
+
+// One entry of the list view. The desktop row adds the catalogue code and the unit chips, and
+// drops its badges and options in the picker; the phone and tablet row always has them.
+Rectangle {
+    id: row
+    // The ProductsListBuilder that holds the row: its controller and actions.
+    property var list: null
+    property int rowIndex: 0
+    property var entry: ({})
+    property bool desktop: false
+
+    readonly property var ctl: list ? list.ctl : null
+    readonly property string name: Rows.displayName(entry)
+    readonly property bool soldOut: Rows.isSoldOut(entry)
+    readonly property var firstItem: Rows.firstItem(entry)
+    readonly property bool keyboardNavigation: ctl ? ctl.isKeyboardNavigation : false
+    readonly property bool highlighted: keyboardNavigation && ctl.highlightIndex === rowIndex
+    readonly property bool deleting: ctl ? (ctl.deletingId !== "" && ctl.deletingId === entry.id) : false
+    readonly property var unitChoices: desktop ? Rows.unitChoices(entry) : []
+    readonly property bool showTrailing: !desktop || !(list && list.isFromStartSelling)
+    readonly property bool multiPrice: ctl ? ctl.isMultiPrice(entry) : false
+
+    objectName: "productRow " + name
+    implicitHeight: Math.max(72, body.implicitHeight + 20)
+    color: keyboardNavigation ? (highlighted ? "#EBF5FB" : "white") : (hover.hovered || !soldOut ? "white" : "#F5F7F8")
+
+    HoverHandler { id: hover }
+    // Under the options so their presses stay theirs.
+    Item {
+        anchors.fill: parent
+        // A second tap within the double-click time opens the entry instead of the tap's action.
+        TapHandler {
+            onTapped: {
+                if (pendingTap.running) {
+                    pendingTap.stop()
+                    row.list.openDetail(row.entry)
+                } else {
+                    pendingTap.start()
+                }
+            }
+        }
+        Timer {
+            id: pendingTap
+            interval: Qt.styleHints.mouseDoubleClickInterval
+            onTriggered: row.list.tapRow(row.entry, row.desktop)
+        }
+    }
+
+    ProductAvatar {
+        id: avatar
+        x: 16
+        y: 16
+        name: row.name
+        hasImage: row.ctl ? row.ctl.imageCondition(row.entry) : false
+        source: hasImage ? row.ctl.imageSource(row.entry) : ""
+    }
+
+    Column {
+        id: body
+        anchors.left: avatar.right
+        anchors.leftMargin: 16
+        anchors.right: trailing.left
+        anchors.rightMargin: 8
+        y: 10
+        spacing: 2
+
+        Row {
+            width: parent.width
+            spacing: 6
+            Icon {
+                objectName: "packageMark"
+                visible: row.entry.is_package === true
+                name: "box"
+                size: 16
+                color: "#FA8231"
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            CustomText {
+                objectName: "rowName"
+                width: parent.width - (row.entry.is_package === true ? 22 : 0)
+                text: row.name
+                size: 14
+                weight: Font.ExtraBold
+                maxLines: 1
+                elide: Text.ElideRight
+                color: row.soldOut ? "#5D6D89" : Theme.primary
+            }
+        }
+        Row {
+            width: parent.width
+            spacing: 4
+            MultiPriceIcon {
+                objectName: "multiPriceMark"
+                visible: row.multiPrice
+                width: 16
+                height: 16
+            }
+            CustomText {
+                objectName: "rowPrice"
+                width: parent.width - (row.multiPrice ? 20 : 0)
+                text: row.ctl ? row.ctl.getRangePrice(row.entry) : ""
+                size: 13
+                color: "#5D6D89"
+                maxLines: 2
+                wrapMode: Text.WordWrap
+                elide: Text.ElideRight
+            }
+        }
+        Row {
+            spacing: 0
+            CustomText {
+                objectName: "rowStock"
+                text: Rows.stockText(row.entry)
+                size: 13
+                color: Rows.stockColor(row.entry)
+            }
+            CustomText {
+                objectName: "rowCode"
+                visible: row.desktop
+                text: " • " + Rows.catalogCode(row.entry)
+                size: 13
+                color: "#A5AEBD"
+            }
+        }
+        // Units to sell the entry in; a chip is a choice in that unit.
+        Flickable {
+            objectName: "unitStrip"
+            visible: row.unitChoices.length > 1
+            width: parent.width
+            height: visible ? 50 : 0
+            contentWidth: chips.implicitWidth
+            flickableDirection: Flickable.HorizontalFlick
+            clip: true
+            Row {
+                id: chips
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                Repeater {
+                    model: row.unitChoices
+                    Rectangle {
+                        required property var modelData
+                        objectName: "unitChip " + (modelData.unit.name || "")
+                        width: chipText.implicitWidth + 24
+                        height: 32
+                        radius: 4
+                        color: "white"
+                        border.width: 1
+                        border.color: "#EDEEF1"
+                        CustomText {
+                            id: chipText
+                            anchors.centerIn: parent
+                            text: parent.modelData.unit.name || ""
+                            size: 13
+                            color: Theme.darkText
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: row.list.chooseWithUnit(row.entry, parent.modelData)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Row {
+        id: trailing
+        objectName: "rowTrailing"
+        visible: row.showTrailing
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: visible ? implicitWidth : 0
+        spacing: 0
+        ProductBadge {
+            objectName: "soldOutBadge"
+            visible: row.soldOut
+            anchors.verticalCenter: parent.verticalCenter
+            text: Tr.t("sold_out")
+            textColor: "#EB3B5A"
+            color: "#FDEDF0"
+        }
+        Item { visible: row.soldOut; width: 12; height: 1 }
+        ProductBadge {
+            objectName: "activeBadge"
+            visible: row.firstItem !== null
+            anchors.verticalCenter: parent.verticalCenter
+            text: Rows.activeBadge(row.entry)
+            textColor: row.firstItem && row.firstItem.is_active ? "#20BF6B" : "#EB3B5A"
+            color: row.firstItem && row.firstItem.is_active ? "#EAF9F1" : "#FDEDF0"
+        }
+        Item {
+            width: 44
+            height: 44
+            anchors.verticalCenter: parent.verticalCenter
+            Spinner {
+                objectName: "deleteSpinner"
+                visible: row.deleting
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+            }
+            // Phones: the three dots open or close the row's swipe pane.
+            Item {
+                objectName: "threeDots"
+                visible: !row.deleting && Device.isPhone
+                anchors.fill: parent
+                Icon { anchors.centerIn: parent; name: "more_vert"; rotation: 90; size: 20; color: "#A5AEBD" }
+                MouseArea { anchors.fill: parent; onClicked: row.list.toggleSlide(row.entry, row) }
+            }
+            // Tablets and desktop systems: a pop-up menu.
+            Item {
+                objectName: "optionsMenuButton"
+                visible: !row.deleting && !Device.isPhone
+                anchors.fill: parent
+                Icon { anchors.centerIn: parent; name: "more_vert"; size: 20; color: "#A5AEBD" }
+                MouseArea { anchors.fill: parent; onClicked: menu.popup() }
+                Menu {
+                    id: menu
+                    objectName: "rowMenu"
+                    MenuItem {
+                        objectName: "menuEdit"
+                        text: "Edit"
+                        icon.source: ""
+                        onTriggered: row.list.menuEdit(row.entry)
+                    }
+                    MenuItem {
+                        objectName: "menuDelete"
+                        text: "Delete"
+                        onTriggered: row.list.menuDelete(row.entry)
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: "#EDEEF1"
+    }
+}
