@@ -91,8 +91,11 @@ Item {
                     height: 30
                     radius: 6
                     color: "white"
+                    // Takes the tap so that it does nothing (the dim layer behind would close the dial).
+                    MouseArea { anchors.fill: parent }
                     CustomText {
                         id: labelText
+                        objectName: "fabActionLabelText"
                         anchors.centerIn: parent
                         text: modelData.label || ""
                         size: 14

@@ -106,7 +106,10 @@ Item {
             // Open, the rows stand 14 apart per position above the button.
             compare(Find.named(view, "fabAction_0").y, -58)
             compare(Find.named(view, "fabAction_1").y, -116)
-            compare(Find.named(view, "fabAction_0").children[1].children[0].text, "Add Data")
+            compare(Find.named(Find.named(view, "fabAction_0"), "fabActionLabelText").text, "Add Data")
+            // The label takes no action, and the tap does not reach the dim layer.
+            mouseClick(Find.named(Find.named(view, "fabAction_0"), "fabActionLabel"))
+            compare(fab.open, true)
             mouseClick(Find.named(view, "fabOverlay"), 100, 100)
             compare(fab.open, false)
             tryCompare(fab, "progress", 0, 1000)
