@@ -1,5 +1,6 @@
 #include "modules/product/productdetailrules.h"
 
+#include "core/gfunction/companyformat.h"
 #include "core/gfunction/gfunction.h"
 #include "platform/platform.h"
 
@@ -92,6 +93,20 @@ QString imageUrl(const QVariantMap &entry)
 }
 
 } // namespace ProductDetail
+
+ProductDetailRules::ProductDetailRules(QObject *parent)
+    : QObject(parent)
+{
+    CompanyFormat *format = GFunction::cmpc();
+    const auto bump = [this] {
+        ++m_formatRevision;
+        emit formatChanged();
+    };
+    connect(format, &CompanyFormat::currencyChanged, this, bump);
+    connect(format, &CompanyFormat::roundDigitChanged, this, bump);
+    // The stored currency is read once the event loop runs; its arrival bumps the revision.
+    format->getCurrency();
+}
 
 bool ProductDetailRules::openLink(const QString &address) const
 {

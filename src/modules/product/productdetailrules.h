@@ -33,8 +33,11 @@ class ProductDetailRules : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // Moves when the company's currency or rounding digits arrive, so money texts are drawn again.
+    Q_PROPERTY(int formatRevision READ formatRevision NOTIFY formatChanged)
 public:
-    using QObject::QObject;
+    explicit ProductDetailRules(QObject *parent = nullptr);
+    int formatRevision() const { return m_formatRevision; }
     Q_INVOKABLE QVariantList itemsByPrice(const QVariantList &items) const { return ProductDetail::itemsByPrice(items); }
     Q_INVOKABLE QString rangePrice(const QVariantMap &entry) const { return ProductDetail::rangePrice(entry); }
     Q_INVOKABLE QString wholeQuantity(double value) const { return ProductDetail::wholeQuantity(value); }
@@ -45,4 +48,10 @@ public:
     // Asks the system whether it can open the address and opens it; when it cannot, the failure
     // "Could not launch <address>" goes to the log only. Returns whether it was opened.
     Q_INVOKABLE bool openLink(const QString &address) const;
+
+signals:
+    void formatChanged();
+
+private:
+    int m_formatRevision = 0;
 };

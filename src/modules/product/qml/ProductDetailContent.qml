@@ -30,11 +30,16 @@ Item {
     readonly property var firstItem: items.length > 0 ? items[0] : null
     // The first item as stored (the information rows read it, before the price order).
     readonly property var storedFirstItem: entry.products && entry.products.length > 0 ? entry.products[0] : null
-    readonly property string priceText: ProductDetailRules.rangePrice(entry)
+    readonly property string priceText: formatRevision >= 0 ? ProductDetailRules.rangePrice(entry) : ""
     readonly property string imageUrl: ProductDetailRules.imageUrl(entry)
     readonly property color stockOrange: "#E57D1E"
 
-    function money(amount) { return KitRules.money(Number(amount || 0), KitRules.currencySymbol(), KitRules.roundDigits()) }
+    // Read again when the company's currency or rounding digits arrive.
+    readonly property int formatRevision: ProductDetailRules.formatRevision
+    function money(amount) {
+        formatRevision
+        return KitRules.money(Number(amount || 0), KitRules.currencySymbol(), KitRules.roundDigits())
+    }
     function orDash(text) { return text && text !== "" ? text : "-" }
     function onHand(item) { return item && item.quantity ? Number(item.quantity.on_hand || 0) : 0 }
     function unitOf(holder) { return holder && holder.unit ? holder.unit : ({}) }
