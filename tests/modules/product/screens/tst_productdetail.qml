@@ -250,6 +250,14 @@ Item {
             compare(Harness.navigatorDepth() - before, data.opened)
         }
 
+        function test_moneyFollowsTheCompanyCurrency() {
+            const view = createTemporaryObject(content, root, { product: {
+                name: "Tea", products: [item("i1", "Tea L", 20000, 1), item("i2", "Tea S", 15000, 1)] } })
+            Harness.storeCurrency("IDR", "Rp")
+            tryVerify(() => Find.named(view, "itemPrice").text.startsWith("Rp "))
+            verify(Find.named(Find.named(view, "rowPrice"), "expandedValue").text.startsWith("Rp "))
+        }
+
         Component { id: spyComponent; SignalSpy {} }
     }
 }

@@ -1,5 +1,6 @@
 // The product detail, stock sheet and products screen (tst_*.qml beside this file), offscreen,
 // against fake controllers written in QML; the system's link opening is recorded here.
+#include "core/gfunction/companyformat.h"
 #include "core/gfunction/gfunction.h"
 #include "core/lang.h"
 #include "core/preferences.h"
@@ -52,6 +53,13 @@ public:
     Q_INVOKABLE int navigatorDepth() const { return Navigator::instance().depth(); }
     Q_INVOKABLE void resetNavigator() const { Navigator::instance().reset(); }
     Q_INVOKABLE void setDesktop(bool on) const { Device::instance()->setDesktopSystem(on); }
+    // The company's currency as the company choice stores it; the format helpers read it later.
+    Q_INVOKABLE void storeCurrency(const QString &code, const QString &symbol) const
+    {
+        Preferences::instance()->setString(QStringLiteral("currency"),
+                                           QStringLiteral(R"({"code":"%1","symbol":"%2"})").arg(code, symbol));
+        GFunction::cmpc()->getCurrency();
+    }
 };
 
 class Setup : public QObject
