@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -69,3 +70,15 @@ std::optional<QUrl> Platform::initialLink()
 }
 
 void Platform::listenForLinks(std::function<void(const QUrl &)>) {}
+
+bool Platform::canLaunchUrl(const QUrl &url)
+{
+    static const QStringList opened{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
+                                    QStringLiteral("tel"), QStringLiteral("file")};
+    return url.isValid() && opened.contains(url.scheme().toLower());
+}
+
+bool Platform::launchUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}

@@ -35,6 +35,9 @@ public:
     virtual std::optional<QUrl> initialLink();
     // Every incoming link from now on, for the life of the process.
     virtual void listenForLinks(std::function<void(const QUrl &link)> onLink);
+    // Whether the system has something that opens the address, and opening it there.
+    virtual bool canLaunchUrl(const QUrl &url);
+    virtual bool launchUrl(const QUrl &url);
 
     static Platform *instance();
     // Not owned; nullptr restores the system's own.

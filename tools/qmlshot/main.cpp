@@ -17,6 +17,7 @@
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_ProductPlugin)
 
 int main(int argc, char *argv[])
 {

@@ -1,13 +1,47 @@
 #include "modules/product/productroutes.h"
 
+#include "core/container.h"
+#include "core/controllers/modulesglobalcontroller.h"
+#include "modules/product/controllers/inventorystockcontroller.h"
 #include "modules/product/controllers/productscontroller.h"
+#include "modules/product/controllers/sellingpricescontroller.h"
+#include "modules/product/productlistactions.h"
+#include "modules/product/productpicker.h"
+#include "modules/product/productsscreen.h"
+#include "modules/standins/productcategoriescontroller.h"
+#include "modules/standins/promodatacontroller.h"
+#include "modules/standins/orderscontroller.h"
 #include "ui/navigation/navigator.h"
+#include "ui/navigation/routes.h"
 
 #include <QUrl>
 
 void registerProductRoutes(Navigator &navigator)
 {
+    const auto page = [](const char *file) {
+        return QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Product/") + QLatin1String(file));
+    };
     ProductsController::attachDownloads();
+    // The screens share the registered products controller (one is registered when none is).
+    navigator.addRoute(Routes::products, page("ProductsView.qml"), [](const QVariant &) {
+        Container &c = Container::instance();
+        ProductsController::to();
+        c.findOrPut<OrdersController>();
+        c.findOrPut<ModulesGlobalController>()->setIsOnScroll(false);
+        c.findOrPut<ProductsScreen>();
+        // What the product list reads and calls.
+        SellingPricesController::to();
+        c.findOrPut<ProductCategoriesController>();
+        c.findOrPut<ProductDiscountController>();
+        c.findOrPut<ProductPicker>();
+        c.findOrPut<ProductListActions>();
+    });
+    // The detail page reads the items' prices; its stock sheet the stock by warehouse.
+    navigator.addRoute(Routes::productProductDetailView, page("ProductDetailView.qml"), [](const QVariant &) {
+        ProductsController::to();
+        SellingPricesController::to();
+        InventoryStockController::to();
+    });
     // The import screen starts without the rows of an earlier file.
     navigator.addRoute(QStringLiteral("/product/products_import"),
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Product/ProductsImportPage.qml")),

@@ -1,0 +1,91 @@
+// The product detail, stock sheet and products screen (tst_*.qml beside this file), offscreen,
+// against fake controllers written in QML; the system's link opening is recorded here.
+#include "core/gfunction/companyformat.h"
+#include "core/gfunction/gfunction.h"
+#include "core/lang.h"
+#include "core/preferences.h"
+#include "platform/platform.h"
+#include "store/dbprovider.h"
+#include "ui/helpers/bridges.h"
+#include "ui/helpers/keyboardshortcuts.h"
+#include "ui/navigation/navigator.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_ProductPlugin)
+
+// The system side of opening links: what was asked, and whether it may open.
+class RecordingPlatform : public Platform
+{
+public:
+    bool canLaunch = true;
+    QStringList launched;
+    bool canLaunchUrl(const QUrl &) override { return canLaunch; }
+    bool launchUrl(const QUrl &url) override
+    {
+        launched << url.toString();
+        return true;
+    }
+};
+
+// What the test cases drive outside QML.
+class Harness : public QObject
+{
+    Q_OBJECT
+public:
+    RecordingPlatform platform;
+
+    Q_INVOKABLE QString currency(double amount) const { return GFunction::formatCurrency(amount); }
+    Q_INVOKABLE void press(int key) const
+    {
+        RawKeyboard::instance()->handleKey(true, key, false);
+        RawKeyboard::instance()->handleKey(false, key, false);
+    }
+    Q_INVOKABLE void setCanLaunch(bool on) { platform.canLaunch = on; }
+    Q_INVOKABLE QStringList launched() const { return platform.launched; }
+    Q_INVOKABLE void clearLaunched() { platform.launched.clear(); }
+    Q_INVOKABLE int navigatorDepth() const { return Navigator::instance().depth(); }
+    Q_INVOKABLE void resetNavigator() const { Navigator::instance().reset(); }
+    Q_INVOKABLE void setDesktop(bool on) const { Device::instance()->setDesktopSystem(on); }
+    // The company's currency as the company choice stores it; the format helpers read it later.
+    Q_INVOKABLE void storeCurrency(const QString &code, const QString &symbol) const
+    {
+        Preferences::instance()->setString(QStringLiteral("currency"),
+                                           QStringLiteral(R"({"code":"%1","symbol":"%2"})").arg(code, symbol));
+        GFunction::cmpc()->getCurrency();
+    }
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    Harness m_harness;
+public slots:
+    void applicationAvailable()
+    {
+        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
+        DBProvider::setDatabaseFolder(m_dir.path());
+        Lang::instance()->setLanguage(QStringLiteral("en"));
+        Platform::setInstance(&m_harness.platform);
+        Navigator::instance().addRoute(QStringLiteral("/home"), QUrl(QStringLiteral("qrc:/none.qml")));
+    }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("Harness"), &m_harness);
+        Device::instance()->setDesktopSystem(true);
+        Device::instance()->setOs(QStringLiteral("linux"));
+        Device::instance()->setWindowSize(1280, 800);
+    }
+    void cleanupTestCase() { Platform::setInstance(nullptr); }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(productscreens, Setup)
+#include "tst_productscreens.moc"
