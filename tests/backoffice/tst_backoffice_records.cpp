@@ -573,12 +573,13 @@ void TestBackOfficeRecords::demoData()
         QVERIFY(!product.value("unit").toObject().value("name").toString().isEmpty());
         QCOMPARE(product.value("is_add_on"), QJsonValue(false));
         QVERIFY(product.value("selling_taxes").isArray());
-        const QJsonArray variants = product.value("variants").toArray();
-        QVERIFY(!variants.isEmpty());
-        for (const QJsonValue &variant : variants) {
-            QVERIFY(variant.toObject().value("selling_price").toDouble() > 0);
-            QVERIFY(variant.toObject().contains("barcode"));
-            QVERIFY(variant.toObject().value("quantity").toObject().contains("available"));
+        // Every entry sells at least one item, priced, with a barcode and a stock figure.
+        const QJsonArray items = product.value("products").toArray();
+        QVERIFY(!items.isEmpty());
+        for (const QJsonValue &item : items) {
+            QVERIFY(item.toObject().value("unit_price").toDouble() > 0);
+            QVERIFY(item.toObject().contains("barcode"));
+            QVERIFY(item.toObject().value("quantity").toObject().contains("available"));
         }
     }
     QCOMPARE(list(QStringLiteral("/departments")).size(), 2);

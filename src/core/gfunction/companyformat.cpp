@@ -23,6 +23,12 @@ CompanyFormat *CompanyFormat::current()
     return Container::instance().findOrPut<CompanyFormat>(true);
 }
 
+CompanyFormat *CompanyFormat::changes()
+{
+    static CompanyFormat hub;
+    return &hub;
+}
+
 void CompanyFormat::setSource(std::function<CompanyFormat *()> s)
 {
     source() = std::move(s);
@@ -66,6 +72,7 @@ void CompanyFormat::loadCurrency()
     m_currencyCode = *code;
     m_currencySymbol = *symbol;
     emit currencyChanged();
+    emit changes()->moneyFormatChanged();
 }
 
 void CompanyFormat::getDecimalSeparator()
@@ -118,4 +125,5 @@ void CompanyFormat::getRoundDigit()
         return;
     m_roundDigit = value;
     emit roundDigitChanged();
+    emit changes()->moneyFormatChanged();
 }

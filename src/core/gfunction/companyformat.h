@@ -26,6 +26,9 @@ public:
     // controller as the source; without one, a format of its own is registered for the process.
     static CompanyFormat *current();
     static void setSource(std::function<CompanyFormat *()> source);
+    // Announces moneyFormatChanged whenever the currency or rounding of any format changes: the
+    // current format may be replaced, so screens that draw money listen here.
+    static CompanyFormat *changes();
 
     QString currencyCode() const { return m_currencyCode; }
     QString currencySymbol() const { return m_currencySymbol; }
@@ -52,6 +55,8 @@ signals:
     void roundDigitChanged();
     void decimalSeparatorChanged();
     void finalDiscountChanged();
+    // Emitted by changes() only.
+    void moneyFormatChanged();
 
 private:
     void loadCurrency();

@@ -102,8 +102,7 @@ ProductDetailRules::ProductDetailRules(QObject *parent)
         ++m_formatRevision;
         emit formatChanged();
     };
-    connect(format, &CompanyFormat::currencyChanged, this, bump);
-    connect(format, &CompanyFormat::roundDigitChanged, this, bump);
+    connect(CompanyFormat::changes(), &CompanyFormat::moneyFormatChanged, this, bump);
     // The stored currency is read once the event loop runs; its arrival bumps the revision.
     format->getCurrency();
 }

@@ -1,4 +1,6 @@
 #include "modules/product/controllers/productscontroller.h"
+
+#include "core/gfunction/companyformat.h"
 #include "modules/product/controllers/sellingpricescontroller.h"
 
 #include "core/config.h"
@@ -100,6 +102,8 @@ ProductsController::ProductsController(QObject *parent)
     , m_isListView(PlatformType::isDesktop())
     , m_categoryText(allCategoryText())
 {
+    // Prices are drawn in the company's currency, which may arrive after the first rows.
+    connect(CompanyFormat::changes(), &CompanyFormat::moneyFormatChanged, this, &ProductsController::productListChanged);
 }
 
 ProductsController::~ProductsController() = default;

@@ -15,8 +15,10 @@ Item {
         const cats = categoriesController ? (desktop ? categoriesController.categoriesWithAll : categoriesController.categories) : []
         const out = desktop ? [] : [{ id: "", name: Tr.t("all"), isAllChip: true }]
         for (let i = 0; i < cats.length; ++i) {
-            if (cats[i].is_add_on !== true)
-                out.push(cats[i])
+            if (cats[i].is_add_on === true)
+                continue
+            // The all-categories entry is named in the language shown now, not the one of its read.
+            out.push(cats[i].id ? cats[i] : Object.assign({}, cats[i], { name: Tr.t("all") + " " + Tr.t("category") }))
         }
         return out
     }
