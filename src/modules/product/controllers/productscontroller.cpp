@@ -108,6 +108,11 @@ ProductsController::ProductsController(QObject *parent)
 
 ProductsController::~ProductsController() = default;
 
+QString ProductsController::categoryText() const
+{
+    return m_selectedCategoryId.isEmpty() ? allCategoryText() : m_categoryText;
+}
+
 ProductsController &ProductsController::to()
 {
     return *Container::instance().findOrPut<ProductsController>();

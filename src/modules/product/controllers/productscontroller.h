@@ -172,7 +172,8 @@ public:
     int totalCount() const { return m_totalCount; }
     int page() const { return m_page; }
     QString selectedCategoryId() const { return m_selectedCategoryId; }
-    QString categoryText() const { return m_categoryText; }
+    // All categories are named in the language shown now.
+    QString categoryText() const;
     QString searchText() const { return m_searchText; }
     // A change reloads page 1 with the text as the search, then stores it as the search value.
     void setSearchText(const QString &text);

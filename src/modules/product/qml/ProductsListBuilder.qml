@@ -41,6 +41,21 @@ FocusScope {
     // The search field shown: the header's in portrait, the list's own in landscape.
     readonly property Item searchInput: landscape ? list.searchField : headerSearch
 
+    // A page that does not fill the view gives nothing to scroll, so the next page is asked at once;
+    // once per number of rows held, so pages that the filters empty do not ask forever. (The grid
+    // keeps one pixel to pull for a refresh.)
+    property int filledAt: -1
+    function fillView() {
+        const view = list.scroller
+        if (heldCount < filledAt)
+            filledAt = -1
+        if (view && heldCount > 0 && heldCount !== filledAt && view.contentHeight <= view.height + 1 && !ctl.isLoading
+                && !ctl.isLoadingMore && ctl.totalCount > heldCount) {
+            filledAt = heldCount
+            loadMore()
+        }
+    }
+
     function entryAt(index) {
         return revision >= 0 && index >= 0 && index < heldCount ? ctl.listedProducts.get(index) : null
     }
@@ -75,6 +90,7 @@ FocusScope {
     // position back where the user was.
     property real keptY: -1
     onHeldCountChanged: {
+        Qt.callLater(fillView)
         if (keptY < 0)
             return
         const y = keptY
@@ -245,7 +261,7 @@ FocusScope {
     }
     Connections {
         target: root.ctl
-        function onProductListChanged() { root.revision++ }
+        function onProductListChanged() { root.revision++; Qt.callLater(root.fillView) }
     }
     Connections {
         target: root.acts
@@ -381,7 +397,7 @@ FocusScope {
                 itemCount: root.heldCount
                 showSearch: root.landscape
                 hintSearch: Tr.t("search") + " " + Tr.t("product")
-                filterText: root.ctl ? root.ctl.categoryText : ""
+                filterText: root.ctl ? (root.ctl.selectedCategoryId ? root.ctl.categoryText : Tr.t("all") + " " + Tr.t("category")) : ""
                 showTextInputFilter: !root.desktop && root.landscape
                 switchList: root.desktop ? true : (root.ctl ? root.ctl.isListView : true)
                 showSwitch: !root.desktop && root.landscape

@@ -45,6 +45,14 @@ Item {
             waitForRendering(list)
             return list
         }
+        // The list over a controller made by the test.
+        function openListWith(ctl) {
+            Harness.reset("desktop", 1280, 800)
+            const cats = createTemporaryObject(fakeCategories, root, { categories: [] })
+            const list = createTemporaryObject(listView, root, { controller: ctl, categoriesController: cats })
+            waitForRendering(list)
+            return list
+        }
         function press(key) {
             keyClick(key)
             wait(0)
@@ -219,6 +227,21 @@ Item {
             list.containerList.refresh()
             compare(ctl.count("load"), 2)
             compare(Harness.downloads(), ["product_catalogs", "product_catalogs"])
+        }
+
+        // Rows that leave part of the view empty give nothing to scroll: the next page is asked
+        // at once while more rows exist, and not once all are held.
+        function test_shortPageAsksTheNext_data() {
+            return [{ tag: "more exist", held: 3, total: 12, asked: 1 }, { tag: "all held", held: 3, total: 3, asked: 0 }]
+        }
+        function test_shortPageAsksTheNext(data) {
+            const ctl = createTemporaryObject(fakeController, root, { entries: [] })
+            ctl.totalCount = data.total
+            const list = openListWith(ctl)
+            ctl.entries = F.numbered(data.held)
+            tryVerify(() => ctl.count("more") === data.asked, 1000, "asked " + ctl.count("more"))
+            wait(50)
+            compare(ctl.count("more"), data.asked)
         }
 
         // The next page is appended under the rows the user scrolled to.
