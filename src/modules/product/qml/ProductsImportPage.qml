@@ -7,6 +7,7 @@ ProductsImportView {
     id: page
     objectName: "productsImportPage"
     readonly property var c: Controllers.get("ProductsController")
+    readonly property alias fileDialog: fileDialog
 
     rows: c.csvRows
     importing: c.isImporting

@@ -74,5 +74,15 @@ Item {
             compare(c.csvObjects[0].unit.id, "u-cup")
             compare(c.csvObjects[0].code, "007")
         }
+
+        // The file picker opens in the page (its folder list needs its own QML module installed).
+        function test_pickerOpens() {
+            const screen = createTemporaryObject(page, root)
+            mouseClick(Find.named(screen, "pickFileButton"))
+            const dialog = screen.fileDialog
+            tryCompare(dialog, "visible", true)
+            dialog.reject()
+            tryCompare(dialog, "visible", false)
+        }
     }
 }
