@@ -9,6 +9,11 @@
 #include "ui/helpers/bridges.h"
 #include "ui/helpers/keyboardshortcuts.h"
 #include "ui/navigation/navigator.h"
+#include "modules/product/productroutes.h"
+#include "records/product/product.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -52,6 +57,25 @@ public:
     Q_INVOKABLE void clearLaunched() { platform.launched.clear(); }
     Q_INVOKABLE int navigatorDepth() const { return Navigator::instance().depth(); }
     Q_INVOKABLE void resetNavigator() const { Navigator::instance().reset(); }
+    // Opens the route as the navigator does, its registrations first (the page is built by the test).
+    Q_INVOKABLE void open(const QString &route, const QVariant &argument) const
+    {
+        Navigator::instance().clearAndPush(route, argument);
+    }
+    // n catalogue entries "Produk 01", ... in the local store, one item each at 1000 x its number.
+    Q_INVOKABLE void seedEntries(int n) const
+    {
+        for (int i = 1; i <= n; ++i) {
+            const QString two = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+            const QJsonObject item{{"id", "i-" + two}, {"code", "P" + two}, {"name", "Produk " + two},
+                                   {"unit_price", 1000.0 * i}, {"is_active", true}, {"status", "available"},
+                                   {"quantity", QJsonObject{{"on_hand", 5}}},
+                                   {"unit", QJsonObject{{"id", "u-pcs"}, {"name", "pcs"}, {"code", "pcs"}}}};
+            const QJsonObject entry{{"id", "e-" + two}, {"code", "P" + two}, {"name", "Produk " + two},
+                                    {"status", "available"}, {"products", QJsonArray{item}}};
+            DBProvider::db().productAdd(Product::fromJson(entry));
+        }
+    }
     Q_INVOKABLE void setDesktop(bool on) const { Device::instance()->setDesktopSystem(on); }
     // The company's currency as the company choice stores it; the format helpers read it later.
     Q_INVOKABLE void storeCurrency(const QString &code, const QString &symbol) const
@@ -75,6 +99,7 @@ public slots:
         Lang::instance()->setLanguage(QStringLiteral("en"));
         Platform::setInstance(&m_harness.platform);
         Navigator::instance().addRoute(QStringLiteral("/home"), QUrl(QStringLiteral("qrc:/none.qml")));
+        registerProductRoutes(Navigator::instance());
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
