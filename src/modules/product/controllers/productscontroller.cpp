@@ -253,10 +253,7 @@ void ProductsController::setSearchText(const QString &text)
 
 void ProductsController::setCategorySearchText(const QString &text)
 {
-    if (text == m_categorySearchText)
-        return;
-    m_categorySearchText = text;
-    emit productListChanged();
+    assign(m_categorySearchText, text);
 }
 
 void ProductsController::setCategory(const QVariant &category)
@@ -615,66 +612,42 @@ QString ProductsController::imageSource(const QVariantMap &product)
 
 void ProductsController::setListView(bool on)
 {
-    if (on == m_isListView)
-        return;
-    m_isListView = on;
-    emit productListChanged();
+    assign(m_isListView, on);
 }
 
 void ProductsController::setHighlightIndex(int index)
 {
-    if (index == m_highlightIndex)
-        return;
-    m_highlightIndex = index;
-    emit productListChanged();
+    assign(m_highlightIndex, index);
 }
 
 void ProductsController::setCategoryHighlightIndex(int index)
 {
-    if (index == m_categoryHighlightIndex)
-        return;
-    m_categoryHighlightIndex = index;
-    emit productListChanged();
+    assign(m_categoryHighlightIndex, index);
 }
 
 void ProductsController::setKeyboardNavigation(bool on)
 {
-    if (on == m_isKeyboardNavigation)
-        return;
-    m_isKeyboardNavigation = on;
-    emit productListChanged();
+    assign(m_isKeyboardNavigation, on);
 }
 
 void ProductsController::setCategoryNavigation(bool on)
 {
-    if (on == m_isCategoryNavigation)
-        return;
-    m_isCategoryNavigation = on;
-    emit productListChanged();
+    assign(m_isCategoryNavigation, on);
 }
 
 void ProductsController::setStartSelling(bool on)
 {
-    if (on == m_isStartSelling)
-        return;
-    m_isStartSelling = on;
-    emit productListChanged();
+    assign(m_isStartSelling, on);
 }
 
 void ProductsController::setRouteArguments(const QVariantMap &arguments)
 {
-    if (arguments == m_routeArguments)
-        return;
-    m_routeArguments = arguments;
-    emit productListChanged();
+    assign(m_routeArguments, arguments);
 }
 
 void ProductsController::setDetailProduct(const QVariantMap &product)
 {
-    if (product == m_detailProduct)
-        return;
-    m_detailProduct = product;
-    emit productListChanged();
+    assign(m_detailProduct, product);
 }
 
 // --- the download keeps the open list in step

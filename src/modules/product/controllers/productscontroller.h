@@ -208,6 +208,15 @@ signals:
     void productsTableImportChanged();
 
 private:
+    // Sets a view member and announces "product_list" when it changed.
+    template<class T>
+    void assign(T &member, const T &value)
+    {
+        if (member == value)
+            return;
+        member = value;
+        emit productListChanged();
+    }
     QueryParam localQuery(int page, const QString &search, bool withCategory) const;
     QList<Product> pageFilters(QList<Product> rows) const;
     // The listed entry of the map's id, or the map read as an entry (kept in scratch).
