@@ -378,6 +378,8 @@ int DBProvider::accountEdit(const Account &a)
 QList<Account> DBProvider::accountList(const QueryParam &param)
 {
     Where w;
+    // An account the server deleted keeps its row with the stamp; it is no longer offered.
+    w.add(QStringLiteral("deleted_at IS NULL"));
     w.addFilter(param);
     w.addSearch(param, {QStringLiteral("name"), QStringLiteral("code")});
     QList<Account> out;
@@ -395,7 +397,7 @@ QList<Account> DBProvider::accountList(const QueryParam &param)
 
 qint64 DBProvider::getTotalAccountCount()
 {
-    return count(QStringLiteral("SELECT COUNT(*) FROM accounts"));
+    return count(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE deleted_at IS NULL"));
 }
 
 // ---------------------------------------------------------------- taxes
@@ -414,13 +416,48 @@ int DBProvider::taxEdit(const Tax &t)
         .numRowsAffected();
 }
 
-QList<Tax> DBProvider::taxList(const QueryParam &param)
+namespace {
+// The live taxes a query lists; the list and its count share it.
+Where taxWhere(const QueryParam &param)
 {
-    qCDebug(lcLocalDb) << "SEARCH " << param.search.value_or(QString());
     Where w;
     w.add(QStringLiteral("deleted_at IS NULL"));
     w.addFilter(param);
     w.addSearch(param, {QStringLiteral("name"), QStringLiteral("code")});
+    return w;
+}
+
+// The live warehouses a query lists; the list and its count share it.
+Where warehouseWhere(const QueryParam &param)
+{
+    Where w;
+    // A warehouse the server deleted keeps its row with the stamp; it is no longer offered.
+    w.add(QStringLiteral("deleted_at IS NULL"));
+    // The filter is not used here; a search of blanks is searched for as typed.
+    if (param.search && !param.search->isEmpty())
+        w.addSearchText(*param.search, {QStringLiteral("name"), QStringLiteral("code")});
+    return w;
+}
+} // namespace
+
+qint64 DBProvider::taxListCount(const QueryParam &param)
+{
+    const Where w = taxWhere(param);
+    const QList<QJsonObject> rows = select(QStringLiteral("SELECT COUNT(*) AS n FROM taxes") + w.sql(), w.args);
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("n")).toInteger();
+}
+
+qint64 DBProvider::warehouseListCount(const QueryParam &param)
+{
+    const Where w = warehouseWhere(param);
+    const QList<QJsonObject> rows = select(QStringLiteral("SELECT COUNT(*) AS n FROM warehouses") + w.sql(), w.args);
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("n")).toInteger();
+}
+
+QList<Tax> DBProvider::taxList(const QueryParam &param)
+{
+    qCDebug(lcLocalDb) << "SEARCH " << param.search.value_or(QString());
+    const Where w = taxWhere(param);
     QVariantList args = w.args;
     QList<Tax> out;
     for (const QJsonObject &row : select(QStringLiteral("SELECT * FROM taxes") + w.sql() +
@@ -460,10 +497,7 @@ int DBProvider::warehouseEdit(const Warehouse &w)
 
 QList<Warehouse> DBProvider::warehouseList(const QueryParam &param)
 {
-    Where w;
-    // The filter is not used here; a search of blanks is searched for as typed.
-    if (param.search && !param.search->isEmpty())
-        w.addSearchText(*param.search, {QStringLiteral("name"), QStringLiteral("code")});
+    const Where w = warehouseWhere(param);
     QVariantList args = w.args;
     QList<Warehouse> out;
     for (const QJsonObject &row : select(QStringLiteral("SELECT * FROM warehouses") + w.sql() +
@@ -478,7 +512,7 @@ QList<Warehouse> DBProvider::warehouseList(const QueryParam &param)
 
 qint64 DBProvider::getTotalWarehouseCount()
 {
-    return count(QStringLiteral("SELECT COUNT(*) FROM warehouses"));
+    return count(QStringLiteral("SELECT COUNT(*) FROM warehouses WHERE deleted_at IS NULL"));
 }
 
 // ---------------------------------------------------------------- payment methods

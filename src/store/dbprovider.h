@@ -248,6 +248,8 @@ public:
     bool taxAvailable() { return available(SyncedTables::taxes); }
     QList<Tax> taxList(const QueryParam &param);
     qint64 getTotalTaxCount();
+    // The rows taxList gives for the query over all its pages.
+    qint64 taxListCount(const QueryParam &param);
 
     // --- warehouses
     void warehouseAdd(const Warehouse &warehouse);
@@ -258,6 +260,8 @@ public:
     bool warehouseAvailable() { return available(SyncedTables::warehouses); }
     QList<Warehouse> warehouseList(const QueryParam &param);
     qint64 getTotalWarehouseCount();
+    // The rows warehouseList gives for the query over all its pages.
+    qint64 warehouseListCount(const QueryParam &param);
 
     // --- payment methods (created and updated stamps are required)
     void addPaymentMethods(const PaymentMethodCore &method);
