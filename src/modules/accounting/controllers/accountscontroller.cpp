@@ -198,7 +198,6 @@ QCoro::Task<> AccountsController::addData(QString name)
 QCoro::Task<> AccountsController::editData(QString name, QString id, QString code)
 {
     QPointer<AccountsController> self(this);
-    setSaving(true);
     Account account;
     // A bank account stays a bank account and keeps its alias; one we never saw goes as created.
     if (const std::optional<Account> known = knownAccount(id)) {
@@ -213,6 +212,7 @@ QCoro::Task<> AccountsController::editData(QString name, QString id, QString cod
     account.isActive = m_isActive;
     account.reason = QStringLiteral("Update from NeltoVEMO");
     account.subclassification = chosenSubClassification();
+    setSaving(true);
     try {
         co_await m_repository.edit(account);
     } catch (...) {
