@@ -1,0 +1,102 @@
+#pragma once
+
+#include "modules/product-attributes/repositories/variantrepository.h"
+#include "records/product/product.h"
+#include "records/variant/variant.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+// The variant list, the choice of options for a product, the variations generated from it with
+// their prices, and their hand-over to the product form. One instance serves every variant screen
+// of a flow (the container's first one).
+class VariantController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY variantListChanged)
+    Q_PROPERTY(bool isLoadMore READ isLoadMore NOTIFY variantListChanged)
+    Q_PROPERTY(bool isEdit READ isEdit NOTIFY variantCreateFormChanged)
+
+public:
+    explicit VariantController(QObject *parent = nullptr);
+    static VariantController &to();
+
+    // --- the type list ---
+    QCoro::Task<> get(QueryParam param);
+    QCoro::Task<> loadmore();
+    // The list screens' query: 20 rows, 10 when searching, types ordered by name.
+    static QueryParam listQuery(const QString &search = QString());
+
+    // --- the option choice ---
+    Q_INVOKABLE void setVariant(const QString &optionId);
+    bool checkOptionExist(const QList<Variant> &options) const;
+    bool checkAllVariant(const QList<Variant> &options) const;
+    void chooseAllVariantByCategory(const QList<Variant> &options, int typeIndex);
+    void removeAllVariant(int typeIndex);
+    void setAllVariant(int typeIndex);
+
+    // --- the variations ---
+    QList<VariantCategory> combineVariant() const;
+    QStringList generateVariation(QList<VariantCategory> types);
+    static QList<QStringList> proccessVariation(const QList<QList<Variant>> &optionLists);
+    void setVariation();
+    void setVariants(const QList<Variation> &stored, const Product &product);
+    void checkInitialVariant(QList<ProductVariantModel> items);
+    Q_INVOKABLE void switchVariant(bool active, int index);
+    Q_INVOKABLE void changeAmountVariant(const QString &text, int index);
+    Q_INVOKABLE void setAllPrice();
+    QString getRangePriceVariant(const QList<SellingPrice> &rows) const;
+    // Closes the variation list with the active variations and their types (two at least).
+    Q_INVOKABLE void applyVariant();
+    static QVariantMap variantResult(const QList<VariationForm> &active, const QList<VariantCategory> &types);
+
+    // --- the type form ---
+    void setFormField(const VariantCategory &type);
+
+    bool isLoading() const { return m_isLoading; }
+    bool isLoadMore() const { return m_isLoadMore; }
+    bool isEdit() const { return m_isEdit; }
+
+    VariantRepository &repository() { return m_repository; }
+    VariantCategories variantCategories;
+    std::optional<VariantCategory> editedCategory;
+    QStringList selectedOptionIds;
+    QList<VariationForm> variationForms;
+    QList<VariantCategory> categoryVariant;
+    QList<VariantCategory> createdCategories;
+    QList<Variant> optionDrafts{Variant{}};
+    QList<SellingPrice> sellingPrices; // multi-price rows for all variations
+    QList<SellingPrice> formSellingPrices;
+    QList<ProductVariantModel> productItems;
+    Product product;
+    QString productName;
+    double standardPrice = 0;
+
+    // Texts of the form fields the screens bind; the price lists run index for index with variationForms.
+    QStringList variationPriceFields{QString()};
+    QStringList multiPriceVariation{QString()};
+    QStringList optionNameFields{QString()};
+    QString allPriceField;
+    QString allPriceRangeField;
+    QString typeNameField;
+    QString standardPriceField;
+
+    // Delay before stored items are matched to fresh variations.
+    static constexpr int kMatchDelayMs = 600;
+
+signals:
+    void variantListChanged();
+    void variantCreateFormChanged();
+    // The variation list closes with this result.
+    void variantApplied(const QVariantMap &result);
+
+private:
+    void applyItemMatches(const QList<ProductVariantModel> &items);
+
+    VariantRepository m_repository;
+    bool m_isLoading = false;
+    bool m_isLoadMore = false;
+    bool m_isEdit = false;
+};
