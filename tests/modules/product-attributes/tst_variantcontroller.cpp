@@ -172,7 +172,7 @@ private slots:
         c.productItems = {item("i-1", 12000, {{"Size", "Small"}, {"Colour", "Red"}}, 2),
                           item("i-2", 13000, {{"Size", "large"}, {"Colour", "Red"}}),
                           item("i-3", 14000, {{"Colour", "Red"}, {"Size", "Large"}})};
-        for (const QString &id : {"Size-Small", "Size-Large", "Colour-Red"})
+        for (const char *id : {"Size-Small", "Size-Large", "Colour-Red"})
             c.setVariant(id);
         c.setVariation();
         QCOMPARE(namesOf(c.variationForms), (QStringList{"Red, Small", "Red, Large"}));

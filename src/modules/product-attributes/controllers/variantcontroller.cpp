@@ -2,7 +2,9 @@
 
 #include "core/clock.h"
 #include "core/container.h"
+#include "core/detached.h"
 #include "core/gfunction/gfunction.h"
+#include "core/lang.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
 
@@ -436,4 +438,215 @@ void VariantController::setFormField(const VariantCategory &type)
         optionDrafts.append(Variant::fromJson(o.toJson()));
     }
     emit variantCreateFormChanged();
+}
+
+QString VariantController::optionCode(const QString &name)
+{
+    return name + QLatin1Char('-') + GFunction::getRandomCode().toUpper();
+}
+
+bool VariantController::validateTypeForm() const
+{
+    if (typeNameField.trimmed().isEmpty())
+        return false;
+    return std::none_of(optionNameFields.begin(), optionNameFields.end(),
+                        [](const QString &f) { return f.trimmed().isEmpty(); });
+}
+
+void VariantController::onAdd()
+{
+    if (validateTypeForm())
+        addTextField();
+}
+
+void VariantController::addTextField()
+{
+    optionDrafts.append(Variant{});
+    optionNameFields.append(QString());
+    emit variantCreateFormChanged();
+}
+
+void VariantController::deleteField(int index)
+{
+    if (index < 0 || index >= optionDrafts.size())
+        return;
+    optionDrafts.removeAt(index);
+    if (index < optionNameFields.size())
+        optionNameFields.removeAt(index);
+    emit variantCreateFormChanged();
+}
+
+void VariantController::changeNameVariant(const QString &text, int index)
+{
+    if (index < 0 || index >= optionDrafts.size())
+        return;
+    optionDrafts[index].name = text;
+    if (index < optionNameFields.size())
+        optionNameFields[index] = text;
+    emit variantCreateFormChanged();
+}
+
+QCoro::Task<> VariantController::onSave()
+{
+    if (!validateTypeForm()) {
+        m_autovalidate = true;
+        emit variantCreateFormChanged();
+        co_return;
+    }
+    if (m_isEdit)
+        co_await updateVariant();
+    else
+        co_await createVariant();
+}
+
+QCoro::Task<> VariantController::createVariant()
+{
+    QPointer<VariantController> self(this);
+    co_await createCategory();
+    if (self)
+        onBack();
+}
+
+QCoro::Task<QList<VariantCategory>> VariantController::createCategory()
+{
+    QPointer<VariantController> self(this);
+    m_isSaving = true;
+    emit variantCreateFormChanged();
+    QList<VariantForm> options;
+    for (Variant &draft : optionDrafts) {
+        draft.code = optionCode(draft.name);
+        options.append(VariantForm::fromJson(draft.toJson()));
+    }
+    const VariantCategoryForm form(typeNameField, options);
+    VariantCategory created;
+    try {
+        created = co_await m_repository.createCategory(form);
+    } catch (...) {
+        if (self) {
+            m_isSaving = false;
+            emit variantListChanged();
+            emit variantCreateFormChanged();
+        }
+        throw;
+    }
+    if (!self)
+        co_return QList<VariantCategory>();
+    created.isNewData = true;
+    for (const Variant &o : created.options)
+        setVariant(o.id);
+    createdCategories.append(created);
+    QList<VariantCategory> list = createdCategories;
+    for (const VariantCategory &t : variantCategories.results)
+        if (!t.isNewData)
+            list.append(t);
+    variantCategories.results = list;
+    m_isSaving = false;
+    emit variantListChanged();
+    emit variantCreateFormChanged();
+    QList<VariantCategory> all = createdCategories;
+    co_return all;
+}
+
+QCoro::Task<> VariantController::updateVariant()
+{
+    co_await updateCategory(false);
+}
+
+QCoro::Task<> VariantController::updateCategory(bool force)
+{
+    QPointer<VariantController> self(this);
+    m_isSaving = true;
+    emit variantCreateFormChanged();
+    for (Variant &draft : optionDrafts)
+        if (draft.code.isEmpty())
+            draft.code = optionCode(draft.name);
+    VariantCategory edited;
+    edited.id = editedCategory ? editedCategory->id : QString();
+    edited.name = typeNameField;
+    edited.options = optionDrafts;
+    edited.isForceUpdate = force;
+    QString alreadyUsed;
+    try {
+        co_await m_repository.editCategory(edited);
+    } catch (const FailureMessage &e) {
+        if (!self)
+            throw;
+        m_isSaving = false;
+        emit variantListChanged();
+        emit variantCreateFormChanged();
+        if (!e.text().contains(QStringLiteral("already used")))
+            throw;
+        alreadyUsed = e.text();
+    } catch (...) {
+        // The busy flag clears on every failure, or the save button would stay dead.
+        if (self) {
+            m_isSaving = false;
+            emit variantCreateFormChanged();
+        }
+        throw;
+    }
+    if (!self)
+        co_return;
+    if (!alreadyUsed.isEmpty()) {
+        co_await showModalWarning(alreadyUsed);
+        co_return;
+    }
+    m_isSaving = false;
+    emit variantListChanged();
+    emit variantCreateFormChanged();
+    onBack();
+}
+
+QCoro::Task<> VariantController::showModalWarning(QString message)
+{
+    QPointer<VariantController> self(this);
+    const QUrl page(QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/ModalAlertGlobal.qml"));
+    const QVariantMap props{{QStringLiteral("title"), Lang::t(QStringLiteral("attention"))},
+                            {QStringLiteral("message"), message},
+                            {QStringLiteral("cancelText"), Lang::t(QStringLiteral("cancel"))},
+                            {QStringLiteral("confirmText"), Lang::t(QStringLiteral("force_update"))}};
+    const QVariant answer = co_await Navigator::instance().showDialog(page, props);
+    if (self && answer.toBool())
+        co_await updateCategory(true);
+}
+
+bool VariantController::onBack()
+{
+    m_isSaving = false;
+    optionDrafts = {Variant{}};
+    optionNameFields = {QString()};
+    typeNameField.clear();
+    sellingPrices.clear();
+    formSellingPrices.clear();
+    m_isEdit = false;
+    m_autovalidate = false;
+    emit variantCreateFormChanged();
+    Navigator::instance().close();
+    return true;
+}
+
+QCoro::Task<> VariantController::deleteCategory(VariantCategory type)
+{
+    QPointer<VariantController> self(this);
+    try {
+        co_await m_repository.deleteCategory(type.id);
+    } catch (const FailureMessage &e) {
+        if (self) {
+            Navigator::instance().close();
+            SnackbarQueue::instance()->warning(e.text());
+        }
+        throw;
+    }
+    if (!self)
+        co_return;
+    runDetached(get(listQuery()), QStringLiteral("variant list after a deletion"));
+    Navigator::instance().close();
+    SnackbarQueue::instance()->success(QLatin1Char('"') + type.name + QStringLiteral("\" ")
+                                       + Lang::t(QStringLiteral("delete_success")));
+}
+
+void VariantController::setOpenSlideId(const QString &id)
+{
+    m_openSlideId = id;
+    emit variantListChanged();
 }

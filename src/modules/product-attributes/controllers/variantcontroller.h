@@ -18,6 +18,8 @@ class VariantController : public QObject
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY variantListChanged)
     Q_PROPERTY(bool isLoadMore READ isLoadMore NOTIFY variantListChanged)
     Q_PROPERTY(bool isEdit READ isEdit NOTIFY variantCreateFormChanged)
+    Q_PROPERTY(bool isSaving READ isSaving NOTIFY variantCreateFormChanged)
+    Q_PROPERTY(QString openSlideId READ openSlideId NOTIFY variantListChanged)
 
 public:
     explicit VariantController(QObject *parent = nullptr);
@@ -54,10 +56,32 @@ public:
 
     // --- the type form ---
     void setFormField(const VariantCategory &type);
+    // The form is valid when the type and every option row have a name.
+    bool validateTypeForm() const;
+    Q_INVOKABLE void onAdd();
+    Q_INVOKABLE void addTextField();
+    Q_INVOKABLE void deleteField(int index);
+    Q_INVOKABLE void changeNameVariant(const QString &text, int index);
+    QCoro::Task<> onSave();
+    QCoro::Task<> createVariant();
+    QCoro::Task<QList<VariantCategory>> createCategory();
+    QCoro::Task<> updateVariant();
+    // An answer containing "already used" asks whether to force the edit instead of failing.
+    QCoro::Task<> updateCategory(bool force = false);
+    QCoro::Task<> showModalWarning(QString message);
+    // Resets the form to an empty creation and closes the current screen.
+    bool onBack();
+    QCoro::Task<> deleteCategory(VariantCategory type);
+    Q_INVOKABLE void setOpenSlideId(const QString &id);
+    // An option's code: its name, "-" and six upper-case letters or digits.
+    static QString optionCode(const QString &name);
 
     bool isLoading() const { return m_isLoading; }
     bool isLoadMore() const { return m_isLoadMore; }
     bool isEdit() const { return m_isEdit; }
+    bool isSaving() const { return m_isSaving; }
+    bool autovalidate() const { return m_autovalidate; }
+    QString openSlideId() const { return m_openSlideId; }
 
     VariantRepository &repository() { return m_repository; }
     VariantCategories variantCategories;
@@ -99,4 +123,7 @@ private:
     bool m_isLoading = false;
     bool m_isLoadMore = false;
     bool m_isEdit = false;
+    bool m_isSaving = false;
+    bool m_autovalidate = false;
+    QString m_openSlideId;
 };
