@@ -76,6 +76,35 @@ public:
     // An option's code: its name, "-" and six upper-case letters or digits.
     static QString optionCode(const QString &name);
 
+    // --- the multi-price form of a variation (index) or of all variations (none) ---
+    void initialMultiPriceForm(std::optional<int> index = std::nullopt,
+                               std::optional<QList<SellingPrice>> formSellingPrice = std::nullopt);
+    Q_INVOKABLE void addMultiPrice();
+    // A stored row's local copy is deleted only once the product is saved (applyRemovedRows).
+    Q_INVOKABLE void removeMultiPrice(int index);
+    // key: "price_method", "classification", "outlet", "selling_price" or "persen".
+    void onChangeMultiPriceForm(const QString &key, const QJsonValue &value, int index);
+    void calculateMultiPrice(const QString &mode, int index);
+    Q_INVOKABLE void switchVariantMultiPrice(bool on, int index);
+    void onSaveMultiPrice(std::optional<int> index = std::nullopt, bool fromProductForm = false);
+    Q_INVOKABLE void clearAllFormMultiPrice(bool isClearSellingPrice = false);
+    // The product was saved: delete the local copies of the stored rows removed in saved forms.
+    void applyRemovedRows();
+    const QList<SellingPrice> &removedRows() const { return m_removedRows; }
+    // A saved row of the form: the method as type, quantity 1 to 999999999, the default unit and
+    // the company currency.
+    SellingPrice savedRow(const SellingPrice &formRow) const;
+
+    QString priceMethod = QStringLiteral("fixed_price");
+    QString priceMethodField;
+    QString multiPriceNameField;
+    QString multiPriceRangeField;
+    QStringList classificationFields;
+    QStringList outletFields;
+    QStringList rateFields;
+    QStringList priceFields;
+    static const QList<QPair<QString, QString>> priceMethods; // name, type
+
     bool isLoading() const { return m_isLoading; }
     bool isLoadMore() const { return m_isLoadMore; }
     bool isEdit() const { return m_isEdit; }
@@ -112,6 +141,7 @@ public:
 
 signals:
     void variantListChanged();
+    void multiPriceFormChanged();
     void variantCreateFormChanged();
     // The variation list closes with this result.
     void variantApplied(const QVariantMap &result);
@@ -126,4 +156,6 @@ private:
     bool m_isSaving = false;
     bool m_autovalidate = false;
     QString m_openSlideId;
+    QList<SellingPrice> m_formRemovedRows; // removed in the open form
+    QList<SellingPrice> m_removedRows;     // removed in saved forms, deleted when the product saves
 };
