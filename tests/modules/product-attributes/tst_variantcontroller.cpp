@@ -281,6 +281,24 @@ private slots:
         QCOMPARE(c.variantCategories.results.size(), 1);
     }
 
+    void loadMoreAppendsPagesUnfiltered()
+    {
+        SignedInOffice office;
+        QJsonArray types;
+        for (int i = 1; i <= 3; ++i)
+            types.append(QJsonObject{{"id", QString("t-%1").arg(i)}, {"name", QString("T%1").arg(i)},
+                                     {"options", i == 2 ? QJsonArray{} : QJsonArray{QJsonObject{{"id", "o"}, {"name", "x"}}}}});
+        QVERIFY(office.start(QJsonObject{{"product_variant_categories", types}}));
+        VariantController c;
+        QueryParam first = VariantController::listQuery();
+        first.perPage = 1;
+        waitTask(c.get(first));
+        waitTask(c.loadmore());
+        waitTask(c.loadmore()); // again after a successful load
+        QCOMPARE(c.variantCategories.results.size(), 3); // a later page keeps a type without options
+        QVERIFY(!c.isLoadMore());
+    }
+
     void loadMoreWithoutNextLinkGoesToTheCaller()
     {
         VariantController c;
