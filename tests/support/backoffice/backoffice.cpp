@@ -754,6 +754,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addShiftRoutes(*this);
     addOutletRoutes(*this);
     addCatalogueRoutes(*this);
+    addVariantRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

@@ -216,3 +216,5 @@ void addOutletRoutes(BackOffice &office);
 // saving an entry (a name needed, codes unique), imported items, an item's stock by warehouse (the
 // catalogue's own figures when no stock rows are seeded) and deleting a picture.
 void addCatalogueRoutes(BackOffice &office);
+// Variant types: new options get ids on a creation and an edit.
+void addVariantRoutes(BackOffice &office);

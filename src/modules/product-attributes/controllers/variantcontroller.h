@@ -1,0 +1,161 @@
+#pragma once
+
+#include "modules/product-attributes/repositories/variantrepository.h"
+#include "records/product/product.h"
+#include "records/variant/variant.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+// The variant list, the choice of options for a product, the variations generated from it with
+// their prices, and their hand-over to the product form. One instance serves every variant screen
+// of a flow (the container's first one).
+class VariantController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY variantListChanged)
+    Q_PROPERTY(bool isLoadMore READ isLoadMore NOTIFY variantListChanged)
+    Q_PROPERTY(bool isEdit READ isEdit NOTIFY variantCreateFormChanged)
+    Q_PROPERTY(bool isSaving READ isSaving NOTIFY variantCreateFormChanged)
+    Q_PROPERTY(QString openSlideId READ openSlideId NOTIFY variantListChanged)
+
+public:
+    explicit VariantController(QObject *parent = nullptr);
+    static VariantController &to();
+
+    // --- the type list ---
+    QCoro::Task<> get(QueryParam param);
+    QCoro::Task<> loadmore();
+    // The list screens' query: 20 rows, 10 when searching, types ordered by name.
+    static QueryParam listQuery(const QString &search = QString());
+
+    // --- the option choice ---
+    Q_INVOKABLE void setVariant(const QString &optionId);
+    bool checkOptionExist(const QList<Variant> &options) const;
+    bool checkAllVariant(const QList<Variant> &options) const;
+    void chooseAllVariantByCategory(const QList<Variant> &options, int typeIndex);
+    void removeAllVariant(int typeIndex);
+    void setAllVariant(int typeIndex);
+
+    // --- the variations ---
+    QList<VariantCategory> combineVariant() const;
+    QStringList generateVariation(QList<VariantCategory> types);
+    static QList<QStringList> proccessVariation(const QList<QList<Variant>> &optionLists);
+    void setVariation();
+    void setVariants(const QList<Variation> &stored, const Product &product);
+    void checkInitialVariant(QList<ProductVariantModel> items);
+    Q_INVOKABLE void switchVariant(bool active, int index);
+    Q_INVOKABLE void changeAmountVariant(const QString &text, int index);
+    Q_INVOKABLE void setAllPrice();
+    QString getRangePriceVariant(const QList<SellingPrice> &rows) const;
+    // Closes the variation list with the active variations and their types (two at least).
+    Q_INVOKABLE void applyVariant();
+    static QVariantMap variantResult(const QList<VariationForm> &active, const QList<VariantCategory> &types);
+
+    // --- the type form ---
+    void setFormField(const VariantCategory &type);
+    // The form is valid when the type and every option row have a name.
+    bool validateTypeForm() const;
+    Q_INVOKABLE void onAdd();
+    Q_INVOKABLE void addTextField();
+    Q_INVOKABLE void deleteField(int index);
+    Q_INVOKABLE void changeNameVariant(const QString &text, int index);
+    QCoro::Task<> onSave();
+    QCoro::Task<> createVariant();
+    QCoro::Task<QList<VariantCategory>> createCategory();
+    QCoro::Task<> updateVariant();
+    // An answer containing "already used" asks whether to force the edit instead of failing.
+    QCoro::Task<> updateCategory(bool force = false);
+    QCoro::Task<> showModalWarning(QString message);
+    // Resets the form to an empty creation and closes the current screen.
+    bool onBack();
+    QCoro::Task<> deleteCategory(VariantCategory type);
+    Q_INVOKABLE void setOpenSlideId(const QString &id);
+    // An option's code: its name, "-" and six upper-case letters or digits.
+    static QString optionCode(const QString &name);
+
+    // --- the multi-price form of a variation (index) or of all variations (none) ---
+    void initialMultiPriceForm(std::optional<int> index = std::nullopt,
+                               std::optional<QList<SellingPrice>> formSellingPrice = std::nullopt);
+    Q_INVOKABLE void addMultiPrice();
+    // A stored row's local copy is deleted only once the product is saved (applyRemovedRows).
+    Q_INVOKABLE void removeMultiPrice(int index);
+    // key: "price_method", "classification", "outlet", "selling_price" or "persen".
+    void onChangeMultiPriceForm(const QString &key, const QJsonValue &value, int index);
+    void calculateMultiPrice(const QString &mode, int index);
+    Q_INVOKABLE void switchVariantMultiPrice(bool on, int index);
+    void onSaveMultiPrice(std::optional<int> index = std::nullopt, bool fromProductForm = false);
+    Q_INVOKABLE void clearAllFormMultiPrice(bool isClearSellingPrice = false);
+    // The product was saved: delete the local copies of the stored rows removed in saved forms.
+    void applyRemovedRows();
+    const QList<SellingPrice> &removedRows() const { return m_removedRows; }
+    // A saved row of the form: the method as type, quantity 1 to 999999999, the default unit and
+    // the company currency.
+    SellingPrice savedRow(const SellingPrice &formRow) const;
+
+    QString priceMethod = QStringLiteral("fixed_price");
+    QString priceMethodField;
+    QString multiPriceNameField;
+    QString multiPriceRangeField;
+    QStringList classificationFields;
+    QStringList outletFields;
+    QStringList rateFields;
+    QStringList priceFields;
+    static const QList<QPair<QString, QString>> priceMethods; // name, type
+
+    bool isLoading() const { return m_isLoading; }
+    bool isLoadMore() const { return m_isLoadMore; }
+    bool isEdit() const { return m_isEdit; }
+    bool isSaving() const { return m_isSaving; }
+    bool autovalidate() const { return m_autovalidate; }
+    QString openSlideId() const { return m_openSlideId; }
+
+    VariantRepository &repository() { return m_repository; }
+    VariantCategories variantCategories;
+    std::optional<VariantCategory> editedCategory;
+    QStringList selectedOptionIds;
+    QList<VariationForm> variationForms;
+    QList<VariantCategory> categoryVariant;
+    QList<VariantCategory> createdCategories;
+    QList<Variant> optionDrafts{Variant{}};
+    QList<SellingPrice> sellingPrices; // multi-price rows for all variations
+    QList<SellingPrice> formSellingPrices;
+    QList<ProductVariantModel> productItems;
+    Product product;
+    QString productName;
+    double standardPrice = 0;
+
+    // Texts of the form fields the screens bind; the price lists run index for index with variationForms.
+    QStringList variationPriceFields{QString()};
+    QStringList multiPriceVariation{QString()};
+    QStringList optionNameFields{QString()};
+    QString allPriceField;
+    QString allPriceRangeField;
+    QString typeNameField;
+    QString standardPriceField;
+
+    // Delay before stored items are matched to fresh variations.
+    static constexpr int kMatchDelayMs = 600;
+
+signals:
+    void variantListChanged();
+    void multiPriceFormChanged();
+    void variantCreateFormChanged();
+    // The variation list closes with this result.
+    void variantApplied(const QVariantMap &result);
+
+private:
+    void applyItemMatches(const QList<ProductVariantModel> &items);
+
+    VariantRepository m_repository;
+    bool m_isLoading = false;
+    bool m_isLoadMore = false;
+    bool m_isEdit = false;
+    bool m_isSaving = false;
+    bool m_autovalidate = false;
+    QString m_openSlideId;
+    QList<SellingPrice> m_formRemovedRows; // removed in the open form
+    QList<SellingPrice> m_removedRows;     // removed in saved forms, deleted when the product saves
+};
