@@ -3,6 +3,7 @@
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "modules/product-attributes/controllers/unitscontroller.h"
 
+#include "core/container.h"
 #include "core/lang.h"
 #include "core/preferences.h"
 #include "signedinoffice.h"
@@ -66,6 +67,16 @@ private slots:
     {
         QVERIFY(m_office.start(QJsonObject{{"product_categories", QJsonArray{}}, {"units", QJsonArray{}}}));
         DBProvider::db().deleteAll(true);
+    }
+
+    // A save's download runs on its own: let it end before the next test replaces the office.
+    void cleanup()
+    {
+        qsizetype seen = -1;
+        while (m_office.get() && m_office->requests().size() != seen) {
+            seen = m_office->requests().size();
+            QTest::qWait(300);
+        }
     }
 
     // The next pages keep the first page's filter and search, and the count follows them.
@@ -169,6 +180,27 @@ private slots:
         QTRY_COMPARE(names(c.categoryList()), (QStringList{"Drinks", "Aaa"}));
     }
 
+    // An edit sends the id, the new name and the flags it was given, to the category's own path.
+    void editSendsTheCategorysFlags()
+    {
+        const QJsonObject old{{"id", "k1"}, {"name", "Old"}, {"is_active", true}, {"is_purchasable", true},
+                              {"is_salable", true}};
+        QVERIFY(m_office.start(QJsonObject{{"product_categories", QJsonArray{old}}}));
+        ProductCategory category = ProductCategory::fromJson(old);
+        category.name = QStringLiteral("New");
+        ProductCategoriesController c;
+        const ProductCategory saved = waitTask(c.edit(category));
+        const LoggedRequest put = m_office->requests().last();
+        QCOMPARE(put.method, QStringLiteral("PUT"));
+        QCOMPARE(put.path, QStringLiteral("/product_categories/k1"));
+        const QJsonObject body = put.json().toObject();
+        QCOMPARE(body.value("id"), QJsonValue("k1"));
+        QCOMPARE(body.value("name"), QJsonValue("New"));
+        QCOMPARE(body.value("is_purchasable"), QJsonValue(true));
+        QCOMPARE(body.value("is_add_on"), QJsonValue(false));
+        QCOMPARE(saved.name, QStringLiteral("New"));
+    }
+
     void refusedWritesRaiseTheirOwnMessage_data()
     {
         QTest::addColumn<bool>("creating");
@@ -180,7 +212,7 @@ private slots:
     {
         QFETCH(bool, creating);
         QFETCH(QString, message);
-        m_office->addFault(QString(), QStringLiteral("/product_categories.*"),
+        m_office->addFault(creating ? QStringLiteral("POST") : QStringLiteral("PUT"), QStringLiteral("/product_categories.*"),
                            Fault{.status = 400, .body = R"({"error": {"code": 400, "message": "Bad name"}})"});
         ProductCategoriesController c;
         c.setName(QStringLiteral("X"));
@@ -269,7 +301,9 @@ private slots:
         stored.created.time = stored.updated.time = QStringLiteral("2026-01-01T00:00:00");
         DBProvider::db().unitAdd(stored);
         Preferences::instance()->setBool("isUnitSyncComplete", true); // increments only
-        UnitsController c;
+        // The registered controller follows the download, not a duplicate put in and discarded.
+        UnitsController &c = *Container::instance().put(new UnitsController);
+        QCOMPARE(Container::instance().put(new UnitsController), &c); // the duplicate is deleted
         waitTask(c.get());
         c.setName(QStringLiteral("Box"));
         waitTask(c.create(fresh));
@@ -279,6 +313,7 @@ private slots:
         QCOMPARE(post.json().toObject().value("id"), QJsonValue(QString()));
         QCOMPARE(c.name(), QString());
         QTRY_COMPARE(unitNames(c.unitsList()), (QStringList{"Box", "Aaa"}));
+        Container::instance().remove<UnitsController>();
     }
 
     // Offline: the connection failure passes on unchanged and the form keeps its input.

@@ -1,7 +1,7 @@
 #include "modules/product-attributes/controllers/productaddonscontroller.h"
 
 #include "store/dbprovider.h"
-#include "sync/downloadsets.h"
+#include "modules/product-attributes/controllers/openlist.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -20,31 +20,8 @@ QString categoryId(const ProductAddon &link)
 ProductAddonsController::ProductAddonsController(QObject *parent)
     : QObject(parent)
 {
-    // The download puts new links first, replaces changed ones and drops deleted ones.
-    QPointer<ProductAddonsController> self(this);
-    DownloadSets::attachOpenList(
-        QStringLiteral("product_addons"),
-        [self](SetDescription::Change change, const QJsonObject &record) {
-            if (!self)
-                return;
-            const ProductAddon link = ProductAddon::fromJson(record);
-            const auto same = [&](const ProductAddon &l) { return l.id == link.id; };
-            switch (change) {
-            case SetDescription::Change::Created:
-                self->m_links.prepend(link);
-                break;
-            case SetDescription::Change::Modified:
-                std::replace_if(self->m_links.begin(), self->m_links.end(), same, link);
-                break;
-            case SetDescription::Change::Deleted:
-                self->m_links.removeIf(same);
-                break;
-            }
-        },
-        [self] {
-            if (self)
-                emit self->productAddonListChanged();
-        });
+    followDownload<ProductAddonsController, ProductAddon>(QStringLiteral("product_addons"), this,
+        &ProductAddonsController::m_links, &ProductAddonsController::productAddonListChanged);
 }
 
 QList<ProductAddon> ProductAddonsController::checkProductAddonsLocal(const QString &parentCatalogId, int perPage)

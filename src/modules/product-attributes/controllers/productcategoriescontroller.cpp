@@ -4,7 +4,7 @@
 #include "core/lang.h"
 #include "modules/manual-sync/downloadplan.h"
 #include "store/dbprovider.h"
-#include "sync/downloadsets.h"
+#include "modules/product-attributes/controllers/openlist.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
 
@@ -48,31 +48,8 @@ QCoro::Task<> downloadCategories()
 ProductCategoriesController::ProductCategoriesController(QObject *parent)
     : QObject(parent)
 {
-    // The download puts new categories first, replaces changed ones and drops deleted ones.
-    QPointer<ProductCategoriesController> self(this);
-    DownloadSets::attachOpenList(
-        kSet,
-        [self](SetDescription::Change change, const QJsonObject &record) {
-            if (!self)
-                return;
-            const ProductCategory category = ProductCategory::fromJson(record);
-            const auto same = [&](const ProductCategory &c) { return c.id == category.id; };
-            switch (change) {
-            case SetDescription::Change::Created:
-                self->m_list.prepend(category);
-                break;
-            case SetDescription::Change::Modified:
-                std::replace_if(self->m_list.begin(), self->m_list.end(), same, category);
-                break;
-            case SetDescription::Change::Deleted:
-                self->m_list.removeIf(same);
-                break;
-            }
-        },
-        [self] {
-            if (self)
-                emit self->productCategoryListChanged();
-        });
+    followDownload<ProductCategoriesController, ProductCategory>(kSet, this,
+        &ProductCategoriesController::m_list, &ProductCategoriesController::productCategoryListChanged);
 }
 
 QueryParam ProductCategoriesController::pickerQuery(const QString &search)

@@ -3,7 +3,7 @@
 #include "core/http/dioservice.h"
 #include "modules/manual-sync/downloadplan.h"
 #include "store/dbprovider.h"
-#include "sync/downloadsets.h"
+#include "modules/product-attributes/controllers/openlist.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
 
@@ -32,31 +32,8 @@ QCoro::Task<> downloadUnits()
 UnitsController::UnitsController(QObject *parent)
     : QObject(parent)
 {
-    // The download puts new units first, replaces changed ones and drops deleted ones.
-    QPointer<UnitsController> self(this);
-    DownloadSets::attachOpenList(
-        kSet,
-        [self](SetDescription::Change change, const QJsonObject &record) {
-            if (!self)
-                return;
-            const Unit unit = Unit::fromJson(record);
-            const auto same = [&](const Unit &u) { return u.id == unit.id; };
-            switch (change) {
-            case SetDescription::Change::Created:
-                self->m_units.prepend(unit);
-                break;
-            case SetDescription::Change::Modified:
-                std::replace_if(self->m_units.begin(), self->m_units.end(), same, unit);
-                break;
-            case SetDescription::Change::Deleted:
-                self->m_units.removeIf(same);
-                break;
-            }
-        },
-        [self] {
-            if (self)
-                emit self->unitListChanged();
-        });
+    followDownload<UnitsController, Unit>(kSet, this,
+        &UnitsController::m_units, &UnitsController::unitListChanged);
 }
 
 QVariantList UnitsController::units() const
