@@ -25,6 +25,7 @@
 #include "modules/outlet/outletroutes.h"
 #include "modules/product/productroutes.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
+#include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "platform/platform.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
@@ -160,6 +161,8 @@ void Application::start()
     } catch (const std::exception &e) {
         qCWarning(lcApp).noquote() << "local store: " + QString::fromUtf8(e.what());
     }
+    // One category controller for the process, so every screen and the download share its lists.
+    Container::instance().findOrPut<ProductCategoriesController>(true);
     registerProcessControllers();
     if (!PlatformType::isDesktop())
         initDeepLink();

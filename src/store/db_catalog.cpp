@@ -198,6 +198,16 @@ QList<Unit> DBProvider::unitList(const QueryParam &param)
     return out;
 }
 
+qint64 DBProvider::unitCount(const QueryParam &param)
+{
+    Where w;
+    w.add(QStringLiteral("deleted_at IS NULL AND is_base = 1"));
+    w.addFilter(param);
+    w.addSearch(param, {QStringLiteral("name"), QStringLiteral("code")});
+    const QList<QJsonObject> rows = select(QStringLiteral("SELECT COUNT(*) AS n FROM units") + w.sql(), w.args);
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("n")).toInteger();
+}
+
 qint64 DBProvider::getTotalUnitCount()
 {
     return count(QStringLiteral("SELECT COUNT(*) FROM units WHERE is_base = 1"));
@@ -244,6 +254,17 @@ QList<ProductCategory> DBProvider::productCategoryList(const QueryParam &param)
     for (const QJsonObject &row : select(sql, args))
         out.append(categoryFromRow(row));
     return out;
+}
+
+qint64 DBProvider::productCategoryCount(const QueryParam &param)
+{
+    Where w;
+    w.add(QStringLiteral("deleted_at IS NULL"));
+    w.addFilter(param);
+    w.addSearch(param, {QStringLiteral("name")});
+    const QList<QJsonObject> rows =
+        select(QStringLiteral("SELECT COUNT(*) AS n FROM product_categories") + w.sql(), w.args);
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("n")).toInteger();
 }
 
 qint64 DBProvider::getTotalProductCategoryCount()
@@ -303,6 +324,8 @@ int DBProvider::productAddonEdit(const ProductAddon &a)
 QList<ProductAddon> DBProvider::productAddonList(const QueryParam &param)
 {
     Where w;
+    // A link the server deleted must not make a scanned product open the add-on menu.
+    w.add(QStringLiteral("deleted_at IS NULL"));
     w.addFilter(param);
     QVariantList args = w.args;
     const QString sql = QStringLiteral("SELECT * FROM product_addons") + w.sql() + paging(param, args);

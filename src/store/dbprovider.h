@@ -125,6 +125,8 @@ public:
     bool unitAvailable() { return available(SyncedTables::units); }
     QList<Unit> unitList(const QueryParam &param);
     qint64 getTotalUnitCount();
+    // The rows unitList reads for the query, over all its pages.
+    qint64 unitCount(const QueryParam &param);
     Unit getUnitById(const QString &id);
 
     // --- product categories
@@ -136,6 +138,8 @@ public:
     bool productCategoryAvailable() { return available(SyncedTables::categories); }
     QList<ProductCategory> productCategoryList(const QueryParam &param);
     qint64 getTotalProductCategoryCount();
+    // The rows productCategoryList reads for the query, over all its pages.
+    qint64 productCategoryCount(const QueryParam &param);
     ProductCategory getProductCategoryById(const QString &id);
 
     // --- add-on items (rows are counted and deleted, never read back)

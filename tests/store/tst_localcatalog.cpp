@@ -282,7 +282,8 @@ void TestLocalCatalog::addOnItemsAndLinks()
     }
     const QList<ProductAddon> links =
         db.productAddonList(query(1, 10, QStringLiteral("id_parent_catalog = ?"), {QStringLiteral("coffee")}, QString()));
-    QCOMPARE(links.size(), 2); // a link marked deleted is listed too
+    QCOMPARE(links.size(), 1); // the link marked deleted is left out
+    QCOMPARE(links.first().id, std::optional<QString>(QStringLiteral("l1")));
     QCOMPARE(links.first().addOn.id, std::optional<QString>(QStringLiteral("milk")));
     QCOMPARE(links.first().parentCatalog.products.size(), 1);
 }

@@ -5,7 +5,7 @@
 #include "modules/manual-sync/downloadplan.h"
 #include "modules/product/productpicker.h"
 #include "modules/standins/orderscontroller.h"
-#include "modules/standins/productcategoriescontroller.h"
+#include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "modules/standins/promodatacontroller.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"

@@ -8,7 +8,7 @@
 #include "modules/product/productlistactions.h"
 #include "modules/product/productpicker.h"
 #include "modules/product/productsscreen.h"
-#include "modules/standins/productcategoriescontroller.h"
+#include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "modules/standins/promodatacontroller.h"
 #include "modules/standins/orderscontroller.h"
 #include "ui/navigation/navigator.h"

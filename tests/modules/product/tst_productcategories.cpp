@@ -1,5 +1,5 @@
 // The category lists the product list's bars and sheet read from the local store.
-#include "modules/standins/productcategoriescontroller.h"
+#include "modules/product-attributes/controllers/productcategoriescontroller.h"
 
 #include "core/lang.h"
 #include "store/dbprovider.h"
