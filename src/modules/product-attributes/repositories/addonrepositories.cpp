@@ -1,6 +1,7 @@
 #include "modules/product-attributes/repositories/addonrepositories.h"
 
 #include "store/dbprovider.h"
+#include "sync/downloadsets.h"
 
 #include <QJsonArray>
 #include <cmath>
@@ -18,8 +19,8 @@ QVariantMap syncFlags(bool isSync, bool isSyncLatest)
 QJsonObject optionBody(const ProductVariantModel &o, bool withId, const QJsonValue &price)
 {
     QJsonObject b;
-    if (withId)
-        b.insert(QStringLiteral("id"), o.id ? QJsonValue(*o.id) : QJsonValue());
+    if (withId && o.id) // a row added during an edit goes without one
+        b.insert(QStringLiteral("id"), *o.id);
     b.insert(QStringLiteral("name"), o.name);
     b.insert(QStringLiteral("is_active"), true);
     b.insert(QStringLiteral("unit_price"), price);
@@ -49,9 +50,8 @@ QJsonArray optionsBody(const Product &group, bool withId)
 
 QString AddonRepositories::listPath(const QueryParam &param)
 {
-    return kResource + QStringLiteral("?includes[products]=true&is_add_on=true&page=") + QString::number(param.page)
-        + QStringLiteral("&per_page=") + QString::number(param.perPage) + QStringLiteral("&search[name]=")
-        + encodeQueryValue(param.search.value_or(QString())) + param.filter;
+    // The add-on download asks for the same pages.
+    return DownloadSets::spec(QStringLiteral("add_ons")).listPath(param);
 }
 
 QJsonObject AddonRepositories::createBody(const Product &group)
