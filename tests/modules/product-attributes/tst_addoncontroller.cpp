@@ -7,6 +7,7 @@
 #include "sync/downloadsets.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
+#include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
 #include "wait.h"
 
@@ -296,9 +297,12 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ServerError, waitTask(c.deleteGroup(sauce)));
         QVERIFY(!c.isDeleting());
         QCOMPARE(c.page.results.size(), 1);
+        SnackbarQueue::instance()->reset();
         waitTask(c.deleteGroup(sauce));
         QVERIFY(!c.isDeleting());
         QVERIFY(c.page.results.isEmpty());
+        QTRY_COMPARE(SnackbarQueue::instance()->top().value("text").toString(),
+                     QStringLiteral("\"Sauce\" has been deleted successfully"));
     }
 };
 
