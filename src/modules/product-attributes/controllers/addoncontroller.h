@@ -1,0 +1,127 @@
+#pragma once
+
+#include "modules/product-attributes/repositories/addonrepositories.h"
+#include "records/addon/addon.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+
+// The add-on group list, the group form with its option rows, and the choice of options for a
+// product. Every add-on screen shares the container's one instance, and so one selection.
+class AddonController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY addonListChanged)
+    Q_PROPERTY(bool isLoadMore READ isLoadMore NOTIFY addonListChanged)
+    Q_PROPERTY(bool isDeleting READ isDeleting NOTIFY addonListChanged)
+    Q_PROPERTY(bool isStatusBusy READ isStatusBusy NOTIFY addonListChanged)
+    Q_PROPERTY(bool isSaving READ isSaving NOTIFY addonFormSectionChanged)
+    Q_PROPERTY(bool isEdit READ isEdit NOTIFY addonFormSectionChanged)
+
+public:
+    explicit AddonController(QObject *parent = nullptr);
+    // The registered controller; the first one also registers the option form's controller.
+    static AddonController &to();
+    // Lets the add-on download redraw the list and the product form's picker.
+    static void attachDownloads();
+
+    // --- the group list ---
+    QCoro::Task<> get(QueryParam param);
+    QCoro::Task<> loadMore();
+    // The list screens' first page: 20 groups, by category and name.
+    static QueryParam listQuery(const QString &search = QString());
+    QCoro::Task<> deleteGroup(Product group);
+    // Sends a group whose status the caller already switched.
+    QCoro::Task<bool> changeStatus(Product group);
+
+    // --- the group form ---
+    void setFormField(const Product &group);
+    // Adds a row once the group name and every row name are filled.
+    Q_INVOKABLE bool addAddonType();
+    Q_INVOKABLE void addTextField();
+    Q_INVOKABLE void deleteField(int index);
+    Q_INVOKABLE void changeNameAddon(const QString &text, int index);
+    Q_INVOKABLE void changeAmountAddon(const QString &text, int index);
+    QCoro::Task<> createCategory();
+    QCoro::Task<> editCategory(bool isForceUpdate = false);
+    // Offers to save again although an option is already used.
+    QCoro::Task<> showModalWarning(QString message);
+    Q_INVOKABLE bool handleBack();
+
+    // --- the choice for a product ---
+    Q_INVOKABLE void setAddon(const QString &optionId);
+    void setAddons(const QList<AddonCatalog> &addOns);
+    bool checkAllAdon(const QList<ProductVariantModel> &options) const;
+    bool checkOptionExist(const QList<ProductVariantModel> &options) const;
+    void chooseAllnddonByCategory(const QList<ProductVariantModel> &options, int index);
+    void removeAllAddon(int index);
+    void setAllAddon(int index);
+    // Closes the picker with one entry per loaded group, holding its chosen options.
+    QList<AddonCatalog> applyAddon();
+
+    // The shown form of a stored option name.
+    static QString setName(const QString &storedName);
+    // A shown amount read back with the separators it was shown in ("." groups and "," marks
+    // decimals when decimalComma); the text before the last space (the currency) is skipped.
+    static double readAmount(const QString &text, bool decimalComma);
+    static bool companyUsesDecimalComma();
+
+    bool isLoading() const { return m_isLoading; }
+    bool isLoadMore() const { return m_isLoadMore; }
+    bool isDeleting() const { return m_isDeleting; }
+    bool isStatusBusy() const { return m_isStatusBusy; }
+    bool isSaving() const { return m_isSaving; }
+    bool isEdit() const { return m_isEdit; }
+    bool validateOnChange() const { return m_validateOnChange; }
+
+    AddonRepositories &repository() { return m_repository; }
+    Addon page;
+    QString groupNameField;
+    QList<AddonForm> rows{AddonForm{}};
+    QStringList priceFields{QString()};
+    QStringList nameFields{QString()};
+    std::optional<Product> editedGroup;
+    QStringList selectedIds;
+    QList<Product> createdGroups;
+    QString sourceName;
+    bool isCreateOption = false;
+
+    static const QString alertPage;
+
+signals:
+    void addonListChanged();
+    void addonFormSectionChanged();
+    void addonApplied(const QVariantList &result);
+
+private:
+    void resetRows();
+    QList<ProductVariantModel> optionsOfRows(bool forEdit) const;
+
+    AddonRepositories m_repository;
+    bool m_isLoading = false;
+    bool m_isLoadMore = false;
+    bool m_isDeleting = false;
+    bool m_isStatusBusy = false;
+    bool m_isSaving = false;
+    bool m_isEdit = false;
+    bool m_validateOnChange = false;
+};
+
+// The option form's state: its four fields, its mode words and the option it edits.
+class AddonTypeController : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AddonTypeController(QObject *parent = nullptr);
+    void onClose();
+
+    QString nameField, quantityField, unitNameField, priceField;
+    QString title;      // the form's mode word and a space
+    QString titleAddon; // the group's category name
+    QString id;         // the option edited
+    bool isLoading = false;
+    bool isUnitOpen = false;
+    bool closed = false;
+};
