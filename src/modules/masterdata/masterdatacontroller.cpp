@@ -8,6 +8,8 @@
 #include "core/preferences.h"
 #include "modules/manual-sync/downloadplan.h"
 #include "modules/product/controllers/productscontroller.h"
+#include "modules/product-attributes/controllers/addoncontroller.h"
+#include "modules/product-attributes/controllers/variantcontroller.h"
 #include "modules/standins/listcontrollers.h"
 #include "modules/user-management/controllers/usermanagementcontroller.h"
 #include "ui/helpers/accessrights.h"
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -174,19 +177,27 @@ QCoro::Task<> MasterData::addVariant()
     if (!granted(QStringLiteral("data_stores.products.variants.create")))
         co_return;
     co_await Navigator::instance().push(QStringLiteral("/variant_create"));
-    Container::instance().findOrPut<VariantController>(true)->get(1, 20, QStringLiteral("&isort[category][name]=1"),
-                                                                   QString());
+    QueryParam param;
+    param.perPage = 20;
+    param.filter = QStringLiteral("&isort[category][name]=1");
+    param.search = QString();
+    co_await Container::instance().findOrPut<VariantController>(true)->get(param);
 }
 
 QCoro::Task<> MasterData::addAddon()
 {
     if (!granted(QStringLiteral("data_stores.products.create")))
         co_return;
-    auto *addons = Container::instance().findOrPut<AddonController>(true);
-    addons->productVariants.clear();
+    QPointer<AddonController> addons = Container::instance().findOrPut<AddonController>(true);
+    addons->selectedIds.clear();
     co_await Navigator::instance().push(QStringLiteral("/addon_create"));
-    // Kept for the process, so still there when the form closes.
-    addons->get(1, 20, QStringLiteral("&is_active=true&isort[category][name]=1&isort[name]=1"), QString());
+    if (!addons)
+        co_return;
+    QueryParam param;
+    param.perPage = 20;
+    param.filter = QStringLiteral("&is_active=true&isort[category][name]=1&isort[name]=1");
+    param.search = QString();
+    co_await addons->get(param);
 }
 
 void MasterData::add(const QString &action)

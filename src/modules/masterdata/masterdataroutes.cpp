@@ -4,6 +4,8 @@
 #include "modules/drawer/fancydrawercontroller.h"
 #include "modules/masterdata/masterdatacontroller.h"
 #include "modules/product/controllers/productscontroller.h"
+#include "modules/product-attributes/controllers/addoncontroller.h"
+#include "modules/product-attributes/controllers/variantcontroller.h"
 #include "modules/standins/listcontrollers.h"
 #include "modules/user-management/controllers/usermanagementcontroller.h"
 #include "sync/connectivitycontroller.h"
@@ -22,6 +24,8 @@ void buildMasterData()
     c.findOrPut<VariantController>(true);
     c.findOrPut<ContactsController>(true);
     c.findOrPut<PaymentMethodController>(true);
+    if (!c.find<AddonController>())
+        c.findOrPut<AddonTypeController>();
     c.findOrPut<AddonController>(true);
     UserManagementController::to(true);
     c.findOrPut<MasterDataController>(true);

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 
 // One reload of a list: page, page size, filter and search text.
 struct ListQuery
@@ -30,13 +29,6 @@ public:
     QList<ListQuery> calls;
 };
 
-class VariantController : public ListControllerSeam
-{
-    Q_OBJECT
-public:
-    using ListControllerSeam::ListControllerSeam;
-};
-
 class ContactsController : public ListControllerSeam
 {
     Q_OBJECT
@@ -49,13 +41,4 @@ class PaymentMethodController : public ListControllerSeam
     Q_OBJECT
 public:
     using ListControllerSeam::ListControllerSeam;
-};
-
-class AddonController : public ListControllerSeam
-{
-    Q_OBJECT
-public:
-    using ListControllerSeam::ListControllerSeam;
-    // The add-on form's working list of product variants.
-    QVariantList productVariants;
 };

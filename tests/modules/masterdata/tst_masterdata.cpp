@@ -5,11 +5,15 @@
 #include "modules/masterdata/masterdataroutes.h"
 #include "modules/drawer/menumodulecontroller.h"
 #include "modules/product/controllers/productscontroller.h"
+#include "modules/product-attributes/controllers/addoncontroller.h"
+#include "modules/product-attributes/controllers/variantcontroller.h"
 #include "modules/standins/listcontrollers.h"
+#include "signedinoffice.h"
 #include "store/dbprovider.h"
 #include "modules/user-management/controllers/usermanagementcontroller.h"
 
 #include "core/container.h"
+#include "core/http/httpreactions.h"
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
@@ -19,6 +23,7 @@
 #include "ui/navigation/navigator.h"
 #include "wait.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
@@ -293,12 +298,16 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, right);
         QFETCH(QStringList, downloaded);
+        // The variant and add-on lists reload from the server.
+        SignedInOffice office;
+        const QJsonObject empty{{"product_variant_categories", QJsonArray{}}, {"product_catalogs", QJsonArray{}}};
+        QVERIFY(office.start(empty));
         storeRole(QJsonObject{{right, true}});
         buildMasterData();
         auto *products = Container::instance().find<ProductsController>();
-        auto *variants = Container::instance().find<VariantController>();
         auto *addons = Container::instance().find<AddonController>();
-        addons->productVariants = {QVariantMap{{QStringLiteral("id"), 1}}};
+        QVERIFY(Container::instance().find<VariantController>() && addons);
+        addons->selectedIds = {QStringLiteral("chosen-before")};
         // The catalogue reload reads page 1 of the local store: a loading flag raised and lowered.
         QList<bool> productLoads;
         connect(products, &ProductsController::productListChanged, this,
@@ -307,22 +316,32 @@ private slots:
         QCoro::Task<> task = action == u"product" ? screen.addProduct()
                            : action == u"variant" ? screen.addVariant()
                                                   : screen.addAddon();
-        QVERIFY(productLoads.isEmpty() && variants->calls.isEmpty() && addons->calls.isEmpty());
+        QVERIFY(productLoads.isEmpty() && office->requests().isEmpty());
         Navigator::instance().close();
         waitTask(std::move(task));
         QCOMPARE(downloads(), downloaded);
+        QStringList targets;
+        for (const LoggedRequest &r : office->requests()) // the rights screen's role read aside
+            if (r.path.contains(QStringLiteral("product_")))
+                targets << QUrl::fromPercentEncoding(r.target.toUtf8());
         if (action == u"product") {
             QCOMPARE(productLoads, (QList<bool>{true, false}));
             QCOMPARE(products->page(), 1);
             QVERIFY(m_warnings.isEmpty());
+            QVERIFY(targets.isEmpty());
         }
         if (action == u"variant")
-            QCOMPARE(variants->calls, (QList<ListQuery>{{1, 20, QStringLiteral("&isort[category][name]=1"), QString()}}));
+            QCOMPARE(targets, QStringList{"/api/v2/product_variant_categories?includes[options]=true&sort[name]=1"
+                                          "&page=1&per_page=20&search[name]=&isort[category][name]=1"});
         if (action == u"add_on") {
-            QVERIFY(addons->productVariants.isEmpty());
-            QCOMPARE(addons->calls, (QList<ListQuery>{{1, 20, QStringLiteral("&is_active=true&isort[category][name]=1&isort[name]=1"),
-                                                       QString()}}));
+            QVERIFY(addons->selectedIds.isEmpty());
+            QCOMPARE(targets.size(), 1);
+            QVERIFY2(targets.first().contains("page=1&per_page=20")
+                         && targets.first().endsWith("&is_active=true&isort[category][name]=1&isort[name]=1"),
+                     qPrintable(targets.first()));
         }
+        HttpReactions::install(nullptr); // back to the quiet client the other cases use
+        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
     }
 
     // The back action keeps the screen and shows the exit question; staying closes only it.
