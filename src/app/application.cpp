@@ -24,6 +24,8 @@
 #include "modules/user-management/usermanagementroutes.h"
 #include "modules/outlet/outletroutes.h"
 #include "modules/product/productroutes.h"
+#include "modules/product-attributes/productattributesroutes.h"
+#include "modules/accounting/accountingroutes.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "platform/platform.h"
@@ -57,6 +59,8 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_ManualSyncPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_UserManagementPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_UserRolePlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_OutletPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_ProductAttributesPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_AccountingPlugin)
 
 Application::Application(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
@@ -98,6 +102,8 @@ void Application::registerRoutes(Navigator &navigator)
     registerUserManagementRoutes(navigator);
     registerOutletRoutes(navigator);
     registerProductRoutes(navigator);
+    registerProductAttributeRoutes(navigator);
+    registerAccountingRoutes(navigator);
 
     // Until the start module lands, the first route shows the logo and a spinner.
     if (!navigator.hasRoute(Routes::splash))
