@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import NeltoPos.Ui
+import NeltoPos.ProductAttributes
 
 // "/units_form_view": creates a base unit, or renames the unit given as the argument. The name
 // and the switch live in the registered UnitsController; it closes the form once the server took

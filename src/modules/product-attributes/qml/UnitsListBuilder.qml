@@ -1,5 +1,6 @@
 import QtQuick
 import NeltoPos.Ui
+import NeltoPos.ProductAttributes
 
 // The unit picker: the local base units, searched and read ten a page. It neither closes nor
 // answers: a tap hands the unit (a map) to the host's onTap, which decides what it means.
