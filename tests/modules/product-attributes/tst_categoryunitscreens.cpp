@@ -1,6 +1,7 @@
 // The category and unit pickers and forms (tests qml/tst_category*.qml, qml/tst_unit*.qml),
 // offscreen, with their real controllers over the local tables and a stand-in back office
 // started afresh by each case (Office.reset()).
+#include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "modules/product-attributes/productattributesroutes.h"
 
 #include "signedinoffice.h"
@@ -15,6 +16,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
@@ -30,6 +32,7 @@ public:
     // sends them), no controller registered and no route open.
     Q_INVOKABLE void reset(const QVariantList &units, const QVariantList &categories)
     {
+        settle();
         Navigator::instance().reset();
         Container::instance().reset();
         const QJsonArray unitRows = QJsonArray::fromVariantList(units);
@@ -40,6 +43,8 @@ public:
             DBProvider::db().unitAdd(Unit::fromJson(u.toObject()));
         for (const QJsonValue &c : categoryRows)
             DBProvider::db().productCategoryAdd(ProductCategory::fromJson(c.toObject()));
+        // The application keeps the shared category controller for the whole run.
+        Container::instance().findOrPut<ProductCategoriesController>(true);
     }
 
     // Opens the route as the navigator does: its registrations first (the page is built by the test).
@@ -72,6 +77,17 @@ public:
     }
 
 private:
+    // A save starts a download nobody waits for: let it end before the office and its
+    // preferences are replaced under it.
+    void settle()
+    {
+        qsizetype seen = -1;
+        while (m_office.get() && m_office->requests().size() != seen) {
+            seen = m_office->requests().size();
+            QTest::qWait(300);
+        }
+    }
+
     SignedInOffice m_office;
 };
 
