@@ -103,7 +103,8 @@ Item {
                 implicitHeight: 60
                 color: tapArea.pressed ? Theme.canvas : "white"
                 CustomText {
-                    x: 20
+                    anchors.left: parent.left
+                    anchors.leftMargin: 20
                     anchors.right: parent.right
                     anchors.rightMargin: more.visible ? 60 : 20
                     anchors.verticalCenter: parent.verticalCenter
