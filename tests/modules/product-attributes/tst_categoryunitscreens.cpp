@@ -70,6 +70,12 @@ public:
         m_office->addFault(method, path, Fault{.status = status, .body = body});
     }
 
+    // A record the back office holds and the local table does not (yet).
+    Q_INVOKABLE void storeOnServerOnly(const QString &resource, const QVariantMap &record)
+    {
+        m_office->insert(SignedInOffice::kSlug, resource, QJsonObject::fromVariantMap(record));
+    }
+
     Q_INVOKABLE void setWindow(double width, double height, bool desktop)
     {
         Device::instance()->setDesktopSystem(desktop);

@@ -121,6 +121,15 @@ Item {
                 compare(page.rows[10].name, "Unit 11")
         }
 
+        // Pull to refresh: the units download first, then the first page again.
+        function test_refreshReadsTheDownloadedUnits() {
+            const page = openPicker(units(2))
+            Office.storeOnServerOnly("units", { id: "u-00", name: "Unit 00", code: "U00", is_active: true, is_base: true })
+            Find.named(page, "unitList").refresh()
+            tryVerify(() => page.rows.length === 3, 3000, JSON.stringify(names(page)))
+            compare(names(page), ["Unit 00", "Unit 01", "Unit 02"])
+        }
+
         function test_tapHandsTheUnitToTheHost() {
             const page = openPicker(units(3))
             const row = Find.shown(page, "unitRow Unit 02")
