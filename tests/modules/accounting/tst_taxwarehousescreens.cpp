@@ -79,7 +79,9 @@ public:
             QPointer<Harness> guard(self);
             const QVariant chosen = co_await Navigator::instance().showDialog(page, props);
             if (guard) {
-                guard->m_answer = chosen;
+                // Read back as the settings read it: a map, or nothing.
+                if (chosen.canConvert<QVariantMap>())
+                    guard->m_answer = chosen.toMap();
                 emit guard->answered();
             }
         };
