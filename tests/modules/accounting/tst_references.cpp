@@ -272,7 +272,7 @@ private slots:
     }
 
     // What the sign-up and company forms take from the lists is there for every entry: a country's
-    // code, its currency (one of the list) and two distinct separators; a currency's code.
+    // code and alpha-2 code, its currency (one of the list) and two distinct separators; a currency's code.
     void theBundledListsAreComplete()
     {
         CurrenciesController currencies;
@@ -288,16 +288,18 @@ private slots:
         QVERIFY(countries.countries()->size() > 240);
         QSet<QString> seen;
         for (const Country &c : *countries.countries()) {
-            QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(c.code).hasMatch(), qPrintable(c.name));
-            QCOMPARE(c.alpha2code, c.code);
-            QVERIFY2(!seen.contains(c.code), qPrintable(c.code));
-            seen.insert(c.code);
+            QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z]{2}$")).match(c.alpha2code).hasMatch(), qPrintable(c.name));
+            QVERIFY2(!seen.contains(c.alpha2code), qPrintable(c.alpha2code));
+            seen.insert(c.alpha2code);
+            // The dial code; a territory sharing "+1" adds its area code.
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\+[0-9]{1,3}(-[0-9]{3})?$")).match(c.code).hasMatch(), qPrintable(c.name));
             QVERIFY2(known.contains(c.currency), qPrintable(c.name + " " + c.currency));
             QVERIFY2(!c.thousandSeparator.isEmpty() && !c.decimalSeparator.isEmpty()
                          && c.thousandSeparator != c.decimalSeparator, qPrintable(c.name));
         }
         const Country indonesia = *std::find_if(countries.countries()->begin(), countries.countries()->end(),
-                                                [](const Country &c) { return c.code == u"ID"; });
+                                                [](const Country &c) { return c.alpha2code == u"ID"; });
+        QCOMPARE(indonesia.code, QStringLiteral("+62")); // the create form's start value
         QCOMPARE(indonesia.currency, QStringLiteral("IDR"));
         QCOMPARE(indonesia.thousandSeparator, QStringLiteral("."));
         LanguagesController languages;
@@ -356,7 +358,7 @@ private slots:
         QTest::addColumn<bool>("listens");
         QTest::newRow("business") << "BusinessesListBuilder" << "en type 02" << "id" << "b-en-2" << "b-en-3" << "en type 03" << true;
         QTest::newRow("business, nobody listens") << "BusinessesListBuilder" << "en type 02" << "id" << "" << "b-none" << "" << false;
-        QTest::newRow("country") << "CountriesListBuilder" << "Albania" << "currency" << "ALL" << "AF" << "Afghanistan" << true;
+        QTest::newRow("country") << "CountriesListBuilder" << "Albania" << "code" << "+355" << "+93" << "Afghanistan" << true;
         QTest::newRow("currency") << "CurrenciesListBuilder" << "AFN" << "name" << "Afghani" << "AED" << "AED" << true;
         QTest::newRow("language") << "LanguagesListBuilder" << "English" << "language" << "en" << "id" << "Bahasa Indonesia" << true;
         QTest::newRow("language, unknown id") << "LanguagesListBuilder" << "English" << "language" << "en" << "fr" << "" << true;
