@@ -417,6 +417,7 @@ private slots:
         if (closed)
             delete findItem(view->rootObject(), "picker");
         QTest::qWait(800);
+        QTRY_COMPARE(businessRequests().size(), searches.size());
         QStringList sent;
         for (const LoggedRequest &r : businessRequests())
             sent << QUrlQuery(r.query).queryItemValue("search[name]", QUrl::FullyDecoded);
