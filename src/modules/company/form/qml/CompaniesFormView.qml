@@ -65,7 +65,11 @@ Item {
                 view: Component {
                     BusinessesListBuilder {
                         selectedId: root.businessId
-                        onPressItem: (business) => { root.businessId = business.id || ""; root.form.selectBusinessType(business) }
+                        onPressItem: (business) => {
+                            root.businessId = business.id || ""
+                            root.form.selectBusinessType(business)
+                            panelHost.close()
+                        }
                     }
                 }
             },
@@ -75,7 +79,7 @@ Item {
                 view: Component {
                     CountriesListBuilder {
                         selectedId: root.body.company ? (root.body.company.country_code || "") : ""
-                        onPressItem: (country) => root.form.selectCountry(country)
+                        onPressItem: (country) => { root.form.selectCountry(country); panelHost.close() }
                     }
                 }
             },
@@ -85,7 +89,7 @@ Item {
                 view: Component {
                     CurrenciesListBuilder {
                         selectedId: root.currencyCode
-                        onPressItem: (currency) => root.form.selectCurrency(currency)
+                        onPressItem: (currency) => { root.form.selectCurrency(currency); panelHost.close() }
                     }
                 }
             },
@@ -95,7 +99,7 @@ Item {
                 view: Component {
                     LanguagesListBuilder {
                         selectedId: root.body.setup ? (root.body.setup.language_code || "") : ""
-                        onPressItem: (language) => root.form.selectLanguage(language)
+                        onPressItem: (language) => { root.form.selectLanguage(language); panelHost.close() }
                     }
                 }
             }
