@@ -755,6 +755,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addOutletRoutes(*this);
     addCatalogueRoutes(*this);
     addVariantRoutes(*this);
+    addBusinessRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

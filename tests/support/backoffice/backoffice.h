@@ -218,3 +218,6 @@ void addOutletRoutes(BackOffice &office);
 void addCatalogueRoutes(BackOffice &office);
 // Variant types: new options get ids on a creation and an edit.
 void addVariantRoutes(BackOffice &office);
+// The business types (businessroutes.cpp): records of no company, seeded under the data key
+// "~public", answered without a session.
+void addBusinessRoutes(BackOffice &office);

@@ -1,4 +1,4 @@
-// Stand-in business-type picker (a list of business records, shown by name).
+// The sign-up step's business-type picker (a list of business records, shown by name).
 ReferencePicker {
     textRole: "name"
 }

@@ -1,4 +1,4 @@
-// Stand-in country picker (a list of country records, shown by name).
+// The sign-up step's country picker (a list of country records, shown by name).
 ReferencePicker {
     textRole: "name"
 }

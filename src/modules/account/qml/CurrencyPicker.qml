@@ -1,4 +1,4 @@
-// Stand-in currency picker (a list of currency records, shown by code).
+// The sign-up step's currency picker (a list of currency records, shown by code).
 ReferencePicker {
     textRole: "code"
 }

@@ -1,4 +1,4 @@
-// Stand-in language picker (a list of language records, shown by name).
+// The sign-up step's language picker (a list of language records, shown by name).
 ReferencePicker {
     textRole: "name"
 }

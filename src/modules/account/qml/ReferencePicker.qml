@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import NeltoPos.Ui
 
-// Stand-in for the reference-list pickers until their own lists land: the given items, searched
-// on the shown text, with the chosen one marked. Reports the whole item.
+// A list picker of the sign-up step: the given items, searched on the shown text, with the chosen
+// one marked. Reports the whole item.
 Item {
     id: root
     // The entries: objects with at least the key named by textRole.

@@ -1,6 +1,7 @@
 import QtQuick
 import NeltoPos.Ui
 import NeltoPos.Account
+import NeltoPos.Accounting
 
 // "/signup_step3": the self-contained company step; its route argument is the person's part.
 SignupStep3View {
@@ -10,11 +11,22 @@ SignupStep3View {
     readonly property var companies: Controllers.get("CompaniesController")
 
     registering: c.registering
-    // Stand-in lists until the reference lists land with their own pickers.
-    businessTypes: StandInReferences.businessTypes
-    countries: StandInReferences.countries
-    currencies: StandInReferences.currencies
-    languages: StandInReferences.languages
+    // The reference lists: the first page of business types of the interface language, and the
+    // bundled countries, currencies and languages, each read once when the step opens.
+    readonly property var businessList: ReferencePickers.businesses()
+    readonly property var countryList: ReferencePickers.countries()
+    readonly property var currencyList: ReferencePickers.currencies()
+    readonly property var languageList: ReferencePickers.languages()
+    businessTypes: businessList.businesses
+    countries: countryList.countries
+    currencies: currencyList.currencies
+    languages: languageList.languages
+    Component.onCompleted: {
+        businessList.startGet(20, "")
+        countryList.startGet()
+        currencyList.startGet()
+        languageList.startGet()
+    }
 
     // The route registered the panel controller; the panel records its open picker there.
     panel.panelState: Controllers.get("PanelGlobalController")

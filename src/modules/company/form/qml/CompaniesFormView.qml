@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import NeltoPos.Ui
-import NeltoPos.Account
+import NeltoPos.Accounting
 
 // "/create-form-view": a new company's name, business type, country, currency and language, picked
 // in a sliding panel; save creates it (or finishes the sign-up), cancel signs out.
@@ -12,6 +12,8 @@ Item {
     readonly property var body: form ? form.body : ({})
     readonly property string countryName: body.company ? (body.company.country_name || "") : ""
     readonly property string currencyCode: body.setup ? (body.setup.currency_code || "") : ""
+    // The business chosen in the picker, marked there (the form keeps only its type's id).
+    property string businessId: ""
     // A save was pressed: required fields show their message from then on.
     property bool checked: false
     readonly property alias panel: panelHost
@@ -61,12 +63,13 @@ Item {
                 panelKey: "businessType"
                 title: Tr.t("title_panel_business_type")
                 view: Component {
-                    BusinessTypePicker {
-                        items: StandInReferences.businessTypes
-                        searchText: root.form.searchText
-                        selectedText: root.form.businessTypeText
-                        onSearchEdited: (t) => root.form.searchText = t
-                        onChosen: (item) => { root.form.selectBusinessType(item); panelHost.close() }
+                    BusinessesListBuilder {
+                        selectedId: root.businessId
+                        onPressItem: (business) => {
+                            root.businessId = business.id || ""
+                            root.form.selectBusinessType(business)
+                            panelHost.close()
+                        }
                     }
                 }
             },
@@ -74,12 +77,9 @@ Item {
                 panelKey: "country"
                 title: Tr.t("title_panel_country")
                 view: Component {
-                    CountryPicker {
-                        items: StandInReferences.countries
-                        searchText: root.form.searchText
-                        selectedText: root.form.countryText
-                        onSearchEdited: (t) => root.form.searchText = t
-                        onChosen: (item) => { root.form.selectCountry(item); panelHost.close() }
+                    CountriesListBuilder {
+                        selectedId: root.body.company ? (root.body.company.country_code || "") : ""
+                        onPressItem: (country) => { root.form.selectCountry(country); panelHost.close() }
                     }
                 }
             },
@@ -87,12 +87,9 @@ Item {
                 panelKey: "currency"
                 title: Tr.t("title_panel_currency")
                 view: Component {
-                    CurrencyPicker {
-                        items: StandInReferences.currencies
-                        searchText: root.form.searchText
-                        selectedText: root.form.currencyText
-                        onSearchEdited: (t) => root.form.searchText = t
-                        onChosen: (item) => { root.form.selectCurrency(item); panelHost.close() }
+                    CurrenciesListBuilder {
+                        selectedId: root.currencyCode
+                        onPressItem: (currency) => { root.form.selectCurrency(currency); panelHost.close() }
                     }
                 }
             },
@@ -100,12 +97,9 @@ Item {
                 panelKey: "language"
                 title: Tr.t("title_panel_language")
                 view: Component {
-                    LanguagePicker {
-                        items: StandInReferences.languages
-                        searchText: root.form.searchText
-                        selectedText: root.form.languageText
-                        onSearchEdited: (t) => root.form.searchText = t
-                        onChosen: (item) => { root.form.selectLanguage(item); panelHost.close() }
+                    LanguagesListBuilder {
+                        selectedId: root.body.setup ? (root.body.setup.language_code || "") : ""
+                        onPressItem: (language) => { root.form.selectLanguage(language); panelHost.close() }
                     }
                 }
             }
