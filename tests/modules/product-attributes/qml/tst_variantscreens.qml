@@ -166,6 +166,8 @@ Item {
                 verify(new RegExp("^" + o.name + "-[A-Z0-9]{6}$").test(o.code), o.code)
             tryCompare(Navigator, "currentName", "/variant_master")
             compare(rowNames(page), ["Size", "Colour"])
+            // The created type leads without the list being read again.
+            compare(gets().length, 1)
             tryVerify(() => Find.shown(page, "variantRow Size") !== null)
             compare(Find.named(Find.shown(page, "variantRow Size"), "variantOptions").text, "Small, Large.")
         }
@@ -227,8 +229,11 @@ Item {
         }
 
         function test_deleteAsksThenReports_data() {
-            return [{ tag: "deleted", refusal: "", bar: "top", snack: "\"Size\" has been deleted successfully", reloads: 1 },
-                    { tag: "refused", refusal: "Variant is in use", bar: "bottom", snack: "Variant is in use", reloads: 0 }]
+            return [{ tag: "deleted", confirm: true, refusal: "", bar: "top", snack: "\"Size\" has been deleted successfully",
+                      deletes: 1, reloads: 1 },
+                    { tag: "refused", confirm: true, refusal: "Variant is in use", bar: "bottom", snack: "Variant is in use",
+                      deletes: 1, reloads: 0 },
+                    { tag: "cancelled", confirm: false, refusal: "", bar: "top", snack: undefined, deletes: 0, reloads: 0 }]
         }
         function test_deleteAsksThenReports(data) {
             const page = openMaster([root.size])
@@ -241,10 +246,15 @@ Item {
             compare(Find.named(question.contentItem, "alertMessage").text, "Are you sure you want to delete this item?")
             if (data.refusal !== "")
                 Office.failNext("DELETE", "/product_variant_categories/t-1", 400, data.refusal)
-            question.pressConfirm()
-            question.pressConfirm() // a second tap while it runs sends nothing more
+            if (data.confirm) {
+                question.pressConfirm()
+                question.pressConfirm() // a second tap while it runs sends nothing more
+            } else {
+                question.pressCancel()
+            }
             tryVerify(() => root.dialogs.length === 0)
-            compare(Office.requests("DELETE", "/product_variant_categories/t-1").length, 1)
+            wait(50)
+            compare(Office.requests("DELETE", "/product_variant_categories/t-1").length, data.deletes)
             compare(Navigator.currentName, "/variant_master")
             tryVerify(() => Snackbar[data.bar].text === data.snack)
             tryVerify(() => gets().length === 1 + data.reloads)
