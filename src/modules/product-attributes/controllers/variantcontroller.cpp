@@ -650,3 +650,102 @@ void VariantController::setOpenSlideId(const QString &id)
     m_openSlideId = id;
     emit variantListChanged();
 }
+
+QVariantMap VariantController::typeAt(int index) const
+{
+    if (index < 0 || index >= variantCategories.results.size())
+        return {};
+    return variantCategories.results.at(index).toJson().toVariantMap();
+}
+
+void VariantController::startGet()
+{
+    runDetached(get(listQuery()), QStringLiteral("variant list"));
+}
+
+void VariantController::startSearch(const QString &text)
+{
+    QueryParam param = listQuery(text);
+    param.perPage = 10;
+    runDetached(get(param), QStringLiteral("variant search"));
+}
+
+bool VariantController::startLoadMore()
+{
+    const auto &next = variantCategories.links.next;
+    if (m_isLoadMore || !next || next->isEmpty() || variantCategories.results.size() >= variantCategories.count)
+        return false;
+    runDetached(loadmore(), QStringLiteral("variant list, next page"));
+    return true;
+}
+
+void VariantController::startEdit(int index)
+{
+    if (index < 0 || index >= variantCategories.results.size())
+        return;
+    runDetached(editFromList(variantCategories.results.at(index)), QStringLiteral("variant edit"));
+}
+
+QCoro::Task<> VariantController::editFromList(VariantCategory type)
+{
+    QPointer<VariantController> self(this);
+    setFormField(type);
+    const QString route = QStringLiteral("/variant_create");
+    const QVariant none;
+    co_await Navigator::instance().push(route, none);
+    if (!self)
+        co_return;
+    const QueryParam query = listQuery();
+    co_await get(query);
+}
+
+void VariantController::clearOptionDrafts()
+{
+    optionDrafts.clear();
+    optionNameFields.clear();
+    emit variantCreateFormChanged();
+}
+
+void VariantController::startSave()
+{
+    if (m_isSaving)
+        return;
+    runDetached(onSave(), QStringLiteral("variant type save"));
+}
+
+void VariantController::setTypeName(const QString &text)
+{
+    if (text == typeNameField)
+        return;
+    typeNameField = text;
+    emit variantCreateFormChanged();
+}
+
+void VariantController::startDelete(const QVariantMap &type)
+{
+    if (m_isDeleting)
+        return;
+    runDetached(deleteFromList(VariantCategory::fromJson(QJsonObject::fromVariantMap(type))),
+                QStringLiteral("variant type deletion"));
+}
+
+QCoro::Task<> VariantController::deleteFromList(VariantCategory type)
+{
+    QPointer<VariantController> self(this);
+    // A second tap on the dialog's confirm would delete again and close the screen below it.
+    m_isDeleting = true;
+    emit variantListChanged();
+    try {
+        co_await deleteCategory(type);
+    } catch (...) {
+        if (self) {
+            m_isDeleting = false;
+            emit variantListChanged();
+        }
+        throw;
+    }
+    if (!self)
+        co_return;
+    m_isDeleting = false;
+    emit variantListChanged();
+}

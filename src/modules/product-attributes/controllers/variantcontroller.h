@@ -20,6 +20,12 @@ class VariantController : public QObject
     Q_PROPERTY(bool isEdit READ isEdit NOTIFY variantCreateFormChanged)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY variantCreateFormChanged)
     Q_PROPERTY(QString openSlideId READ openSlideId NOTIFY variantListChanged)
+    // What the variant screens read: the loaded types and the type form's texts.
+    Q_PROPERTY(int typeCount READ typeCount NOTIFY variantListChanged)
+    Q_PROPERTY(bool isDeleting READ isDeleting NOTIFY variantListChanged)
+    Q_PROPERTY(QString typeName READ typeName WRITE setTypeName NOTIFY variantCreateFormChanged)
+    Q_PROPERTY(QStringList optionNames READ optionNames NOTIFY variantCreateFormChanged)
+    Q_PROPERTY(bool autovalidate READ autovalidate NOTIFY variantCreateFormChanged)
 
 public:
     explicit VariantController(QObject *parent = nullptr);
@@ -70,11 +76,33 @@ public:
     QCoro::Task<> updateCategory(bool force = false);
     QCoro::Task<> showModalWarning(QString message);
     // Resets the form to an empty creation and closes the current screen.
-    bool onBack();
+    Q_INVOKABLE bool onBack();
     QCoro::Task<> deleteCategory(VariantCategory type);
     Q_INVOKABLE void setOpenSlideId(const QString &id);
     // An option's code: its name, "-" and six upper-case letters or digits.
     static QString optionCode(const QString &name);
+
+    // --- starters for the variant screens (not waited for; failures are logged) ---
+    int typeCount() const { return int(variantCategories.results.size()); }
+    // The loaded type at index as its JSON map; empty beyond the list.
+    Q_INVOKABLE QVariantMap typeAt(int index) const;
+    // The list query, or a search of the text (10 a page, even for an empty text).
+    Q_INVOKABLE void startGet();
+    Q_INVOKABLE void startSearch(const QString &text);
+    // The next page, while fewer types are loaded than the server counts, a next link exists and
+    // no page is being read.
+    Q_INVOKABLE bool startLoadMore();
+    // Fills the form with the loaded type at index, opens it and reads the list again once it closes.
+    Q_INVOKABLE void startEdit(int index);
+    // The create button's form: no option row until one is added.
+    Q_INVOKABLE void clearOptionDrafts();
+    Q_INVOKABLE void startSave();
+    // The confirmed deletion of a type (its JSON map); ignored while one runs.
+    Q_INVOKABLE void startDelete(const QVariantMap &type);
+    QString typeName() const { return typeNameField; }
+    void setTypeName(const QString &text);
+    QStringList optionNames() const { return optionNameFields; }
+    bool isDeleting() const { return m_isDeleting; }
 
     // --- the multi-price form of a variation (index) or of all variations (none) ---
     void initialMultiPriceForm(std::optional<int> index = std::nullopt,
@@ -148,6 +176,8 @@ signals:
 
 private:
     void applyItemMatches(const QList<ProductVariantModel> &items);
+    QCoro::Task<> editFromList(VariantCategory type);
+    QCoro::Task<> deleteFromList(VariantCategory type);
 
     VariantRepository m_repository;
     bool m_isLoading = false;
@@ -155,6 +185,7 @@ private:
     bool m_isEdit = false;
     bool m_isSaving = false;
     bool m_autovalidate = false;
+    bool m_isDeleting = false;
     QString m_openSlideId;
     QList<SellingPrice> m_formRemovedRows; // removed in the open form
     QList<SellingPrice> m_removedRows;     // removed in saved forms, deleted when the product saves
