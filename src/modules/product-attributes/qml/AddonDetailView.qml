@@ -5,6 +5,7 @@ import NeltoPos.Ui
 Rectangle {
     id: page
     objectName: "addonDetailPage"
+    focus: true
     color: "white"
     Keys.onBackPressed: (event) => { event.accepted = true; Navigator.close() }
 

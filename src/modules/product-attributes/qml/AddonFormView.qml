@@ -8,6 +8,7 @@ import NeltoPos.Ui
 Item {
     id: page
     objectName: "addonFormPage"
+    focus: true
     implicitWidth: 390
     implicitHeight: 844
     readonly property var controller: Controllers.get("AddonController")

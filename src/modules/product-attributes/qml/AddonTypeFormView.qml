@@ -7,6 +7,7 @@ import NeltoPos.Ui
 Item {
     id: page
     objectName: "addonTypeFormPage"
+    focus: true
     implicitWidth: 390
     implicitHeight: 844
     readonly property var controller: Controllers.get("AddonTypeController")
