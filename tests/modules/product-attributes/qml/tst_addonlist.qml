@@ -142,9 +142,10 @@ Item {
             keyClick(Qt.Key_T)
             keyClick(Qt.Key_O)
             keyClick(Qt.Key_P)
-            wait(300)
             compare(listGets().length, 1)
             tryVerify(() => listGets().length === 2, 1000)
+            wait(600)
+            compare(listGets().length, 2)
             const asked = listGets()[1].target
             verify(asked.indexOf("per_page=10&search[name]=Top&") > 0, asked)
             tryVerify(() => Find.shown(page, "addonRow Sauce") === null)
