@@ -10,6 +10,7 @@
 #include "core/gfunction/gfunction.h"
 #include "core/lang.h"
 #include "core/preferences.h"
+#include "records/unit/unit.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/accessrights.h"
 #include "ui/helpers/bridges.h"
@@ -60,6 +61,12 @@ public:
         Container::instance().reset();
         m_office.start(QJsonObject{{"vemo/product_catalogs", QJsonArray::fromVariantList(groups)}});
         rights.set(granted);
+    }
+    // Units in the local table, for the option form's unit picker.
+    Q_INVOKABLE void storeUnits(const QVariantList &units)
+    {
+        for (const QVariant &u : units)
+            DBProvider::db().unitAdd(Unit::fromJson(QJsonObject::fromVariantMap(u.toMap())));
     }
     Q_INVOKABLE void grant(const QVariantMap &granted) { rights.set(granted); }
 

@@ -240,9 +240,10 @@ Item {
             compare(Find.named(form, "addonTypeAppBar").title, data.title)
         }
 
-        // The save only checks the fields; a unit picked in the sheet fills its field and closes the sheet.
+        // The save only checks the fields; a unit tapped in the sheet's picker fills its field and closes the sheet.
         function test_optionFormChecksAndPicksAUnit() {
             Office.reset([drinks()], {})
+            Office.storeUnits([{ id: "u-2", name: "kg", code: "kg", is_base: true, is_active: true }])
             Office.open("/addon_type_edit", { title: Tr.t("add"), category: { name: "Food" } })
             const form = createTemporaryObject(optionPage, root)
             mouseClick(Find.shown(form, "bottomSave"))
@@ -250,7 +251,8 @@ Item {
                 compare(Find.named(form, n).errorText, Tr.t("field_required"), n)
             mouseClick(Find.shown(form, "unitField"))
             tryCompare(form.unitSheet, "opened", true)
-            form.selectBaseUnit({ id: "u-2", name: "kg" })
+            tryVerify(() => Find.shown(form.unitSheet, "unitRow kg") !== null)
+            mouseClick(Find.shown(form.unitSheet, "unitRow kg"))
             tryCompare(form.unitSheet, "opened", false)
             compare(Find.named(form, "unitField").text, "kg")
             compare(Find.named(form, "unitField").errorText, "")
