@@ -660,7 +660,10 @@ void AddonTypeController::openOption(const QVariant &argument)
 {
     const QVariantMap option = argument.toMap();
     const QString word = option.value(QStringLiteral("title")).toString();
-    const bool editing = !word.isEmpty() && word == Lang::t(QStringLiteral("edit"));
+    // The opener's mode word, in whichever language it was shown when the form was opened.
+    bool editing = !word.isEmpty() && word == Lang::t(QStringLiteral("edit"));
+    for (const QHash<QString, QString> &texts : LangConfig::keys())
+        editing = editing || (!word.isEmpty() && texts.value(QStringLiteral("edit")) == word);
     if (AddonController *addons = Container::instance().find<AddonController>())
         addons->isCreateOption = !editing;
     if (editing) {

@@ -221,13 +221,16 @@ Item {
             compare(form.controller.groupName, "")
         }
 
-        // Opened with the word of "edit" it shows the option; with another it starts empty.
+        // Opened with the word of "edit" (in any language) it shows the option; with another it starts empty.
         function test_optionForm_data() {
             const option = { id: "o-1", name: "Sauce - Chili", quantity: { on_hand: 3 }, unit: { id: "u-1", name: "pcs" },
                              unit_price: 2500.6, category: { name: "Food" } }
             return [
                 { tag: "edit", argument: Object.assign({ title: Tr.t("edit") }, option),
                   fields: ["Sauce - Chili", "3", "pcs", "2501"], title: Tr.t("edit") + "  " + Tr.t("addon_type") + " : Food" },
+                // Opened before the language changed: the word of "edit" in the other language.
+                { tag: "edit, in Indonesian", argument: Object.assign({ title: "Ubah" }, option),
+                  fields: ["Sauce - Chili", "3", "pcs", "2501"], title: "Ubah  " + Tr.t("addon_type") + " : Food" },
                 { tag: "add", argument: Object.assign({ title: Tr.t("add") }, option),
                   fields: ["", "", "", ""], title: Tr.t("add") + "  " + Tr.t("addon_type") + " : Food" },
             ]
