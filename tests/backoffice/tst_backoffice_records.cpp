@@ -565,8 +565,13 @@ void TestBackOfficeRecords::demoData()
         return m_client->get(pathAndQuery).object().value("results").toArray();
     };
 
-    const QJsonArray products = list(QStringLiteral("/vemo/product_catalogs?is_skip_pagination=true"));
+    // The add-on groups share the catalogue's collection; the entries sold are the others.
+    const QJsonArray products = list(QStringLiteral("/vemo/product_catalogs?is_add_on=false&is_skip_pagination=true"));
     QVERIFY(products.size() >= 24);
+    const QJsonArray addOns = list(QStringLiteral("/vemo/product_catalogs?is_add_on=true&is_skip_pagination=true"));
+    QVERIFY(!addOns.isEmpty());
+    for (const QJsonValue &v : addOns)
+        QVERIFY(!v.toObject().value("products").toArray().isEmpty());
     for (const QJsonValue &v : products) {
         const QJsonObject product = v.toObject();
         QVERIFY(!product.value("product_category").toObject().value("name").toString().isEmpty());

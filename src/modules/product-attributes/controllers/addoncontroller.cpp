@@ -14,6 +14,27 @@
 #include <QPointer>
 #include <cmath>
 
+namespace {
+// Closes the sheet an action was started from, unless it was closed (or covered) meanwhile.
+void closeSheet(const QString &sheet)
+{
+    if (Navigator::instance().currentName() == sheet)
+        Navigator::instance().close();
+}
+
+// Swaps the grouping and decimal marks, so the rupiah-style filter serves dot-decimal amounts too.
+QString swapMarks(QString text)
+{
+    for (QChar &c : text) {
+        if (c == u'.')
+            c = u',';
+        else if (c == u',')
+            c = u'.';
+    }
+    return text;
+}
+} // namespace
+
 const QString AddonController::alertPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/ModalAlertGlobal.qml");
 
 AddonController::AddonController(QObject *parent)
@@ -100,6 +121,7 @@ QCoro::Task<> AddonController::loadMore()
 QCoro::Task<> AddonController::deleteGroup(Product group)
 {
     QPointer<AddonController> self(this);
+    const QString sheet = Navigator::instance().currentName();
     m_isDeleting = true;
     emit addonListChanged();
     const QString id = group.id.value_or(QString());
@@ -110,7 +132,7 @@ QCoro::Task<> AddonController::deleteGroup(Product group)
         if (self) {
             m_isDeleting = false;
             emit addonListChanged();
-            Navigator::instance().close();
+            closeSheet(sheet);
             SnackbarQueue::instance()->warning(message);
         }
         throw;
@@ -128,7 +150,7 @@ QCoro::Task<> AddonController::deleteGroup(Product group)
     co_await get(first);
     if (!self)
         co_return;
-    Navigator::instance().close();
+    closeSheet(sheet);
     const QString text = QLatin1Char('"') + group.name.value_or(QString()) + QStringLiteral("\" ")
         + Lang::t(QStringLiteral("delete_success"));
     SnackbarQueue::instance()->success(text);
@@ -153,6 +175,149 @@ QCoro::Task<bool> AddonController::changeStatus(Product group)
         emit addonListChanged();
     }
     co_return true;
+}
+
+// --- the screens' starters
+
+void AddonController::startGet(int perPage, const QString &search)
+{
+    QueryParam param = listQuery(search);
+    param.perPage = perPage;
+    runDetached(get(param), QStringLiteral("add-on list"));
+}
+
+bool AddonController::canLoadMore() const
+{
+    return page.results.size() < page.count && !page.links.next.value_or(QString()).isEmpty() && !m_isLoadMore;
+}
+
+void AddonController::startLoadMore()
+{
+    if (canLoadMore())
+        runDetached(loadMore(), QStringLiteral("add-on next page"));
+}
+
+int AddonController::indexOfGroup(const QString &groupId) const
+{
+    for (int i = 0; i < page.results.size(); ++i) {
+        if (page.results.at(i).id.value_or(QString()) == groupId)
+            return i;
+    }
+    return -1;
+}
+
+QVariantMap AddonController::groupAt(int index) const
+{
+    if (index < 0 || index >= page.results.size())
+        return {};
+    const Product &g = page.results.at(index);
+    QStringList options;
+    for (const ProductVariantModel &o : g.products)
+        options << setName(o.name);
+    return {{QStringLiteral("id"), g.id.value_or(QString())},
+            {QStringLiteral("name"), g.name.value_or(QString())},
+            {QStringLiteral("is_active"), g.isActive},
+            {QStringLiteral("options"), options}};
+}
+
+void AddonController::startEdit(const QString &groupId)
+{
+    const int index = indexOfGroup(groupId);
+    if (index >= 0)
+        runDetached(editFromSheet(page.results.at(index)), QStringLiteral("add-on group edit"));
+}
+
+QCoro::Task<> AddonController::editFromSheet(Product group)
+{
+    QPointer<AddonController> self(this);
+    Navigator::instance().close();
+    setFormField(group);
+    const QString form = QStringLiteral("/addon_create");
+    const QVariant noArgument;
+    co_await Navigator::instance().push(form, noArgument);
+    if (!self)
+        co_return;
+    const QueryParam first = listQuery();
+    co_await get(first);
+}
+
+void AddonController::startSwitchStatus(const QString &groupId)
+{
+    if (!m_isStatusBusy)
+        runDetached(switchStatus(groupId), QStringLiteral("add-on group status"));
+}
+
+QCoro::Task<> AddonController::switchStatus(QString groupId)
+{
+    QPointer<AddonController> self(this);
+    const QString sheet = Navigator::instance().currentName();
+    const int index = indexOfGroup(groupId);
+    if (index < 0)
+        co_return;
+    // Switched in memory first: the badge shows it, even when the server refuses.
+    page.results[index].isActive = !page.results.at(index).isActive;
+    const Product changed = page.results.at(index);
+    emit addonListChanged();
+    co_await changeStatus(changed);
+    if (!self)
+        co_return;
+    const QueryParam first = listQuery();
+    co_await get(first);
+    if (!self)
+        co_return;
+    closeSheet(sheet);
+}
+
+void AddonController::startDelete(const QString &groupId)
+{
+    const int index = indexOfGroup(groupId);
+    if (index >= 0 && !m_isDeleting)
+        runDetached(deleteGroup(page.results.at(index)), QStringLiteral("add-on group delete"));
+}
+
+void AddonController::startSave()
+{
+    if (m_isSaving)
+        return;
+    if (editedGroup)
+        runDetached(editCategory(false), QStringLiteral("add-on group edit"));
+    else
+        runDetached(createCategory(), QStringLiteral("add-on group create"));
+}
+
+QString AddonController::rowName(int index) const
+{
+    return nameFields.value(index);
+}
+
+QString AddonController::rowPrice(int index) const
+{
+    return priceFields.value(index);
+}
+
+void AddonController::setGroupName(const QString &name)
+{
+    if (name == groupNameField)
+        return;
+    groupNameField = name;
+    emit addonFormSectionChanged();
+}
+
+QString AddonController::editPrice(const QString &oldText, const QString &newText) const
+{
+    return editedPrice(oldText, newText, companyUsesDecimalComma());
+}
+
+QString AddonController::editedPrice(const QString &oldText, const QString &newText, bool decimalComma)
+{
+    // A shown price carries the currency in front; the edited text goes on without it.
+    const auto plain = [decimalComma](const QString &text) {
+        const QString number = text.mid(text.lastIndexOf(QLatin1Char(' ')) + 1);
+        return decimalComma ? number : swapMarks(number);
+    };
+    const EditValue edited = GFunction::inputFormatterCurrencyAndDecimal(EditValue::caretAtEnd(plain(oldText)),
+                                                                         EditValue::caretAtEnd(plain(newText)));
+    return decimalComma ? edited.text : swapMarks(edited.text);
 }
 
 // --- the group form
@@ -489,6 +654,40 @@ QString AddonController::setName(const QString &storedName)
 AddonTypeController::AddonTypeController(QObject *parent)
     : QObject(parent)
 {
+}
+
+void AddonTypeController::openOption(const QVariant &argument)
+{
+    const QVariantMap option = argument.toMap();
+    const QString word = option.value(QStringLiteral("title")).toString();
+    // The opener's mode word, in whichever language it was shown when the form was opened.
+    bool editing = !word.isEmpty() && word == Lang::t(QStringLiteral("edit"));
+    for (const QHash<QString, QString> &texts : LangConfig::keys())
+        editing = editing || (!word.isEmpty() && texts.value(QStringLiteral("edit")) == word);
+    if (AddonController *addons = Container::instance().find<AddonController>())
+        addons->isCreateOption = !editing;
+    if (editing) {
+        const ProductVariantModel o = ProductVariantModel::fromJson(QJsonObject::fromVariantMap(option));
+        id = o.id.value_or(QString());
+        nameField = o.name;
+        quantityField = QString::number(o.quantity.onHand);
+        unitNameField = o.unit.name;
+        priceField = QString::number(std::round(o.unitPrice), 'f', 0);
+    }
+    title = word + QLatin1Char(' ');
+    titleAddon = option.value(QStringLiteral("category")).toMap().value(QStringLiteral("name")).toString();
+    emit addonTypeFormEditSectionChanged();
+}
+
+void AddonTypeController::selectUnit(const QVariantMap &unit)
+{
+    unitNameField = unit.value(QStringLiteral("name")).toString();
+    emit addonTypeFormEditSectionChanged();
+}
+
+QString AddonTypeController::editPrice(const QString &oldText, const QString &newText) const
+{
+    return AddonController::editedPrice(oldText, newText, AddonController::companyUsesDecimalComma());
 }
 
 void AddonTypeController::onClose()

@@ -19,6 +19,13 @@ class AddonController : public QObject
     Q_PROPERTY(bool isStatusBusy READ isStatusBusy NOTIFY addonListChanged)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY addonFormSectionChanged)
     Q_PROPERTY(bool isEdit READ isEdit NOTIFY addonFormSectionChanged)
+    // What the screens show: the loaded groups, the choice, and the form's name and rows.
+    Q_PROPERTY(int groupCount READ groupCount NOTIFY addonListChanged)
+    Q_PROPERTY(bool canLoadMore READ canLoadMore NOTIFY addonListChanged)
+    Q_PROPERTY(QStringList chosenIds READ chosenIds NOTIFY addonListChanged)
+    Q_PROPERTY(QString groupName READ groupName WRITE setGroupName NOTIFY addonFormSectionChanged)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY addonFormSectionChanged)
+    Q_PROPERTY(bool validateOnChange READ validateOnChange NOTIFY addonFormSectionChanged)
 
 public:
     explicit AddonController(QObject *parent = nullptr);
@@ -68,6 +75,33 @@ public:
     static double readAmount(const QString &text, bool decimalComma);
     static bool companyUsesDecimalComma();
 
+    // --- for the screens: the list, sheet and form actions, started and not waited for
+    // Page 1 with the list filter.
+    Q_INVOKABLE void startGet(int perPage = 20, const QString &search = QString());
+    Q_INVOKABLE void startLoadMore();
+    // From the options sheet: closes it, fills the form, and reads page 1 once the form closed.
+    Q_INVOKABLE void startEdit(const QString &groupId);
+    // From the options sheet: switches the group's status, sends it, reads page 1, closes the sheet.
+    Q_INVOKABLE void startSwitchStatus(const QString &groupId);
+    Q_INVOKABLE void startDelete(const QString &groupId);
+    // Creates the group, or saves the edited one.
+    Q_INVOKABLE void startSave();
+    // The loaded group at index as {id, name, is_active, options: [shown option names]}.
+    Q_INVOKABLE QVariantMap groupAt(int index) const;
+    Q_INVOKABLE QVariantMap groupOf(const QString &groupId) const { return groupAt(indexOfGroup(groupId)); }
+    Q_INVOKABLE QString rowName(int index) const;
+    Q_INVOKABLE QString rowPrice(int index) const;
+    // A price field's edit, grouped as the company's amounts are shown.
+    Q_INVOKABLE QString editPrice(const QString &oldText, const QString &newText) const;
+    static QString editedPrice(const QString &oldText, const QString &newText, bool decimalComma);
+
+    int groupCount() const { return int(page.results.size()); }
+    bool canLoadMore() const;
+    QStringList chosenIds() const { return selectedIds; }
+    QString groupName() const { return groupNameField; }
+    void setGroupName(const QString &name);
+    int rowCount() const { return int(rows.size()); }
+
     bool isLoading() const { return m_isLoading; }
     bool isLoadMore() const { return m_isLoadMore; }
     bool isDeleting() const { return m_isDeleting; }
@@ -96,6 +130,9 @@ signals:
     void addonApplied(const QVariantList &result);
 
 private:
+    QCoro::Task<> editFromSheet(Product group);
+    QCoro::Task<> switchStatus(QString groupId);
+    int indexOfGroup(const QString &groupId) const;
     void resetRows();
     QList<ProductVariantModel> optionsOfRows(bool forEdit) const;
 
@@ -113,9 +150,22 @@ private:
 class AddonTypeController : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString nameField MEMBER nameField NOTIFY addonTypeFormEditSectionChanged)
+    Q_PROPERTY(QString quantityField MEMBER quantityField NOTIFY addonTypeFormEditSectionChanged)
+    Q_PROPERTY(QString unitNameField MEMBER unitNameField NOTIFY addonTypeFormEditSectionChanged)
+    Q_PROPERTY(QString priceField MEMBER priceField NOTIFY addonTypeFormEditSectionChanged)
+    Q_PROPERTY(QString title MEMBER title NOTIFY addonTypeFormEditSectionChanged)
+    Q_PROPERTY(QString titleAddon MEMBER titleAddon NOTIFY addonTypeFormEditSectionChanged)
 public:
     explicit AddonTypeController(QObject *parent = nullptr);
     void onClose();
+
+    // The form opened with its argument: an option with its mode word ("title") and its group's
+    // category; opened with the word of "edit" it shows the option.
+    Q_INVOKABLE void openOption(const QVariant &argument);
+    // The unit picked in the unit sheet.
+    Q_INVOKABLE void selectUnit(const QVariantMap &unit);
+    Q_INVOKABLE QString editPrice(const QString &oldText, const QString &newText) const;
 
     QString nameField, quantityField, unitNameField, priceField;
     QString title;      // the form's mode word and a space
@@ -124,4 +174,7 @@ public:
     bool isLoading = false;
     bool isUnitOpen = false;
     bool closed = false;
+
+signals:
+    void addonTypeFormEditSectionChanged();
 };
