@@ -45,7 +45,8 @@ Rectangle {
         height: 56
         anchors.right: parent.right
         anchors.rightMargin: 24
-        y: parent.height - height - 24 + (page.scrolling ? 120 : 0)
+        // Above the list's own create button when that one shows.
+        y: parent.height - height - 24 - (list.containerList.showCreateButton ? 96 : 0) + (page.scrolling ? 120 : 0)
         Behavior on y { NumberAnimation { duration: 200 } }
         builder: Component {
             Rectangle {
