@@ -1,10 +1,12 @@
 // The account screens and the sub-classification picker (tests qml/tst_account*.qml), offscreen,
 // with their real controllers against a stand-in back office started afresh by each case.
 #include "modules/accounting/accountingroutes.h"
+#include "modules/settings/controllers/transactionsettingcontroller.h"
 
 #include "signedinoffice.h"
 
 #include "core/config.h"
+#include "core/detached.h"
 #include "core/container.h"
 #include "core/preferences.h"
 #include "records/account/account.h"
@@ -116,13 +118,34 @@ public:
         return out;
     }
 
+    // The transaction settings' account sheet, opened as that screen opens it; its answer is kept.
+    Q_INVOKABLE void askForAnAccount()
+    {
+        m_answer = QVariant();
+        m_answered = false;
+        runDetached(ask(), QStringLiteral("account sheet"));
+    }
+    Q_INVOKABLE bool answered() const { return m_answered; }
+    Q_INVOKABLE QVariant answer() const { return m_answer; }
+
     // The texts of the message bars shown first at the top (successes) and the bottom (warnings).
     Q_INVOKABLE QString topSnackbar() const { return SnackbarQueue::instance()->top().value("text").toString(); }
     Q_INVOKABLE QString bottomSnackbar() const { return SnackbarQueue::instance()->bottom().value("text").toString(); }
 
 private:
+    QCoro::Task<> ask()
+    {
+        const QUrl page(TransactionSettingController::accountSheetPage);
+        const QVariantMap props{{QStringLiteral("title"), QStringLiteral("select_account")}};
+        const QVariant chosen = co_await Navigator::instance().showDialog(page, props);
+        m_answer = chosen;
+        m_answered = true;
+    }
+
     SignedInOffice m_office;
     Rights *m_rights;
+    QVariant m_answer;
+    bool m_answered = false;
 };
 
 class Setup : public QObject

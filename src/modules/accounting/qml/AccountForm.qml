@@ -113,13 +113,12 @@ Item {
                     anchors.fill: parent
                     anchors.leftMargin: 20
                     anchors.rightMargin: 20
-                    anchors.topMargin: 13
-                    anchors.bottomMargin: 13
                     spacing: 12
                     ButtonCustom {
                         objectName: "cancelButton"
                         Layout.fillWidth: true
-                        Layout.fillHeight: true
+                        Layout.preferredHeight: 48
+                        leftPadding: 0; rightPadding: 0; topPadding: 0; bottomPadding: 0
                         outlined: true
                         textColor: Theme.primary
                         text: Tr.t("cancel")
@@ -128,7 +127,8 @@ Item {
                     ButtonCustom {
                         objectName: "saveButton"
                         Layout.fillWidth: true
-                        Layout.fillHeight: true
+                        Layout.preferredHeight: 48
+                        leftPadding: 0; rightPadding: 0; topPadding: 0; bottomPadding: 0
                         isLoading: root.ctl.isSaving
                         text: Tr.t("save")
                         onClicked: root.submit()
