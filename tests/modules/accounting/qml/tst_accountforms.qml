@@ -165,6 +165,24 @@ Item {
             verify(asked[1].query.indexOf("search[name]=kas") >= 0)
         }
 
+        // The end of the list reads the linked page while fewer rows are held than the count.
+        function test_subClassificationPickerReadsOn() {
+            const many = []
+            for (let i = 10; i < 35; ++i)
+                many.push({ id: "sc-" + i, code: 1100, name: "Kas " + i, is_cash: true })
+            Office.reset([], many, "desktop", true, root.allRights)
+            Office.open("/add_account")
+            const list = createTemporaryObject(subSheet, root).contentItem
+            const ctl = AccountScreens.subClassifications()
+            tryVerify(() => ctl.subClassifications.length === 20, 5000)
+            const container = Find.named(list, "subClassificationsContainer")
+            container.loadMore()
+            tryVerify(() => ctl.subClassifications.length === 25 && !ctl.isLoadingMore, 5000)
+            container.loadMore()
+            wait(200)
+            compare(Office.requests("GET", "/account_subclassifications").length, 2)
+        }
+
         function test_detail_data() {
             return [
                 { tag: "an account", account: root.bank, loading: false },
