@@ -18,6 +18,7 @@
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ProductPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_AccountingPlugin)
 
 int main(int argc, char *argv[])
 {

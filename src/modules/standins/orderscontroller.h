@@ -83,6 +83,15 @@ public:
                            {QStringLiteral("entry"), entry.toJson().toVariantMap()}});
     }
 
+    // The product menu's tax field: the name of the tax chosen there, which the tax picker marks.
+    Q_PROPERTY(QString taxText READ taxText WRITE setTaxText NOTIFY updated)
+    QString taxText() const { return m_taxText; }
+    void setTaxText(const QString &name)
+    {
+        m_taxText = name;
+        emit updated();
+    }
+
     // Each call as {call, arg}, oldest first.
     QVariantList calls() const { return m_calls; }
     Q_INVOKABLE QStringList callNames() const
@@ -108,12 +117,14 @@ signals:
     void userRoleChanged();
     void addNewRowChanged();
     void callsChanged();
+    void updated(); // the cart's redraw of every view that follows it
 
 private:
     int m_cashierStateReads = 0;
     bool m_isAdmin = false;
     bool m_isAddNewRow = false;
     QVariantList m_calls;
+    QString m_taxText;
 };
 
 // Until the order panels land: the product menu and the out-of-stock dialog the product picker

@@ -1,6 +1,7 @@
 #include "modules/accounting/controllers/taxcontroller.h"
 
 #include "core/http/dioservice.h"
+#include "core/logging.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/snackbarcenter.h"
 
@@ -36,6 +37,15 @@ void TaxController::get(const QString &search)
     }
     m_isLoading = false;
     emit taxListChanged();
+}
+
+void TaxController::startGet(const QString &search)
+{
+    try {
+        get(search);
+    } catch (...) {
+        qCWarning(lcApp).noquote() << "tax list:" << failureText(std::current_exception());
+    }
 }
 
 void TaxController::loadMore()

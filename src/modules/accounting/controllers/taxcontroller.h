@@ -18,7 +18,9 @@ public:
     explicit TaxController(QObject *parent = nullptr);
 
     // The first page for the search text (the rest of the query is not used); a failure passes on.
-    Q_INVOKABLE void get(const QString &search = QString());
+    void get(const QString &search = QString());
+    // For the picker: the first page for the search text; a failure leaves the list empty, unsaid.
+    Q_INVOKABLE void startGet(const QString &search = QString());
     // The next page of the same search; a failure shows in a snackbar and keeps the rows.
     Q_INVOKABLE void loadMore();
 

@@ -36,6 +36,15 @@ void WarehousesController::get(const QueryParam &param)
     emit warehouseListChanged();
 }
 
+void WarehousesController::startGet(const QString &search)
+{
+    QueryParam first;
+    first.page = 1;
+    first.perPage = 10;
+    first.search = search;
+    get(first);
+}
+
 void WarehousesController::loadMore()
 {
     m_isLoadingMore = true;

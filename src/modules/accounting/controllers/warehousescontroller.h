@@ -19,6 +19,8 @@ public:
 
     // The page the query names (page, size, search text); a failure shows in a snackbar.
     void get(const QueryParam &param);
+    // For the picker: page 1 of 10 rows for the search text, no filter.
+    Q_INVOKABLE void startGet(const QString &search = QString());
     // The next page of the same search; a failure shows in a snackbar and keeps the rows.
     Q_INVOKABLE void loadMore();
 

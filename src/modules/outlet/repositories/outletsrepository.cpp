@@ -81,8 +81,7 @@ QCoro::Task<QJsonValue> OutletsRepository::addOutlet(Outlet outlet)
 
 QCoro::Task<QJsonValue> OutletsRepository::updateOutlet(Outlet outlet)
 {
-    Preferences *prefs = Preferences::instance();
-    const QString storedText = prefs->getString(QStringLiteral("outlet"));
+    const QString storedText = Preferences::instance()->getString(QStringLiteral("outlet"));
     if (storedText.isEmpty())
         throw std::runtime_error("no current outlet is stored");
     const Outlet current = Outlet::fromJson(Json::parseObject(storedText.toUtf8()));
@@ -99,7 +98,8 @@ QCoro::Task<QJsonValue> OutletsRepository::updateOutlet(Outlet outlet)
     // The current outlet follows the server's copy.
     if (current.id == outlet.id) {
         const Outlet saved = Outlet::fromJson(r.body.toObject());
-        prefs->setString(QStringLiteral("outlet"), Json::compact(saved.toJson()));
+        // Read again: the store may have been replaced while the request ran.
+        Preferences::instance()->setString(QStringLiteral("outlet"), Json::compact(saved.toJson()));
     }
     co_return r.body;
 }

@@ -1,5 +1,6 @@
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 
+#include "core/detached.h"
 #include "core/http/dioservice.h"
 #include "core/lang.h"
 #include "modules/manual-sync/downloadplan.h"
@@ -8,6 +9,7 @@
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
 
+#include <QJsonObject>
 #include <QPointer>
 #include <algorithm>
 #include <exception>
@@ -207,4 +209,46 @@ QCoro::Task<ProductCategory> ProductCategoriesController::send(ProductCategory c
     emit productCategoryListChanged();
     Navigator::instance().close();
     co_return saved;
+}
+
+void ProductCategoriesController::getForPicker(const QString &search)
+{
+    get(pickerQuery(search));
+}
+
+QCoro::Task<> ProductCategoriesController::save(ProductCategory category, bool creating)
+{
+    try {
+        if (creating)
+            co_await create(category);
+        else
+            co_await edit(category);
+    } catch (const std::exception &e) {
+        // The snackbar has told the user; the form stays open for another try.
+        qWarning("category save: %s", e.what());
+    }
+}
+
+void ProductCategoriesController::startCreate(const QString &name)
+{
+    ProductCategory category;
+    category.name = name;
+    category.isTrackedAsInventory = m_isInventoryTracking;
+    category.isActive = true;
+    category.isSalable = true;
+    runDetached(save(category, true), QStringLiteral("category creation"));
+}
+
+void ProductCategoriesController::startEdit(const QVariantMap &original, const QString &name)
+{
+    ProductCategory category = ProductCategory::fromJson(QJsonObject::fromVariantMap(original));
+    ProductCategory edited;
+    edited.id = category.id;
+    edited.name = name;
+    edited.isTrackedAsInventory = m_isInventoryTracking;
+    edited.isActive = category.isActive;
+    edited.isAddOn = category.isAddOn;
+    edited.isPurchasable = category.isPurchasable;
+    edited.isSalable = category.isSalable;
+    runDetached(save(edited, false), QStringLiteral("category edit"));
 }

@@ -57,6 +57,15 @@ public:
     QCoro::Task<ProductCategory> create(ProductCategory category);
     QCoro::Task<ProductCategory> edit(ProductCategory category);
 
+    // What the picker, the filter and the form start from QML. The picker's and filter's first
+    // page for the search text (pickerQuery).
+    Q_INVOKABLE void getForPicker(const QString &search = QString());
+    // The form's save of the typed name with isInventoryTracking: a new active, salable category,
+    // or the given category renamed with its other flags kept. Nothing waits for it; a failure
+    // was shown by the save and the form stays.
+    Q_INVOKABLE void startCreate(const QString &name);
+    Q_INVOKABLE void startEdit(const QVariantMap &category, const QString &name);
+
     QList<ProductCategory> categoryList() const { return m_list; }
     QVariantList categories() const;
     QVariantList categoriesWithAll() const;
@@ -78,6 +87,7 @@ signals:
 
 private:
     QCoro::Task<ProductCategory> send(ProductCategory category, bool creating);
+    QCoro::Task<> save(ProductCategory category, bool creating);
     QueryParam pageQuery(int page) const;
 
     ProductCategoriesRepository m_repository;

@@ -1,5 +1,6 @@
 #include "modules/product-attributes/controllers/unitscontroller.h"
 
+#include "core/detached.h"
 #include "core/http/dioservice.h"
 #include "modules/manual-sync/downloadplan.h"
 #include "store/dbprovider.h"
@@ -155,4 +156,67 @@ QCoro::Task<Unit> UnitsController::send(Unit unit, bool creating)
     emit unitListChanged();
     Navigator::instance().close();
     co_return saved;
+}
+
+void UnitsController::startGet(const QString &search)
+{
+    QueryParam q;
+    q.page = 1;
+    q.perPage = 10;
+    if (!search.isEmpty())
+        q.search = search;
+    runDetached(get(q), QStringLiteral("units page"));
+}
+
+void UnitsController::startLoadMore()
+{
+    runDetached(loadMore(), QStringLiteral("units next page"));
+}
+
+QCoro::Task<> UnitsController::refresh()
+{
+    QPointer<UnitsController> self(this);
+    // A failed download leaves the list as it is.
+    co_await DownloadPlan::runSet(kSet);
+    const std::optional<QueryParam> firstPage;
+    if (self)
+        co_await get(firstPage);
+}
+
+void UnitsController::startRefresh()
+{
+    runDetached(refresh(), QStringLiteral("units refresh"));
+}
+
+QCoro::Task<> UnitsController::save(Unit unit, bool creating)
+{
+    try {
+        if (creating)
+            co_await create(unit);
+        else
+            co_await edit(unit);
+    } catch (...) {
+        // An edit's failure was shown by edit itself.
+        if (creating)
+            showFailure(std::current_exception());
+    }
+}
+
+void UnitsController::startCreate(const QString &name)
+{
+    Unit unit;
+    unit.name = name;
+    unit.code = name;
+    unit.isActive = m_isActive;
+    runDetached(save(unit, true), QStringLiteral("unit creation"));
+}
+
+void UnitsController::startEdit(const QVariantMap &original, const QString &name)
+{
+    Unit unit;
+    unit.id = original.value(QStringLiteral("id")).toString();
+    unit.name = name;
+    unit.code = name;
+    unit.isActive = m_isActive;
+    runDetached(save(unit, false), QStringLiteral("unit edit"));
 }

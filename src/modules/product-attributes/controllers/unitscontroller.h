@@ -41,6 +41,16 @@ public:
     QCoro::Task<Unit> create(Unit unit);
     QCoro::Task<Unit> edit(Unit unit);
 
+    // What the picker and the form start from QML; nothing waits for them. The picker's pages:
+    // the first one for the search text, the next one, and the first one after the units download.
+    Q_INVOKABLE void startGet(const QString &search = QString());
+    Q_INVOKABLE void startLoadMore();
+    Q_INVOKABLE void startRefresh();
+    // The form's save of the typed name (name and code) with isActive: a new base unit, or the
+    // given unit renamed. A failure is shown and the form stays.
+    Q_INVOKABLE void startCreate(const QString &name);
+    Q_INVOKABLE void startEdit(const QVariantMap &unit, const QString &name);
+
     QList<Unit> unitsList() const { return m_units; }
     QVariantList units() const;
     qint64 totalUnits() const { return m_total; }
@@ -59,6 +69,8 @@ signals:
 
 private:
     QCoro::Task<Unit> send(Unit unit, bool creating);
+    QCoro::Task<> refresh();
+    QCoro::Task<> save(Unit unit, bool creating);
     QueryParam pageQuery(int page) const;
 
     UnitsRepository m_repository;

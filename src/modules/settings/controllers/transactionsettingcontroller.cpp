@@ -85,7 +85,7 @@ const QStringList TransactionSettingController::phoneKeys{
 const QStringList TransactionSettingController::desktopKeys =
     TransactionSettingController::phoneKeys
     + QStringList{QStringLiteral("new_row"), QStringLiteral("authenticated_discount"), QStringLiteral("authenticated_price")};
-const QString TransactionSettingController::taxSheetPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/TaxListBuilder.qml");
+const QString TransactionSettingController::taxSheetPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Accounting/TaxListBuilder.qml");
 const QString TransactionSettingController::accountSheetPage =
     QStringLiteral("qrc:/qt/qml/NeltoPos/Accounting/AccountsListBuilder.qml");
 

@@ -40,7 +40,12 @@ Item {
         }
         function type(page, name, text) {
             const field = Find.named(page, name)
-            field.forceActiveFocus()
+            // The keys go to the field's own input, at the end of what it holds.
+            const line = Find.named(field, "inputField")
+            const input = line.visible ? line : Find.named(field, "inputArea")
+            input.forceActiveFocus()
+            tryVerify(() => input.activeFocus, 1000, name + " takes the focus")
+            input.cursorPosition = input.text.length
             for (let i = 0; i < text.length; ++i)
                 keyClick(text[i])
             return field
@@ -77,7 +82,9 @@ Item {
         function test_settingSavesTheEdit() {
             const page = open("/setting_outlets", settingPage)
             tryCompare(page, "loading", false)
+            tryCompare(Find.named(page, "nameField"), "text", "Toko A") // filled before typing, or the fill wins
             type(page, "nameField", " Baru")
+            compare(Find.named(page, "nameField").text, "Toko A Baru")
             verify(page.submit())
             tryVerify(() => Office.requests("PUT", "/departments/o-01").length === 1)
             const body = Office.requests("PUT", "/departments/o-01")[0].body
@@ -88,7 +95,8 @@ Item {
             const keys = body.other_fields.map(f => f.key)
             compare(keys.length, 19)
             compare(keys[18], "new_row")
-            compare(JSON.parse(Office.storedOutlet()).name, "Toko A Baru")
+            // Stored once the answer is in, which comes after the request is logged.
+            tryVerify(() => JSON.parse(Office.storedOutlet()).name === "Toko A Baru")
         }
 
         function test_createSendsWhatWasTyped() {

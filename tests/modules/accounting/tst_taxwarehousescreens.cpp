@@ -1,0 +1,127 @@
+// The tax and warehouse pickers (qml/tst_*.qml beside this file), offscreen, with their real
+// controllers over the local store; taxes also arrive through their download from the stand-in
+// back office, and the transaction settings open the tax picker as a waiting sheet.
+#include "core/detached.h"
+#include "core/lang.h"
+#include "core/preferences.h"
+#include "modules/manual-sync/downloadplan.h"
+#include "modules/settings/controllers/transactionsettingcontroller.h"
+#include "records/tax/tax.h"
+#include "records/warehouse/warehouse.h"
+#include "store/dbprovider.h"
+#include "signedinoffice.h"
+#include "wait.h"
+#include "ui/helpers/bridges.h"
+#include "ui/navigation/navigator.h"
+
+#include <QJsonArray>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_AccountingPlugin)
+
+// What the test cases drive outside QML.
+class Harness : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant answer READ answer NOTIFY answered)
+public:
+    // n taxes "Pajak 01".. (rate = number) and n warehouses "Gudang 01".., coded "GENAP-nn" when
+    // even and "GANJIL-nn" when odd, in otherwise empty tables; stored last first, so the
+    // pickers' order is their own.
+    Q_INVOKABLE void seed(int n) const
+    {
+        DBProvider &db = DBProvider::db();
+        db.deleteAll();
+        for (int i = n; i >= 1; --i) {
+            const QString two = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+            const QString code = (i % 2 ? QStringLiteral("GANJIL-") : QStringLiteral("GENAP-")) + two;
+            Tax t;
+            t.id = QStringLiteral("t-") + two;
+            t.name = QStringLiteral("Pajak ") + two;
+            t.code = code;
+            t.rate = i;
+            db.taxAdd(t);
+            Warehouse w;
+            w.id = QStringLiteral("w-") + two;
+            w.name = QStringLiteral("Gudang ") + two;
+            w.code = code;
+            db.warehouseAdd(w);
+        }
+    }
+
+    // The company's taxes as the back office holds them, copied by the taxes download into an
+    // empty local table; false when the office cannot start or the download fails.
+    Q_INVOKABLE bool download(const QVariantList &taxes)
+    {
+        DBProvider::db().deleteAll();
+        if (!m_office.start(QJsonObject{{"taxes", QJsonArray::fromVariantList(taxes)}}))
+            return false;
+        try {
+            waitTask(DownloadPlan::runSet(QStringLiteral("taxes")));
+        } catch (const std::exception &e) {
+            qWarning() << "taxes download:" << e.what();
+            return false;
+        }
+        return true;
+    }
+
+    // The transaction settings' tax sheet: opened and waited on as the settings open it.
+    Q_INVOKABLE void openSettingsTaxSheet()
+    {
+        m_answer = QVariant();
+        const QVariantMap props{{QStringLiteral("title"), Lang::t(QStringLiteral("select_tax"))}};
+        auto wait = [](Harness *self, QUrl page, QVariantMap props) -> QCoro::Task<> {
+            QPointer<Harness> guard(self);
+            const QVariant chosen = co_await Navigator::instance().showDialog(page, props);
+            if (guard) {
+                // Read back as the settings read it: a map, or nothing.
+                if (chosen.canConvert<QVariantMap>())
+                    guard->m_answer = chosen.toMap();
+                emit guard->answered();
+            }
+        };
+        const QUrl page(TransactionSettingController::taxSheetPage);
+        runDetached(wait(this, page, props), QStringLiteral("settings tax sheet"));
+    }
+    QVariant answer() const { return m_answer; }
+    Q_INVOKABLE int navigatorDepth() const { return Navigator::instance().depth(); }
+    Q_INVOKABLE void resetNavigator() const { Navigator::instance().reset(); }
+
+signals:
+    void answered();
+
+private:
+    SignedInOffice m_office;
+    QVariant m_answer;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    Harness m_harness;
+public slots:
+    void applicationAvailable()
+    {
+        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
+        DBProvider::setDatabaseFolder(m_dir.path());
+        Lang::instance()->setLanguage(QStringLiteral("en"));
+    }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("Harness"), &m_harness);
+        Device::instance()->setDesktopSystem(false);
+        Device::instance()->setOs(QStringLiteral("android"));
+        Device::instance()->setWindowSize(390, 844);
+    }
+    void cleanupTestCase() { DBProvider::db().close(); }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(taxwarehousescreens, Setup)
+#include "tst_taxwarehousescreens.moc"
