@@ -10,11 +10,15 @@
 #include "ui/navigation/navigator.h"
 
 #include <QPointer>
+#include <QUrl>
 
 AccountsController &AccountsController::to()
 {
     return *Container::instance().findOrPut<AccountsController>(true, QStringLiteral("accounts"));
 }
+
+const QString AccountsController::subClassificationSheetPage =
+    QStringLiteral("qrc:/qt/qml/NeltoPos/Accounting/SubClassificationSheet.qml");
 
 AccountsController::AccountsController(QObject *parent)
     : QObject(parent)
@@ -243,6 +247,95 @@ QCoro::Task<> AccountsController::remove(Account account)
     Navigator::instance().close();
     SnackbarQueue::instance()->success(u'"' + account.name + QStringLiteral("\" ")
                                        + Lang::t(QStringLiteral("delete_success")));
+}
+
+void AccountsController::setKeyboardNavigation(bool on)
+{
+    if (m_isKeyboardNavigation == on)
+        return;
+    m_isKeyboardNavigation = on;
+    emit accountsListChanged();
+}
+
+QCoro::Task<> AccountsController::initBuilder()
+{
+    QPointer<AccountsController> self(this);
+    m_isLoading = true;
+    emit accountsListChanged();
+    const bool online = co_await GFunction::checkConnectivity();
+    if (!self)
+        co_return;
+    const QueryParam first = firstPage(10);
+    if (online) {
+        m_accounts = Accounts();
+        co_await get(first);
+    } else {
+        getLocal(first);
+    }
+}
+
+void AccountsController::startFirstLoad()
+{
+    runDetached(initBuilder(), QStringLiteral("accounts first load"));
+}
+
+void AccountsController::startReload(const QString &search)
+{
+    QueryParam q = firstPage(10);
+    q.search = search;
+    m_accounts = Accounts();
+    emit accountsListChanged();
+    runDetached(get(q), QStringLiteral("accounts reload"));
+}
+
+void AccountsController::startLoadMore()
+{
+    if (m_accounts.results.size() >= m_accounts.count || m_isLoadingMore)
+        return;
+    if (m_accounts.links.next.value_or(QString()).isEmpty())
+        return;
+    runDetached(loadMore(), QStringLiteral("accounts next page"));
+}
+
+void AccountsController::startAdd(const QString &name)
+{
+    runDetached(addData(name), QStringLiteral("account creation"));
+}
+
+void AccountsController::startEdit(const QString &name, const QString &id, const QString &code)
+{
+    runDetached(editData(name, id, code), QStringLiteral("account edit"));
+}
+
+void AccountsController::startRemove(const QVariantMap &account)
+{
+    runDetached(remove(Account::fromJson(QJsonObject::fromVariantMap(account))), QStringLiteral("account deletion"));
+}
+
+void AccountsController::chooseSubClassification(const QVariantMap &sub)
+{
+    sendParamSubclassification(SubClassification::fromJson(QJsonObject::fromVariantMap(sub)));
+}
+
+QCoro::Task<> AccountsController::selectSubClassification()
+{
+    QPointer<AccountsController> self(this);
+    const QUrl page(subClassificationSheetPage);
+    const QVariant chosen = co_await Navigator::instance().showDialog(page);
+    if (self && chosen.canConvert<QVariantMap>() && !chosen.toMap().isEmpty())
+        chooseSubClassification(chosen.toMap());
+}
+
+void AccountsController::openSubClassificationSheet()
+{
+    runDetached(selectSubClassification(), QStringLiteral("sub-classification sheet"));
+}
+
+QVariantMap AccountsController::accountAt(int index) const
+{
+    if (index < 0 || index >= m_accounts.results.size())
+        return {};
+    return m_accounts.results.at(index).toJson().toVariantMap();
 }
 
 QVariantList AccountsController::accountsVariant() const

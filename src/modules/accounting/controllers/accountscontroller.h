@@ -22,6 +22,8 @@ class AccountsController : public QObject
     Q_PROPERTY(QVariantMap selectedSubClassification READ selectedSubClassificationVariant NOTIFY accountSectionChanged)
     Q_PROPERTY(int highlightedIndex READ highlightedIndex NOTIFY accountsListChanged)
     Q_PROPERTY(QString openSlideId READ openSlideId NOTIFY accountsListChanged)
+    Q_PROPERTY(bool isKeyboardNavigation READ isKeyboardNavigation WRITE setKeyboardNavigation NOTIFY accountsListChanged)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY accountsListChanged)
 
 public:
     explicit AccountsController(QObject *parent = nullptr);
@@ -41,6 +43,26 @@ public:
     Q_INVOKABLE void switchConditionIsActive(bool active);
     void sendParamSubclassification(const SubClassification &sub);
 
+    // What the screens start without waiting.
+    // The list's first load: the server's first page when online, every local row when not.
+    Q_INVOKABLE void startFirstLoad();
+    // A refresh or search: the held page is emptied and the server's first page read.
+    Q_INVOKABLE void startReload(const QString &search = QString());
+    // The next page, when the held one has fewer rows than its count and links to one.
+    Q_INVOKABLE void startLoadMore();
+    Q_INVOKABLE void startAdd(const QString &name);
+    Q_INVOKABLE void startEdit(const QString &name, const QString &id, const QString &code);
+    Q_INVOKABLE void startRemove(const QVariantMap &account);
+    Q_INVOKABLE void chooseSubClassification(const QVariantMap &sub);
+    // The sub-classification sheet over the form; the one tapped there becomes the chosen one.
+    Q_INVOKABLE void openSubClassificationSheet();
+    // The held row at index, or an empty map past the rows held.
+    Q_INVOKABLE QVariantMap accountAt(int index) const;
+
+    QCoro::Task<> initBuilder();
+    QCoro::Task<> selectSubClassification();
+    static const QString subClassificationSheetPage;
+
     // Creates an account; the form closes once the server accepted it, and a failed download of
     // the accounts afterwards is reported on its own.
     QCoro::Task<> addData(QString name);
@@ -57,6 +79,9 @@ public:
     const SubClassification &selectedSubClassification() const { return m_selectedSubClassification; }
     int highlightedIndex() const { return m_highlightedIndex; }
     QString openSlideId() const { return m_openSlideId; }
+    bool isKeyboardNavigation() const { return m_isKeyboardNavigation; }
+    void setKeyboardNavigation(bool on);
+    int rowCount() const { return int(m_accounts.results.size()); }
 
 signals:
     void accountsListChanged(); // "accounts_list"
@@ -81,4 +106,5 @@ private:
     SubClassification m_selectedSubClassification;
     int m_highlightedIndex = 0;
     QString m_openSlideId;
+    bool m_isKeyboardNavigation = false;
 };

@@ -1,5 +1,6 @@
 #include "modules/accounting/controllers/subclassificationscontroller.h"
 
+#include "core/detached.h"
 #include "ui/helpers/snackbarcenter.h"
 
 #include <QPointer>
@@ -72,6 +73,30 @@ QCoro::Task<> SubClassificationsController::loadmore()
     }
     m_isLoadingMore = false;
     emit subClassificationsListChanged();
+}
+
+void SubClassificationsController::startLoad(int perPage, const QString &search)
+{
+    clear();
+    QueryParam q;
+    q.page = 1;
+    q.perPage = perPage;
+    q.search = search;
+    runDetached(loadFirst(q), QStringLiteral("sub-classifications load"));
+}
+
+QCoro::Task<> SubClassificationsController::loadFirst(QueryParam param)
+{
+    co_await get(param);
+}
+
+void SubClassificationsController::startLoadMore()
+{
+    if (!m_page || m_page->results.size() >= m_page->count || m_isLoadingMore)
+        return;
+    if (m_page->links.next.value_or(QString()).isEmpty())
+        return;
+    runDetached(loadmore(), QStringLiteral("sub-classifications next page"));
 }
 
 QVariantList SubClassificationsController::rowsVariant() const

@@ -87,7 +87,7 @@ const QStringList TransactionSettingController::desktopKeys =
     + QStringList{QStringLiteral("new_row"), QStringLiteral("authenticated_discount"), QStringLiteral("authenticated_price")};
 const QString TransactionSettingController::taxSheetPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Accounting/TaxListBuilder.qml");
 const QString TransactionSettingController::accountSheetPage =
-    QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/AccountsListBuilder.qml");
+    QStringLiteral("qrc:/qt/qml/NeltoPos/Accounting/AccountsListBuilder.qml");
 
 TransactionSettingController::TransactionSettingController(QObject *parent)
     : QObject(parent)
