@@ -108,8 +108,23 @@ Item {
             height: parent.height
             color: "white"
             Rectangle { width: 1; height: parent.height; color: Theme.divider }
-            // The area's own list comes with its module; until then its name stands here.
+            // The area's own list where its module gives one; otherwise its name stands here.
+            readonly property string areaName: page.controller.tiles[page.controller.selectedIndex].name
+            readonly property var areaLists: ({
+                "variant": "qrc:/qt/qml/NeltoPos/ProductAttributes/VariantListBuilder.qml",
+                "add_on": "qrc:/qt/qml/NeltoPos/ProductAttributes/AddonListView.qml"
+            })
+            Loader {
+                id: areaList
+                objectName: "detailList"
+                x: 1
+                width: parent.width - 1
+                height: parent.height
+                active: page.landscape && source !== ""
+                source: parent.areaLists[parent.areaName] || ""
+            }
             Column {
+                visible: areaList.status !== Loader.Ready
                 anchors.centerIn: parent
                 spacing: 12
                 Icon {
