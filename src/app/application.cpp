@@ -26,6 +26,7 @@
 #include "modules/product/productroutes.h"
 #include "modules/product-attributes/productattributesroutes.h"
 #include "modules/accounting/accountingroutes.h"
+#include "modules/accounting/controllers/accountscontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "platform/platform.h"
@@ -81,9 +82,10 @@ void Application::preparePlatform()
 void Application::registerProcessControllers()
 {
     // The push handler (whose construction will register the sales-order controller, and that one
-    // the cart and checkout controllers, as those modules land). The accounts module adds its
-    // AccountsController here, permanent under the tag "accounts".
+    // the cart and checkout controllers, as those modules land), and the accounts controller,
+    // permanent under the tag "accounts".
     Container::instance().findOrPut<NotificationController>(true)->init();
+    AccountsController::to();
 }
 
 void Application::registerRoutes(Navigator &navigator)
