@@ -83,9 +83,10 @@ Item {
             return
         }
         if (t !== raw) {
-            const pos = editor.cursorPosition
+            // What stood after the caret stays after it, whatever the formatter added before it.
+            const after = raw.length - editor.cursorPosition
             editor.text = t
-            editor.cursorPosition = Math.min(pos, t.length)
+            editor.cursorPosition = Math.max(0, Math.min(t.length, t.length - after))
         }
         if (t === text)
             return

@@ -13,6 +13,19 @@ Item {
     InputFieldCustom { id: notes; width: 400; maxHeight: 1000; hintText: "Notes" }
     InputFieldCustom { id: expanding; y: 300; width: 400; expands: true; hintText: "Address" }
     FontMetrics { id: metrics; font: notes.field.font }
+    // Groups the digits in threes with "." and keeps one "," for decimals, as the money fields do.
+    InputFieldCustom {
+        id: money
+        y: 500
+        width: 400
+        inputFormatter: (oldText, newText) => {
+            const parts = newText.replace(/[^0-9,]/g, "").split(",")
+            let whole = ""
+            for (let i = 0; i < parts[0].length; ++i)
+                whole += (i > 0 && (parts[0].length - i) % 3 === 0 ? "." : "") + parts[0][i]
+            return parts.length > 1 ? whole + "," + parts.slice(1).join("") : whole
+        }
+    }
 
     TestCase {
         name: "InputFieldCustom"
@@ -28,6 +41,24 @@ Item {
             notes.text = ""
             notes.minLines = 1
             notes.maxLines = 1
+        }
+
+        // Keys typed one by one land after what the formatter kept, grouping marks included.
+        function test_formatterKeepsTheCaretAfterTheTyped_data() {
+            return [
+                { tag: "a grouping mark inserted", keys: "12500", text: "12.500" },
+                { tag: "decimals after grouping", keys: "12500,75", text: "12.500,75" },
+                { tag: "a mark moving with the digits", keys: "1234567", text: "1.234.567" },
+            ]
+        }
+        function test_formatterKeepsTheCaretAfterTheTyped(data) {
+            money.text = ""
+            const input = Find.named(money, "inputField")
+            input.forceActiveFocus()
+            for (let i = 0; i < data.keys.length; ++i)
+                keyClick(data.keys[i])
+            compare(money.text, data.text)
+            compare(input.cursorPosition, data.text.length)
         }
 
         function test_height_data() {
