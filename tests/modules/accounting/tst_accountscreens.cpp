@@ -12,6 +12,7 @@
 #include "records/account/account.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/accessrights.h"
+#include "grantedrights.h"
 #include "ui/helpers/bridges.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
@@ -27,31 +28,12 @@
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_AccountingPlugin)
 
-// The rights of the stored role, set by each case (a key left out is refused).
-class Rights : public QObject, public AccessRightsProvider
-{
-    Q_OBJECT
-public:
-    QVariant cached(const QString &key) const override { return m_rights.value(key, QVariant::fromValue(nullptr)); }
-    void refresh(const QString &) override {}
-    void set(const QVariantMap &rights)
-    {
-        const QStringList keys = m_rights.keys() + rights.keys();
-        m_rights = rights;
-        for (const QString &k : keys)
-            AccessRights::instance()->entryChanged(k, cached(k));
-    }
-
-private:
-    QVariantMap m_rights;
-};
-
 // What the cases drive outside QML: the back office, the device, the role and the local table.
 class Office : public QObject
 {
     Q_OBJECT
 public:
-    explicit Office(Rights *rights) : m_rights(rights) {}
+    explicit Office(GrantedRights *rights) : m_rights(rights) {}
 
     // A fresh back office holding the accounts and sub-classifications, the user signed in with
     // the administrator flag and rights given, the device online, no route open, an empty local
@@ -143,7 +125,7 @@ private:
     }
 
     SignedInOffice m_office;
-    Rights *m_rights;
+    GrantedRights *m_rights;
     QVariant m_answer;
     bool m_answered = false;
 };
@@ -152,7 +134,7 @@ class Setup : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
-    Rights m_rights;
+    GrantedRights m_rights;
     Office m_office{&m_rights};
 public slots:
     void applicationAvailable()

@@ -13,6 +13,7 @@
 #include "records/unit/unit.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/accessrights.h"
+#include "grantedrights.h"
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
 
@@ -27,31 +28,12 @@
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ProductAttributesPlugin)
 
-// The rights of the stored role, set by each case.
-class Rights : public QObject, public AccessRightsProvider
-{
-    Q_OBJECT
-public:
-    QVariant cached(const QString &key) const override { return m_rights.value(key, QVariant::fromValue(nullptr)); }
-    void refresh(const QString &) override {}
-    void set(const QVariantMap &rights)
-    {
-        const QStringList keys = m_rights.keys() + rights.keys();
-        m_rights = rights;
-        for (const QString &k : keys)
-            AccessRights::instance()->entryChanged(k, cached(k));
-    }
-
-private:
-    QVariantMap m_rights;
-};
-
 // What the cases drive outside QML: the back office, the rights, the company currency.
 class Office : public QObject
 {
     Q_OBJECT
 public:
-    Rights rights;
+    GrantedRights rights;
 
     // A fresh back office holding the add-on groups, the client signed in with the rights given,
     // no route open and nothing registered.

@@ -11,6 +11,7 @@
 #include "core/lang.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/accessrights.h"
+#include "grantedrights.h"
 #include "ui/helpers/bridges.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
@@ -25,30 +26,12 @@
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ProductAttributesPlugin)
 
-// The rights of the stored role: a key not given is refused.
-class Rights : public AccessRightsProvider
-{
-public:
-    QVariant cached(const QString &key) const override { return m_rights.value(key, QVariant::fromValue(nullptr)); }
-    void refresh(const QString &) override {}
-    void set(const QVariantMap &rights)
-    {
-        const QStringList keys = m_rights.keys() + rights.keys();
-        m_rights = rights;
-        for (const QString &k : keys)
-            AccessRights::instance()->entryChanged(k, cached(k));
-    }
-
-private:
-    QVariantMap m_rights;
-};
-
 // What the cases drive outside QML.
 class Office : public QObject
 {
     Q_OBJECT
 public:
-    explicit Office(ManualClock *clock, Rights *rights)
+    explicit Office(ManualClock *clock, GrantedRights *rights)
         : m_clock(clock)
         , m_rights(rights)
     {
@@ -113,7 +96,7 @@ public:
 
 private:
     ManualClock *m_clock;
-    Rights *m_rights;
+    GrantedRights *m_rights;
     SignedInOffice m_office;
 };
 
@@ -122,7 +105,7 @@ class Setup : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
     ManualClock m_clock;
-    Rights m_rights;
+    GrantedRights m_rights;
     Office m_office{&m_clock, &m_rights};
 public slots:
     void applicationAvailable()
