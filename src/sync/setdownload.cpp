@@ -7,6 +7,7 @@
 
 #include <QCoroFuture>
 #include <QDateTime>
+#include <QPointer>
 #include <QPromise>
 #include <QThreadPool>
 #include <QTimeZone>
@@ -15,6 +16,15 @@
 const QString SetDownload::kBeginningOfTime = QStringLiteral("1970-01-01T00:00:00");
 
 namespace {
+
+// The preferences store a run started with. A store replaced meanwhile (another session's file)
+// ends the run: its marks belong to the store it started in.
+Preferences &alive(const QPointer<Preferences> &prefs)
+{
+    if (!prefs)
+        throw std::runtime_error("the preferences store was replaced while the download ran");
+    return *prefs;
+}
 
 QString stampOf(const QJsonObject &row, const char *which)
 {
@@ -161,14 +171,14 @@ QCoro::Task<std::optional<QString>> SetDownload::probeNewestDeletion(bool counte
 
 QCoro::Task<> SetDownload::fullCopy()
 {
-    Preferences *prefs = Preferences::instance();
+    const QPointer<Preferences> prefs = Preferences::instance();
     // The deletion bound comes from the server before the copy starts, so a row deleted while
     // the copy runs is still reported by the first deleted increment afterwards.
-    if (!m_spec.watermarkKey.isEmpty() && prefs->getString(m_spec.watermarkKey).trimmed().isEmpty()) {
+    if (!m_spec.watermarkKey.isEmpty() && alive(prefs).getString(m_spec.watermarkKey).trimmed().isEmpty()) {
         try {
             // Not counted in the progress: it belongs to no change run.
             const auto newest = co_await probeNewestDeletion(false);
-            prefs->setString(m_spec.watermarkKey, newest.value_or(kBeginningOfTime));
+            alive(prefs).setString(m_spec.watermarkKey, newest.value_or(kBeginningOfTime));
         } catch (const std::exception &e) {
             qCWarning(lcApp).noquote() << "deletion bound probe failed: " + Mask::text(QString::fromUtf8(e.what()));
         }
@@ -176,17 +186,17 @@ QCoro::Task<> SetDownload::fullCopy()
 
     const RecordPage first = co_await firstPage(m_spec.pageSize, QStringLiteral("&sort[updated.time]=-1"), true, false);
     QString next;
-    if (!m_spec.resumeKey.isEmpty() && prefs->contains(m_spec.resumeKey))
-        next = prefs->getString(m_spec.resumeKey);
+    if (!m_spec.resumeKey.isEmpty() && alive(prefs).contains(m_spec.resumeKey))
+        next = alive(prefs).getString(m_spec.resumeKey);
     else
         next = first.links.next.value_or(QString());
     if (next.isEmpty()) {
         writeAdded(first);
         if (!m_spec.resumeKey.isEmpty())
-            prefs->remove(m_spec.resumeKey);
+            alive(prefs).remove(m_spec.resumeKey);
         checkCopiedWhole(first);
         if (!m_spec.completeFlag.isEmpty())
-            prefs->setBool(m_spec.completeFlag, true);
+            alive(prefs).setBool(m_spec.completeFlag, true);
         co_return;
     }
     QCoro::Task<RecordPage> ahead = request(next, true, false);
@@ -357,7 +367,7 @@ QCoro::Task<> SetDownload::landed(std::deque<Batch> &batches, std::exception_ptr
 
 QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool isSync, bool isSyncLatest)
 {
-    Preferences *prefs = Preferences::instance();
+    const QPointer<Preferences> prefs = Preferences::instance();
     // Pages are stored a few at a time: one transaction for several pages writes each touched
     // index page once instead of once a page. Their rows are read as they come, while the next
     // page is on its way. Where the table lets its adds go to the store's writer thread, a batch
@@ -401,10 +411,10 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
         }
         if (!more) {
             if (!m_spec.resumeKey.isEmpty())
-                prefs->remove(m_spec.resumeKey);
+                alive(prefs).remove(m_spec.resumeKey);
             checkCopiedWhole(last);
             if (!m_spec.completeFlag.isEmpty())
-                prefs->setBool(m_spec.completeFlag, true);
+                alive(prefs).setBool(m_spec.completeFlag, true);
             co_return;
         }
         pending = std::move(ahead);
@@ -490,18 +500,18 @@ QCoro::Task<> SetDownload::editPages(QString address, bool onlyModified)
 
 QCoro::Task<> SetDownload::deletedIncrement(std::optional<QString> newest)
 {
-    Preferences *prefs = Preferences::instance();
+    const QPointer<Preferences> prefs = Preferences::instance();
     QString bound;
     bool compareWithNewest = false;
     if (!newest) {
-        QString watermark = m_spec.watermarkKey.isEmpty() ? QString() : prefs->getString(m_spec.watermarkKey);
+        QString watermark = m_spec.watermarkKey.isEmpty() ? QString() : alive(prefs).getString(m_spec.watermarkKey);
         if (watermark.trimmed().isEmpty()) {
             // Outside the guard: a failed probe ends the run.
             const auto found = co_await probeNewestDeletion(true);
             if (found) {
                 watermark = *found;
                 if (!m_spec.watermarkKey.isEmpty())
-                    prefs->setString(m_spec.watermarkKey, watermark);
+                    alive(prefs).setString(m_spec.watermarkKey, watermark);
             }
         }
         if (watermark.trimmed().isEmpty())

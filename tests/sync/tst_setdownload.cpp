@@ -7,6 +7,7 @@
 #include "sync/setdownload.h"
 
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -113,6 +114,23 @@ private slots:
         waitTask(d.exec());
         QCOMPARE(m_table.rows.size(), 25);
         QVERIFY(p->getBool("isUnitSyncComplete"));
+    }
+
+    // The preferences store replaced while the copy runs (another session's file): the run ends
+    // instead of writing its marks into a store that is gone or into the new one.
+    void replacedStoreEndsTheCopy()
+    {
+        addUnits(25);
+        QTemporaryDir dir;
+        connect(m_office.get(), &BackOffice::requestReceived, this, [&](const LoggedRequest &r) {
+            if (QUrlQuery(r.query).queryItemValue("page") == "3")
+                Preferences::setInstanceFile(dir.filePath(QStringLiteral("other.ini")));
+        });
+        SetDownload d(unitsSet(), m_table, m_dio);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, waitTask(d.exec()));
+        Preferences *p = Preferences::instance();
+        QVERIFY(!p->getBool("isUnitSyncComplete"));
+        QVERIFY(!p->contains("lastNextLoadmoreUnitUrl"));
     }
 
     // A next link to another host fails its page before any request goes there, and is never kept
