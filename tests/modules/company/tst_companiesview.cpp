@@ -200,7 +200,11 @@ private slots:
         QTRY_COMPARE(rowCount(), 10);
         CompaniesController &companies = CompaniesController::to();
         QVERIFY(!companies.keyboardNavigation());
-        for (int i = 0; i < 5; ++i)
+        // The first arrow also reads the next page; the scroll stops at the end of the rows held,
+        // so the offset below needs that page in.
+        press(Qt::Key_Down);
+        QTRY_VERIFY(rowCount() > 10);
+        for (int i = 1; i < 5; ++i)
             press(Qt::Key_Down);
         QCOMPARE(companies.highlightedIndex(), 5);
         QVERIFY(companies.keyboardNavigation());
