@@ -5,12 +5,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <vector>
 
 namespace {
 std::unique_ptr<Preferences> &globalStore()
 {
     static std::unique_ptr<Preferences> store;
     return store;
+}
+
+// Stores replaced by setInstanceFile, kept until the process ends.
+std::vector<std::unique_ptr<Preferences>> &retiredStores()
+{
+    static std::vector<std::unique_ptr<Preferences>> retired;
+    return retired;
 }
 
 // QSettings treats "/" and "\" in keys as group separators; the store's keys are flat.
@@ -79,7 +87,12 @@ const QStringList &Preferences::signOutFlags()
 
 void Preferences::setInstanceFile(const QString &filePath)
 {
-    globalStore() = std::make_unique<Preferences>(filePath);
+    // The replaced store stays alive, unused: work still running against it (an answer on its
+    // way, a download) ends without touching freed memory.
+    auto &store = globalStore();
+    if (store)
+        retiredStores().push_back(std::move(store));
+    store = std::make_unique<Preferences>(filePath);
 }
 
 QString Preferences::filePath() const

@@ -21,7 +21,8 @@ public:
     static Preferences *instance();
     // The tour and journey flags a sign-out keeps (an absent one is kept as false).
     static const QStringList &signOutFlags();
-    // Points the process-wide store at another file (tests, a second installation).
+    // Points the process-wide store at another file (tests, a second installation). The store it
+    // replaces stays alive, unused, until the process ends.
     static void setInstanceFile(const QString &filePath);
 
     QString filePath() const;

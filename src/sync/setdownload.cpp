@@ -21,7 +21,7 @@ namespace {
 // ends the run: its marks belong to the store it started in.
 Preferences &alive(const QPointer<Preferences> &prefs)
 {
-    if (!prefs)
+    if (!prefs || prefs.data() != Preferences::instance())
         throw std::runtime_error("the preferences store was replaced while the download ran");
     return *prefs;
 }

@@ -38,6 +38,20 @@ private slots:
         QVERIFY(p.keys().isEmpty());
     }
 
+    // Work still holding the store that another file replaced uses it safely, and its writes stay
+    // out of the new store.
+    void replacedStoreStaysUsable()
+    {
+        QTemporaryDir dir;
+        Preferences::setInstanceFile(dir.filePath("first.ini"));
+        Preferences *held = Preferences::instance();
+        Preferences::setInstanceFile(dir.filePath("second.ini"));
+        QVERIFY(held != Preferences::instance());
+        held->setString("outlet", "late answer");
+        QCOMPARE(held->getString("outlet"), QStringLiteral("late answer"));
+        QVERIFY(!Preferences::instance()->contains("outlet"));
+    }
+
     // A key with a slash stays one flat key and reads back under its own name.
     void slashInKey()
     {
