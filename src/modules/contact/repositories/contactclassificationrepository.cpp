@@ -1,32 +1,48 @@
 #include "modules/contact/repositories/contactclassificationrepository.h"
 
-#include <stdexcept>
-
-QString ContactClassificationRepository::pagePath(const QueryParam &)
+QString ContactClassificationRepository::pagePath(const QueryParam &param)
 {
-    return {};
+    return QStringLiteral("/contact_classifications?page=") + QString::number(param.page)
+           + QStringLiteral("&per_page=") + QString::number(param.perPage) + param.filter
+           + QStringLiteral("&search[name]=") + encodeQueryValue(param.search.value_or(QString()))
+           + QStringLiteral("&isort[name]=1");
 }
 
-QCoro::Task<ContactClassifications> ContactClassificationRepository::read(QString)
+QCoro::Task<ContactClassifications> ContactClassificationRepository::read(QString path)
 {
-    throw std::logic_error("not built yet");
-    co_return ContactClassifications();
+    HttpResponse r;
+    try {
+        r = co_await m_dio.get(path);
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+    ContactClassifications page = ContactClassifications::fromJson(r.body.toObject());
+    co_return page;
 }
 
-QCoro::Task<ContactClassifications> ContactClassificationRepository::get(QueryParam)
+QCoro::Task<ContactClassifications> ContactClassificationRepository::get(QueryParam param)
 {
-    throw std::logic_error("not built yet");
-    co_return ContactClassifications();
+    const QString path = pagePath(param);
+    ContactClassifications page = co_await read(path);
+    co_return page;
 }
 
-QCoro::Task<ContactClassifications> ContactClassificationRepository::loadmore(QString)
+QCoro::Task<ContactClassifications> ContactClassificationRepository::loadmore(QString url)
 {
-    throw std::logic_error("not built yet");
-    co_return ContactClassifications();
+    ContactClassifications page = co_await read(url);
+    co_return page;
 }
 
-QCoro::Task<ContactClassification> ContactClassificationRepository::create(ContactClassification)
+QCoro::Task<ContactClassification> ContactClassificationRepository::create(ContactClassification classification)
 {
-    throw std::logic_error("not built yet");
-    co_return ContactClassification();
+    const QJsonValue sent(classification.toJson());
+    const QString path = QStringLiteral("/contact_classifications");
+    HttpResponse r;
+    try {
+        r = co_await m_dio.post(path, sent);
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+    ContactClassification created = ContactClassification::fromJson(r.body.toObject());
+    co_return created;
 }
