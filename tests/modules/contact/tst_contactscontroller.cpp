@@ -147,6 +147,19 @@ private slots:
         }
     }
 
+    void anUnreadableSettingsTableShowsTheStoresTextAndKeepsTheCustomer()
+    {
+        storeSettings({{"select_customer", "true"}, {"customer", "c-9"}});
+        ContactsController c;
+        c.chooseCustomer(Contact::fromJson(customer("c2", "Budi")));
+        QSqlQuery sql(DBProvider::db().database());
+        QVERIFY(sql.exec(QStringLiteral("ALTER TABLE setting_transactions RENAME TO settings_away")));
+        c.getCustomerDataFromTransactionSetting();
+        QVERIFY(sql.exec(QStringLiteral("ALTER TABLE settings_away RENAME TO setting_transactions")));
+        QCOMPARE(c.choosedCustomer()->id, QStringLiteral("c2"));
+        QVERIFY(SnackbarQueue::instance()->top().value("text").toString().contains("setting_transactions"));
+    }
+
     void clearingBringsBackTheDefaultOrNone_data()
     {
         QTest::addColumn<QString>("option");

@@ -95,32 +95,30 @@ void ContactsController::redrawAll()
 
 void ContactsController::getCustomerDataFromTransactionSetting()
 {
-    QList<TransactionSetting> rows;
     try {
-        rows = DBProvider::db().settingTransactionGet();
-    } catch (const DbError &e) {
-        SnackbarQueue::instance()->info(e.message(), 4000);
-        return;
-    } catch (const FailureMessage &e) {
-        SnackbarQueue::instance()->info(e.text(), 4000);
-        return;
-    }
-    if (!rows.isEmpty()) {
-        if (const TransactionSetting *select = settingByKey(rows, QStringLiteral("select_customer")))
-            m_isSelectCustomer = settingFlag(select->value);
-        if (!m_isSelectCustomer) {
-            m_choosedCustomer.reset();
-        } else if (const TransactionSetting *customer = settingByKey(rows, QStringLiteral("customer"))) {
-            if (std::optional<Contact> stored = DBProvider::db().contactDetail(customer->value)) {
-                m_choosedCustomer = std::move(*stored);
-            } else {
-                Contact byId;
-                byId.id = customer->value;
-                if (const TransactionSetting *name = settingByKey(rows, QStringLiteral("customer_name")))
-                    byId.name = name->value;
-                m_choosedCustomer = byId;
+        DBProvider &db = DBProvider::db();
+        const QList<TransactionSetting> rows = db.settingTransactionGet();
+        if (!rows.isEmpty()) {
+            if (const TransactionSetting *select = settingByKey(rows, QStringLiteral("select_customer")))
+                m_isSelectCustomer = settingFlag(select->value);
+            if (!m_isSelectCustomer) {
+                m_choosedCustomer.reset();
+            } else if (const TransactionSetting *customer = settingByKey(rows, QStringLiteral("customer"))) {
+                if (std::optional<Contact> stored = db.contactDetail(customer->value)) {
+                    m_choosedCustomer = std::move(*stored);
+                } else {
+                    Contact byId;
+                    byId.id = customer->value;
+                    if (const TransactionSetting *name = settingByKey(rows, QStringLiteral("customer_name")))
+                        byId.name = name->value;
+                    m_choosedCustomer = byId;
+                }
             }
         }
+    } catch (const DbError &e) {
+        // The store's refusal is a text: shown as it is, the customer left as it was.
+        SnackbarQueue::instance()->info(e.message(), 4000);
+        return;
     }
     emit contactSectionChanged();
     emit contactsListChanged();
