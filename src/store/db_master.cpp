@@ -348,6 +348,16 @@ qint64 DBProvider::getTotalContactCount()
     return count(QStringLiteral("SELECT COUNT(*) FROM contacts"));
 }
 
+qint64 DBProvider::contactCount(const QueryParam &param)
+{
+    Where w;
+    w.add(QStringLiteral("deleted_at IS NULL"));
+    w.addFilter(param);
+    w.addSearch(param, {QStringLiteral("name"), QStringLiteral("code")});
+    const QList<QJsonObject> rows = select(QStringLiteral("SELECT COUNT(*) AS n FROM contacts") + w.sql(), w.args);
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("n")).toInteger();
+}
+
 std::optional<Contact> DBProvider::contactDetail(const QString &id)
 {
     const QList<QJsonObject> rows = select(QStringLiteral("SELECT * FROM contacts WHERE id = ?"), {s(id)});

@@ -231,6 +231,8 @@ public:
     bool contactAvailable() { return available(SyncedTables::contacts); }
     QList<Contact> contactList(const QueryParam &param);
     qint64 getTotalContactCount();
+    // The live rows contactList pages through for the same filter and search (paging ignored).
+    qint64 contactCount(const QueryParam &param);
     std::optional<Contact> contactDetail(const QString &id);
 
     // --- accounts

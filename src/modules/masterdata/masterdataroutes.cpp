@@ -1,6 +1,7 @@
 #include "modules/masterdata/masterdataroutes.h"
 
 #include "core/container.h"
+#include "modules/contact/controllers/contactscontroller.h"
 #include "modules/drawer/fancydrawercontroller.h"
 #include "modules/masterdata/masterdatacontroller.h"
 #include "modules/product/controllers/productscontroller.h"
@@ -22,7 +23,7 @@ void buildMasterData()
     Container &c = Container::instance();
     c.findOrPut<ProductsController>(true);
     c.findOrPut<VariantController>(true);
-    c.findOrPut<ContactsController>(true);
+    ContactsController::to(true);
     c.findOrPut<PaymentMethodController>(true);
     if (!c.find<AddonController>())
         c.findOrPut<AddonTypeController>();

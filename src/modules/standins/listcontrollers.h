@@ -1,6 +1,6 @@
 #pragma once
-// Until the contacts and payment-method modules land: their list controllers, each
-// keeping only the reload the master-data menu calls. Each module replaces its class here.
+// Until the payment-method module lands: its list controller, keeping only the reload the
+// master-data menu calls. That module replaces its class here.
 
 #include <QList>
 #include <QObject>
@@ -27,13 +27,6 @@ public:
         calls.append(ListQuery{page, perPage, filter, search});
     }
     QList<ListQuery> calls;
-};
-
-class ContactsController : public ListControllerSeam
-{
-    Q_OBJECT
-public:
-    using ListControllerSeam::ListControllerSeam;
 };
 
 class PaymentMethodController : public ListControllerSeam

@@ -76,6 +76,8 @@ public:
         m_isAddNewRow = on;
         emit addNewRowChanged();
     }
+    // Reprices every cart line at the chosen customer's price level; here only recorded.
+    virtual void recalculareMultiPrice() { record(QStringLiteral("recalculareMultiPrice")); }
     virtual void selectProductBaseUnitDesktop(const UnitConversions &conversion, const Product &entry)
     {
         record(QStringLiteral("selectProductBaseUnitDesktop"),

@@ -7,6 +7,7 @@
 #include "modules/product/controllers/productscontroller.h"
 #include "modules/product-attributes/controllers/addoncontroller.h"
 #include "modules/product-attributes/controllers/variantcontroller.h"
+#include "modules/contact/controllers/contactscontroller.h"
 #include "modules/standins/listcontrollers.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
