@@ -64,22 +64,29 @@ private slots:
     void theFieldLetsGoBeforeTheNextIsAsked_data()
     {
         QTest::addColumn<bool>("fromQml");
+        QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("next");
         QTest::addColumn<QStringList>("passes");
-        QTest::newRow("a field of the same scope") << false << "email"
+        QTest::newRow("a field of the same scope") << false << "name" << "email"
             << QStringList{"name finished", "form", "email"};
-        QTest::newRow("a field in a nested scope") << false << "street"
+        QTest::newRow("a field in a nested scope") << false << "name" << "street"
             << QStringList{"name finished", "form", "street"};
-        QTest::newRow("no next field: the scope keeps it") << false << QString() << QStringList{"name finished", "form"};
-        QTest::newRow("through QML") << true << "email" << QStringList{"name finished", "form", "email"};
+        QTest::newRow("out of a nested scope: through its own scope") << false << "street" << "email"
+            << QStringList{"address", "email"};
+        QTest::newRow("no next field: the scope keeps it") << false << "name" << QString()
+            << QStringList{"name finished", "form"};
+        QTest::newRow("through QML") << true << "name" << "email" << QStringList{"name finished", "form", "email"};
     }
 
     void theFieldLetsGoBeforeTheNextIsAsked()
     {
         QFETCH(bool, fromQml);
+        QFETCH(QString, current);
         QFETCH(QString, next);
         QFETCH(QStringList, passes);
         QQuickItem *root = m_view->rootObject();
+        item(current)->forceActiveFocus();
+        root->setProperty("log", QVariantList());
         // The window's focus item after each change, beside the field's own reaction to losing it.
         QObject listening; // ends before the view, whose teardown moves the focus too
         connect(m_view.get(), &QQuickWindow::activeFocusItemChanged, &listening, [this, root] {
@@ -91,14 +98,14 @@ private slots:
         QQuickItem *context = item("name");
         if (fromQml) {
             QVERIFY(QMetaObject::invokeMethod(root, "move", Q_ARG(QVariant, QVariant::fromValue(context)),
-                                              Q_ARG(QVariant, QVariant::fromValue(item("name"))),
+                                              Q_ARG(QVariant, QVariant::fromValue(item(current))),
                                               Q_ARG(QVariant, QVariant::fromValue(item(next)))));
         } else {
-            handleChangeFocusField(context, item("name"), item(next));
+            handleChangeFocusField(context, item(current), item(next));
         }
         QCOMPARE(root->property("log").toStringList(), passes);
         QCOMPARE(m_view->activeFocusItem(), next.isEmpty() ? item("form") : item(next));
-        QVERIFY(!item("name")->hasFocus());
+        QVERIFY(!item(current)->hasFocus());
     }
 };
 

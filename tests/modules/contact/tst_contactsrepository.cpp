@@ -222,20 +222,40 @@ private slots:
         QCOMPARE(namesOf(waitTask(repository.get(QueryParam()))), QStringList({"Ani Budi", "Tom", "Tom & Jerry"}));
     }
 
-    void aRefusedWriteFailsWithTheServersError()
+    void aRefusedWriteFailsWithWhatTheServerSaid_data()
     {
-        const QByteArray body = R"({"error": {"code": 400, "message": "Kode sudah dipakai",
-            "detail": {"code": ["taken"]}}})";
-        m_office->addFault("POST", "/contacts", Fault{.status = 400, .body = body});
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("isServerError");
+        QTest::newRow("an error body") << 400
+            << QByteArray(R"({"error": {"code": 400, "message": "Kode sudah dipakai", "detail": {"code": ["taken"]}}})")
+            << true;
+        // A proxy's page is no error body: a format failure, not a server error without a message.
+        QTest::newRow("an HTML page") << 502 << QByteArray("<html>Bad gateway</html>") << false;
+    }
+
+    void aRefusedWriteFailsWithWhatTheServerSaid()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, isServerError);
+        m_office->addFault("POST", "/contacts", Fault{.status = status, .body = body});
         ContactsRepository repository;
+        bool serverError = false;
+        bool otherFailure = false;
         try {
             waitTask(repository.add(twoOfEach()));
-            QFAIL("the add went through");
         } catch (const ServerError &e) {
+            serverError = true;
             QCOMPARE(e.error().code, 400);
             QCOMPARE(e.error().message, QStringLiteral("Kode sudah dipakai"));
             QCOMPARE(e.error().detail, parse(R"({"code": ["taken"]})"));
+        } catch (const HttpFailure &) {
+        } catch (const std::exception &) {
+            otherFailure = true;
         }
+        QCOMPARE(serverError, isServerError);
+        QCOMPARE(otherFailure, !isServerError);
     }
 
     void withTheNetworkDownEveryCallFailsWithTheSocketFailure_data()

@@ -55,6 +55,8 @@ QCoro::Task<> ContactClassificationController::get(QueryParam param)
 QCoro::Task<> ContactClassificationController::loadmore()
 {
     const QString next = m_page.links.next.value_or(QString());
+    if (next.isEmpty()) // the last page is held: asking the bare address would fetch the API root
+        co_return;
     QPointer<ContactClassificationController> self(this);
     setLoading(&ContactClassificationController::m_isLoadingMore, true);
     try {

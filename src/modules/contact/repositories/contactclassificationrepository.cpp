@@ -1,5 +1,7 @@
 #include "modules/contact/repositories/contactclassificationrepository.h"
 
+#include "modules/contact/repositories/failures.h"
+
 QString ContactClassificationRepository::pagePath(const QueryParam &param)
 {
     return QStringLiteral("/contact_classifications?page=") + QString::number(param.page)
@@ -14,7 +16,7 @@ QCoro::Task<ContactClassifications> ContactClassificationRepository::read(QStrin
     try {
         r = co_await m_dio.get(path);
     } catch (const HttpFailure &f) {
-        rethrowRepositoryFailure(f);
+        rethrowContactsFailure(f);
     }
     ContactClassifications page = ContactClassifications::fromJson(r.body.toObject());
     co_return page;
@@ -41,7 +43,7 @@ QCoro::Task<ContactClassification> ContactClassificationRepository::create(Conta
     try {
         r = co_await m_dio.post(path, sent);
     } catch (const HttpFailure &f) {
-        rethrowRepositoryFailure(f);
+        rethrowContactsFailure(f);
     }
     ContactClassification created = ContactClassification::fromJson(r.body.toObject());
     co_return created;

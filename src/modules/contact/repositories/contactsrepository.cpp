@@ -1,5 +1,6 @@
 #include "modules/contact/repositories/contactsrepository.h"
 
+#include "modules/contact/repositories/failures.h"
 #include "sync/downloadsets.h"
 
 #include <QJsonArray>
@@ -88,7 +89,7 @@ QCoro::Task<Contacts> ContactsRepository::read(QString path)
     try {
         r = co_await m_dio.get(path);
     } catch (const HttpFailure &f) {
-        rethrowRepositoryFailure(f);
+        rethrowContactsFailure(f);
     }
     Contacts page = Contacts::fromJson(r.body.toObject());
     co_return page;
@@ -116,7 +117,7 @@ QCoro::Task<QJsonValue> ContactsRepository::add(Contact contact)
     try {
         r = co_await m_dio.post(path, sent);
     } catch (const HttpFailure &f) {
-        rethrowRepositoryFailure(f);
+        rethrowContactsFailure(f);
     }
     QJsonValue answer = r.body;
     co_return answer;
@@ -130,7 +131,7 @@ QCoro::Task<QJsonValue> ContactsRepository::edit(Contact contact)
     try {
         r = co_await m_dio.put(path, sent);
     } catch (const HttpFailure &f) {
-        rethrowRepositoryFailure(f);
+        rethrowContactsFailure(f);
     }
     QJsonValue answer = r.body;
     co_return answer;
@@ -143,7 +144,7 @@ QCoro::Task<QJsonValue> ContactsRepository::remove(QString id)
     try {
         r = co_await m_dio.del(path);
     } catch (const HttpFailure &f) {
-        rethrowRepositoryFailure(f);
+        rethrowContactsFailure(f);
     }
     QJsonValue answer = r.body;
     co_return answer;
