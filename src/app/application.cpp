@@ -26,6 +26,7 @@
 #include "modules/product/productroutes.h"
 #include "modules/product-attributes/productattributesroutes.h"
 #include "modules/accounting/accountingroutes.h"
+#include "modules/contact/contactroutes.h"
 #include "modules/accounting/controllers/accountscontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
@@ -62,6 +63,7 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_UserRolePlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_OutletPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ProductAttributesPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_AccountingPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_ContactPlugin)
 
 Application::Application(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
@@ -106,6 +108,7 @@ void Application::registerRoutes(Navigator &navigator)
     registerProductRoutes(navigator);
     registerProductAttributeRoutes(navigator);
     registerAccountingRoutes(navigator);
+    registerContactRoutes(navigator);
 
     // Until the start module lands, the first route shows the logo and a spinner.
     if (!navigator.hasRoute(Routes::splash))

@@ -1,0 +1,16 @@
+#include "modules/contact/contactroutes.h"
+
+#include "modules/contact/controllers/contactscontroller.h"
+#include "ui/navigation/navigator.h"
+
+#include <QUrl>
+
+void registerContactRoutes(Navigator &navigator)
+{
+    const auto page = [](const char *file) {
+        return QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Contact/") + QLatin1String(file));
+    };
+    // The detail page shares the registered customer book, whose flags keep its sections open.
+    navigator.addRoute(QStringLiteral("/detail_contact"), page("ContactDetailView.qml"),
+                       [](const QVariant &) { ContactsController::to(); });
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class Navigator;
+
+// The customer screens' routes ("/detail_contact" so far).
+void registerContactRoutes(Navigator &navigator);

@@ -1,0 +1,66 @@
+// The customer screens (qml/tst_*.qml beside this file), offscreen, on the registered customer book.
+#include "grantedrights.h"
+#include "modules/contact/contactroutes.h"
+#include "modules/contact/controllers/contactscontroller.h"
+
+#include "core/container.h"
+#include "core/lang.h"
+#include "core/preferences.h"
+#include "store/dbprovider.h"
+#include "ui/navigation/navigator.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_ContactPlugin)
+
+// What the cases drive outside QML: the rights and the route stack.
+class Harness : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Harness(GrantedRights *rights) : m_rights(rights) {}
+    Q_INVOKABLE void grant(const QVariantMap &rights) { m_rights->set(rights); }
+    // Opens the route as the navigator does: its registrations first (the page is built by the test).
+    Q_INVOKABLE void open(const QString &route, const QVariant &argument)
+    {
+        Navigator::instance().clearAndPush(route, argument);
+    }
+    Q_INVOKABLE QString currentRoute() const { return Navigator::instance().currentName(); }
+
+private:
+    GrantedRights *m_rights;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    GrantedRights m_rights;
+    Harness m_harness{&m_rights};
+public slots:
+    void applicationAvailable()
+    {
+        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
+        DBProvider::setDatabaseFolder(m_dir.path());
+        Lang::instance()->setLanguage(QStringLiteral("en"));
+        AccessRights::install(&m_rights);
+        registerContactRoutes(Navigator::instance());
+        // Kept for the process, as the list below the detail page (or master data) keeps it.
+        ContactsController::to(true);
+        Navigator::instance().addRoute(QStringLiteral("/edit_contact"), QUrl(QStringLiteral("qrc:/none.qml")));
+    }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->rootContext()->setContextProperty(QStringLiteral("Harness"), &m_harness);
+    }
+    void cleanupTestCase() { DBProvider::db().close(); }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(contactscreens, Setup)
+#include "tst_contactscreens.moc"
