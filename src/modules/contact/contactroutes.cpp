@@ -1,5 +1,7 @@
 #include "modules/contact/contactroutes.h"
 
+#include "core/container.h"
+#include "modules/contact/controllers/contactclassificationcontroller.h"
 #include "modules/contact/controllers/contactscontroller.h"
 #include "ui/navigation/navigator.h"
 
@@ -13,4 +15,7 @@ void registerContactRoutes(Navigator &navigator)
     // The detail page shares the registered customer book, whose flags keep its sections open.
     navigator.addRoute(QStringLiteral("/detail_contact"), page("ContactDetailView.qml"),
                        [](const QVariant &) { ContactsController::to(); });
+    // The group form shares the registered group controller with the pickers that open it.
+    navigator.addRoute(QStringLiteral("/contact_classification_create"), page("ContactClassificationCreateView.qml"),
+                       [](const QVariant &) { Container::instance().findOrPut<ContactClassificationController>(); });
 }

@@ -1,14 +1,18 @@
 // The customer screens (qml/tst_*.qml beside this file), offscreen, on the registered customer book.
 #include "grantedrights.h"
+#include "signedinoffice.h"
 #include "modules/contact/contactroutes.h"
 #include "modules/contact/controllers/contactscontroller.h"
 
 #include "core/container.h"
+#include "core/detached.h"
 #include "core/lang.h"
 #include "core/preferences.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -31,9 +35,41 @@ public:
         Navigator::instance().clearAndPush(route, argument);
     }
     Q_INVOKABLE QString currentRoute() const { return Navigator::instance().currentName(); }
+    // A fresh back office holding the customer groups, the client signed in to it.
+    Q_INVOKABLE bool startOffice(const QVariantList &groups)
+    {
+        Navigator::instance().reset();
+        const bool started = m_office.start(QJsonObject{{"contact_classifications", QJsonArray::fromVariantList(groups)}});
+        ContactsController::to(true);
+        return started;
+    }
+    // The bodies of the requests of a method to a path, in order.
+    Q_INVOKABLE QVariantList bodies(const QString &method, const QString &path) const
+    {
+        QVariantList out;
+        for (const LoggedRequest &r : m_office->requests())
+            if (r.method == method && r.path == path)
+                out << r.json().toVariant();
+        return out;
+    }
+    // Pushes a route and keeps what it closes with.
+    Q_INVOKABLE void push(const QString &route)
+    {
+        m_result = QStringLiteral("pending");
+        auto wait = [](Harness *self, QString name) -> QCoro::Task<> {
+            QPointer<Harness> guard(self);
+            const QVariant result = co_await Navigator::instance().push(name);
+            if (guard)
+                guard->m_result = result.toString();
+        };
+        runDetached(wait(this, route), QStringLiteral("test route"));
+    }
+    Q_INVOKABLE QString result() const { return m_result; }
 
 private:
     GrantedRights *m_rights;
+    SignedInOffice m_office;
+    QString m_result;
 };
 
 class Setup : public QObject

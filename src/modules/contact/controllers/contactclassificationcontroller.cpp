@@ -1,6 +1,8 @@
 #include "modules/contact/controllers/contactclassificationcontroller.h"
 
+#include "core/detached.h"
 #include "ui/helpers/snackbarcenter.h"
+#include "ui/navigation/navigator.h"
 
 #include <QPointer>
 
@@ -119,4 +121,42 @@ QVariantList ContactClassificationController::rowsVariant() const
     for (const ContactClassification &c : m_page.results)
         out.append(c.toJson().toVariantMap());
     return out;
+}
+
+void ContactClassificationController::startGet(const QString &search)
+{
+    QueryParam param;
+    param.page = 1;
+    param.perPage = 10;
+    param.search = search;
+    runDetached(get(param), QStringLiteral("customer groups"));
+}
+
+bool ContactClassificationController::canLoadMore() const
+{
+    return m_page.results.size() < m_page.count && !m_page.links.next.value_or(QString()).isEmpty() && !m_isLoading
+           && !m_isLoadingMore;
+}
+
+void ContactClassificationController::startLoadMore()
+{
+    if (canLoadMore())
+        runDetached(loadmore(), QStringLiteral("customer groups, next page"));
+}
+
+void ContactClassificationController::startCreate()
+{
+    if (m_isLoadingCreate)
+        return;
+    auto save = [](QPointer<ContactClassificationController> self) -> QCoro::Task<> {
+        ContactClassification group;
+        group.name = self->m_name;
+        group.isActive = true;
+        const std::optional<ContactClassification> created = co_await self->create(group);
+        if (!self || !created)
+            co_return;
+        self->setName(QString());
+        Navigator::instance().close(QStringLiteral("created"));
+    };
+    runDetached(save(QPointer<ContactClassificationController>(this)), QStringLiteral("customer group create"));
 }

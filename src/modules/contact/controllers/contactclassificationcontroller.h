@@ -30,6 +30,13 @@ public:
     // The screen is closing: no load counts as running any more.
     Q_INVOKABLE void onClose();
 
+    // For the screens: page 1 of ten groups with the name search; the next page when one is linked;
+    // the create form's save of an active group named as typed, closing the form with "created".
+    Q_INVOKABLE void startGet(const QString &search = QString());
+    Q_INVOKABLE void startLoadMore();
+    Q_INVOKABLE bool canLoadMore() const;
+    Q_INVOKABLE void startCreate();
+
     const ContactClassifications &contactClassifications() const { return m_page; }
     bool isLoading() const { return m_isLoading; }
     bool isLoadingMore() const { return m_isLoadingMore; }
