@@ -95,7 +95,13 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("Harness"), &m_harness);
     }
-    void cleanupTestCase() { DBProvider::db().close(); }
+    // What the cases registered goes while the QML engine still lives.
+    void cleanupTestCase()
+    {
+        Navigator::instance().reset();
+        Container::instance().reset();
+        DBProvider::db().close();
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(contactscreens, Setup)
