@@ -87,6 +87,15 @@ struct ListEnvelope
     ListPageContext pageContext;
     QList<T> results;
 
+    // A next page read after this one: its paging replaces this page's, its rows follow these.
+    void appendPage(ListEnvelope more)
+    {
+        count = more.count;
+        links = std::move(more.links);
+        pageContext = std::move(more.pageContext);
+        results.append(std::move(more.results));
+    }
+
     static ListEnvelope fromJson(const QJsonObject &json)
     {
         ListEnvelope e;

@@ -82,10 +82,7 @@ QCoro::Task<> AccountsController::loadMore()
         Accounts page = co_await m_repository.loadMore(next);
         if (!self)
             co_return;
-        m_accounts.links = page.links;
-        m_accounts.count = page.count;
-        m_accounts.pageContext = page.pageContext;
-        m_accounts.results += page.results;
+        m_accounts.appendPage(std::move(page));
     } catch (const ServerError &e) {
         if (!self)
             co_return;

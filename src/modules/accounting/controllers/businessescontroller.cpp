@@ -48,10 +48,7 @@ QCoro::Task<> BusinessesController::loadmore()
         if (!self)
             co_return;
         if (m_page) {
-            m_page->links = more.links;
-            m_page->count = more.count;
-            m_page->pageContext = more.pageContext;
-            m_page->results += more.results;
+            m_page->appendPage(std::move(more));
         }
     } catch (const ServerError &e) {
         if (!self)

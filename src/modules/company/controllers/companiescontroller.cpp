@@ -106,10 +106,7 @@ QCoro::Task<> CompaniesController::loadmore()
         const Companies page = co_await m_companiesRepo->loadmore(next);
         if (!self)
             co_return;
-        m_companies->links = page.links;
-        m_companies->count = page.count;
-        m_companies->pageContext = page.pageContext;
-        m_companies->results.append(page.results);
+        m_companies->appendPage(std::move(page));
     } catch (const ServerError &e) {
         if (self) {
             m_isLoadingMore = false;

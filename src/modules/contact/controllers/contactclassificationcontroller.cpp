@@ -65,10 +65,7 @@ QCoro::Task<> ContactClassificationController::loadmore()
         ContactClassifications more = co_await m_repository.loadmore(next);
         if (!self)
             co_return;
-        m_page.links = more.links;
-        m_page.count = more.count;
-        m_page.pageContext = more.pageContext;
-        m_page.results += more.results;
+        m_page.appendPage(std::move(more));
     } catch (const ServerError &e) {
         if (self)
             setLoading(&ContactClassificationController::m_isLoadingMore, false);

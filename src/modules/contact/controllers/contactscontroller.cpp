@@ -248,10 +248,7 @@ QCoro::Task<> ContactsController::loadMoreAPI()
         if (!self)
             co_return;
         if (m_contacts) {
-            m_contacts->links = page.links;
-            m_contacts->count = page.count;
-            m_contacts->pageContext = page.pageContext;
-            m_contacts->results += page.results;
+            m_contacts->appendPage(std::move(page));
         }
     } catch (...) {
         failed = true;

@@ -129,10 +129,7 @@ QCoro::Task<> OutletsController::loadMore()
     m_isLoadingMore = false;
     if (m_page && generation == m_generation) {
         applyMarks(more.results, false);
-        m_page->links = more.links;
-        m_page->count = more.count;
-        m_page->pageContext = more.pageContext;
-        m_page->results.append(more.results);
+        m_page->appendPage(std::move(more));
     }
     emit outletsListChanged();
 }

@@ -100,10 +100,7 @@ QCoro::Task<> AddonController::loadMore()
         Addon more = co_await m_repository.loadMore(next);
         if (!self)
             co_return;
-        page.links = more.links;
-        page.count = more.count;
-        page.pageContext = more.pageContext;
-        page.results.append(more.results);
+        page.appendPage(std::move(more));
     } catch (const ServerError &e) {
         if (self)
             SnackbarQueue::instance()->info(e.error().message, 5000);

@@ -128,10 +128,7 @@ QCoro::Task<> VariantController::loadmore()
         VariantCategories page = co_await m_repository.loadMore(next);
         if (!self)
             co_return;
-        variantCategories.links = page.links;
-        variantCategories.count = page.count;
-        variantCategories.pageContext = page.pageContext;
-        variantCategories.results.append(page.results);
+        variantCategories.appendPage(std::move(page));
     } catch (const FailureMessage &e) {
         if (self)
             SnackbarQueue::instance()->warning(e.text());
