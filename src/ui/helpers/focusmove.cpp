@@ -12,6 +12,15 @@ QQuickItem *focusScopeOf(QQuickItem *item)
     }
     return item && item->window() ? item->window()->contentItem() : nullptr;
 }
+
+// A kit field's editor, or the item itself.
+QQuickItem *editorOf(QQuickItem *item)
+{
+    if (!item)
+        return nullptr;
+    auto *editor = item->property("field").value<QQuickItem *>();
+    return editor ? editor : item;
+}
 } // namespace
 
 void handleChangeFocusField(QQuickItem *context, QQuickItem *current, QQuickItem *next)
@@ -21,4 +30,9 @@ void handleChangeFocusField(QQuickItem *context, QQuickItem *current, QQuickItem
     QQuickItem *target = next ? next : focusScopeOf(context);
     if (target)
         target->forceActiveFocus(Qt::TabFocusReason);
+}
+
+void FocusMove::change(QQuickItem *context, QQuickItem *current, QQuickItem *next) const
+{
+    handleChangeFocusField(context, editorOf(current), editorOf(next));
 }

@@ -10,7 +10,8 @@
 // no state.
 void handleChangeFocusField(QQuickItem *context, QQuickItem *current, QQuickItem *next);
 
-// The same for QML: `FocusMove.change(root, nameField, emailField)`.
+// The same for QML: `FocusMove.change(root, nameField, emailField)`. A kit field is given as
+// itself; its editor (the item named by its `field` property) is what holds the focus.
 class FocusMove : public QObject
 {
     Q_OBJECT
@@ -18,8 +19,5 @@ class FocusMove : public QObject
     QML_SINGLETON
 public:
     using QObject::QObject;
-    Q_INVOKABLE void change(QQuickItem *context, QQuickItem *current, QQuickItem *next) const
-    {
-        handleChangeFocusField(context, current, next);
-    }
+    Q_INVOKABLE void change(QQuickItem *context, QQuickItem *current, QQuickItem *next) const;
 };

@@ -94,7 +94,7 @@ Item {
                     validator: (t) => Rules.isWebAddress(t) ? "" : Tr.t("invalid URL")
                     prefixIcon: Component { Icon { name: "link"; color: Theme.hint; size: 22 } }
                     onChanged: (t) => root.urlEdited(t)
-                    onSubmitted: FormFocus.handleChangeFocusField(urlField, emailField)
+                    onSubmitted: FocusMove.change(urlField, urlField, emailField)
                 }
                 InputFieldCustom {
                     id: emailField
@@ -105,7 +105,7 @@ Item {
                     validator: (t) => Rules.isEmail(t) ? "" : Tr.t("invalid_type_email")
                     prefixIcon: Component { Icon { name: "mail"; color: Theme.hint; size: 22 } }
                     onChanged: (t) => root.emailEdited(t)
-                    onSubmitted: FormFocus.handleChangeFocusField(emailField, passwordField)
+                    onSubmitted: FocusMove.change(emailField, emailField, passwordField)
                 }
                 InputFieldCustom {
                     id: passwordField

@@ -114,7 +114,7 @@ Item {
                         readOnly: root.signingIn
                         prefixIcon: Component { Icon { name: "link"; color: Theme.hint; size: 22 } }
                         onChanged: (t) => root.localUrlEdited(t)
-                        onSubmitted: FormFocus.handleChangeFocusField(serverField, root.tokenMode ? passwordField : emailField)
+                        onSubmitted: FocusMove.change(serverField, serverField, root.tokenMode ? passwordField : emailField)
                     }
                     InputFieldCustom {
                         id: emailField
@@ -126,7 +126,7 @@ Item {
                         inputFormatter: (old, typed) => Rules.emailTyped(typed)
                         prefixIcon: Component { Icon { name: "mail"; color: Theme.hint; size: 22 } }
                         onChanged: (t) => root.emailEdited(t)
-                        onSubmitted: FormFocus.handleChangeFocusField(emailField, passwordField)
+                        onSubmitted: FocusMove.change(emailField, emailField, passwordField)
                     }
                     InputFieldCustom {
                         id: passwordField

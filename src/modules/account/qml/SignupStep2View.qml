@@ -93,7 +93,7 @@ Item {
                             if (root.autoValidate)
                                 validate()
                         }
-                        onSubmitted: FormFocus.handleChangeFocusField(nameField, phoneField)
+                        onSubmitted: FocusMove.change(nameField, nameField, phoneField)
                     }
                     InputFieldPhoneCustom {
                         id: phoneField
@@ -116,7 +116,7 @@ Item {
                             if (root.autoValidate && root.checksPhone)
                                 validate()
                         }
-                        onSubmitted: FormFocus.handleChangeFocusField(phoneField, passwordField)
+                        onSubmitted: FocusMove.change(phoneField, phoneField, passwordField)
                     }
                     CustomText {
                         x: 30
