@@ -9,6 +9,7 @@
 #include "core/lang.h"
 #include "core/preferences.h"
 #include "store/dbprovider.h"
+#include "sync/connectivitycontroller.h"
 #include "ui/navigation/navigator.h"
 
 #include <QJsonArray>
@@ -65,6 +66,18 @@ public:
         runDetached(wait(this, route), QStringLiteral("test route"));
     }
     Q_INVOKABLE QString result() const { return m_result; }
+
+    // The raw queries of the requests of a method to a path, in order.
+    Q_INVOKABLE QStringList queries(const QString &method, const QString &path) const
+    {
+        QStringList out;
+        for (const LoggedRequest &r : m_office->requests())
+            if (r.method == method && r.path == path)
+                out << r.query;
+        return out;
+    }
+    // The device's reachability as the lists read it (nothing else starts).
+    Q_INVOKABLE void setOnline(bool online) { ConnectivityController::to()->setConnected(online); }
 
 private:
     GrantedRights *m_rights;
