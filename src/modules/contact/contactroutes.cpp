@@ -3,6 +3,7 @@
 #include "core/container.h"
 #include "modules/contact/controllers/contactclassificationcontroller.h"
 #include "modules/contact/controllers/contactscontroller.h"
+#include "modules/contact/controllers/contactsformcontroller.h"
 #include "ui/navigation/navigator.h"
 
 #include <QUrl>
@@ -18,4 +19,7 @@ void registerContactRoutes(Navigator &navigator)
     // The group form shares the registered group controller with the pickers that open it.
     navigator.addRoute(QStringLiteral("/contact_classification_create"), page("ContactClassificationCreateView.qml"),
                        [](const QVariant &) { Container::instance().findOrPut<ContactClassificationController>(); });
+    // The standalone new-customer form starts empty with a controller of its own route.
+    navigator.addRoute(QStringLiteral("/contacts_form_view"), page("ContactsFormView.qml"),
+                       [](const QVariant &) { Container::instance().findOrPut<ContactsFormController>(); });
 }

@@ -4,6 +4,7 @@
 #include "modules/contact/contactroutes.h"
 #include "modules/contact/controllers/contactscontroller.h"
 
+#include "core/clock.h"
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/lang.h"
@@ -22,6 +23,8 @@
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ContactPlugin)
+// The standalone customer form's country panel.
+Q_IMPORT_QML_PLUGIN(NeltoPos_AccountingPlugin)
 
 // What the cases drive outside QML: the rights and the route stack.
 class Harness : public QObject
@@ -78,11 +81,24 @@ public:
     }
     // The device's reachability as the lists read it (nothing else starts).
     Q_INVOKABLE void setOnline(bool online) { ConnectivityController::to()->setConnected(online); }
+    // The clock the codes are made from ("yyyy-MM-ddTHH:mm:ss"); empty: the real one again.
+    Q_INVOKABLE void setClock(const QString &isoText)
+    {
+        if (isoText.isEmpty()) {
+            Clock::setInstance(nullptr);
+            return;
+        }
+        m_clock.setNow(QDateTime::fromString(isoText, Qt::ISODate));
+        Clock::setInstance(&m_clock);
+    }
+    // The names of the open routes, bottom first (dialogs by their generated names).
+    Q_INVOKABLE QStringList stack() const { return Navigator::instance().stackNames(); }
 
 private:
     GrantedRights *m_rights;
     SignedInOffice m_office;
     QString m_result;
+    ManualClock m_clock;
 };
 
 class Setup : public QObject
