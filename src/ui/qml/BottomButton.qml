@@ -16,6 +16,8 @@ Rectangle {
     property real elevation: 3
     // true when the caller handles cancel itself; otherwise cancel asks to go back one route.
     property bool hasCancelAction: false
+    // A fixed width for both buttons, set at the bar's right end; 0: each takes half the row.
+    property real buttonWidth: 0
 
     signal save()
     signal cancel()
@@ -54,11 +56,12 @@ Rectangle {
         RowLayout {
             anchors.fill: parent
             spacing: Device.landscape ? 0 : 12
+            Item { visible: bar.buttonWidth > 0; Layout.fillWidth: true }
             // Portrait keeps a hidden button's half; landscape lets the other fill the row.
             Item {
-                Layout.fillWidth: true
+                Layout.fillWidth: bar.buttonWidth <= 0
                 Layout.fillHeight: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: bar.buttonWidth > 0 ? bar.buttonWidth : 1
                 visible: bar.showCancel || !Device.landscape
                 ButtonCustom {
                     objectName: "bottomCancel"
@@ -73,9 +76,9 @@ Rectangle {
                 }
             }
             Item {
-                Layout.fillWidth: true
+                Layout.fillWidth: bar.buttonWidth <= 0
                 Layout.fillHeight: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: bar.buttonWidth > 0 ? bar.buttonWidth : 1
                 visible: bar.showSave || !Device.landscape
                 ButtonCustom {
                     objectName: "bottomSave"

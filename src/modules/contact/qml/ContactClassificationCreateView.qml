@@ -67,6 +67,8 @@ Item {
         isLoading: !!page.c && page.c.isLoadingCreate
         saveText: "Save"
         cancelText: "Cancel"
+        hasCancelAction: true
+        buttonWidth: 116
         onSave: page.submit()
         onCancel: if (!page.c.isLoadingCreate) Navigator.close()
     }

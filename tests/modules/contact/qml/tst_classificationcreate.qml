@@ -48,5 +48,19 @@ Item {
             compare(sent[0].name, data.name)
             compare(sent[0].isActive, true)
         }
+
+        // Cancel leaves the form without a result and sends nothing; it is 116 wide, at the right.
+        function test_cancelLeaves() {
+            const page = open()
+            const cancel = Find.named(page, "bottomCancel")
+            verify(cancel.width > 100 && cancel.width < 130, "width " + cancel.width)
+            const save = Find.named(page, "bottomSave")
+            verify(page.width - save.mapToItem(page, save.width, 0).x <= 20, "save ends at the right")
+            verify(cancel.mapToItem(page, 0, 0).x > page.width - 2 * 116 - 60, "cancel beside it")
+            mouseClick(cancel)
+            tryVerify(() => Harness.result() !== "pending", 3000, Harness.result())
+            compare(Harness.result(), "")
+            compare(Harness.bodies("POST", "/contact_classifications").length, 0)
+        }
     }
 }
