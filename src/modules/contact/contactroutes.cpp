@@ -1,6 +1,7 @@
 #include "modules/contact/contactroutes.h"
 
 #include "core/container.h"
+#include "core/controllers/modulesglobalcontroller.h"
 #include "modules/contact/controllers/contactclassificationcontroller.h"
 #include "modules/contact/controllers/contactscontroller.h"
 #include "ui/navigation/navigator.h"
@@ -18,4 +19,9 @@ void registerContactRoutes(Navigator &navigator)
     // The group form shares the registered group controller with the pickers that open it.
     navigator.addRoute(QStringLiteral("/contact_classification_create"), page("ContactClassificationCreateView.qml"),
                        [](const QVariant &) { Container::instance().findOrPut<ContactClassificationController>(); });
+    // The customer book in browse mode; the create button slides with the lists' scroll mark.
+    navigator.addRoute(QStringLiteral("/contacts"), page("ContactsView.qml"), [](const QVariant &) {
+        ContactsController::to();
+        Container::instance().findOrPut<ModulesGlobalController>();
+    });
 }
