@@ -66,30 +66,33 @@ Rectangle {
 
     Component {
         id: searchField
-        InputFieldCustom {
-            objectName: "contactsSearchField"
-            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-            width: parent ? parent.width : 200
-            leftPadding: 0
-            rightPadding: 8
-            isDense: true
-            contentPadding: 10
-            hintText: Tr.t("search") + " " + Tr.t("customer")
-            prefixIcon: Component { Icon { name: "search"; color: Theme.hint; size: 20 } }
-            suffixIcon: Component {
-                Icon {
-                    objectName: "contactsSearchClear"
-                    visible: searchText.text !== ""
-                    name: "close"
-                    size: 20
-                    color: Theme.hint
-                    MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.handleSearch("") }
+        // The loader sizes this box to the bar; the field sits in its middle.
+        Item {
+            InputFieldCustom {
+                objectName: "contactsSearchField"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                leftPadding: 0
+                rightPadding: 8
+                isDense: true
+                contentPadding: 10
+                hintText: Tr.t("search") + " " + Tr.t("customer")
+                prefixIcon: Component { Icon { name: "search"; color: Theme.hint; size: 20 } }
+                suffixIcon: Component {
+                    Icon {
+                        objectName: "contactsSearchClear"
+                        visible: searchText.text !== ""
+                        name: "close"
+                        size: 20
+                        color: Theme.hint
+                        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: page.handleSearch("") }
+                    }
                 }
+                Binding on text { value: searchText.text }
+                onChanged: (t) => page.handleSearch(t)
+                onSubmitted: (t) => { Window.window.contentItem.forceActiveFocus(); page.handleSearch(t) }
+                Component.onCompleted: field.forceActiveFocus()
             }
-            Binding on text { value: searchText.text }
-            onChanged: (t) => page.handleSearch(t)
-            onSubmitted: (t) => { Window.window.contentItem.forceActiveFocus(); page.handleSearch(t) }
-            Component.onCompleted: field.forceActiveFocus()
         }
     }
 
