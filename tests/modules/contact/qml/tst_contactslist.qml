@@ -20,6 +20,7 @@ Item {
     Component { id: shortList; ContactsListBuilder { width: 390; height: 150 } }
     Component { id: screenComponent; ContactsView { anchors.fill: parent } }
     Component { id: deleteDialog; ContactDeleteDialog {} }
+    Component { id: pickSheet; ContactsPickSheet {} }
     Component { id: fakeTimer; Debounce { interval: 500 } }
 
     function customer(id, name) {
@@ -155,6 +156,22 @@ Item {
             compare(Harness.contactQueries().length, 2)
         }
 
+        // Near the end the next server page follows while the page holds fewer rows than its
+        // count; pull-to-refresh reads the first page by name again.
+        function test_browsePagingAndRefresh() {
+            const list = openList({}, numbered("s", 15))
+            tryVerify(() => list.rows.length === 10 && !ctl().isLoading, 5000)
+            list.containerList.loadMore()
+            tryVerify(() => list.rows.length === 15 && !ctl().isLoadingMore, 5000)
+            list.containerList.loadMore()
+            wait(100)
+            compare(Harness.contactQueries().length, 2)
+            list.containerList.refresh()
+            tryVerify(() => Harness.contactQueries().length === 3, 5000)
+            verify(Harness.contactQueries()[2].indexOf("page=1") >= 0 && Harness.contactQueries()[2].endsWith("isort[name]=1"),
+                   Harness.contactQueries()[2])
+        }
+
         // A phone row's button: with a row remembered, any row's button closes its own pane and
         // forgets; the next tap opens.
         function test_phoneRowButton() {
@@ -264,6 +281,28 @@ Item {
             verify(Harness.contactQueries()[1].indexOf("isort") < 0)
             mouseClick(Find.shown(page, "appBarBack"))
             compare(Navigator.currentName, "/detail_contact")
+        }
+
+        // The pick sheet hands a tapped row on; its create button closes the sheet before the
+        // customer form opens.
+        function test_pickSheet() {
+            verify(Harness.startOfficeWithContacts([]))
+            Harness.storeLocal([customer("l1", "Ani"), customer("l2", "Budi")])
+            Harness.open("/contacts", null)
+            const sheet = createTemporaryObject(pickSheet, root)
+            const chosen = []
+            sheet.chosen.connect((contact) => chosen.push(contact.name))
+            sheet.open()
+            tryVerify(() => sheet.opened && rowNamed(sheet.contentItem, "Budi") !== null, 3000)
+            compare(Find.named(sheet.contentItem, "sheetTitle").text, Tr.t("select") + " " + Tr.t("customer"))
+            mouseClick(rowNamed(sheet.contentItem, "Budi"))
+            compare(chosen, ["Budi"])
+            let routeWhenClosing = ""
+            sheet.aboutToHide.connect(() => routeWhenClosing = Navigator.currentName)
+            mouseClick(Find.shown(sheet.contentItem, "createButton"))
+            compare(routeWhenClosing, "/contacts")
+            compare(Navigator.currentName, "/add_contact")
+            tryVerify(() => !sheet.visible)
         }
 
         function test_createButtonNeedsTheRight_data() {
