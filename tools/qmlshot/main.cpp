@@ -3,6 +3,7 @@
 #include "ui/helpers/bridges.h"
 
 #include "core/lang.h"
+#include "store/dbprovider.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -19,6 +20,7 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ProductPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_AccountingPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_ContactPlugin)
 
 int main(int argc, char *argv[])
 {
@@ -40,6 +42,10 @@ int main(int argc, char *argv[])
                               QStringLiteral("Pretend to run on a phone or tablet system (not a desktop one)."));
     QCommandLineOption property(QStringLiteral("set"), QStringLiteral("Sets a root property (name=value)."),
                                 QStringLiteral("name=value"));
+    // The local store to read, for views that draw from it (a demo's synced store).
+    QCommandLineOption store(QStringLiteral("store"), QStringLiteral("Folder of the local store to read."),
+                             QStringLiteral("folder"));
+    parser.addOption(store);
     parser.addOption(property);
     parser.addOption(delay);
     parser.addOption(lang);
@@ -57,6 +63,8 @@ int main(int argc, char *argv[])
     }
 
     Lang::instance()->setLanguage(parser.value(lang));
+    if (parser.isSet(store))
+        DBProvider::setDatabaseFolder(parser.value(store));
     Device::instance()->setDesktopSystem(!parser.isSet(mobile));
     Device::instance()->setWindowSize(width, height);
 

@@ -1,6 +1,7 @@
 #include "modules/contact/contactroutes.h"
 
 #include "core/container.h"
+#include "core/controllers/modulesglobalcontroller.h"
 #include "modules/contact/controllers/contactclassificationcontroller.h"
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/contact/controllers/contactsformcontroller.h"
@@ -22,4 +23,9 @@ void registerContactRoutes(Navigator &navigator)
     // The standalone new-customer form starts empty with a controller of its own route.
     navigator.addRoute(QStringLiteral("/contacts_form_view"), page("ContactsFormView.qml"),
                        [](const QVariant &) { Container::instance().findOrPut<ContactsFormController>(); });
+    // The customer book in browse mode; the create button slides with the lists' scroll mark.
+    navigator.addRoute(QStringLiteral("/contacts"), page("ContactsView.qml"), [](const QVariant &) {
+        ContactsController::to();
+        Container::instance().findOrPut<ModulesGlobalController>();
+    });
 }

@@ -33,3 +33,10 @@ void ContactScreens::createClassification(const QJSValue &done)
     };
     runDetached(wait(QPointer<ContactScreens>(this), done), QStringLiteral("customer group form"));
 }
+
+ContactsController *ContactScreens::contacts() const
+{
+    ContactsController *controller = ContactsController::to();
+    QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
+    return controller;
+}

@@ -18,6 +18,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
@@ -93,6 +94,36 @@ public:
     }
     // The names of the open routes, bottom first (dialogs by their generated names).
     Q_INVOKABLE QStringList stack() const { return Navigator::instance().stackNames(); }
+    // The customer list: a fresh office holding these customers, the local table holding
+    // others, the GET queries to /contacts, a slow next answer, and a clock the cases move.
+    Q_INVOKABLE bool startOfficeWithContacts(const QVariantList &contacts)
+    {
+        Navigator::instance().reset();
+        const bool started = m_office.start(QJsonObject{{"contacts", QJsonArray::fromVariantList(contacts)}});
+        ContactsController::to(true);
+        return started;
+    }
+    Q_INVOKABLE void storeLocal(const QVariantList &contacts)
+    {
+        DBProvider &db = DBProvider::db();
+        db.deleteAll(true);
+        for (const QVariant &c : contacts)
+            db.contactAdd(Contact::fromJson(QJsonObject::fromVariantMap(c.toMap())));
+    }
+    Q_INVOKABLE QStringList contactQueries() const
+    {
+        QStringList out;
+        for (const LoggedRequest &r : m_office->requests())
+            if (r.method == u"GET" && r.path == u"/contacts")
+                out << QUrl::fromPercentEncoding(r.query.toUtf8());
+        return out;
+    }
+    Q_INVOKABLE void slowNext(const QString &method, const QString &path, int ms)
+    {
+        m_office->addFault(method, path, Fault{.times = 1, .delayMs = ms});
+    }
+    Q_INVOKABLE void manualClock(bool on) { Clock::setInstance(on ? &m_clock : nullptr); }
+    Q_INVOKABLE void advance(int ms) { m_clock.advance(ms); }
 
 private:
     GrantedRights *m_rights;
@@ -118,6 +149,7 @@ public slots:
         // Kept for the process, as the list below the detail page (or master data) keeps it.
         ContactsController::to(true);
         Navigator::instance().addRoute(QStringLiteral("/edit_contact"), QUrl(QStringLiteral("qrc:/none.qml")));
+        Navigator::instance().addRoute(QStringLiteral("/add_contact"), QUrl(QStringLiteral("qrc:/none.qml")));
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {

@@ -38,6 +38,7 @@
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_DrawerPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_MasterDataPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_ContactPlugin)
 
 namespace {
 
@@ -550,6 +551,49 @@ private slots:
             QTest::qWait(300); // icons are drawn on canvases, after the first frame
             view.grabWindow().save(QStringLiteral("%1/master-data-%2x%3.png").arg(shots).arg(size.width()).arg(size.height()));
         }
+    }
+
+    // In landscape the customer tile browses the server's customers, by name, in the detail pane;
+    // a row opens the customer's detail page with that customer.
+    void customerPaneOpensTheDetail()
+    {
+        SignedInOffice office;
+        const QJsonObject budi{{"id", "c-1"}, {"name", "Budi"}, {"code", "C1"}, {"is_customer", true}};
+        QVERIFY(office.start(QJsonObject{{"contacts", QJsonArray{budi}}}));
+        storeRole(QJsonObject{}, true);
+        Device::instance()->setDesktopSystem(false);
+        Device::instance()->setWindowSize(1280, 800);
+        buildMasterData();
+        Navigator::instance().addRoute(QStringLiteral("/detail_contact"), QUrl(QStringLiteral("qrc:/none.qml")));
+        Navigator::instance().clearAndPush(QStringLiteral("/master_data"));
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(1280, 800);
+        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/MasterData/MasterData.qml")));
+        QCOMPARE(view.status(), QQuickView::Ready);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QQuickItem *root = view.rootObject();
+        auto tap = [&](QQuickItem *item) {
+            QTest::mouseClick(&view, Qt::LeftButton, {},
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        tap(findItem(root, QStringLiteral("tile_customer")));
+        QTRY_VERIFY(findItem(root, QStringLiteral("contactRow Budi")));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/master_data"));
+        QStringList queries;
+        for (const LoggedRequest &r : office->requests())
+            if (r.method == u"GET" && r.path == u"/contacts")
+                queries << QUrl::fromPercentEncoding(r.query.toUtf8());
+        QCOMPARE(queries.size(), 1);
+        QVERIFY2(queries.first().endsWith(QStringLiteral("&isort[name]=1")), qPrintable(queries.first()));
+        tap(findItem(root, QStringLiteral("contactRow Budi")));
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/detail_contact"));
+        QCOMPARE(Navigator::instance().currentArgument().toMap().value(QStringLiteral("id")).toString(),
+                 QStringLiteral("c-1"));
+        HttpReactions::install(nullptr); // back to the quiet client the other cases use
+        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
     }
 };
 

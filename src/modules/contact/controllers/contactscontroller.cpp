@@ -358,3 +358,61 @@ QVariantList ContactsController::contactsVariant() const
 {
     return m_contacts ? variantRows(m_contacts->results) : QVariantList();
 }
+
+// ---------------------------------------------------------------- QML starters of the list
+
+namespace {
+
+QueryParam listPage(int page, int perPage, const QString &filter, const QString &search)
+{
+    QueryParam q;
+    q.page = page;
+    q.perPage = perPage;
+    q.filter = filter;
+    q.search = search;
+    return q;
+}
+
+} // namespace
+
+void ContactsController::startGetLocal(int page, int perPage, const QString &filter, const QString &search)
+{
+    getLocal(listPage(page, perPage, filter, search));
+}
+
+void ContactsController::startLoadMoreLocal()
+{
+    loadMoreLocal();
+}
+
+void ContactsController::startGetAPI(int page, int perPage, const QString &filter, const QString &search)
+{
+    QueryParam param = listPage(page, perPage, filter, search);
+    runDetached(getAPI(std::move(param)), QStringLiteral("customers page"));
+}
+
+void ContactsController::startLoadMoreAPI()
+{
+    runDetached(loadMoreAPI(), QStringLiteral("customers next page"));
+}
+
+void ContactsController::startRemove(const QVariantMap &contact)
+{
+    Contact record = Contact::fromJson(QJsonObject::fromVariantMap(contact));
+    runDetached(remove(std::move(record)), QStringLiteral("customer delete"));
+}
+
+void ContactsController::startClearContacts()
+{
+    clearContacts();
+}
+
+int ContactsController::contactsCount() const
+{
+    return m_contacts ? int(m_contacts->count) : 0;
+}
+
+bool ContactsController::contactsHasNext() const
+{
+    return m_contacts && !m_contacts->links.next.value_or(QString()).isEmpty();
+}

@@ -202,6 +202,18 @@ public:
     Contact createRecord() const;
     Contact editRecord() const;
 
+    // --- QML starters of the customer list and picker
+    Q_INVOKABLE void startGetLocal(int page, int perPage, const QString &filter, const QString &search);
+    Q_INVOKABLE void startLoadMoreLocal();
+    Q_INVOKABLE void startGetAPI(int page, int perPage, const QString &filter, const QString &search);
+    Q_INVOKABLE void startLoadMoreAPI();
+    // The confirmed delete dialog's request; the controller closes the dialog when it ends.
+    Q_INVOKABLE void startRemove(const QVariantMap &contact);
+    Q_INVOKABLE void startClearContacts();
+    // The server page's total and whether it links a next page (false without a page).
+    Q_INVOKABLE int contactsCount() const;
+    Q_INVOKABLE bool contactsHasNext() const;
+
 signals:
     void contactSectionChanged();       // "contact_section": the chosen customer
     void contactsListChanged();         // "contacts_list"

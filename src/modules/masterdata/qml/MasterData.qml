@@ -112,7 +112,8 @@ Item {
             readonly property string areaName: page.controller.tiles[page.controller.selectedIndex].name
             readonly property var areaLists: ({
                 "variant": "qrc:/qt/qml/NeltoPos/ProductAttributes/VariantListBuilder.qml",
-                "add_on": "qrc:/qt/qml/NeltoPos/ProductAttributes/AddonListView.qml"
+                "add_on": "qrc:/qt/qml/NeltoPos/ProductAttributes/AddonListView.qml",
+                "customer": "qrc:/qt/qml/NeltoPos/Contact/ContactsListBuilder.qml"
             })
             Loader {
                 id: areaList
@@ -122,6 +123,13 @@ Item {
                 height: parent.height
                 active: page.landscape && source !== ""
                 source: parent.areaLists[parent.areaName] || ""
+                // The customer list browses here; a row opens the customer's detail page.
+                onLoaded: if (parent.areaName === "customer") item.animatableSearch = false
+                Connections {
+                    target: areaList.item
+                    ignoreUnknownSignals: true
+                    function onChosen(contact) { Navigator.go("/detail_contact", contact) }
+                }
             }
             Column {
                 visible: areaList.status !== Loader.Ready
