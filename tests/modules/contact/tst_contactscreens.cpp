@@ -21,6 +21,8 @@
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ContactPlugin)
+// The customer forms' country panel.
+Q_IMPORT_QML_PLUGIN(NeltoPos_AccountingPlugin)
 
 // What the cases drive outside QML: the rights and the route stack.
 class Harness : public QObject
@@ -65,6 +67,27 @@ public:
         runDetached(wait(this, route), QStringLiteral("test route"));
     }
     Q_INVOKABLE QString result() const { return m_result; }
+
+    // --- the customer forms
+    // A fresh back office holding these collections ({"contacts": [...], ...}), the client signed in.
+    Q_INVOKABLE bool startOfficeWith(const QVariantMap &collections)
+    {
+        Navigator::instance().reset();
+        const bool started = m_office.start(QJsonObject::fromVariantMap(collections));
+        ContactsController::to(true);
+        return started;
+    }
+    // Requests of a method to paths matching the pattern answer with status (0: handled as
+    // usual), held for delayMs.
+    Q_INVOKABLE void fault(const QString &method, const QString &pathPattern, int status, int delayMs)
+    {
+        Fault f;
+        f.times = -1;
+        f.status = status;
+        f.body = R"({"error": {"code": 500, "message": "Down"}})";
+        f.delayMs = delayMs;
+        m_office->addFault(method, pathPattern, f);
+    }
 
 private:
     GrantedRights *m_rights;
