@@ -4,6 +4,7 @@
 #include "core/controllers/panelglobalcontroller.h"
 #include "modules/contact/controllers/contactclassificationcontroller.h"
 #include "modules/contact/controllers/contactscontroller.h"
+#include "modules/contact/controllers/contactsformcontroller.h"
 #include "ui/navigation/navigator.h"
 
 #include <QUrl>
@@ -27,4 +28,7 @@ void registerContactRoutes(Navigator &navigator)
     };
     navigator.addRoute(QStringLiteral("/add_contact"), page("ContactCreateView.qml"), contactForm);
     navigator.addRoute(QStringLiteral("/edit_contact"), page("ContactEditView.qml"), contactForm);
+    // The standalone new-customer form starts empty with a controller of its own route.
+    navigator.addRoute(QStringLiteral("/contacts_form_view"), page("ContactsFormView.qml"),
+                       [](const QVariant &) { Container::instance().findOrPut<ContactsFormController>(); });
 }

@@ -4,11 +4,13 @@
 #include "modules/contact/contactroutes.h"
 #include "modules/contact/controllers/contactscontroller.h"
 
+#include "core/clock.h"
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/lang.h"
 #include "core/preferences.h"
 #include "store/dbprovider.h"
+#include "sync/connectivitycontroller.h"
 #include "ui/navigation/navigator.h"
 
 #include <QJsonArray>
@@ -21,7 +23,7 @@
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ContactPlugin)
-// The customer forms' country panel.
+// The customer forms' country panels.
 Q_IMPORT_QML_PLUGIN(NeltoPos_AccountingPlugin)
 
 // What the cases drive outside QML: the rights and the route stack.
@@ -88,11 +90,35 @@ public:
         f.delayMs = delayMs;
         m_office->addFault(method, pathPattern, f);
     }
+    // The raw queries of the requests of a method to a path, in order.
+    Q_INVOKABLE QStringList queries(const QString &method, const QString &path) const
+    {
+        QStringList out;
+        for (const LoggedRequest &r : m_office->requests())
+            if (r.method == method && r.path == path)
+                out << r.query;
+        return out;
+    }
+    // The device's reachability as the lists read it (nothing else starts).
+    Q_INVOKABLE void setOnline(bool online) { ConnectivityController::to()->setConnected(online); }
+    // The clock the codes are made from ("yyyy-MM-ddTHH:mm:ss"); empty: the real one again.
+    Q_INVOKABLE void setClock(const QString &isoText)
+    {
+        if (isoText.isEmpty()) {
+            Clock::setInstance(nullptr);
+            return;
+        }
+        m_clock.setNow(QDateTime::fromString(isoText, Qt::ISODate));
+        Clock::setInstance(&m_clock);
+    }
+    // The names of the open routes, bottom first (dialogs by their generated names).
+    Q_INVOKABLE QStringList stack() const { return Navigator::instance().stackNames(); }
 
 private:
     GrantedRights *m_rights;
     SignedInOffice m_office;
     QString m_result;
+    ManualClock m_clock;
 };
 
 class Setup : public QObject

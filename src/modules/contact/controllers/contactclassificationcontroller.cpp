@@ -153,6 +153,7 @@ void ContactClassificationController::startCreate()
         if (!self || !created)
             co_return;
         self->setName(QString());
+        emit self->created();
         Navigator::instance().close(QStringLiteral("created"));
     };
     runDetached(save(QPointer<ContactClassificationController>(this)), QStringLiteral("customer group create"));

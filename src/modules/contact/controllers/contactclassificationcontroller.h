@@ -48,6 +48,8 @@ signals:
     void contactClassificationsListChanged(); // "contact_classifications_list"
     void isLoadingCreateChanged();
     void nameChanged();
+    // The create form saved a group and closes with "created": every picker reloads page 1.
+    void created();
 
 private:
     QVariantList rowsVariant() const;

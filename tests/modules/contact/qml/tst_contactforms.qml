@@ -20,6 +20,7 @@ Item {
 
     Component { id: createPage; ContactCreateView { anchors.fill: parent } }
     Component { id: editPage; ContactEditView { anchors.fill: parent } }
+    Component { id: groupSheet; ContactClassificationSheet {} }
 
     TestCase {
         id: test
@@ -43,7 +44,10 @@ Item {
             c.switchConditionIsActive(true)
             c.validateCreateWhileTyping = false
         }
-        function cleanup() { Device.os = systemOs }
+        function cleanup() {
+            Device.os = systemOs
+            Harness.setClock("")
+        }
 
         // The form's route over the detail page, so a close shows as the detail page on top.
         // The create screen is waited on until its default group is read and the name focused.
@@ -71,24 +75,27 @@ Item {
                 keyClick(ch)
         }
 
+        // Typed on 5 March 2024 at 10:11:07.
         function test_codeFromTheName_data() {
             return [
-                { tag: "a name starting with b", mode: "create", name: "budi", code: /^B\d{8,10}$/ },
-                { tag: "create: an empty name keeps the code", mode: "create", name: "", code: /^B\d{8,10}$/ },
-                { tag: "edit: an empty name gives the date part", mode: "edit", name: "", code: /^\d{8,10}$/ },
+                { tag: "a name starting with b", mode: "create", name: "budi", code: "B53202407" },
+                { tag: "create: an empty name keeps the code", mode: "create", name: "", code: "B53202407" },
+                { tag: "edit: an empty name gives the date part", mode: "edit", name: "", code: "53202407" },
             ]
         }
         function test_codeFromTheName(data) {
             const page = data.mode === "create" ? open("create") : open("edit", root.ani)
             const name = field(page, "nameField")
             const code = field(page, "codeField")
+            Harness.setClock("2024-03-05T10:11:07")
             if (data.mode === "create") {
                 typeInto(name, "budi")
                 compare(name.text, "Budi")
             }
             typeInto(name, data.name)
-            verify(data.code.test(code.text), code.text)
-            compare(c.fieldText(data.mode, "code"), code.text)
+            Harness.setClock("")
+            compare(code.text, data.code)
+            compare(c.fieldText(data.mode, "code"), data.code)
         }
 
         // A code typed by hand gives way to the next change of the name; the renamed customer
@@ -340,6 +347,34 @@ Item {
                 verify(!from.field.activeFocus)
                 verify(field(page, data.to).field.activeFocus)
             }
+        }
+
+        // The group field opens the picker sheet on the navigator; the group chosen there fills the
+        // field and becomes the form's, and the sheet's route closes.
+        function test_theGroupChosenFillsTheField() {
+            const page = open("create")
+            showTab(page, 2)
+            compare(field(page, "groupField").text, "Member")
+            mouseClick(field(page, "groupField"))
+            tryVerify(() => Navigator.depth === 3)
+            const sheet = createTemporaryObject(groupSheet, root)
+            sheet.open()
+            tryVerify(() => sheet.opened)
+            let row = null
+            tryVerify(() => (row = Find.shown(sheet.contentItem, "classificationRow Reseller")) !== null, 5000)
+            mouseClick(row)
+            compare(field(page, "groupField").text, "Reseller")
+            compare(Navigator.depth, 2)
+            compare(Harness.currentRoute(), "/add_contact")
+            // As the window takes the closed route's sheet away.
+            sheet.close()
+            tryVerify(() => !sheet.visible)
+            // The save sends the group chosen.
+            showTab(page, 0)
+            typeInto(field(page, "nameField"), "Fajar")
+            mouseClick(field(page, "bottomSave"))
+            tryVerify(() => Harness.bodies("POST", "/contacts").length === 1, 5000)
+            compare(Harness.bodies("POST", "/contacts")[0].classification.id, "g2")
         }
 
         function test_editScreenSetsNoMoveOfItsOwn() {
