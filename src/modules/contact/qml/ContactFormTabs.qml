@@ -151,7 +151,8 @@ Item {
     }
     component PageTab: TabButton {
         id: tab
-        height: 48
+        // Implicit, so the bar's list lays the tabs out from its top.
+        implicitHeight: 48
         contentItem: CustomText {
             text: tab.text
             size: 15
@@ -176,6 +177,7 @@ Item {
             objectName: "contactFormTabBar"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Math.min(500, root.width)
+            Layout.preferredHeight: 48
             background: Rectangle { color: "white" }
             PageTab { objectName: "tabGeneral"; text: Tr.t("general") }
             PageTab { objectName: "tabAddress"; text: Tr.t("address") }
