@@ -28,12 +28,18 @@ Item {
     function selectCountry(country) {
         c.setFieldText(mode, "country", country.name || "")
         c.sendParamCountry(country, mode)
-        panelHost.close()
+        closePanel()
     }
     function selectDeliveryCountry(country) {
         c.setFieldText(mode, "deliveryCountry", country.name || "")
         c.sendParamCountryB(country, mode)
+        closePanel()
+    }
+    // The panel hands the focus to the window when it closes: take it back, so the system back
+    // still reaches this screen.
+    function closePanel() {
         panelHost.close()
+        screen.forceActiveFocus()
     }
     // A sheet on the navigator: the controller closes it with the group chosen.
     function openCustomerClassification() {
@@ -60,7 +66,9 @@ Item {
     }
     // The app bar's arrow and the system back close an open country panel first.
     function back() {
-        if (!panelHost.handleBack())
+        if (panelHost.isOpen)
+            closePanel()
+        else
             goBack()
     }
 

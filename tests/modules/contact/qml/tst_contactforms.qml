@@ -144,9 +144,11 @@ Item {
             showTab(page, 1)
             mouseClick(field(page, "countryField"))
             tryVerify(() => page.panel.isOpen)
+            // The system back reaches the screen that holds the focus.
+            if (data.key)
+                page.forceActiveFocus()
             const back = () => {
                 if (data.key) {
-                    page.forceActiveFocus()
                     keyClick(Qt.Key_Back)
                 } else {
                     mouseClick(field(page, "appBarBack"))
