@@ -9,5 +9,8 @@ ContactFormScreen {
     title: Tr.t("edit") + " " + Tr.t("customer")
     countryPanelTitle: Tr.t("title_panel_country")
 
-    Component.onCompleted: c.setFieldContactFrom(Navigator.currentArgument)
+    Component.onCompleted: {
+        if (c.setFieldContactFrom(Navigator.currentArgument))
+            tabs.checkLoadedPhone()
+    }
 }

@@ -30,7 +30,18 @@ Item {
                 return "Phone number is required"
             return t.length < 10 ? "Invalid phone number" : ""
         }
-        return root.c.errorPhone || ""
+        // The message is the controller's for both forms: only a number of this form counts.
+        return phoneChecked ? (root.c.errorPhone || "") : ""
+    }
+    // The phone of this form was typed or loaded, and checked by the controller.
+    property bool phoneChecked: false
+    // The loaded customer's number, checked as if typed.
+    function checkLoadedPhone() {
+        const phone = c.phoneFieldOf(mode)
+        if (!phone.number)
+            return
+        c.changePhoneNumber(phone, isCreate ? "create" : "edit")
+        phoneChecked = true
     }
     function validate() {
         const nameValid = nameField.validate()
@@ -72,6 +83,7 @@ Item {
         }
     }
     function phoneEdited(phone) {
+        phoneChecked = true
         c.setFieldText(mode, "phone", phoneField.text)
         c.changePhoneNumber(phoneField.text === "" ? {} : phone, isCreate ? "create" : "edit")
         if (checkWhileTyping)

@@ -249,6 +249,23 @@ Item {
             compare(Harness.bodies("POST", "/contacts").length, 0)
         }
 
+        // The phone message is shared by both forms: one left by the other form refuses nothing.
+        function test_aPhoneMessageOfTheOtherFormRefusesNothing_data() {
+            return [ { tag: "create, no phone", mode: "create", method: "POST", path: "/contacts" },
+                     { tag: "edit, a valid loaded phone", mode: "edit", method: "PUT", path: "/contacts/c1" } ]
+        }
+        function test_aPhoneMessageOfTheOtherFormRefusesNothing(data) {
+            c.changePhoneNumber({ countryISOCode: "ID", dialCode: "+62", number: "12" },
+                                data.mode === "create" ? "edit" : "create")
+            compare(c.errorPhone, "Invalid phone number")
+            const page = data.mode === "create" ? open("create") : open("edit", root.ani)
+            if (data.mode === "create")
+                typeInto(field(page, "nameField"), "Gita")
+            mouseClick(field(page, "bottomSave"))
+            compare(field(page, "phoneField").errorText, "")
+            tryVerify(() => Harness.bodies(data.method, data.path).length === 1, 5000)
+        }
+
         // The create screen reads the default group, then focuses the name; a failed read leaves
         // both alone.
         function test_createOpening_data() {
