@@ -2,6 +2,7 @@
 
 #include "core/container.h"
 #include "core/controllers/modulesglobalcontroller.h"
+#include "core/controllers/panelglobalcontroller.h"
 #include "modules/contact/controllers/contactclassificationcontroller.h"
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/contact/controllers/contactsformcontroller.h"
@@ -20,6 +21,14 @@ void registerContactRoutes(Navigator &navigator)
     // The group form shares the registered group controller with the pickers that open it.
     navigator.addRoute(QStringLiteral("/contact_classification_create"), page("ContactClassificationCreateView.qml"),
                        [](const QVariant &) { Container::instance().findOrPut<ContactClassificationController>(); });
+    // The customer create and edit screens share the registered customer book (its form state
+    // outlives them) and the sliding country panel's state.
+    const auto contactForm = [](const QVariant &) {
+        ContactsController::to();
+        Container::instance().findOrPut<PanelGlobalController>();
+    };
+    navigator.addRoute(QStringLiteral("/add_contact"), page("ContactCreateView.qml"), contactForm);
+    navigator.addRoute(QStringLiteral("/edit_contact"), page("ContactEditView.qml"), contactForm);
     // The standalone new-customer form starts empty with a controller of its own route.
     navigator.addRoute(QStringLiteral("/contacts_form_view"), page("ContactsFormView.qml"),
                        [](const QVariant &) { Container::instance().findOrPut<ContactsFormController>(); });

@@ -24,7 +24,7 @@
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ContactPlugin)
-// The standalone customer form's country panel.
+// The customer forms' country panels.
 Q_IMPORT_QML_PLUGIN(NeltoPos_AccountingPlugin)
 
 // What the cases drive outside QML: the rights and the route stack.
@@ -71,6 +71,26 @@ public:
     }
     Q_INVOKABLE QString result() const { return m_result; }
 
+    // --- the customer forms
+    // A fresh back office holding these collections ({"contacts": [...], ...}), the client signed in.
+    Q_INVOKABLE bool startOfficeWith(const QVariantMap &collections)
+    {
+        Navigator::instance().reset();
+        const bool started = m_office.start(QJsonObject::fromVariantMap(collections));
+        ContactsController::to(true);
+        return started;
+    }
+    // Requests of a method to paths matching the pattern answer with status (0: handled as
+    // usual), held for delayMs.
+    Q_INVOKABLE void fault(const QString &method, const QString &pathPattern, int status, int delayMs)
+    {
+        Fault f;
+        f.times = -1;
+        f.status = status;
+        f.body = R"({"error": {"code": 500, "message": "Down"}})";
+        f.delayMs = delayMs;
+        m_office->addFault(method, pathPattern, f);
+    }
     // The raw queries of the requests of a method to a path, in order.
     Q_INVOKABLE QStringList queries(const QString &method, const QString &path) const
     {

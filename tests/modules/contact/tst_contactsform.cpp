@@ -3,6 +3,7 @@
 // over the stand-in back office.
 #include "modules/contact/controllers/contactscontroller.h"
 
+#include "core/clock.h"
 #include "core/container.h"
 #include "modules/standins/orderscontroller.h"
 #include "signedinoffice.h"
@@ -474,6 +475,33 @@ private slots:
         QCOMPARE(Navigator::instance().depth(), depth);
         QCOMPARE(SnackbarQueue::instance()->top().value("text").toString(), QStringLiteral("Code is used"));
         QCOMPARE(c.choosedCustomer()->id, QString()); // still the empty record it started with
+    }
+
+    // The screens' code from a name, on 5 March 2024 at 10:11:07.
+    void theCodeOfANameByForm_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("a name starting with b") << "create" << "budi" << "B53202407";
+        QTest::newRow("the first character only, upper-cased") << "edit" << "ani budi" << "A53202407";
+        QTest::newRow("create: an empty name keeps the code") << "create" << "" << "X1";
+        QTest::newRow("edit: an empty name gives the date part") << "edit" << "" << "53202407";
+    }
+
+    void theCodeOfANameByForm()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        ManualClock clock(QDateTime(QDate(2024, 3, 5), QTime(10, 11, 7)));
+        Clock::setInstance(&clock);
+        ContactsController c;
+        c.createForm.code = QStringLiteral("X1");
+        c.editForm.code = QStringLiteral("X2");
+        const QString made = c.codeForName(mode, name);
+        Clock::setInstance(nullptr);
+        QCOMPARE(made, code);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "records/reference/country.h"
 
 #include <QCoroTask>
+#include <QJSValue>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -213,6 +214,29 @@ public:
     // The server page's total and whether it links a next page (false without a page).
     Q_INVOKABLE int contactsCount() const;
     Q_INVOKABLE bool contactsHasNext() const;
+    // --- for the create and edit screens (QML)
+    // The default group read; done(true) once it is the form's group, done(false) when the read failed.
+    Q_INVOKABLE void startGetCustomerClasification(const QJSValue &done = QJSValue());
+    // Loads the edit form from a route argument; anything but a customer (a map) loads nothing.
+    Q_INVOKABLE bool setFieldContactFrom(const QVariant &argument);
+    // The group chosen in the picker (camelCase keys), which closes.
+    Q_INVOKABLE void setContactClassification(const QVariantMap &classification);
+    // A country of the country picker ({code, name, ...}) for the main or the delivery address.
+    Q_INVOKABLE void sendParamCountry(const QVariantMap &country, const QString &mode);
+    Q_INVOKABLE void sendParamCountryB(const QVariantMap &country, const QString &mode);
+    // The codes of the form's two countries, which the country picker marks.
+    Q_INVOKABLE QString countryCodeOf(const QString &mode, bool delivery) const;
+    // The form's phone as the phone field starts from ({countryISOCode, dialCode, number}), empty for none.
+    Q_INVOKABLE QVariantMap phoneFieldOf(const QString &mode) const;
+    Q_INVOKABLE void startAddData();
+    Q_INVOKABLE void startEditData();
+    // The code a name gives: its first character upper-cased, then the date and seconds of now.
+    // An empty name keeps the create form's code and gives the edit form the date part alone.
+    Q_INVOKABLE QString codeForName(const QString &mode, const QString &name) const;
+    // The create form checks each field while it is edited once a save failed its checks; the
+    // clearing keeps it, so it carries over to the next opening.
+    Q_PROPERTY(bool validateCreateWhileTyping MEMBER validateCreateWhileTyping NOTIFY contactFormSectionChanged)
+    bool validateCreateWhileTyping = false;
 
 signals:
     void contactSectionChanged();       // "contact_section": the chosen customer
