@@ -168,8 +168,6 @@ public slots:
         registerContactRoutes(Navigator::instance());
         // Kept for the process, as the list below the detail page (or master data) keeps it.
         ContactsController::to(true);
-        Navigator::instance().addRoute(QStringLiteral("/edit_contact"), QUrl(QStringLiteral("qrc:/none.qml")));
-        Navigator::instance().addRoute(QStringLiteral("/add_contact"), QUrl(QStringLiteral("qrc:/none.qml")));
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
