@@ -444,6 +444,17 @@ private slots:
         QCOMPARE(sent.headers.value("slug"), kSlug);
     }
 
+    // A screen may close (and drop its repository) while the role is on its way: the answer still
+    // reaches the caller and nothing writes into the gone repository.
+    void roleOutlivesItsRepository()
+    {
+        m_office.addFault("GET", "/users/" + kCashier, Fault{.times = 1, .delayMs = 200});
+        auto users = std::make_unique<UserRepository>();
+        auto task = users->getUserRoles(kCashier);
+        users.reset();
+        QCOMPARE(waitTask(std::move(task)).id, QStringLiteral("r-budi"));
+    }
+
     void checkIsExistEmail_data()
     {
         QTest::addColumn<QString>("email");

@@ -99,9 +99,12 @@ QCoro::Task<User> UserRepository::loginGlobalUser()
 
 QCoro::Task<UserRole> UserRepository::getUserRoles(QString email)
 {
-    m_roles = co_await fetchUserRole(m_dio, email);
-    UserRole copy = m_roles; // returning the member itself would move it out
-    co_return copy;
+    // The owner may drop this repository while the answer is awaited: keep the role only if it lives.
+    const std::weak_ptr<int> alive = m_alive;
+    UserRole role = co_await fetchUserRole(m_dio, email);
+    if (!alive.expired())
+        m_roles = role;
+    co_return role;
 }
 
 QCoro::Task<bool> UserRepository::checkIsExistEmail(QString email, QString token)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/http/dioservice.h"
 #include "records/user/user.h"
 
@@ -58,4 +60,5 @@ private:
     DioService m_dio;
     QJsonValue m_answer;
     UserRole m_roles;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0); // expires with the repository
 };
