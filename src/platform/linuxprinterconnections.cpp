@@ -186,7 +186,9 @@ QCoro::Task<bool> LinuxPrinterConnectionManager::connectNetwork(NetworkRequest r
     if (!self || !socket || socket != m_tcp)
         co_return false; // replaced or closed meanwhile
     if (!connected) {
-        qWarning().noquote() << "network printer" << request.address << socket->errorString();
+        const bool late = socket->error() == QAbstractSocket::UnknownSocketError;
+        qWarning().noquote() << "network printer" << request.address
+                             << (late ? QStringLiteral("gave no answer in time") : socket->errorString());
         closeNetwork();
         co_return false;
     }

@@ -61,6 +61,8 @@ private:
     void closeNetwork();
     void closeUsb();
     void closeBluetooth();
+    // A link that went away on its own; with auto-connect asked, it is tried again once.
+    void bluetoothLost();
     std::unique_ptr<PrinterDiscovery> discoverBluetooth(bool lowEnergy);
     QCoro::Task<bool> sendNetwork(QByteArray bytes);
     QCoro::Task<bool> sendUsb(QByteArray bytes);
@@ -83,5 +85,6 @@ private:
     QPointer<QLowEnergyService> m_bleService;
     QString m_bleCharacteristic; // uuid of the writable characteristic
     bool m_bleWithResponse = false;
+    BluetoothRequest m_btRequest; // of the live link
     BluetoothStatus m_btStatus = BluetoothStatus::none;
 };

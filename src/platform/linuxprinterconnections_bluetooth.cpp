@@ -96,7 +96,21 @@ void LinuxPrinterConnectionManager::closeBluetooth()
         controller->deleteLater();
     }
     m_bleCharacteristic.clear();
+    m_btRequest = BluetoothRequest();
     setBluetoothStatus(BluetoothStatus::none);
+}
+
+void LinuxPrinterConnectionManager::bluetoothLost()
+{
+    const BluetoothRequest request = m_btRequest;
+    closeBluetooth();
+    if (!request.autoConnect)
+        return;
+    QTimer::singleShot(1s, this, [this, request] {
+        if (m_btStatus == BluetoothStatus::none && !m_rfcomm && !m_ble) {
+            auto attempt = connectBluetooth(request); // runs on; its outcome shows in the status
+        }
+    });
 }
 
 QCoro::Task<bool> LinuxPrinterConnectionManager::connectBluetooth(BluetoothRequest request)
@@ -129,8 +143,9 @@ QCoro::Task<bool> LinuxPrinterConnectionManager::connectClassic(BluetoothRequest
         closeBluetooth();
         co_return false;
     }
-    QObject::connect(socket, &QBluetoothSocket::disconnected, this, &LinuxPrinterConnectionManager::closeBluetooth);
-    QObject::connect(socket, &QBluetoothSocket::errorOccurred, this, &LinuxPrinterConnectionManager::closeBluetooth);
+    QObject::connect(socket, &QBluetoothSocket::disconnected, this, &LinuxPrinterConnectionManager::bluetoothLost);
+    QObject::connect(socket, &QBluetoothSocket::errorOccurred, this, &LinuxPrinterConnectionManager::bluetoothLost);
+    m_btRequest = request;
     setBluetoothStatus(BluetoothStatus::connected);
     co_return true;
 }
@@ -204,7 +219,8 @@ QCoro::Task<bool> LinuxPrinterConnectionManager::connectLowEnergy(BluetoothReque
         closeBluetooth();
         co_return false;
     }
-    QObject::connect(controller, &QLowEnergyController::disconnected, this, &LinuxPrinterConnectionManager::closeBluetooth);
+    QObject::connect(controller, &QLowEnergyController::disconnected, this, &LinuxPrinterConnectionManager::bluetoothLost);
+    m_btRequest = request;
     setBluetoothStatus(BluetoothStatus::connected);
     co_return true;
 }

@@ -2,14 +2,17 @@
 
 #include "platform/linuxprinterconnections.h"
 
+#include <QCoreApplication>
+
 namespace {
 PrinterConnectionManager *g_manager = nullptr;
 }
 
 PrinterConnectionManager *PrinterConnectionManager::instance()
 {
-    static LinuxPrinterConnectionManager system;
-    return g_manager ? g_manager : &system;
+    // Goes with the application object, so its sockets close while Qt is still up.
+    static LinuxPrinterConnectionManager *system = new LinuxPrinterConnectionManager(QCoreApplication::instance());
+    return g_manager ? g_manager : system;
 }
 
 void PrinterConnectionManager::setInstance(PrinterConnectionManager *manager)

@@ -29,6 +29,7 @@ signals:
     // No more devices will arrive (also when the search could not start).
     void finished();
 };
+Q_DECLARE_METATYPE(PrinterDiscovery::Device)
 
 // The receipt printers' transports: Bluetooth (classic serial port or low energy), USB and TCP.
 // There is one connection per kind; connecting a kind replaces its earlier connection.

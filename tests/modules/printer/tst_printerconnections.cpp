@@ -4,8 +4,12 @@
 #include "platform/linuxprinterconnections.h"
 #include "wait.h"
 
+#include <QBluetoothLocalDevice>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +32,34 @@ class TestPrinterConnections : public QObject
         request.timeout = timeout;
         const bool ok = co_await m.connectNetwork(request);
         co_return ok;
+    }
+
+    static QCoro::Task<bool> connectUsb(LinuxPrinterConnectionManager &m, QString vendor, QString product)
+    {
+        Manager::UsbRequest request;
+        request.name = QStringLiteral("EPSON TM-T82");
+        request.vendorId = vendor;
+        request.productId = product;
+        const bool ok = co_await m.connectUsb(request);
+        co_return ok;
+    }
+
+    // A folder laid out like sysfs and /dev/usb: one printer lp0 whose device node is a pipe.
+    static bool makeUsbPrinter(const QString &root)
+    {
+        QDir dir(root);
+        const QString usb = QStringLiteral("devices/usb1/1-1");
+        if (!dir.mkpath(usb + QStringLiteral("/1-1:1.0")) || !dir.mkpath(QStringLiteral("class/lp0")) || !dir.mkpath(QStringLiteral("dev")))
+            return false;
+        const QList<std::pair<QString, QByteArray>> files = {
+            {"idVendor", "04b8\n"}, {"idProduct", "0e15\n"}, {"manufacturer", "EPSON\n"}, {"product", "TM-T82\n"}};
+        for (const auto &[name, text] : files) {
+            QFile f(root + u'/' + usb + u'/' + name);
+            if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+                return false;
+        }
+        return QFile::link(root + u'/' + usb + QStringLiteral("/1-1:1.0"), root + QStringLiteral("/class/lp0/device"))
+            && ::mkfifo(QFile::encodeName(root + QStringLiteral("/dev/lp0")).constData(), 0600) == 0;
     }
 
 private slots:
@@ -99,6 +131,66 @@ private slots:
         QVERIFY(printer.received().size() < job.size());
         QTRY_COMPARE(m.networkStatus(), Manager::LinkStatus::none);
         QCOMPARE(statuses.size(), 1);
+    }
+
+    void usbPrinter()
+    {
+        QTemporaryDir root;
+        QVERIFY(makeUsbPrinter(root.path()));
+        LinuxPrinterConnectionManager m;
+        m.setUsbFolders(root.filePath("class"), root.filePath("dev"));
+
+        auto discovery = m.discover(Manager::Kind::usb, false);
+        QSignalSpy found(discovery.get(), &PrinterDiscovery::found);
+        QSignalSpy finished(discovery.get(), &PrinterDiscovery::finished);
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(found.size(), 1);
+        const PrinterDiscovery::Device expected{"EPSON TM-T82", root.filePath("dev/lp0"), "04b8", "0e15"};
+        QCOMPARE(found.first().first().value<PrinterDiscovery::Device>(), expected);
+
+        QCOMPARE(waitTask(connectUsb(m, "04b8", "0202")), false); // no printer of those ids
+        QCOMPARE(waitTask(m.send(Manager::Kind::usb, "job")), false);
+
+        // The printer's side reads as the host writes; a job larger than the pipe holds only
+        // gets through when writing waits without holding the event loop.
+        const int reader = ::open(QFile::encodeName(root.filePath("dev/lp0")).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        QByteArray printed;
+        QSocketNotifier readable(reader, QSocketNotifier::Read);
+        connect(&readable, &QSocketNotifier::activated, this, [&] {
+            char buffer[4096];
+            const ssize_t n = ::read(reader, buffer, sizeof buffer);
+            if (n > 0)
+                printed.append(buffer, n);
+        });
+        QVERIFY(waitTask(connectUsb(m, "04B8", "0E15")));
+        QCOMPARE(m.usbStatus(), Manager::LinkStatus::connected);
+        QByteArray job(512 * 1024, '\0');
+        for (qsizetype i = 0; i < job.size(); ++i)
+            job[i] = char(i % 251);
+        QVERIFY(waitTask(m.send(Manager::Kind::usb, job)));
+        QTRY_COMPARE(printed.size(), job.size());
+        QCOMPARE(printed, job);
+
+        waitTask(m.disconnect(Manager::Kind::usb));
+        QCOMPARE(m.usbStatus(), Manager::LinkStatus::none);
+        QCOMPARE(waitTask(m.send(Manager::Kind::usb, "late")), false);
+        ::close(reader);
+    }
+
+    void bluetoothWithoutAdapter()
+    {
+        if (!QBluetoothLocalDevice::allDevices().isEmpty())
+            QSKIP("this machine has a Bluetooth adapter");
+        // Every call answers, none crashes.
+        LinuxPrinterConnectionManager m;
+        auto discovery = m.discover(Manager::Kind::bluetooth, true);
+        QSignalSpy finished(discovery.get(), &PrinterDiscovery::finished);
+        Manager::BluetoothRequest request;
+        request.address = QStringLiteral("00:11:22:33:44:55");
+        QCOMPARE(waitTask(m.connectBluetooth(request)), false);
+        QCOMPARE(waitTask(m.send(Manager::Kind::bluetooth, "job")), false);
+        QTRY_COMPARE(finished.size(), 1);
     }
 };
 

@@ -90,16 +90,15 @@ bool FakeNetworkPrinter::take(const QString &address)
 
 void FakeNetworkPrinter::fillBacklog()
 {
-    for (int i = 0; i < 2; ++i) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        const sockaddr_in a = loopback(m_address, port);
-        ::connect(fd, reinterpret_cast<const sockaddr *>(&a), sizeof a);
-        sockaddr_in local{};
-        socklen_t len = sizeof local;
-        ::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &len);
-        m_fillers.append(fd);
-        m_fillerPorts.append(ntohs(local.sin_port));
-    }
+    // With a backlog of 0 the queue holds one connection: this one.
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const sockaddr_in a = loopback(m_address, port);
+    ::connect(fd, reinterpret_cast<const sockaddr *>(&a), sizeof a);
+    sockaddr_in local{};
+    socklen_t len = sizeof local;
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &len);
+    m_fillers.append(fd);
+    m_fillerPorts.append(ntohs(local.sin_port));
 }
 
 void FakeNetworkPrinter::onNewConnection()
