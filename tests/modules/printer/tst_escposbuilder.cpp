@@ -162,6 +162,9 @@ private slots:
             << QList<Column>{{6, "Diskon akhir untuk pelanggan setia"}, {6, "1.000.000 (10%) potongan harga", Align::Right}}
             << QStringList{"Diskon akhir untuk" + spaces(6) + "1.000.000 (10%) potongan",
                            "pelanggan setia" + spaces(9) + spaces(19) + "harga"};
+        QTest::newRow("blanks at a break are dropped, a right piece ends flush")
+            << 58 << QList<Column>{{8, "x"}, {4, "Es teh  manis", Align::Right}}
+            << QStringList{"x" + spaces(25) + "Es teh", spaces(27) + "manis"};
         QTest::newRow("a word longer than the line is split")
             << 58 << QList<Column>{{12, QString(40, u'x')}} << QStringList{QString(32, u'x'), QString(8, u'x')};
         QTest::newRow("centred full line")

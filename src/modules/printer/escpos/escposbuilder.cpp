@@ -21,8 +21,14 @@ QList<QByteArray> wrapped(const QString &text, int width)
         while (rest.size() > width) {
             const int blank = rest.lastIndexOf(' ', width);
             if (blank > 0) {
-                pieces.append(rest.left(blank));
+                // The blanks at the break belong to neither line, so a right-aligned piece ends flush.
+                QByteArray piece = rest.left(blank);
+                while (piece.endsWith(' '))
+                    piece.chop(1);
+                pieces.append(piece);
                 rest = rest.mid(blank + 1);
+                while (rest.startsWith(' '))
+                    rest.remove(0, 1);
             } else {
                 pieces.append(rest.left(width));
                 rest = rest.mid(width);
