@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/printer/printercategories.h"
+
 #include "core/config.h"
 #include "modules/printer/escpos/escposbuilder.h"
 #include "records/contact/contact.h"
@@ -48,7 +50,7 @@ public:
     WriteBlePrinter() = delete;
 
     // The stored category entry that stands for every category: no server id holds a "*".
-    static inline const QString allCategoriesId = QStringLiteral("*");
+    static inline const QString &allCategoriesId = PrinterCategories::allId;
 
     // --- the receipt's figures ---
     static double _subtotal(const SalesInvoice &invoice);
