@@ -17,8 +17,8 @@ QStringList texts(const QList<EscPosItem> &items);
 
 } // namespace EscPosDecoder
 
-// Decodes bytes into a QList<EscPosItem> named items, failing the test on an unreadable job.
-#define ESCPOS_DECODE(items, bytes)                                                                \
-    const EscPosReading items##Reading = readEscPos(bytes);                                        \
-    QVERIFY2(items##Reading.ok(), qPrintable(items##Reading.error));                               \
-    const QList<EscPosItem> &items = items##Reading.items
+// Decodes bytes into a QList<EscPosItem> of the given name, failing the test on an unreadable job.
+#define ESCPOS_DECODE(name, bytes)                                                                 \
+    const EscPosReading name##Reading = readEscPos(bytes);                                         \
+    QVERIFY2(name##Reading.ok(), qPrintable(name##Reading.error));                                 \
+    const QList<EscPosItem> &name = name##Reading.items
