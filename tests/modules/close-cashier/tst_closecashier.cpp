@@ -1,6 +1,6 @@
 #include "modules/close-cashier/closecashiercontroller.h"
 #include "modules/close-cashier/closecashierroutes.h"
-#include "modules/close-cashier/printercontroller.h"
+#include "modules/printer/controllers/printercontroller.h"
 
 #include "core/container.h"
 #include "core/notifier.h"

@@ -294,6 +294,15 @@ void PrinterController::setPrinterIP(const QString &text)
     emit printerFormChanged();
 }
 
+// --- printing
+
+QCoro::Task<> PrinterController::printCloseCashier(PrinterSetting printer, CashierManagement shift)
+{
+    qInfo().noquote() << "close-cashier report for shift" << shift.id << "not printed yet on"
+                      << printer.selectedPrinter.namePrinter;
+    co_return;
+}
+
 // --- status feedback
 
 void PrinterController::warnFailed(const QString &name)

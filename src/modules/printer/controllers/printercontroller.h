@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/printerconnections.h"
+#include "records/outlet/cashiermanagement.h"
 #include "records/printer/printersetting.h"
 
 #include <QCoroTask>
@@ -79,6 +80,9 @@ public:
     QCoro::Task<bool> connectPrinter(SelectedPrinter device);
     // Closes the connection of the kind; the "none" that follows is no failure to report.
     QCoro::Task<> closeConnection(Kind kind);
+
+    // Prints the closed shift's report on the printer (virtual so a screen's test can record the call).
+    virtual QCoro::Task<> printCloseCashier(PrinterSetting printer, CashierManagement shift);
 
     // QML starters of the operations above.
     Q_INVOKABLE void startSelectDevice(const QVariantMap &device);
