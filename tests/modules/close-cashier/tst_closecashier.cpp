@@ -24,12 +24,12 @@ class RecordingPrinter : public PrinterController
 {
 public:
     QStringList printed; // printer id, shift id
-    QCoro::Task<> printCloseCashier(PrinterSetting printer, CashierManagement shift) override
+    QCoro::Task<bool> printCloseCashier(PrinterSetting printer, CashierManagement shift) override
     {
         printed << printer.id << shift.id;
         if (printer.id == QLatin1String("jammed"))
             throw std::runtime_error("paper jam");
-        co_return;
+        co_return true;
     }
 };
 

@@ -38,6 +38,7 @@ PrinterConnectionKind recordKind(PrinterConnectionManager::Kind kind)
 PrinterController::PrinterController(QObject *parent)
     : QObject(parent)
     , m_manager(PrinterConnectionManager::instance())
+    , m_printTicketController(new PrintTicketController(this))
 {
 }
 
@@ -92,6 +93,7 @@ void PrinterController::onClose()
     QObject::disconnect(m_bluetoothListener);
     QObject::disconnect(m_usbListener);
     QObject::disconnect(m_networkListener);
+    QObject::disconnect(m_kitchenListener);
     m_ipText.clear();
     m_portText.clear();
 }
@@ -292,15 +294,6 @@ void PrinterController::setPrinterIP(const QString &text)
 {
     m_choosedIp = text;
     emit printerFormChanged();
-}
-
-// --- printing
-
-QCoro::Task<> PrinterController::printCloseCashier(PrinterSetting printer, CashierManagement shift)
-{
-    qInfo().noquote() << "close-cashier report for shift" << shift.id << "not printed yet on"
-                      << printer.selectedPrinter.namePrinter;
-    co_return;
 }
 
 // --- status feedback
