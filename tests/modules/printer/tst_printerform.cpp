@@ -10,7 +10,6 @@
 #include "wait.h"
 
 #include <QFile>
-#include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -75,7 +74,7 @@ class TestPrinterForm : public QObject
     std::unique_ptr<PrinterController> c;
     QStringList warnings;
 
-    // The form as it opens: categories offered, a device chosen and connected under its name.
+    // The form as it opens, then a device chosen and its name in the field (as a connection puts it).
     void chooseDevice(const SelectedPrinter &device)
     {
         c->getProductCategory();
