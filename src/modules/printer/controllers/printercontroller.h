@@ -1,0 +1,156 @@
+#pragma once
+
+#include "platform/printerconnections.h"
+#include "records/printer/printersetting.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <memory>
+#include <optional>
+
+// The one way to the receipt printers: finding devices of one kind, choosing and connecting one,
+// the typed network printer, and the connection status shown to the user.
+class PrinterController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString connectionKind READ connectionKindText NOTIFY changed)
+    Q_PROPERTY(bool bleMode READ bleMode NOTIFY changed)
+    Q_PROPERTY(bool reconnect READ reconnect NOTIFY changed)
+    Q_PROPERTY(bool isConnected READ isConnected NOTIFY changed)
+    Q_PROPERTY(QVariantList devices READ devicesVariant NOTIFY changed)
+    Q_PROPERTY(bool hasSelectedPrinter READ hasSelectedPrinter NOTIFY changed)
+    Q_PROPERTY(QVariantMap selectedPrinter READ selectedPrinterVariant NOTIFY changed)
+    Q_PROPERTY(QString bluetoothStatus READ bluetoothStatusText NOTIFY changed)
+    Q_PROPERTY(QString ipAddress READ ipAddress NOTIFY changed)
+    Q_PROPERTY(QString port READ port NOTIFY changed)
+    Q_PROPERTY(int portNumber READ portNumber WRITE setPortNumber NOTIFY changed)
+    Q_PROPERTY(bool slidablePrinterList READ slidablePrinterList NOTIFY changed)
+    Q_PROPERTY(QStringList networkAddresses READ networkAddresses NOTIFY changed)
+    Q_PROPERTY(bool isSearching READ isSearching NOTIFY changed)
+    // The address, port and printer-name fields of the screens.
+    Q_PROPERTY(QString ipText READ ipText WRITE setIpText NOTIFY printerFormChanged)
+    Q_PROPERTY(QString portText READ portText WRITE setPortText NOTIFY printerFormChanged)
+    Q_PROPERTY(QString nameText READ nameText WRITE setNameText NOTIFY printerFormChanged)
+    Q_PROPERTY(QString choosedIp READ choosedIp NOTIFY printerFormChanged)
+
+public:
+    using Kind = PrinterConnectionManager::Kind;
+    using BluetoothStatus = PrinterConnectionManager::BluetoothStatus;
+    using LinkStatus = PrinterConnectionManager::LinkStatus;
+
+    // Every network printer is reached on this port, whatever port was typed for it.
+    static constexpr quint16 networkPort = 9100;
+    static constexpr std::chrono::milliseconds networkTimeout{5000};
+
+    explicit PrinterController(QObject *parent = nullptr);
+    ~PrinterController() override;
+
+    // The registered instance, registered (and started with onInit) when none is.
+    static PrinterController *to();
+    static Kind kindOf(PrinterConnectionKind kind);
+
+    // On Windows the search starts with USB; fills the port field and listens to the three
+    // status streams (in place of any earlier listeners).
+    void onInit();
+    // Ends the searches and the listeners, and empties the address and port fields.
+    void onClose();
+
+    // Lists the devices of the current kind as they are found.
+    Q_INVOKABLE void scan();
+    // "typePrinter" (a kind's name), "bleLowEnergy", "reconnect" or "slidablePrinterList".
+    Q_INVOKABLE void onChange(const QString &key, const QVariant &value);
+    // Chooses the device, or, while one is chosen, clears the choice.
+    QCoro::Task<> selectDevice(SelectedPrinter device);
+    // Connects the chosen device; true once it is connected. A failure shows one warning.
+    QCoro::Task<bool> connectDevice();
+    QCoro::Task<> disconnect();
+    QCoro::Task<> setIpAddress(QString text);
+    QCoro::Task<> setPort(QString text);
+    Q_INVOKABLE void setPrinterIP(const QString &text);
+
+    // Connects one device by its kind (network printers on port 9100, within 5 s); a failure
+    // shows "failed_to_connect_to_printer" with the device's name, once.
+    QCoro::Task<bool> connectPrinter(SelectedPrinter device);
+    // Closes the connection of the kind; the "none" that follows is no failure to report.
+    QCoro::Task<> closeConnection(Kind kind);
+
+    // QML starters of the operations above.
+    Q_INVOKABLE void startSelectDevice(const QVariantMap &device);
+    Q_INVOKABLE void startConnectDevice();
+    Q_INVOKABLE void startDisconnect();
+    Q_INVOKABLE void startSetIpAddress(const QString &text);
+    Q_INVOKABLE void startSetPort(const QString &text);
+
+    Kind connectionKind() const { return m_connectionKind; }
+    bool bleMode() const { return m_bleMode; }
+    bool reconnect() const { return m_reconnect; }
+    bool isConnected() const { return m_isConnected; }
+    const QList<SelectedPrinter> &devices() const { return m_devices; }
+    const std::optional<SelectedPrinter> &selectedPrinter() const { return m_selectedPrinter; }
+    bool hasSelectedPrinter() const { return m_selectedPrinter.has_value(); }
+    BluetoothStatus bluetoothStatus() const { return m_bluetoothStatus; }
+    QString ipAddress() const { return m_ipAddress; }
+    QString port() const { return m_port; }
+    int portNumber() const { return m_portNumber; }
+    void setPortNumber(int number);
+    bool slidablePrinterList() const { return m_slidablePrinterList; }
+    QStringList networkAddresses() const { return m_networkAddresses; }
+    bool isSearching() const { return m_isSearching; }
+    QString ipText() const { return m_ipText; }
+    QString portText() const { return m_portText; }
+    QString nameText() const { return m_nameText; }
+    void setIpText(const QString &text);
+    void setPortText(const QString &text);
+    void setNameText(const QString &text);
+    QString choosedIp() const { return m_choosedIp; }
+
+signals:
+    void changed();            // every view without a channel
+    void printerFormChanged(); // "printer_form"
+
+private:
+    void subscribe();
+    void redrawAll();
+    void onBluetoothStatus(BluetoothStatus status);
+    void onLinkStatus(Kind kind, LinkStatus status);
+    // A "none" while this side connects or closes that kind is its own doing, reported by the caller.
+    bool isOwnChange(Kind kind) const { return m_quiet[int(kind)] > 0; }
+    void warnFailed(const QString &name);
+    QCoro::Task<> replaceSelection(SelectedPrinter device);
+    QString connectionKindText() const;
+    QVariantList devicesVariant() const;
+    QVariantMap selectedPrinterVariant() const;
+    QString bluetoothStatusText() const { return statusName(m_bluetoothStatus); }
+
+    PrinterConnectionManager *m_manager;
+    Kind m_connectionKind = Kind::bluetooth;
+    bool m_bleMode = false;
+    bool m_reconnect = false;
+    bool m_isConnected = false;
+    QList<SelectedPrinter> m_devices;
+    std::optional<SelectedPrinter> m_selectedPrinter;
+    BluetoothStatus m_bluetoothStatus = BluetoothStatus::none;
+    QString m_ipAddress;
+    QString m_port = QStringLiteral("9100");
+    int m_portNumber = 9100;
+    bool m_slidablePrinterList = false;
+    QStringList m_networkAddresses;
+    bool m_isSearching = false;
+    QString m_ipText;
+    QString m_portText;
+    QString m_nameText;
+    QString m_choosedIp;
+
+    // A new search ends the earlier one, so the list holds the devices of one kind only.
+    std::unique_ptr<PrinterDiscovery> m_discovery;
+    QMetaObject::Connection m_bluetoothListener;
+    QMetaObject::Connection m_usbListener;
+    QMetaObject::Connection m_networkListener;
+    int m_quiet[3] = {0, 0, 0}; // by kind: calls of this side connecting or closing it
+};
