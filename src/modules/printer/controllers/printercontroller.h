@@ -110,6 +110,88 @@ public:
     void setNameText(const QString &text);
     QString choosedIp() const { return m_choosedIp; }
 
+    // --- the printer form and the stored printers
+    Q_PROPERTY(QVariantList printerSettings READ printerSettingsVariant NOTIFY printerListChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY printerListChanged)
+    Q_PROPERTY(QString idSettingPrint READ idSettingPrint WRITE setIdSettingPrint NOTIFY printerFormChanged)
+    Q_PROPERTY(QString choosedType READ choosedType WRITE setChoosedType NOTIFY printerFormChanged)
+    Q_PROPERTY(QString choosedNameIp READ choosedNameIp WRITE setChoosedNameIp NOTIFY printerFormChanged)
+    Q_PROPERTY(QString paperSize READ paperSize WRITE setPaperSize NOTIFY printerFormChanged)
+    Q_PROPERTY(QStringList paperSizes READ paperSizes NOTIFY printerFormChanged)
+    Q_PROPERTY(bool allPrintSetting READ allPrintSetting WRITE setAllPrintSetting NOTIFY printerFormChanged)
+    Q_PROPERTY(bool orderTickets READ orderTickets WRITE setOrderTickets NOTIFY printerFormChanged)
+    Q_PROPERTY(bool deliveryAddress READ deliveryAddress WRITE setDeliveryAddress NOTIFY printerFormChanged)
+    Q_PROPERTY(QVariantList productCategories READ productCategoriesVariant NOTIFY printerFormChanged)
+    Q_PROPERTY(QVariantList chosenCategories READ chosenCategoriesVariant NOTIFY printerFormChanged)
+    Q_PROPERTY(bool isLoadingCategory READ isLoadingCategory NOTIFY printerFormChanged)
+
+    // The route of the printer form.
+    static inline const QString formRoute = QStringLiteral("/printer_create_view");
+    // Stored printers of this vendor id come with the device and cannot be deleted.
+    static inline const QString builtInVendorId = QStringLiteral("sunmi_printer_android");
+    static inline const QString paperSize58 = QStringLiteral("50 x 100 mm");
+    static inline const QString paperSize80 = QStringLiteral("80 x 10 mm");
+    static inline const QString paperSizeLabel = QStringLiteral("20 x 30 mm");
+
+    // Reads the stored printers; a store that refuses shows its message.
+    Q_INVOKABLE void get();
+    // Stores the form as a new printer under a new time-based id; throws DbError when refused.
+    void savePrinterSetting();
+    // Rewrites the printer idSettingPrint with the form; throws DbError when refused.
+    void editPrinterSetting();
+    // Deletes the stored printer and closes its kind's connection; the built-in printer is refused
+    // with a warning (false). Throws DbError when the store refuses.
+    bool deleteSettingPrinter(const PrinterSetting &printer);
+    // The form and the device choice back to a new printer's values.
+    Q_INVOKABLE void clearData();
+    // Offers the all-categories entry and every category that is not an add-on, by name; with
+    // none ticked yet, ticks them all. A store that refuses shows its message.
+    Q_INVOKABLE void getProductCategory();
+    void changeProductCategory(const ProductCategory &category);
+    static bool isDataExist(const QList<std::optional<ProductCategory>> &categories, const QString &id);
+    // The role sheet's choice: the role, and the paper sizes it prints on with the first chosen.
+    Q_INVOKABLE void chooseType(const QString &role);
+    // The form's "next": needs a device and a printer name; stores the form (new or edited), then
+    // resets it and reloads the list. False, with a warning, when nothing was stored.
+    Q_INVOKABLE bool submitForm();
+    // Puts a stored printer into the form and the device choice, for editing.
+    void loadForEdit(const PrinterSetting &printer);
+    // Every way to add a printer: the form opened from a reset state (its result: "success" once saved).
+    QCoro::Task<QVariant> openAddForm(QVariant argument = {});
+    // The list's edit: the form opened on the stored printer, not reset.
+    QCoro::Task<QVariant> openEditForm(PrinterSetting printer);
+
+    // QML forms of the operations above (printers and categories as their JSON maps).
+    Q_INVOKABLE bool removePrinter(const QVariantMap &printer);
+    Q_INVOKABLE void toggleCategory(const QVariantMap &category);
+    Q_INVOKABLE bool isChosenCategory(const QString &id) const { return isDataExist(m_chosenCategories, id); }
+    Q_INVOKABLE void addPrinter(const QVariant &argument = {});
+    Q_INVOKABLE void editPrinter(const QVariantMap &printer);
+
+    const QList<PrinterSetting> &printerSettings() const { return m_printerSettings; }
+    bool isLoading() const { return m_isLoading; }
+    QString idSettingPrint() const { return m_idSettingPrint; }
+    void setIdSettingPrint(const QString &id);
+    QString choosedType() const { return m_choosedType; }
+    void setChoosedType(const QString &role);
+    QString choosedNameIp() const { return m_choosedNameIp; }
+    void setChoosedNameIp(const QString &name);
+    void setChoosedIp(const QString &ip);
+    QString paperSize() const { return m_paperSize; }
+    Q_INVOKABLE void setPaperSize(const QString &size);
+    QStringList paperSizes() const { return m_paperSizes; }
+    bool allPrintSetting() const { return m_allPrintSetting; }
+    void setAllPrintSetting(bool on);
+    bool orderTickets() const { return m_orderTickets; }
+    void setOrderTickets(bool on);
+    bool deliveryAddress() const { return m_deliveryAddress; }
+    void setDeliveryAddress(bool on);
+    const QList<ProductCategory> &productCategories() const { return m_productCategories; }
+    const QList<std::optional<ProductCategory>> &chosenCategories() const { return m_chosenCategories; }
+    bool isLoadingCategory() const { return m_isLoadingCategory; }
+
+    Q_SIGNAL void printerListChanged(); // "printer_list"
+
 signals:
     void changed();            // every view without a channel
     void printerFormChanged(); // "printer_form"
@@ -153,4 +235,24 @@ private:
     QMetaObject::Connection m_usbListener;
     QMetaObject::Connection m_networkListener;
     int m_quiet[3] = {0, 0, 0}; // by kind: calls of this side connecting or closing it
+
+    // --- the printer form and the stored printers
+    PrinterSetting formRecord(const QString &id) const;
+    QVariantList printerSettingsVariant() const;
+    QVariantList productCategoriesVariant() const;
+    QVariantList chosenCategoriesVariant() const;
+
+    QList<PrinterSetting> m_printerSettings;
+    bool m_isLoading = false;
+    QString m_idSettingPrint;
+    QString m_choosedType = QStringLiteral("cashier");
+    QString m_choosedNameIp = QStringLiteral("Unamed");
+    QString m_paperSize = paperSize58;
+    QStringList m_paperSizes{paperSize58, paperSize80};
+    bool m_allPrintSetting = true;
+    bool m_orderTickets = true;
+    bool m_deliveryAddress = false;
+    QList<ProductCategory> m_productCategories;
+    QList<std::optional<ProductCategory>> m_chosenCategories;
+    bool m_isLoadingCategory = false;
 };

@@ -23,6 +23,7 @@ public:
         bool bold = false;
     };
 
+    // The job opens with ESC @, so the printer starts from its default profile: left, not bold.
     explicit EscPosBuilder(Paper paper);
 
     // Only "50 x 100 mm", exactly, is 58 mm paper; every other size prints at 80 mm.
@@ -34,6 +35,10 @@ public:
     void text(const QString &text, Align align = Align::Left, bool bold = false);
     // Columns side by side; a text longer than its column goes on in the same column on the next
     // printed lines. Refused (false, nothing written) unless the widths add up to 12.
+    // Column i spans characters [start*chars/12, end*chars/12) of its twelfths (rounded down), so
+    // the columns fill the line exactly; on 58 mm 8 and 4 give 21 and 11 characters. A row prints
+    // left-aligned (the columns place their texts with blanks, trailing blanks dropped) and each
+    // column's bold is switched where its text starts.
     bool row(const QList<Column> &columns);
     // A full line of ".".
     void ruleLine();
@@ -48,14 +53,21 @@ public:
     const QByteArray &bytes() const { return m_bytes; }
 
     // Latin-1 bytes of a text after the printer's replacements ("’" and "´" to "'", "»" to '"',
-    // "•" to "."); a character Latin-1 has no place for prints as "?".
+    // "•" to "."); a character Latin-1 has no place for, or a control code, prints as "?".
     static QByteArray encode(const QString &text);
 
 private:
+    // Dots across the printable width: 384 on 58 mm, 576 on 80 mm.
+    int dotsPerLine() const;
+    void setAlign(Align align);
+    void setBold(bool bold);
+    void line(const QByteArray &encoded);
+
     Paper m_paper;
     QByteArray m_bytes;
-    int m_align = -1; // none sent yet
-    int m_bold = -1;
+    // What the printer was last told; ESC @ leaves it left and not bold.
+    Align m_align = Align::Left;
+    bool m_bold = false;
 };
 
 // What every builder returns: the whole job, in printing order.
