@@ -1,4 +1,5 @@
 // printjob NAME OUT.bin: writes the bytes of one of the app's print jobs, for escposrender.
+#include "documentjobs.h"
 #include "modules/printer/documents/testpage.h"
 
 #include <QCoreApplication>
@@ -13,9 +14,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     // One entry per document; each builds its job from a fixed example.
-    const std::map<QString, std::function<QByteArray()>> jobs = {
+    std::map<QString, std::function<QByteArray()>> jobs = {
         {QStringLiteral("testpage"), [] { return TestPage::testPrintBle().bytes; }},
     };
+    jobs.merge(documentJobs());
     const QStringList args = app.arguments();
     if (args.size() != 3 || !jobs.contains(args.at(1))) {
         QStringList names;

@@ -8,7 +8,7 @@
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
-#include "modules/close-cashier/printercontroller.h"
+#include "modules/printer/controllers/printercontroller.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
 
@@ -201,7 +201,7 @@ QCoro::Task<> CloseCashierController::printReport()
                                        Notifier::Action{QStringLiteral("Setting"), openSetUp});
         } else {
             const PrinterSetting printer = *cashier;
-            PrinterController *controller = Container::instance().findOrPut<PrinterController>();
+            PrinterController *controller = PrinterController::to();
             co_await controller->printCloseCashier(printer, m_shift);
         }
     } catch (...) {

@@ -1,6 +1,6 @@
 #include "modules/close-cashier/closecashiercontroller.h"
 #include "modules/close-cashier/closecashierroutes.h"
-#include "modules/close-cashier/printercontroller.h"
+#include "modules/printer/controllers/printercontroller.h"
 
 #include "core/container.h"
 #include "core/notifier.h"
@@ -24,12 +24,12 @@ class RecordingPrinter : public PrinterController
 {
 public:
     QStringList printed; // printer id, shift id
-    QCoro::Task<> printCloseCashier(PrinterSetting printer, CashierManagement shift) override
+    QCoro::Task<bool> printCloseCashier(PrinterSetting printer, CashierManagement shift) override
     {
         printed << printer.id << shift.id;
         if (printer.id == QLatin1String("jammed"))
             throw std::runtime_error("paper jam");
-        co_return;
+        co_return true;
     }
 };
 

@@ -38,6 +38,7 @@ PrinterConnectionKind recordKind(PrinterConnectionManager::Kind kind)
 PrinterController::PrinterController(QObject *parent)
     : QObject(parent)
     , m_manager(PrinterConnectionManager::instance())
+    , m_printTicketController(new PrintTicketController(this))
 {
 }
 
@@ -92,6 +93,7 @@ void PrinterController::onClose()
     QObject::disconnect(m_bluetoothListener);
     QObject::disconnect(m_usbListener);
     QObject::disconnect(m_networkListener);
+    QObject::disconnect(m_kitchenListener);
     m_ipText.clear();
     m_portText.clear();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "modules/printer/controllers/printticketcontroller.h"
 #include "platform/printerconnections.h"
+#include "records/outlet/cashiermanagement.h"
 #include "records/printer/printersetting.h"
+#include "records/sales-invoice/salesinvoice.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -79,6 +82,21 @@ public:
     QCoro::Task<bool> connectPrinter(SelectedPrinter device);
     // Closes the connection of the kind; the "none" that follows is no failure to report.
     QCoro::Task<> closeConnection(Kind kind);
+
+    // --- printing: each is false when the printer could not be reached or lost the link during
+    // the job (the warning with its name shown once), true otherwise, also when there was nothing
+    // to print. A document that cannot be built throws before anything is sent.
+    // The sale's document by the printer's role: the customer receipt, the whole kitchen ticket,
+    // or for any other role ("label") nothing.
+    QCoro::Task<bool> printTrx(SalesInvoice invoice, PrinterSetting printer);
+    // The kitchen ticket of the printer's categories; nothing, and no connection, when none is its.
+    QCoro::Task<bool> printKitchen(SalesInvoice invoice, PrinterSetting printer);
+    // The closed shift's report (virtual so a screen's test can record the call).
+    virtual QCoro::Task<bool> printCloseCashier(PrinterSetting printer, CashierManagement shift);
+    // The test page on the chosen device; throws std::logic_error when none is chosen.
+    QCoro::Task<bool> testPrintBle();
+    // The network test print of the address search: it sends nothing.
+    Q_INVOKABLE void printWifiRequest();
 
     // QML starters of the operations above.
     Q_INVOKABLE void startSelectDevice(const QVariantMap &device);
@@ -235,6 +253,13 @@ private:
     QMetaObject::Connection m_usbListener;
     QMetaObject::Connection m_networkListener;
     int m_quiet[3] = {0, 0, 0}; // by kind: calls of this side connecting or closing it
+
+    // --- printing
+    friend class PrintTicketController;
+    QCoro::Task<bool> printDocument(QByteArray bytes, SelectedPrinter device);
+    void listenToBluetoothForKitchen();
+    PrintTicketController *m_printTicketController;
+    QMetaObject::Connection m_kitchenListener;
 
     // --- the printer form and the stored printers
     PrinterSetting formRecord(const QString &id) const;
