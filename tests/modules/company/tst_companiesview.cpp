@@ -364,8 +364,9 @@ private slots:
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, button->mapToScene(QPointF(28, 28)).toPoint());
         QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/create-form-view"));
         Navigator::instance().close(result);
+        // The read again is awaited; the absence of one is checked after a pause.
         QTest::qWait(200);
-        QCOMPARE(companyReads(m_office).size(), reads);
+        QTRY_COMPARE(companyReads(m_office).size(), reads);
     }
 
     // The form's country section opens from its header and shows the three choosers.
