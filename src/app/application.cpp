@@ -27,6 +27,7 @@
 #include "modules/product-attributes/productattributesroutes.h"
 #include "modules/accounting/accountingroutes.h"
 #include "modules/contact/contactroutes.h"
+#include "modules/printer/printerroutes.h"
 #include "modules/accounting/controllers/accountscontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
@@ -64,6 +65,7 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_OutletPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ProductAttributesPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_AccountingPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ContactPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_PrinterPlugin)
 
 Application::Application(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
@@ -109,6 +111,7 @@ void Application::registerRoutes(Navigator &navigator)
     registerProductAttributeRoutes(navigator);
     registerAccountingRoutes(navigator);
     registerContactRoutes(navigator);
+    registerPrinterRoutes(navigator);
 
     // Until the start module lands, the first route shows the logo and a spinner.
     if (!navigator.hasRoute(Routes::splash))

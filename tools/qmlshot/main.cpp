@@ -2,6 +2,7 @@
 // components and screens can be looked at without a display.
 #include "ui/helpers/bridges.h"
 
+#include "core/container.h"
 #include "core/lang.h"
 #include "store/dbprovider.h"
 
@@ -15,12 +16,16 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+#ifdef POS_QMLSHOT_FAKE_PRINTERS
+#include "fakeconnectionmanager.h"
+#endif
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ProductPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_AccountingPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ContactPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_PrinterPlugin)
 
 int main(int argc, char *argv[])
 {
@@ -46,6 +51,9 @@ int main(int argc, char *argv[])
     QCommandLineOption store(QStringLiteral("store"), QStringLiteral("Folder of the local store to read."),
                              QStringLiteral("folder"));
     parser.addOption(store);
+    // Printer searches find a few scripted Bluetooth and USB printers, and connecting them succeeds.
+    QCommandLineOption printers(QStringLiteral("printers"), QStringLiteral("Scripted printers for the device search."));
+    parser.addOption(printers);
     parser.addOption(property);
     parser.addOption(delay);
     parser.addOption(lang);
@@ -66,6 +74,16 @@ int main(int argc, char *argv[])
     if (parser.isSet(store))
         DBProvider::setDatabaseFolder(parser.value(store));
     Device::instance()->setDesktopSystem(!parser.isSet(mobile));
+#ifdef POS_QMLSHOT_FAKE_PRINTERS
+    FakeConnectionManager fakePrinters;
+    if (parser.isSet(printers)) {
+        fakePrinters.bluetoothDevices = {{"RPP02N", "86:67:7A:10:2F:01", "", ""},
+                                         {"Kitchen 80", "86:67:7A:10:2F:02", "", ""},
+                                         {"BT Printer", "DC:0D:30:A1:44:9C", "", ""}};
+        fakePrinters.usbDevices = {{"TM-T82", "/dev/usb/lp0", "04b8", "0202"}};
+        PrinterConnectionManager::setInstance(&fakePrinters);
+    }
+#endif
     Device::instance()->setWindowSize(width, height);
 
     QQmlEngine engine;
@@ -114,5 +132,10 @@ int main(int argc, char *argv[])
     });
     app.exec();
     delete root;
+#ifdef POS_QMLSHOT_FAKE_PRINTERS
+    // The printer controller goes before the scripted printers it listens to.
+    Container::instance().reset();
+    PrinterConnectionManager::setInstance(nullptr);
+#endif
     return status;
 }

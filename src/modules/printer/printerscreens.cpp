@@ -1,6 +1,17 @@
 #include "modules/printer/printerscreens.h"
 
+#include "core/detached.h"
+
 #include <QQmlEngine>
+
+namespace {
+
+QCoro::Task<> discard(QCoro::Task<bool> task)
+{
+    co_await task;
+}
+
+} // namespace
 
 PrinterScreens::PrinterScreens(QObject *parent)
     : QObject(parent)
@@ -20,5 +31,5 @@ void PrinterScreens::testPrint()
     PrinterController *c = PrinterController::to();
     if (!c->hasSelectedPrinter())
         return;
-    // TODO(dispatch): c->testPrintBle() once the print dispatch is on the controller.
+    runDetached(discard(c->testPrintBle()), QStringLiteral("printing the test page"));
 }

@@ -1,6 +1,7 @@
 // The printer screens (qml/tst_*.qml beside this file), offscreen, on the real printer controller
 // over the scripted connection manager; network printers through the real TCP transport to fake
 // network printers on loopback.
+#include "escposdecoder.h"
 #include "fakeconnectionmanager.h"
 #include "fakenetworkprinter.h"
 #include "modules/printer/controllers/printercontroller.h"
@@ -10,7 +11,7 @@
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
-#include "platform/platform.h"
+#include "core/config.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
 
@@ -75,6 +76,19 @@ public:
         for (const auto &p : m_printers)
             n += int(p->received().size());
         return n;
+    }
+
+    // What the network printers received, read back as the decoder's transcript ("unreadable:
+    // ..." for bytes that are no whole job).
+    Q_INVOKABLE QStringList receivedTranscript() const
+    {
+        QByteArray bytes;
+        for (const auto &p : m_printers)
+            bytes += p->received();
+        const EscPosReading reading = readEscPos(bytes);
+        if (!reading.ok())
+            return {QStringLiteral("unreadable: ") + reading.error};
+        return EscPosDecoder::transcript(reading.items);
     }
 
     // The local table holds exactly these printers (their JSON rows).

@@ -86,6 +86,7 @@ Rectangle {
                     spacing: 0
                     ButtonCustom {
                         objectName: "connectButton"
+                        Layout.preferredWidth: 1
                         text: Tr.t("connect")
                         enabled: page.hasChosen && !page.c.isConnected
                         leftPadding: 16; rightPadding: 8
@@ -93,6 +94,7 @@ Rectangle {
                     }
                     ButtonCustom {
                         objectName: "disconnectButton"
+                        Layout.preferredWidth: 1
                         text: Tr.t("disconnect")
                         enabled: page.c.isConnected
                         leftPadding: 8; rightPadding: 16
@@ -197,7 +199,8 @@ Rectangle {
                     visible: page.showTypedEntry
                     Layout.fillWidth: true
                     Layout.topMargin: 16
-                    spacing: 12
+                    spacing: 6
+                    CustomText { Layout.leftMargin: 16; text: "Ip Address"; size: 13; color: Theme.secondaryText }
                     InputFieldCustom {
                         id: ipField
                         objectName: "ipField"
@@ -209,6 +212,7 @@ Rectangle {
                         text: page.c.ipText
                         onChanged: (t) => { page.c.ipText = t; page.c.startSetIpAddress(t) }
                     }
+                    CustomText { Layout.leftMargin: 16; text: "Port"; size: 13; color: Theme.secondaryText }
                     InputFieldCustom {
                         id: portField
                         objectName: "portField"

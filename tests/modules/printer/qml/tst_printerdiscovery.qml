@@ -158,6 +158,26 @@ Item {
             compare(Harness.warnings().filter(w => w === failed).length, data.connected ? 0 : 1)
         }
 
+        // "Print test ticket" of the typed entry sends the test page to the connected printer.
+        function test_typedTestPrint() {
+            const page = openSearch("linux", "network")
+            const address = Harness.startNetworkPrinter("accept")
+            verify(address !== "", "no loopback address for the fake printer")
+            // With no address and no device there is nothing to print to.
+            mouseClick(Find.named(page, "typedTestPrint"))
+            wait(50)
+            compare(Harness.log().filter(l => !l.startsWith("discover")), [])
+            compare(Harness.warnings(), [])
+            typeInto(Find.named(page, "ipField"), address)
+            mouseClick(Find.named(page, "connectButton"))
+            tryVerify(() => ctl().isConnected, 7000)
+            mouseClick(Find.named(page, "typedTestPrint"))
+            tryVerify(() => Harness.receivedTranscript().indexOf("feed 2") >= 0, 7000)
+            const lines = Harness.receivedTranscript()
+            verify(lines.indexOf("C- Hi, Your Printer is ready now :)") >= 0, lines.join("\n"))
+            verify(lines.indexOf("cut") < 0, lines.join("\n"))
+        }
+
         // The BLE and reconnect switches show on Android with Bluetooth only; BLE on clears the
         // choice and searches again in BLE mode.
         function test_switches_data() {
@@ -209,15 +229,22 @@ Item {
         }
         function test_wifiDiscovery(data) {
             Harness.reset([], [])
-            Harness.open("/printer_wifi_discovery")
+            // Opened over the list, so the shared controller outlives the route it closes.
+            Harness.open("/printer")
+            Navigator.go("/printer_wifi_discovery")
             ctl().setPrinterIP(data.ip)
             ctl().setPaperSize("80 x 10 mm")
             const page = createTemporaryObject(wifiDiscovery, root)
             verify(Find.shown(page, "addressesEmpty") !== null)
             compare(Find.shown(page, "searchPortField") !== null, data.portField)
             compare(Find.shown(page, "selectPrinterButton") !== null, !data.portField)
-            if (data.portField)
+            if (data.portField) {
+                ctl().chooseType("kitchen")
+                mouseClick(Find.named(page, "appBarBack"))
+                compare(ctl().choosedType, "cashier")
+                tryCompare(Navigator, "currentName", "/printer")
                 return
+            }
             mouseClick(Find.named(page, "selectPrinterButton"))
             compare(ctl().paperSize, "50 x 100 mm")
             verify(Harness.log().every(l => !l.startsWith("discover")))

@@ -9,8 +9,8 @@ import "../../../ui/qml/finder.js" as Find
 // that opens the form from a reset state.
 Item {
     id: root
-    width: 1280
-    height: 800
+    width: 800
+    height: 600
 
     Component { id: listComponent; PrinterListBuilder { anchors.fill: parent } }
     Component { id: screenComponent; PrinterView { anchors.fill: parent } }
@@ -129,7 +129,7 @@ Item {
             const name = data.stored.selected_printer.name_printer
             const r = row(list, name)
             mouseClick(r)
-            tryVerify(() => slider(r).isOpen)
+            tryVerify(() => slider(r).position === -1) // slid fully in
             mouseClick(Find.named(slider(r), "swipe_delete"))
             tryVerify(() => (row(list, name) === null) === data.deleted)
             compare(Harness.storedIds(), data.deleted ? ["p4"] : [data.stored.id, "p4"])
@@ -143,7 +143,7 @@ Item {
             const list = openList(root.everyRole)
             const r = row(list, "Label USB")
             mouseClick(r)
-            tryVerify(() => slider(r).isOpen)
+            tryVerify(() => slider(r).position === -1) // slid fully in
             mouseClick(Find.named(slider(r), "swipe_edit"))
             tryCompare(Navigator, "currentName", "/printer_create_view")
             compare(ctl().idSettingPrint, "p2")
