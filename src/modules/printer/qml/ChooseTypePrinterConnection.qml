@@ -4,10 +4,11 @@ import NeltoPos.Printer
 
 // The connection-kind sheet's body: network, USB and Bluetooth, each passing its key to choose().
 // Windows has no Bluetooth printers here and iOS no USB ones.
-ListView {
+Column {
     id: list
     objectName: "chooseTypePrinterConnection"
     signal choose(string kind)
+    readonly property alias count: rows.count
 
     readonly property var entries: [
         { name: "WIFI/LAN", sub: "connect_wifi_or_wlan", on_pressed: "wifi", icon: "wifi" },
@@ -22,54 +23,55 @@ ListView {
         return true
     }
 
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    model: entries.filter(offered)
-    delegate: Rectangle {
-        id: entry
-        required property var modelData
-        objectName: "connectionKind " + modelData.name
-        width: ListView.view.width
-        height: 72
-        color: tap.pressed ? Theme.canvas : "white"
-        PrinterGlyph {
-            id: glyph
-            x: 20
-            anchors.verticalCenter: parent.verticalCenter
-            name: entry.modelData.icon
-            color: Theme.accent
-        }
-        Column {
-            anchors.left: glyph.right
-            anchors.leftMargin: 16
-            anchors.right: chevron.left
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-            CustomText {
-                width: parent.width
-                text: entry.modelData.name
-                size: 16
-                weight: Font.Bold
-                color: Theme.darkText
+    Repeater {
+        id: rows
+        model: list.entries.filter(list.offered)
+        Rectangle {
+            id: entry
+            required property var modelData
+            objectName: "connectionKind " + modelData.name
+            width: list.width
+            height: 72
+            color: tap.pressed ? Theme.canvas : "white"
+            PrinterGlyph {
+                id: glyph
+                x: 20
+                anchors.verticalCenter: parent.verticalCenter
+                name: entry.modelData.icon
+                color: Theme.accent
             }
-            CustomText {
-                width: parent.width
-                text: Tr.t(entry.modelData.sub)
-                size: 13
-                color: Theme.secondaryText
+            Column {
+                anchors.left: glyph.right
+                anchors.leftMargin: 16
+                anchors.right: chevron.left
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                CustomText {
+                    width: parent.width
+                    text: entry.modelData.name
+                    size: 16
+                    weight: Font.Bold
+                    color: Theme.darkText
+                }
+                CustomText {
+                    width: parent.width
+                    text: Tr.t(entry.modelData.sub)
+                    size: 13
+                    color: Theme.secondaryText
+                }
             }
+            Icon {
+                id: chevron
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                anchors.verticalCenter: parent.verticalCenter
+                name: "arrow_right"
+                size: 20
+                color: Theme.muted
+            }
+            Rectangle { anchors.bottom: parent.bottom; x: 20; width: parent.width - 40; height: 1; color: Theme.divider }
+            MouseArea { id: tap; anchors.fill: parent; onClicked: list.choose(entry.modelData.on_pressed) }
         }
-        Icon {
-            id: chevron
-            anchors.right: parent.right
-            anchors.rightMargin: 20
-            anchors.verticalCenter: parent.verticalCenter
-            name: "arrow_right"
-            size: 20
-            color: Theme.muted
-        }
-        Rectangle { anchors.bottom: parent.bottom; x: 20; width: parent.width - 40; height: 1; color: Theme.divider }
-        MouseArea { id: tap; anchors.fill: parent; onClicked: list.choose(entry.modelData.on_pressed) }
     }
 }

@@ -22,6 +22,9 @@ Rectangle {
     readonly property bool portrait: height >= width
     // The row the form's tour points at (shown while no device is chosen).
     readonly property alias tourTarget: noDeviceRow
+    readonly property alias connectionSheet: connectionSheet
+    readonly property alias roleSheet: roleSheet
+    readonly property alias leaveDialog: leaveDialog
 
     // Every entry is looked at: a binding on it follows every change of the ticks.
     function _isSelectedCategory(id) {
@@ -370,10 +373,8 @@ Rectangle {
         objectName: "connectionSheet"
         title: Tr.t("select_printer_connection")
         initialSize: form.portrait ? 0.4 : 0.6
-        flickable: connectionList
         ChooseTypePrinterConnection {
-            id: connectionList
-            anchors.fill: parent
+            width: parent ? parent.width : 0
             onChoose: (key) => form.chooseConnection(key)
         }
     }

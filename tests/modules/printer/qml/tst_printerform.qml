@@ -29,8 +29,9 @@ Item {
         function allName() { return Harness.tr("all") + " " + Harness.tr("category") }
 
         // The form over the list (so the controller outlives it), opened from the add path.
-        function openForm(argument) {
+        function openForm(argument, os) {
             Harness.reset([], [])
+            Device.os = os || "linux"
             Harness.storeCategories(root.categories)
             Harness.storePrinters([])
             Harness.open("/printer")
@@ -43,6 +44,8 @@ Item {
             tryVerify(() => ctl().hasSelectedPrinter)
             ctl().nameText = "TM-T82"
         }
+        // Rows shown or moved by a change are laid out before they are tapped.
+        function settle(page) { waitForRendering(page) }
         function chip(page, name) { return Find.shown(page, "categoryChip " + name) }
         function tapChips(page, names) {
             for (const name of names)
@@ -79,8 +82,10 @@ Item {
             ctl().chooseType(data.role)
             if (data.untickAll)
                 ctl().toggleCategory(ctl().productCategories[0])
-            if (data.tickAgain)
+            if (data.tickAgain) {
+                settle(page)
                 mouseClick(chip(page, data.tickAgain))
+            }
             compare(nextShown(page), data.next)
             compare(Find.shown(page, "noDeviceRow") !== null, !data.device)
             compare(Find.shown(page, "roleRow") !== null, data.device)
@@ -110,6 +115,7 @@ Item {
             const page = openForm()
             chooseUsbDevice()
             ctl().chooseType("kitchen")
+            settle(page)
             const name = n => n === "ALL" ? allName() : n
             tapChips(page, data.taps.map(name))
             const ticked = data.ticked.map(name)
@@ -149,7 +155,9 @@ Item {
             const page = openForm()
             if (data.device)
                 chooseUsbDevice()
+            settle(page)
             mouseClick(Find.named(page, "paperSizeHeader"))
+            settle(page)
             mouseClick(Find.shown(page, "paperSize 80 x 10 mm"))
             compare(ctl().paperSize, "80 x 10 mm")
             verify(Find.named(Find.shown(page, "paperSize 80 x 10 mm"), "paperSizeTick").visible)
@@ -157,8 +165,9 @@ Item {
                 mouseClick(Find.shown(page, "roleRow"))
             else
                 page.form.showDialogChoose()
-            const sheet = Find.named(page, "roleSheet")
+            const sheet = page.form.roleSheet
             tryVerify(() => sheet.opened)
+            settle(sheet.contentItem)
             compare(Find.shown(sheet, "role label") !== null, data.label)
             verify(Find.shown(sheet, "role cashier&kitchen") !== null)
             mouseClick(Find.shown(sheet, "role " + data.role))
@@ -187,15 +196,16 @@ Item {
                 chooseUsbDevice()
             if (data.editing)
                 ctl().idSettingPrint = "p9"
+            settle(page)
             compare(Find.named(page, "appBarTitle").text, Harness.tr(data.editing ? "edit_printer" : "add_printer"))
             mouseClick(Find.shown(page, data.button))
-            const dialog = Find.named(page, "leaveDialog")
+            const dialog = page.form.leaveDialog
             compare(dialog.opened || dialog.visible, data.device)
             if (data.device) {
                 compare(Find.named(dialog, "alertTitle").text, Harness.tr("confirm_unsaved"))
                 compare(Find.named(dialog, "alertMessage").text, Harness.tr("confirm_navigation"))
-                compare(alertButton(dialog, "Cancel").text, Harness.tr("leave_page"))
-                compare(alertButton(dialog, "Confirm").text, Harness.tr("stay_on_page"))
+                compare(dialog.cancelText, Harness.tr("leave_page"))
+                compare(dialog.confirmText, Harness.tr("stay_on_page"))
                 mouseClick(alertButton(dialog, data.answer))
                 tryVerify(() => !dialog.visible)
             }
@@ -216,11 +226,11 @@ Item {
             ]
         }
         function test_connectionKinds(data) {
-            Device.os = data.os
-            const page = openForm()
+            const page = openForm({}, data.os)
             mouseClick(Find.shown(page, "noDeviceRow"))
-            const sheet = Find.named(page, "connectionSheet")
+            const sheet = page.form.connectionSheet
             tryVerify(() => sheet.opened)
+            settle(sheet.contentItem)
             const list = Find.named(sheet, "chooseTypePrinterConnection")
             compare(list.count, data.names.length)
             for (const name of ["WIFI/LAN", "USB", "Bluetooth"])
@@ -271,8 +281,9 @@ Item {
             const address = Harness.startNetworkPrinter(data.mode)
             verify(address !== "", "no loopback address for the fake printer")
             mouseClick(Find.shown(form, "noDeviceRow"))
-            const sheet = Find.named(form, "connectionSheet")
+            const sheet = form.form.connectionSheet
             tryVerify(() => sheet.opened)
+            settle(sheet.contentItem)
             mouseClick(Find.shown(sheet, "connectionKind WIFI/LAN"))
             tryCompare(Navigator, "currentName", "/printer_discovery", 3000)
 
@@ -292,15 +303,17 @@ Item {
             }
             tryVerify(() => ctl().isConnected, 7000)
             mouseClick(Find.named(search, "typedTestPrint"))
-            tryVerify(() => Harness.receivedText().indexOf("Hi, Your Printer is ready now :)") >= 0, 7000)
+            tryVerify(() => Harness.receivedTranscript().indexOf("C- Hi, Your Printer is ready now :)") >= 0, 7000)
             mouseClick(Find.named(search, "doneBar"))
             tryCompare(Navigator, "currentName", "/printer_create_view")
             search.destroy()
+            settle(form)
 
             compare(Find.named(form, "printerNameField").text, address)
             verify(nextShown(form))
             mouseClick(Find.shown(form, "bottomSave"))
             tryCompare(Navigator, "currentName", "/printer")
+            compare(Harness.warnings(), [])
             compare(Harness.storedIds().length, 1)
             verify(!ctl().hasSelectedPrinter)
             const list = createTemporaryObject(listComponent, root)
