@@ -29,7 +29,8 @@ Column {
             color: tap.pressed ? Theme.canvas : "white"
             Column {
                 id: text
-                x: 20
+                anchors.left: parent.left
+                anchors.leftMargin: 20
                 anchors.right: chevron.left
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter

@@ -157,6 +157,7 @@ Rectangle {
                             leftPadding: 0; rightPadding: 0
                             outlined: false
                             fillColor: "transparent"
+                            borderColor: "transparent"
                             hintText: Tr.t("printer_name")
                             text: form.c.nameText
                             onChanged: (t) => form.c.nameText = t
@@ -244,7 +245,8 @@ Rectangle {
                             height: Math.max(64, paperTitles.implicitHeight + 20)
                             Column {
                                 id: paperTitles
-                                x: 16
+                                anchors.left: parent.left
+                                anchors.leftMargin: 16
                                 anchors.right: paperValue.left
                                 anchors.rightMargin: 8
                                 anchors.verticalCenter: parent.verticalCenter
