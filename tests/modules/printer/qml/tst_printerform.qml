@@ -97,6 +97,25 @@ Item {
             }
         }
 
+        // "next" with an emptied name field warns and stays; blanks are a name (the stored name
+        // is the device's own).
+        function test_nameNeeded_data() {
+            return [
+                { tag: "empty", name: "", saved: false },
+                { tag: "blanks", name: "  ", saved: true },
+            ]
+        }
+        function test_nameNeeded(data) {
+            const page = openForm()
+            chooseUsbDevice()
+            ctl().nameText = data.name
+            settle(page)
+            mouseClick(Find.shown(page, "bottomSave"))
+            compare(Harness.warnings(), data.saved ? [] : [Harness.tr("fill_printer_name")])
+            compare(Navigator.currentName, data.saved ? "/printer" : "/printer_create_view")
+            compare(Harness.storedIds().length, data.saved ? 1 : 0)
+        }
+
         // The chips from a fresh form (everything ticked): taps in order, then what is ticked,
         // drawn light blue. A real category of id "1" is no all-categories entry.
         function test_ticks_data() {
