@@ -82,6 +82,27 @@ Item {
             tryVerify(() => ticked(page, "BT-80"))
         }
 
+        // Two USB printers of one maker: a choice ticks every row of its vendor id, on Windows
+        // only the row of its name.
+        function test_usbTick_data() {
+            return [
+                { tag: "linux", os: "linux", ticked: ["TM-T82", "TM-T20"] },
+                { tag: "windows", os: "windows", ticked: ["TM-T82"] },
+            ]
+        }
+        function test_usbTick(data) {
+            Harness.reset([], [{ name: "TM-T82", address: "/dev/usb/lp0", vendorId: "04b8", productId: "0202" },
+                               { name: "TM-T20", address: "/dev/usb/lp1", vendorId: "04b8", productId: "0e15" }])
+            Device.os = data.os
+            Harness.open("/printer_discovery")
+            ctl().onChange("typePrinter", "usb")
+            const page = createTemporaryObject(discovery, root)
+            tryVerify(() => row(page, "TM-T20") !== null, 3000)
+            mouseClick(row(page, "TM-T82"))
+            tryVerify(() => ticked(page, "TM-T82"))
+            compare(["TM-T82", "TM-T20"].filter(name => ticked(page, name)), data.ticked)
+        }
+
         // "done" and the row's test print show only once the attempt connected; a refused one
         // warns once with the device's name and leaves "connect" enabled for another try.
         function test_connect_data() {
@@ -110,6 +131,9 @@ Item {
             compare(Harness.warnings().filter(w => w === failed).length, data.succeeds ? 0 : 1)
             if (!data.succeeds)
                 return
+            // The connected row's test print sends the page over that kind's link.
+            mouseClick(Find.named(row(page, data.device), "rowTestPrint"))
+            tryVerify(() => Harness.log().some(l => l.startsWith("send " + data.kind)), 3000)
             mouseClick(Find.named(page, "disconnectButton"))
             tryVerify(() => !Find.named(page, "doneBar").visible)
             verify(!ticked(page, data.device))

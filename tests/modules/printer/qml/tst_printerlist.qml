@@ -50,6 +50,16 @@ Item {
             return s
         }
 
+        // Each route's page loads from the module's resources.
+        function test_routePages_data() {
+            return ["PrinterView", "PrinterDiscoveryView", "PrinterWifiDiscoveryView", "PrinterBleDiscoveryView",
+                    "PrinterBleClasicDiscoveryView"].map(name => ({ tag: name, url: "qrc:/qt/qml/NeltoPos/Printer/" + name + ".qml" }))
+        }
+        function test_routePages(data) {
+            const component = Qt.createComponent(data.url)
+            compare(component.status, Component.Ready, component.errorString())
+        }
+
         // No stored printer: the empty state; "try again" reads the table again.
         function test_emptyThenTryAgain() {
             const list = openList([])
