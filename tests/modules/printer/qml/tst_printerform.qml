@@ -62,6 +62,12 @@ Item {
         }
         function cleanup() { Device.os = "linux" }
 
+        // The route's page loads from the module's resources.
+        function test_routePage() {
+            const component = Qt.createComponent("qrc:/qt/qml/NeltoPos/Printer/PrinterCreateView.qml")
+            compare(component.status, Component.Ready, component.errorString())
+        }
+
         // "next" needs a device, and for a kitchen role at least one ticked category; the role row
         // and the name field come with the device.
         function test_whatShows_data() {
