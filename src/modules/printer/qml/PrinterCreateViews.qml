@@ -65,7 +65,8 @@ Rectangle {
     Timer {
         id: discoveryDelay
         interval: 1000
-        onTriggered: Navigator.go("/printer_discovery")
+        // Not once the form has been left in the meantime.
+        onTriggered: if (Navigator.currentName === "/printer_create_view") Navigator.go("/printer_discovery")
     }
 
     AppBarModule {

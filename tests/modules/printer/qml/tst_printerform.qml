@@ -267,6 +267,21 @@ Item {
             tryCompare(Navigator, "currentName", "/printer_discovery", 3000)
         }
 
+        // Left within the second, the form opens no device search over the screen below.
+        function test_leftBeforeTheSearchOpens() {
+            const page = openForm()
+            mouseClick(Find.shown(page, "noDeviceRow"))
+            const sheet = page.form.connectionSheet
+            tryVerify(() => sheet.opened)
+            settle(sheet.contentItem)
+            mouseClick(Find.shown(sheet, "connectionKind USB"))
+            tryVerify(() => !sheet.visible)
+            mouseClick(Find.shown(page, "appBarBack"))
+            compare(Navigator.currentName, "/printer")
+            wait(1300)
+            compare(Harness.stack(), ["/printer"])
+        }
+
         // The tour runs only when the route says it comes from the checklist, on the no-device row.
         function test_tour_data() {
             return [
