@@ -18,4 +18,6 @@ void registerPrinterRoutes(Navigator &navigator)
     // Reachable by name only; they search nothing.
     navigator.addRoute(QStringLiteral("/printer_ble_discovery"), page("PrinterBleDiscoveryView.qml"), shared);
     navigator.addRoute(QStringLiteral("/printer_ble_clasic_discovery"), page("PrinterBleClasicDiscoveryView.qml"), shared);
+    // The form creating or editing one stored printer.
+    navigator.addRoute(PrinterController::formRoute, page("PrinterCreateView.qml"), shared);
 }

@@ -2,5 +2,5 @@
 
 class Navigator;
 
-// The printer list and the device search screens' routes.
+// The printer list, form and device search screens' routes.
 void registerPrinterRoutes(Navigator &navigator);

@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
@@ -107,6 +108,19 @@ public:
         return out;
     }
 
+    // The local product categories: exactly these [{id, name, addOn}].
+    Q_INVOKABLE void storeCategories(const QVariantList &rows)
+    {
+        QSqlQuery(DBProvider::db().database()).exec(QStringLiteral("DELETE FROM product_categories"));
+        for (const QVariant &row : rows) {
+            const QVariantMap m = row.toMap();
+            ProductCategory category;
+            category.id = m.value("id").toString();
+            category.name = m.value("name").toString();
+            category.isAddOn = m.value("addOn").toBool();
+            DBProvider::db().productCategoryAdd(category);
+        }
+    }
     Q_INVOKABLE QStringList warnings() const { return m_warnings; }
     Q_INVOKABLE QStringList successes() const { return m_successes; }
     Q_INVOKABLE QString tr(const QString &key, const QString &arg = QString()) const
@@ -148,8 +162,6 @@ public slots:
         DBProvider::setDatabaseFolder(m_dir.path());
         Lang::instance()->setLanguage(QStringLiteral("en"));
         registerPrinterRoutes(Navigator::instance());
-        // The form is not under test here: the list only opens it.
-        Navigator::instance().addRoute(PrinterController::formRoute, QUrl(QStringLiteral("qrc:/none.qml")));
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
