@@ -5,10 +5,15 @@
 #include "modules/sales-invoice/controllers/salesordercontroller.h"
 
 #include "core/config.h"
+#include "escposdecoder.h"
+#include "fakeconnectionmanager.h"
+#include "fakenetworkprinter.h"
 #include "core/container.h"
 #include "core/lang.h"
 #include "core/notifier.h"
+#include "core/preferences.h"
 #include "signedinoffice.h"
+#include "modules/printer/controllers/printercontroller.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
 #include "wait.h"
@@ -181,6 +186,8 @@ private slots:
             orders.append(orderJson(QStringLiteral("o-%1").arg(QString::fromLatin1(status)), QString::fromLatin1(status)));
         QVERIFY(m_office.start(QJsonObject{{"orders", orders}}, user));
         DBProvider::db().deleteAll(true);
+        for (const PrinterSetting &p : DBProvider::db().settingPrinterList())
+            DBProvider::db().settingPrinterDelete(p.id);
         setReachable(*m_office, true);
         Navigator::instance().reset();
         Navigator::instance().go(QStringLiteral("/home"));
@@ -508,12 +515,75 @@ private slots:
         both.selectedPrinter.namePrinter = QStringLiteral("Kasir");
         DBProvider::db().settingPrintersAdd(both);
         QSignalSpy warned(m_c.get(), &SalesOrderController::printerWarning);
+        QList<Notifier::Snack> snacks;
+        connect(Notifier::instance(), &Notifier::shown, m_c.get(), [&](const Notifier::Snack &s) { snacks.append(s); });
         waitTask(m_c->printerRequest(SalesOrderController::orderAsInvoice(orderOf(orderJson("o-open", "open"))),
                                      QStringLiteral("kitchen")));
         QCOMPARE(warned.size(), 1);
         QCOMPARE(warned.first().at(0).toString(), QStringLiteral("No Printer detected"));
         QCOMPARE(warned.first().at(1).toString(), QStringLiteral("Please configure your Printer"));
         QVERIFY(!m_c->isPrinting());
+        // Its "Setting" button opens the printer form.
+        QCOMPARE(snacks.size(), 1);
+        QCOMPARE(snacks.first().actionLabel, QStringLiteral("Setting"));
+        Notifier::instance()->runAction(snacks.first().id);
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/printer_create_view"));
+    }
+
+    // The order reaches the stored printer of its role, as the customer receipt or kitchen ticket.
+    void printsOnThePrinterOfTheRole_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QStringList>("shown"); // empty: the print fails
+        QTest::newRow("cashier: the receipt") << "cashier" << true << QStringList{"Pelanggan", "Item 1", "O-OPEN"};
+        QTest::newRow("kitchen: the ticket") << "kitchen" << true << QStringList{"Item 1", "O-OPEN"};
+        QTest::newRow("a receipt that cannot be built") << "cashier" << false << QStringList{};
+    }
+    void printsOnThePrinterOfTheRole()
+    {
+        QFETCH(QString, role);
+        QFETCH(bool, signedIn);
+        QFETCH(QStringList, shown);
+        if (signedIn)
+            Preferences::instance()->setString(QStringLiteral("userRole"), QStringLiteral("{\"id\":\"u1\",\"name\":\"Rina\"}"));
+        FakeConnectionManager manager;
+        PrinterConnectionManager::setInstance(&manager);
+        PlatformType::setOsOverride(Os::linux);
+        FakeNetworkPrinter network;
+        QVERIFY(network.isReady());
+        PrinterSetting printer;
+        printer.id = QStringLiteral("pr-1");
+        printer.type = role;
+        printer.paperSize = QStringLiteral("80 x 10 mm");
+        printer.selectedPrinter.namePrinter = QStringLiteral("Depan");
+        printer.selectedPrinter.ip = network.address();
+        printer.selectedPrinter.typePrinter = PrinterConnectionKind::network;
+        DBProvider::db().settingPrintersAdd(printer);
+        bool failed = false;
+        try {
+            waitTask(m_c->printerRequest(SalesOrderController::orderAsInvoice(orderOf(orderJson("o-open", "open"))), role));
+        } catch (const std::exception &) {
+            failed = true;
+        }
+        QCOMPARE(failed, shown.isEmpty());
+        QVERIFY(!m_c->isPrinting());
+        if (failed) {
+            Container::instance().remove<PrinterController>();
+            PrinterConnectionManager::setInstance(nullptr);
+            PlatformType::setOsOverride(std::nullopt);
+            QVERIFY(network.received().isEmpty());
+            return;
+        }
+        QTRY_VERIFY(!network.received().isEmpty());
+        ESCPOS_DECODE(items, network.received());
+        const QString texts = EscPosDecoder::texts(items).join(u'\n');
+        for (const QString &t : shown)
+            QVERIFY2(texts.contains(t), qPrintable(t + QStringLiteral(" not in:\n") + texts));
+        QCOMPARE(items.last().kind, EscPosItem::Kind::Cut);
+        Container::instance().remove<PrinterController>();
+        PrinterConnectionManager::setInstance(nullptr);
+        PlatformType::setOsOverride(std::nullopt);
     }
 
     // The restaurant edition asks the role through the sheet; the others print as "cashier" at once.
