@@ -460,6 +460,42 @@ private slots:
         QVERIFY(DBProvider::db().getOrderInvoiceById("o-open").id == u"o-open");
     }
 
+    // While a line's change runs, the mark of its target status holds the line's id; then the
+    // list reloads and every mark is empty again.
+    void lineStatusChangeMarksTheLine_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("canceled") << "canceled" << "canceling";
+        QTest::newRow("finished") << "finished" << "finishing";
+        QTest::newRow("on_process") << "on_process" << "processing";
+        QTest::newRow("awaiting_reserved") << "awaiting_reserved" << "processing";
+    }
+    void lineStatusChangeMarksTheLine()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, mark);
+        Fault slow;
+        slow.delayMs = 300;
+        m_office->addFault("PATCH", "/orders/o-open/line_items/l1", slow);
+        const Order order = orderOf(orderJson("o-open", "open"));
+        bool done = false;
+        auto run = [&]() -> QCoro::Task<> {
+            co_await m_c->changeStatusProductItem(order.lineItems.first(), order.id, status);
+            done = true;
+        };
+        auto running = run();
+        const QStringList marks{m_c->cancelingLineId(), m_c->finishingLineId(), m_c->processingLineId()};
+        const QStringList names{"canceling", "finishing", "processing"};
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(marks.at(i), names.at(i) == mark ? QStringLiteral("l1") : QString());
+        const qsizetype gets = requests("GET").size();
+        QTRY_VERIFY(done);
+        QCOMPARE(requests("PATCH").last().json().toObject().value("status").toString(), status);
+        QCOMPARE(m_c->cancelingLineId() + m_c->finishingLineId() + m_c->processingLineId(), QString());
+        QTRY_COMPARE(requests("GET").size(), gets + 1);
+    }
+
     // The hand-off: canceled lines dropped before the checkout and the cart get the order; once
     // the payment screen is left the list reloads and the cart's lines are emptied.
     void handOffToPayment()
