@@ -460,6 +460,37 @@ private slots:
         QVERIFY(DBProvider::db().getOrderInvoiceById("o-open").id == u"o-open");
     }
 
+    // A confirmed order takes the server's copy in the page and as the detail page's order; the
+    // pane's detail is emptied and the list reloads.
+    void statusChangeTakesTheServersCopy()
+    {
+        waitTask(m_c->changeValueFilterTransaction("reset_value_filter", "reset"));
+        const QVariantMap everyStatus{{"key", "all_status"}, {"value", "all_status"}};
+        waitTask(m_c->changeValueFilterTransaction("change_status", everyStatus));
+        waitTask(m_c->changeValueFilterTransaction("save_filter", QVariant()));
+        const Order order = orderOf(orderJson("o-open", "open"));
+        m_c->changeDataDetail(0, std::optional(order));
+        m_c->setOrderDetail(order);
+        const qsizetype gets = requests("GET").size();
+        waitTask(m_c->setStatusOrder(order));
+        QCOMPARE(m_c->orderDetailRecord()->status, QStringLiteral("on_process"));
+        QVERIFY(m_c->detail().isEmpty());
+        QCOMPARE(m_c->isLoadingActionId(), QString());
+        bool inPage = false;
+        for (const Order &o : m_c->orderPage()->results) {
+            if (o.id == u"o-open") {
+                inPage = true;
+                QCOMPARE(o.status, QStringLiteral("on_process"));
+            }
+        }
+        QVERIFY(inPage);
+        QTRY_COMPARE(requests("GET").size(), gets + 1);
+        // The detail page reads its order again from the server.
+        m_office->update(SignedInOffice::kSlug, "orders", "o-open", {{"description", "changed at the office"}});
+        QCOMPARE(waitTask(m_c->getOrderById()).description, QStringLiteral("changed at the office"));
+        QCOMPARE(m_c->orderDetailRecord()->description, QStringLiteral("changed at the office"));
+    }
+
     // While a line's change runs, the mark of its target status holds the line's id; then the
     // list reloads and every mark is empty again.
     void lineStatusChangeMarksTheLine_data()
