@@ -24,7 +24,7 @@ class SalesOrderController : public QObject
     Q_PROPERTY(QVariantList orders READ ordersVariant NOTIFY salesOrderListChanged)
     Q_PROPERTY(QVariantMap orderPage READ orderPageVariant NOTIFY salesOrderListChanged)
     Q_PROPERTY(bool hasNextPage READ hasNextPage NOTIFY salesOrderListChanged)
-    Q_PROPERTY(QVariantMap orderDetail READ orderDetailVariant NOTIFY updated)
+    Q_PROPERTY(QVariantMap orderDetail READ orderDetailVariant NOTIFY reservationChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY salesOrderListChanged)
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY salesOrderListChanged)
     Q_PROPERTY(bool isFiltered READ isFiltered NOTIFY updated)
