@@ -159,6 +159,9 @@ QCoro::Task<SalesOrders> SalesOrderRepository::get(QueryParam param)
             throw;
         throw FailureMessage(f.message());
     }
+    // An answer that is no page must not read as an empty one: the list mirrors it into the table.
+    if (const std::optional<QString> fault = listPageFault(response.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, response.request);
     SalesOrders page = SalesOrders::fromJson(response.body.toObject());
     co_return page;
 }
