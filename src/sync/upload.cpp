@@ -199,6 +199,11 @@ bool Upload::isHeldClash(const QString &errorMessage)
     return errorMessage.contains(QStringLiteral("used"));
 }
 
+bool Upload::isSameInvoice(const SalesInvoice &server, const SalesInvoice &local)
+{
+    return sameInvoice(server, local);
+}
+
 QCoro::Task<> Upload::postLocalTransaction()
 {
     const QList<SalesInvoice> list = DBProvider::db().getLocalSalesInvoice(waiting());

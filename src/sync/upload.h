@@ -55,4 +55,6 @@ public:
     static bool isNumberTaken(const Error &error);
     // A waiting row held for the user: its number belongs to another document on the server.
     static bool isHeldClash(const QString &errorMessage);
+    // The server's sale under a number is this local one: made at the same moment for the same total.
+    static bool isSameInvoice(const SalesInvoice &server, const SalesInvoice &local);
 };

@@ -1,9 +1,11 @@
 #include "modules/payment/repositories/paymentrepository.h"
 
+#include "core/config.h"
 #include "core/json.h"
 #include "core/jsonlist.h"
 #include "core/logging.h"
 #include "core/notifier.h"
+#include "core/preferences.h"
 #include "records/order/formsalesinvoice.h"
 #include "store/dbprovider.h"
 
@@ -405,4 +407,21 @@ QCoro::Task<> PaymentRepository::postLocalOrderTransaction(Order order)
 {
     DBProvider::db().orderInvoiceReplace(order);
     co_return;
+}
+
+QCoro::Task<QJsonValue> PaymentRepository::sendEmail(QJsonObject email)
+{
+    const QString token = Preferences::instance()->getString(QStringLiteral("access_token"));
+    // The notification service takes the bearer only, without the company's headers.
+    Headers headers{{QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token},
+                    {QStringLiteral("customUrl"), Config::notificationUrl()},
+                    {QStringLiteral("withoutglobal"), QStringLiteral("true")}};
+    HttpResponse response;
+    try {
+        response = co_await m_dio.post(QStringLiteral("/send-email"), QJsonValue(email), headers);
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+    QJsonValue answer = response.body;
+    co_return answer;
 }

@@ -31,6 +31,10 @@ public:
     // The server's sales invoice with exactly this number, if it has one.
     QCoro::Task<std::optional<SalesInvoice>> findByNumber(QString number);
 
+    // POST "/send-email" of the notification service ({"subject", "receiver", "sender", "message"})
+    // with the session's token; the answer's body.
+    QCoro::Task<QJsonValue> sendEmail(QJsonObject email);
+
     // The id of the newest local order numbered like the sale's first order ("" when none);
     // the older local orders of that number are deleted.
     QCoro::Task<QString> getExistedSalesOrderId(SalesInvoice sale);

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "core/models/common.h"
+#include "core/models/company.h"
+#include "modules/sales-invoice/repositories/salesinvoicesrepository.h"
+#include "records/sales-invoice/salesinvoice.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <optional>
+
+class PaymentRepository;
+
+// The completed sales the sales screens show: the server's pages online and the approved local
+// sales offline, grouped by day, with the unsent ones counted; tidies the local table while it
+// reads online; deletes, reprints and e-mails one sale.
+class SalesInvoiceController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList invoices READ invoicesVariant NOTIFY salesInvoiceListChanged)
+    Q_PROPERTY(QVariantList groupedInvoices READ groupedInvoices NOTIFY salesInvoiceListChanged)
+    Q_PROPERTY(QVariantMap invoicePage READ invoicePageVariant NOTIFY salesInvoiceListChanged)
+    Q_PROPERTY(bool hasNextPage READ hasNextPage NOTIFY salesInvoiceListChanged)
+    Q_PROPERTY(QVariantMap selectedInvoice READ selectedInvoiceVariant NOTIFY salesInvoiceDetailChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY salesInvoiceListChanged)
+    Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY salesInvoiceListChanged)
+    Q_PROPERTY(bool isPrinting READ isPrinting NOTIFY salesInvoiceDetailChanged)
+    Q_PROPERTY(bool isSendingEmail READ isSendingEmail NOTIFY salesInvoiceDetailChanged)
+    Q_PROPERTY(bool hasUnposted READ hasUnposted NOTIFY salesInvoiceListChanged)
+    Q_PROPERTY(int unpostedCount READ unpostedCount NOTIFY salesInvoiceListChanged)
+    Q_PROPERTY(bool isUnpostedOnly READ isUnpostedOnly NOTIFY salesInvoiceListChanged)
+    Q_PROPERTY(int totalCount READ totalCount NOTIFY salesInvoiceListChanged)
+    Q_PROPERTY(int highlightIndex READ highlightIndex NOTIFY highlightIndexChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY salesInvoiceListChanged)
+    Q_PROPERTY(QString emailText READ emailText WRITE setEmailText NOTIFY salesInvoiceDetailChanged)
+    // Plain flags the screens set and clear.
+    Q_PROPERTY(bool isKeyboardNavigation MEMBER m_isKeyboardNavigation NOTIFY flagsChanged)
+    Q_PROPERTY(bool isFromOrderScreen MEMBER m_isFromOrderScreen NOTIFY flagsChanged)
+    Q_PROPERTY(bool isDetailTransaction MEMBER m_isDetailTransaction NOTIFY flagsChanged)
+
+public:
+    explicit SalesInvoiceController(QObject *parent = nullptr);
+    ~SalesInvoiceController() override;
+
+    // The registered instance, registered (and started with onInit) when none is.
+    static SalesInvoiceController *to();
+    void onInit();
+    // The opened company from the preferences (an empty one when none is stored).
+    void getPrefs();
+
+    // --- the list
+    // Reads the list as the screens open or refresh it; fromOrders keeps the order detail pane open.
+    QCoro::Task<> initialData(QueryParam param, bool fromOrders = false);
+    // Online: the server's first page, tidying the local table. Any failure shows its message and
+    // falls back to the local sales.
+    QCoro::Task<> getAPI(QueryParam param);
+    // The approved local sales matching the search text, newest first.
+    void getLocal(QueryParam param);
+    Q_INVOKABLE void loadMore();
+    QCoro::Task<> loadMoreTask();
+    // Searches once the text has rested 500 ms.
+    Q_INVOKABLE void handleSearch(const QString &text);
+    Q_INVOKABLE void highlightNextItem();
+    Q_INVOKABLE void highlightPreviousItem();
+
+    // --- tidying the local table while reading online
+    // Open orders whose sale is on the page are linked to it once and the sale sent again.
+    QCoro::Task<SalesInvoices> updateSalesInvoiceFromSalesOrder(SalesInvoices page);
+    // The synced rows give way to the server's copies; a row not yet uploaded is kept.
+    void sendDatabaseSalesInvoice(const QList<SalesInvoice> &sales);
+    // Unsent rows the server confirms it holds (same number, date, time and total) are deleted.
+    QCoro::Task<> deleteSalesInvoiceIfDuplicated(QList<SalesInvoice> sales);
+
+    // --- delete, after an administrator signed in again
+    QCoro::Task<> deleteSalesInvoice(SalesInvoice sale);
+    QCoro::Task<> deleteOnlineData(SalesInvoice sale);
+    void deleteOfflineData(const SalesInvoice &sale);
+
+    // --- the unsent sales
+    // Asks for the out-of-stock dialog when an unsent sale was refused for its stock.
+    void checkErrorStockTransaction();
+    // The unsent sales made after the shift opened (an ISO date-time), grouped by day.
+    Q_INVOKABLE void getUnsyncedOnActiveShift(const QString &openTime);
+    Q_INVOKABLE void onTapUnpostedTrx();
+
+    // --- the detail page
+    void changeValueObjectPrinter(const SalesInvoice &sale);
+    Q_INVOKABLE void changeValueObjectPrinter(const QVariantMap &sale);
+    static QString getStringTableName(const SalesInvoice &sale);
+    Q_INVOKABLE QString getStringTableName(const QVariantMap &sale) const;
+    // The table of the selected sale: its first dine-in table, or its table code for a free table.
+    Q_INVOKABLE QString getStringOrderType() const;
+    // Reprints the sale on the first stored cashier printer.
+    QCoro::Task<> printerRequest(SalesInvoice sale);
+    Q_INVOKABLE void reprint(const QVariantMap &sale);
+    void showSnackBarConfigurePrinter();
+    // The snackbar's "Setting": the printer form.
+    Q_INVOKABLE void openPrinterSetting();
+    // E-mails the selected sale's receipt to the address typed.
+    Q_INVOKABLE void sendEmail();
+    QCoro::Task<> _sendEmail(QString html, SalesInvoice sale);
+
+    // --- state
+    const QList<SalesInvoice> &invoices() const { return m_invoices; }
+    QVariantList groupedInvoices() const { return m_groupedInvoices; }
+    const std::optional<SalesInvoices> &invoicePage() const { return m_invoicePage; }
+    bool hasNextPage() const;
+    const std::optional<SalesInvoice> &selectedInvoice() const { return m_selectedInvoice; }
+    const Company &company() const { return m_company; }
+    bool isLoading() const { return m_isLoading; }
+    bool isLoadingMore() const { return m_isLoadingMore; }
+    bool isPrinting() const { return m_isPrinting; }
+    bool isSendingEmail() const { return m_isSendingEmail; }
+    bool hasUnposted() const { return m_hasUnposted; }
+    int unpostedCount() const { return m_unpostedCount; }
+    bool isUnpostedOnly() const { return m_isUnpostedOnly; }
+    int totalCount() const { return m_totalCount; }
+    int highlightIndex() const { return m_highlightIndex; }
+    QString searchText() const { return m_searchText; }
+    void setSearchText(const QString &text);
+    QString emailText() const { return m_emailText; }
+    void setEmailText(const QString &text);
+
+    // The sales grouped by their day: {"group": "yyyy-MM-dd", "items": [...]}, groups in the order
+    // of their first sale.
+    static QVariantList groupByDay(const QList<SalesInvoice> &sales);
+    // Page 1, 10 a page, no filter, the search text.
+    static QueryParam firstPage(const QString &search = QString());
+
+signals:
+    void salesInvoiceListChanged();
+    void salesInvoiceDetailChanged();
+    void cartInvoiceListChanged();
+    void highlightIndexChanged();
+    void flagsChanged();
+    // The pull-to-refresh indicator shows its animation.
+    void refreshRequested();
+    // The out-of-stock dialog, not closed by a tap outside.
+    void outOfStockDialogRequested();
+    // The snackbar with a "Setting" button (openPrinterSetting) and an information icon.
+    void configurePrinterRequested(const QString &title, const QString &message, const QString &actionLabel,
+                                   int durationMs);
+
+private:
+    QList<SalesInvoice> localApproved(const std::optional<QString> &search = std::nullopt) const;
+    void countUnposted();
+    PaymentRepository &payments();
+    QVariantList invoicesVariant() const;
+    QVariantMap invoicePageVariant() const;
+    QVariantMap selectedInvoiceVariant() const;
+
+    SalesInvoicesRepository m_repository;
+    Company m_company;
+    QList<SalesInvoice> m_invoices;
+    QVariantList m_groupedInvoices;
+    std::optional<SalesInvoices> m_invoicePage;
+    std::optional<SalesInvoice> m_selectedInvoice;
+    bool m_isLoading = false;
+    bool m_isLoadingMore = false;
+    bool m_isPrinting = false;
+    bool m_isSendingEmail = false;
+    bool m_hasUnposted = false;
+    int m_unpostedCount = 0;
+    bool m_isUnpostedOnly = false;
+    int m_totalCount = 0;
+    int m_highlightIndex = 0;
+    QString m_searchText;
+    QString m_emailText;
+    quint64 m_searchRound = 0;
+    bool m_isKeyboardNavigation = false;
+    bool m_isFromOrderScreen = false;
+    bool m_isDetailTransaction = false;
+};
