@@ -2,6 +2,7 @@
 // table on an online read, delete, the search wait, the unsent sales, reprint and e-mail, over
 // the stand-in back office and a temporary local store.
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
+#include "modules/sales-invoice/controllers/salesordercontroller.h"
 
 #include "escposdecoder.h"
 #include "fakeconnectionmanager.h"
@@ -303,6 +304,24 @@ private slots:
         QCOMPARE(puts.first().json()["order"]["id"].toString(), "o-7");
         QCOMPARE(orders->closed, 2);
         QCOMPARE(m_office->find(SignedInOffice::kSlug, "sales_invoices", "s2")->value("order")["id"].toString(), "o-7");
+    }
+
+    // Without one registered in its place, the open-orders controller is registered and its detail
+    // pane closed by a read of the sales list.
+    void theOpenOrdersControllerIsTheOrdersView()
+    {
+        start();
+        QVERIFY(!Container::instance().find<SalesOrderController>());
+        Order shown;
+        shown.id = "o-9";
+        shown.number = "INV-9";
+        SalesOrderController::to()->changeDataDetail(0, std::optional<Order>(shown));
+        QVERIFY(!SalesOrderController::to()->detail().isEmpty());
+
+        SalesInvoiceController c;
+        waitTask(c.initialData(SalesInvoiceController::firstPage()));
+        QVERIFY(Container::instance().find<SalesOrderController>());
+        QVERIFY(SalesOrderController::to()->detail().isEmpty());
     }
 
     void aFailedOnlineReadFallsBackToTheLocalSales_data()

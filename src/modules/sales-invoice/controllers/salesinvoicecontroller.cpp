@@ -1,4 +1,5 @@
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
+#include "modules/sales-invoice/controllers/salesordercontroller.h"
 
 #include "core/clock.h"
 #include "core/config.h"
@@ -22,6 +23,15 @@
 #include <QRegularExpression>
 
 namespace {
+// The open-orders list: one registered in its place (tests), else the open-orders controller,
+// registered when it is not.
+OpenOrdersView *openOrdersView()
+{
+    if (OpenOrdersView *view = Container::instance().find<OpenOrdersView>())
+        return view;
+    return SalesOrderController::to();
+}
+
 
 const QString kListFilter = QStringLiteral("&status[$ne]=draft");
 
@@ -160,8 +170,7 @@ QCoro::Task<> SalesInvoiceController::initialData(QueryParam param, bool fromOrd
     if (!self)
         co_return;
     if (!fromOrders) {
-        if (OpenOrdersView *orders = Container::instance().find<OpenOrdersView>())
-            orders->closeOrderDetail();
+        openOrdersView()->closeOrderDetail();
     }
     checkErrorStockTransaction();
 }
@@ -286,8 +295,7 @@ void SalesInvoiceController::highlightPreviousItem()
 QCoro::Task<SalesInvoices> SalesInvoiceController::updateSalesInvoiceFromSalesOrder(SalesInvoices page)
 {
     QPointer<SalesInvoiceController> self(this);
-    OpenOrdersView *view = Container::instance().find<OpenOrdersView>();
-    const QList<Order> orders = view ? view->openOrders() : QList<Order>();
+    const QList<Order> orders = openOrdersView()->openOrders();
     for (const Order &order : orders) {
         for (SalesInvoice &sale : page.results) {
             if (sale.number != order.number)

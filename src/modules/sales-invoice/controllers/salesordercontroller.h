@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/sales-invoice/controllers/salesneighbours.h"
+
 #include "core/models/common.h"
 #include "modules/sales-invoice/repositories/salesorderrepository.h"
 #include "records/printer/printersetting.h"
@@ -18,7 +20,7 @@
 // The open orders and reservations: the list (the server's first page mirrored into the local
 // table and read back, the local table alone offline), its next page, the filter sheet with its
 // pending and applied choices, the filter page, the keyboard highlight and the swiped row.
-class SalesOrderController : public QObject
+class SalesOrderController : public QObject, public OpenOrdersView
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList orders READ ordersVariant NOTIFY salesOrderListChanged)
@@ -167,6 +169,9 @@ public:
     // --- state
     static QueryParam firstPage();
     const QList<Order> &orders() const { return m_orders; }
+    // What the sales list reads of this list: the orders held now, and the detail pane closed.
+    QList<Order> openOrders() const override { return m_orders; }
+    void closeOrderDetail() override { clearDetail(); }
     const std::optional<SalesOrders> &orderPage() const { return m_orderPage; }
     const std::optional<Order> &orderDetailRecord() const { return m_orderDetail; }
     bool hasNextPage() const;
