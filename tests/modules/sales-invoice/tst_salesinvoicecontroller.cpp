@@ -7,7 +7,6 @@
 #include "escposdecoder.h"
 #include "fakeconnectionmanager.h"
 #include "fakenetworkprinter.h"
-#include "salesroutes.h"
 #include "signedinoffice.h"
 #include "wait.h"
 
@@ -160,7 +159,6 @@ class TestSalesInvoiceController : public QObject
         SignedInOffice::User user;
         user.outlet = kOutlet;
         QVERIFY(m_office.start(QJsonObject{{"sales_invoices", sales}}, user));
-        addSalesListRoute(*m_office);
         setReachable(*m_office, online);
         InstallSettings::instance().set("prod", "NOTIFICATION_URL", m_office->apiUrl() + "/notification-service");
         InstallSettings::instance().set("mail", "NO_REPLY_SENDER", "no-reply@mail.test");
@@ -196,6 +194,21 @@ private slots:
                  "/sales_invoices?search[date,number,customer.name,project.name,total_amount_origin,description]=a%20b%26c"
                  "&is_exclude_beginning_balance=true&status[$ne]=draft&includes[line_items,others,other_fields,payments]=true"
                  "&department[id]=o1&sort[date]=-1&sort[time]=-1");
+    }
+
+    // The opening-balance documents the list leaves out are left out by the server too.
+    void openingBalancesStayOffTheList()
+    {
+        QJsonObject opening = sale("s9", "OB-1", "2026-03-01", "00:00:00", 50000);
+        opening.insert("is_beginning_balance", true);
+        QJsonArray sales = serverSales();
+        sales.append(opening);
+        start(true, sales);
+        SalesInvoiceController c;
+        waitTask(c.getAPI(SalesInvoiceController::firstPage()));
+        QVERIFY(!c.invoices().isEmpty());
+        for (const SalesInvoice &s : c.invoices())
+            QVERIFY2(s.number != u"OB-1", "an opening balance was listed");
     }
 
     // Online: the server's page grouped by day, the local approved sales behind it with the unsent counted.

@@ -756,6 +756,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addCatalogueRoutes(*this);
     addVariantRoutes(*this);
     addBusinessRoutes(*this);
+    addSalesRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

@@ -221,3 +221,4 @@ void addVariantRoutes(BackOffice &office);
 // The business types (businessroutes.cpp): records of no company, seeded under the data key
 // "~public", answered without a session.
 void addBusinessRoutes(BackOffice &office);
+void addSalesRoutes(BackOffice &office);

@@ -1,10 +1,9 @@
-#pragma once
-// The sales list as the back office reads it: "is_exclude_beginning_balance" asks to leave out
-// the opening-balance documents, not to match a field of that name.
 #include "backoffice.h"
 
-inline void addSalesListRoute(BackOffice &office)
+void addSalesRoutes(BackOffice &office)
 {
+    // "is_exclude_beginning_balance" asks to leave out the opening-balance documents, not to
+    // match a field of that name.
     office.route(QStringLiteral("GET"), QStringLiteral("/sales_invoices"), [&office](const Request &request) {
         Request r = request;
         bool exclude = false;
