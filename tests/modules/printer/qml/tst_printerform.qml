@@ -20,6 +20,7 @@ Item {
     Component { id: formPage; PrinterCreateView { anchors.fill: parent } }
     Component { id: discovery; PrinterDiscoveryView { anchors.fill: parent } }
     Component { id: listComponent; PrinterListBuilder { anchors.fill: parent } }
+    Component { id: kindSheet; ChoosePrinterKind { width: 390 } }
 
     TestCase {
         name: "PrinterForm"
@@ -358,6 +359,22 @@ Item {
             verify(!ctl().hasSelectedPrinter)
             const list = createTemporaryObject(listComponent, root)
             tryVerify(() => Find.shown(list, "printerRow " + address) !== null)
+        }
+
+        // The sheet asking where an open order prints offers the choices it is given, in order,
+        // and hands back the tapped one's role.
+        function test_printerKindChoice() {
+            const sheet = createTemporaryObject(kindSheet, root, {
+                choices: [{ label: "Kitchen", role: "kitchen" }, { label: "Cashier", role: "cashier" },
+                          { label: "Kitchen And Cashier", role: "cashier&kitchen" }] })
+            const chosen = []
+            sheet.choose.connect(role => chosen.push(role))
+            const rows = ["kitchen", "cashier", "cashier&kitchen"].map(r => Find.named(sheet, "printerKind " + r))
+            verify(rows.every(r => r !== null))
+            verify(rows[0].y < rows[1].y && rows[1].y < rows[2].y)
+            mouseClick(rows[2])
+            mouseClick(rows[0])
+            compare(chosen, ["cashier&kitchen", "kitchen"])
         }
     }
 }
