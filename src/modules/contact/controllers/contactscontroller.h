@@ -250,6 +250,9 @@ private:
     static QueryParam firstServerPage(int perPage);
     void redrawAll();
     void setLoadingSave(bool saving);
+    // After the server accepted a create or edit: the lists follow, the download runs, and the
+    // form clears and closes whatever the download does.
+    QCoro::Task<> closeAfterSave(QString mode);
     QVariantMap choosedCustomerVariant() const;
     QVariantList contactsLocalVariant() const;
     QVariantList contactsVariant() const;

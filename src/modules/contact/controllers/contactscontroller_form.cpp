@@ -377,19 +377,8 @@ QCoro::Task<> ContactsController::addData()
     if (!self)
         co_return;
     chooseCustomer(Contact::fromJson(answer.toObject()));
-    runDetached(getAPI(firstServerPage(10)), QStringLiteral("customers reload"));
-    // The server has the customer now: whatever the download does, the form clears and closes,
-    // so a second save cannot make a second customer.
-    try {
-        co_await DownloadPlan::runSet(QStringLiteral("contacts"));
-    } catch (...) {
-        reportDownloadFailure(std::current_exception());
-    }
-    if (!self)
-        co_return;
-    clearFieldCreate(QStringLiteral("create"));
-    setLoadingSave(false);
-    Navigator::instance().close();
+    const QString mode = QStringLiteral("create");
+    co_await closeAfterSave(mode);
 }
 
 QCoro::Task<> ContactsController::editData()
@@ -411,7 +400,16 @@ QCoro::Task<> ContactsController::editData()
     }
     if (!self)
         co_return;
+    const QString mode = QStringLiteral("edit");
+    co_await closeAfterSave(mode);
+}
+
+QCoro::Task<> ContactsController::closeAfterSave(QString mode)
+{
+    QPointer<ContactsController> self(this);
     runDetached(getAPI(firstServerPage(10)), QStringLiteral("customers reload"));
+    // The server has the customer now: whatever the download does, the form clears and closes,
+    // so a second save cannot make a second customer.
     try {
         co_await DownloadPlan::runSet(QStringLiteral("contacts"));
     } catch (...) {
@@ -419,7 +417,7 @@ QCoro::Task<> ContactsController::editData()
     }
     if (!self)
         co_return;
-    clearFieldCreate(QStringLiteral("edit"));
+    clearFieldCreate(mode);
     setLoadingSave(false);
     redrawAll();
     Navigator::instance().close();
