@@ -1,0 +1,1 @@
+#include "modules/order/controllers/orderscontroller.h"

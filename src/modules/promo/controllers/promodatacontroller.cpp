@@ -1,0 +1,1 @@
+#include "modules/promo/controllers/promodatacontroller.h"
