@@ -4,7 +4,7 @@
 #include "core/controllers/modulesglobalcontroller.h"
 #include "modules/accounting/controllers/accountscontroller.h"
 #include "modules/accounting/controllers/subclassificationscontroller.h"
-#include "modules/standins/orderscontroller.h"
+#include "modules/order/controllers/orderscontroller.h"
 
 #include <QJSEngine>
 
@@ -29,7 +29,7 @@ QObject *AccountScreens::accounts() const
 
 QObject *AccountScreens::orders() const
 {
-    return kept(Container::instance().findOrPut<OrdersController>());
+    return kept(OrdersController::to());
 }
 
 QObject *AccountScreens::subClassifications() const
@@ -42,7 +42,7 @@ void AccountScreens::registerListControllers()
     Container &c = Container::instance();
     c.findOrPut<AccountsController>();
     c.findOrPut<ModulesGlobalController>();
-    c.findOrPut<OrdersController>();
+    OrdersController::to();
 }
 
 void AccountScreens::registerFormControllers()

@@ -3,7 +3,7 @@
 #include "core/container.h"
 #include "modules/accounting/controllers/taxcontroller.h"
 #include "modules/accounting/controllers/warehousescontroller.h"
-#include "modules/standins/orderscontroller.h"
+#include "modules/order/controllers/orderscontroller.h"
 
 #include <QJSEngine>
 
@@ -30,5 +30,7 @@ QObject *TaxWarehousePickers::warehousesController() const
 
 QObject *TaxWarehousePickers::cart() const
 {
-    return shared<OrdersController>();
+    QObject *cart = OrdersController::to();
+    QJSEngine::setObjectOwnership(cart, QJSEngine::CppOwnership);
+    return cart;
 }

@@ -15,7 +15,7 @@
 #include "modules/notifications/repositories/notificationrepository.h"
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/standins/dashboardscontroller.h"
-#include "modules/standins/orderscontroller.h"
+#include "modules/order/controllers/orderscontroller.h"
 #include "modules/standins/promodatacontroller.h"
 #include "platform/externalsignin.h"
 #include "store/dbprovider.h"
@@ -173,7 +173,7 @@ void FancyDrawerController::selectedItems(int index, bool navigate)
     promo->isPromoDataListTourClosed = prefs->getBool(QStringLiteral("isPromoDataListTourClosed"));
     if (index == 1) {
         runDetached(CompaniesRepository::switchAutoNumberingOff(), QStringLiteral("automatic numbering off"));
-        Container::instance().findOrPut<OrdersController>()->clearAllItems();
+        OrdersController::to()->clearAllItems();
         runDetached(loadSummary(Container::instance().findOrPut<DashboardsController>()), QStringLiteral("cashier summary"));
         CompaniesController::CompanyChanges inventoryOn;
         inventoryOn.inventory = QStringLiteral("1");

@@ -4,7 +4,8 @@
 #include "core/detached.h"
 #include "modules/manual-sync/downloadplan.h"
 #include "modules/product/productpicker.h"
-#include "modules/standins/orderscontroller.h"
+#include "modules/order/controllers/orderscontroller.h"
+#include "modules/standins/orderpaneldialogs.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "modules/standins/promodatacontroller.h"
 #include "store/dbprovider.h"
@@ -96,7 +97,7 @@ void registerProductListControllers()
 {
     Container &c = Container::instance();
     // A choice reaches the cart after the products screen has closed: these outlive its route.
-    c.findOrPut<OrdersController>(true);
+    OrdersController::to();
     c.findOrPut<OrderPanelDialogs>(true);
     c.findOrPut<ProductDiscountController>(true);
     c.findOrPut<ProductPicker>(true);

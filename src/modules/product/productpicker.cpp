@@ -2,7 +2,8 @@
 
 #include "core/container.h"
 #include "core/detached.h"
-#include "modules/standins/orderscontroller.h"
+#include "modules/order/controllers/orderscontroller.h"
+#include "modules/standins/orderpaneldialogs.h"
 #include "modules/standins/promodatacontroller.h"
 
 #include <QJsonObject>
@@ -22,7 +23,7 @@ ProductPicker::ProductPicker(QObject *parent)
 
 OrdersController &ProductPicker::cart() const
 {
-    return *Container::instance().findOrPut<OrdersController>();
+    return *OrdersController::to();
 }
 
 OrderPanelDialogs &ProductPicker::dialogs() const
@@ -116,7 +117,7 @@ void ProductPicker::tapDesktopRow(const QVariantMap &entry)
     runDetached(run(entryOf(entry)), QStringLiteral("product choice"));
     OrdersController &orders = cart();
     orders.checkIsAddNewRowCondition();
-    if (orders.isAddNewRow())
+    if (orders.isAddNewRow)
         orders.setChosenUnitConversion(UnitConversions{});
 }
 

@@ -10,7 +10,7 @@
 #include "modules/product/productsscreen.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "modules/standins/promodatacontroller.h"
-#include "modules/standins/orderscontroller.h"
+#include "modules/order/controllers/orderscontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
@@ -26,7 +26,7 @@ void registerProductRoutes(Navigator &navigator)
     navigator.addRoute(Routes::products, page("ProductsView.qml"), [](const QVariant &) {
         Container &c = Container::instance();
         ProductsController::to();
-        c.findOrPut<OrdersController>();
+        OrdersController::to();
         c.findOrPut<ModulesGlobalController>()->setIsOnScroll(false);
         c.findOrPut<ProductsScreen>();
         // What the product list reads and calls.

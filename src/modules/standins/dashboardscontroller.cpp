@@ -9,7 +9,7 @@
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
-#include "modules/standins/orderscontroller.h"
+#include "modules/order/controllers/orderscontroller.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
 #include "ui/navigation/navigator.h"
@@ -291,7 +291,7 @@ QCoro::Task<> DashboardsController::onSubmitCashManagement(bool isClose)
 
 bool DashboardsController::submitCashier(bool isClose)
 {
-    OrdersController *orders = Container::instance().findOrPut<OrdersController>();
+    OrdersController *orders = OrdersController::to();
     if (m_cashAmount.trimmed().isEmpty()) {
         orders->initCashierState();
         return false;

@@ -1,5 +1,5 @@
 #include "modules/standins/dashboardscontroller.h"
-#include "modules/standins/orderscontroller.h"
+#include "recordingcart.h"
 
 #include "core/container.h"
 #include "core/gfunction/gfunction.h"
@@ -102,7 +102,7 @@ private slots:
     void blankBalanceSendsNothing()
     {
         DashboardsController c;
-        auto *orders = Container::instance().findOrPut<OrdersController>();
+        auto *orders = RecordingCart::install();
         QVERIFY(!c.submitCashier(false));
         QCOMPARE(orders->cashierStateReads(), 1);
         QTest::qWait(50);
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(m_warnings, QStringList{Lang::t("error_close_cashier")});
         QVERIFY(!c.isClosingMode(true));
         c.editCashAmount("", "200.000,6");
-        auto *orders = Container::instance().findOrPut<OrdersController>();
+        auto *orders = RecordingCart::install();
         QSignalSpy closed(&c, &DashboardsController::closeCashierSheet);
         QVERIFY(c.submitCashier(true));
         QTRY_COMPARE(orders->cashierStateReads(), 1);

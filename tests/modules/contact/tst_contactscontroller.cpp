@@ -5,7 +5,7 @@
 
 #include "core/container.h"
 #include "core/lang.h"
-#include "modules/standins/orderscontroller.h"
+#include "recordingcart.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/snackbarcenter.h"
@@ -51,9 +51,9 @@ QueryParam localPage(const QString &search = QString(), int perPage = 10)
     return q;
 }
 
-OrdersController *cart()
+RecordingCart *cart()
 {
-    return Container::instance().find<OrdersController>();
+    return qobject_cast<RecordingCart *>(Container::instance().find<OrdersController>());
 }
 
 } // namespace
@@ -209,15 +209,17 @@ private slots:
     void choosingAsksTheCartToReprice()
     {
         QFETCH(bool, cartRegistered);
-        OrdersController *registered = cartRegistered ? Container::instance().findOrPut<OrdersController>() : nullptr;
+        OrdersController *registered = cartRegistered ? RecordingCart::install() : nullptr;
         ContactsController c;
         QSignalSpy section(&c, &ContactsController::contactSectionChanged);
         QSignalSpy list(&c, &ContactsController::contactsListChanged);
         c.chooseCustomer(Contact::fromJson(customer("c2", "Budi")));
-        QVERIFY(cart());
-        if (registered)
+        // Without a cart the choice registers the one cart; a registered one is asked to reprice.
+        QVERIFY(Container::instance().find<OrdersController>());
+        if (registered) {
             QCOMPARE(cart(), registered);
-        QCOMPARE(cart()->callNames(), QStringList{"recalculareMultiPrice"});
+            QCOMPARE(cart()->callNames(), QStringList{"recalculareMultiPrice"});
+        }
         QCOMPARE(c.choosedCustomer()->name, QStringLiteral("Budi"));
         QCOMPARE(section.count(), 1);
         QCOMPARE(list.count(), 1);

@@ -5,7 +5,7 @@
 
 #include "core/clock.h"
 #include "core/container.h"
-#include "modules/standins/orderscontroller.h"
+#include "recordingcart.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/snackbarcenter.h"
@@ -121,6 +121,7 @@ private slots:
         DBProvider::db().deleteAll(true);
         SnackbarQueue::instance()->reset();
         Container::instance().remove<OrdersController>();
+        RecordingCart::install();
         Container::instance().remove<ContactsController>();
         Navigator::instance().reset();
         Navigator::instance().go(QStringLiteral("/home"));
@@ -391,7 +392,7 @@ private slots:
         const QString id = c.choosedCustomer()->id;
         QVERIFY(!id.isEmpty() && id != u"c1" && id != u"c2");
         QCOMPARE(c.choosedCustomer()->name, QStringLiteral("Cici"));
-        QCOMPARE(Container::instance().find<OrdersController>()->callNames(), QStringList{"recalculareMultiPrice"});
+        QCOMPARE(qobject_cast<RecordingCart *>(Container::instance().find<OrdersController>())->callNames(), QStringList{"recalculareMultiPrice"});
         QVERIFY(DBProvider::db().contactDetail(id));
         QCOMPARE(c.createForm, ContactFormFields());
         QVERIFY(!c.phoneNumber());

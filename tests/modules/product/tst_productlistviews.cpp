@@ -1,7 +1,7 @@
 // The product list's screens (qml/tst_*.qml), offscreen, over a fake products controller written
 // in QML, the recording cart and a clock the cases move by hand.
 #include "modules/product/productlistactions.h"
-#include "modules/standins/orderscontroller.h"
+#include "recordingcart.h"
 #include "modules/standins/promodatacontroller.h"
 
 #include "core/clock.h"
@@ -57,6 +57,7 @@ public:
         Navigator::instance().reset();
         Container::instance().reset();
         SnackbarQueue::instance()->reset();
+        RecordingCart::install();
         registerProductListControllers();
         m_downloads.clear();
         ProductListActions::setDownloader([this](QString set) -> QCoro::Task<> {
@@ -70,7 +71,7 @@ public:
     }
     Q_INVOKABLE void advance(int ms) { m_clock->advance(ms); }
     Q_INVOKABLE QStringList downloads() const { return m_downloads; }
-    Q_INVOKABLE QObject *cart() const { return Container::instance().findOrPut<OrdersController>(true); }
+    Q_INVOKABLE QObject *cart() const { return OrdersController::to(); }
     Q_INVOKABLE int promotionChoices() const { return int(Container::instance().findOrPut<ProductDiscountController>(true)->chosen.size()); }
     Q_INVOKABLE void setNegativeStock(bool allowed) { Preferences::instance()->setBool(QStringLiteral("inventory.is_allow_negative_stock"), allowed); }
     // The route table entries the list opens, without pages (their screens are not under test).

@@ -2,7 +2,7 @@
 // price row of an only item.
 #include "modules/product/productlistactions.h"
 #include "modules/product/productpicker.h"
-#include "modules/standins/orderscontroller.h"
+#include "recordingcart.h"
 #include "modules/standins/promodatacontroller.h"
 
 #include "jsontext.h"
@@ -41,7 +41,7 @@ class TestProductPicker : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
 
-    OrdersController &cart() { return *Container::instance().findOrPut<OrdersController>(); }
+    RecordingCart &cart() { return *qobject_cast<RecordingCart *>(OrdersController::to()); }
     ProductDiscountController &discounts() { return *Container::instance().findOrPut<ProductDiscountController>(); }
 
 private slots:
@@ -55,6 +55,7 @@ private slots:
     {
         Container::instance().reset();
         Navigator::instance().reset();
+        RecordingCart::install();
         registerProductListControllers();
         Preferences::instance()->setBool("inventory.is_allow_negative_stock", false);
     }

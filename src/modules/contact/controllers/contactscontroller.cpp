@@ -3,7 +3,7 @@
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/lang.h"
-#include "modules/standins/orderscontroller.h"
+#include "modules/order/controllers/orderscontroller.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
@@ -127,7 +127,7 @@ void ContactsController::getCustomerDataFromTransactionSetting()
 void ContactsController::chooseCustomer(const Contact &contact)
 {
     m_choosedCustomer = contact;
-    Container::instance().findOrPut<OrdersController>()->recalculareMultiPrice();
+    OrdersController::to()->recalculareMultiPrice();
     emit contactSectionChanged();
     emit contactsListChanged();
 }

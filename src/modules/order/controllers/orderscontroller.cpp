@@ -13,7 +13,7 @@ OrdersController::~OrdersController() = default;
 
 OrdersController *OrdersController::to()
 {
-    return Container::instance().findOrPut<OrdersController>(true);
+    return OrdersController::to();
 }
 
 void OrdersController::update(const QStringList &channels)
