@@ -7,7 +7,7 @@
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/standins/orderpaneldialogs.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
-#include "modules/standins/promodatacontroller.h"
+#include "modules/product/controllers/productdiscountcontroller.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
 

@@ -3,8 +3,8 @@
 #include "core/container.h"
 #include "core/detached.h"
 #include "modules/order/controllers/orderscontroller.h"
+#include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/standins/orderpaneldialogs.h"
-#include "modules/standins/promodatacontroller.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -79,7 +79,7 @@ QCoro::Task<> ProductPicker::plusQuantity(Product entry)
     co_await orders->plusItems(entry);
     if (!self || !guard)
         co_return;
-    discounts().addChooseProduct(entry);
+    co_await discounts().addChooseProduct(entry);
 }
 
 QCoro::Task<> ProductPicker::showMenu(Product entry)
