@@ -222,3 +222,6 @@ void addVariantRoutes(BackOffice &office);
 // "~public", answered without a session.
 void addBusinessRoutes(BackOffice &office);
 void addSalesRoutes(BackOffice &office);
+// The floors (a table_count of their active tables when none is stored) and the dine-in tables
+// (tableroutes.cpp).
+void addTableRoutes(BackOffice &office);
