@@ -1,2 +1,410 @@
 #pragma once
-// The cart's contract is written by the cart's first commit.
+// The one order cart behind every order screen, panel and dialog and the checkout: the lines the
+// cashier builds, their prices and totals, the product feed, the product-menu editor, the order
+// header, floors and tables, the cashier shift and the split bill.
+
+#include "modules/order/controllers/orderneighbours.h"
+#include "modules/outlet/repositories/outletsrepository.h"
+#include "modules/outlet/repositories/settingcashierrepository.h"
+#include "modules/payment/repositories/paymentrepository.h"
+#include "modules/product/controllers/promoneighbours.h"
+#include "modules/sales-invoice/repositories/salesorderrepository.h"
+#include "modules/settings/repositories/transactionsettingrepository.h"
+#include "records/order/orderitems.h"
+#include "records/outlet/cashiermanagement.h"
+#include "records/outlet/outlet.h"
+#include "records/printer/printersetting.h"
+#include "records/product/product.h"
+#include "records/sales-invoice/order.h"
+#include "records/tax/tax.h"
+#include "records/variant/variant.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <memory>
+#include <optional>
+
+class CartGridModel;
+
+// One order type of the outlet setting: its code and whether it is enabled.
+struct TypeOrder
+{
+    QString name; // "take_away", "free_table", "dine_in", "reservation" or "delivery"
+    std::optional<bool> value;
+    bool operator==(const TypeOrder &) const = default;
+};
+
+class OrdersController : public QObject, public PromoCart
+{
+    Q_OBJECT
+    // --- outlet, settings and the signed-in user
+    Q_PROPERTY(double serviceChargeRate MEMBER serviceChargeRate NOTIFY orderSectionChanged)
+    Q_PROPERTY(int openOrderCount MEMBER openOrderCount NOTIFY salesOrderListChanged)
+    Q_PROPERTY(bool isAddNewRow READ isAddNewRowFlag NOTIFY addNewRowChanged)
+    Q_PROPERTY(bool isAdmin READ isAdminFlag NOTIFY userRoleChanged)
+    Q_PROPERTY(QString userName READ userNameText NOTIFY userRoleChanged)
+    Q_PROPERTY(QString appVersion MEMBER appVersion NOTIFY updated)
+    Q_PROPERTY(QString buildNumber MEMBER buildNumber NOTIFY updated)
+    // --- product feed
+    Q_PROPERTY(int totalProducts MEMBER totalProducts NOTIFY orderSectionChanged)
+    Q_PROPERTY(QString category MEMBER category NOTIFY orderSectionChanged)
+    Q_PROPERTY(QString searchValue MEMBER searchValue NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool hasFavorite MEMBER hasFavorite NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool isLoading MEMBER isLoading NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool isLoadingMore MEMBER isLoadingMore NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool isGrid MEMBER isGrid NOTIFY orderSectionChanged)
+    Q_PROPERTY(QString productView MEMBER productView NOTIFY orderSectionChanged)
+    Q_PROPERTY(QStringList viewChoices MEMBER viewChoices NOTIFY orderSectionChanged)
+    Q_PROPERTY(QVariantList product READ productVariant NOTIFY orderSectionChanged)
+    Q_PROPERTY(QVariantMap selectedProduct READ selectedProductVariant NOTIFY orderSectionChanged)
+    Q_PROPERTY(QString searchController MEMBER searchController NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool searchFocusNode MEMBER searchFocusNode NOTIFY orderSectionChanged)
+    // --- cart lines and totals
+    Q_PROPERTY(QVariantList items READ itemsVariant NOTIFY orderSectionChanged)
+    Q_PROPERTY(QVariantList summaryItems READ summaryItemsVariant NOTIFY orderSectionChanged)
+    Q_PROPERTY(double total MEMBER total NOTIFY orderSectionChanged)
+    Q_PROPERTY(double subTotal MEMBER subTotal NOTIFY orderSectionChanged)
+    Q_PROPERTY(double totalTax MEMBER totalTax NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool isChangingQuantity MEMBER isChangingQuantity NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool confirmChangeResult MEMBER confirmChangeResult NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool showAdditionalPay MEMBER showAdditionalPay NOTIFY orderSectionChanged)
+    Q_PROPERTY(double summaryScrollController MEMBER summaryScrollController NOTIFY orderSectionChanged)
+    // --- product menu
+    Q_PROPERTY(QVariantList menuItems READ menuItemsVariant NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(QVariantList menuAddons READ menuAddonsVariant NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(bool isEditModal MEMBER isEditModal NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(bool isEditAddons MEMBER isEditAddons NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(QVariantMap variantsByCategory READ variantsByCategoryVariant NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(QVariantMap selectedVariantProduct READ selectedVariantProductVariant NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(QVariantMap selectedUnit READ selectedUnitVariant NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(QVariantMap selectedTax READ selectedTaxVariant NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(QString discountSymbol MEMBER discountSymbol NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(QString quantityText MEMBER quantityText NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(double menuLineTotal MEMBER menuLineTotal NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(QString menuQuantityController MEMBER menuQuantityController NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(QString menuDiscountController MEMBER menuDiscountController NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(QString menuNoteController MEMBER menuNoteController NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(QString menuPriceController MEMBER menuPriceController NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(QString menuUnitController MEMBER menuUnitController NOTIFY orderModalSectionChanged)
+    Q_PROPERTY(QString menuTaxController MEMBER menuTaxController NOTIFY orderModalSectionChanged)
+    // The product menu's tax field under the name the tax picker reads.
+    Q_PROPERTY(QString taxText READ taxText WRITE setTaxText NOTIFY orderModalSectionChanged)
+    // --- order header
+    Q_PROPERTY(QString orderType MEMBER orderType NOTIFY orderSectionChanged)
+    Q_PROPERTY(QString orderName MEMBER orderName NOTIFY orderSectionChanged)
+    Q_PROPERTY(QString orderNameController MEMBER orderNameController NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool keepOrderType MEMBER keepOrderType NOTIFY orderSectionChanged)
+    Q_PROPERTY(QString orderNumber MEMBER orderNumber NOTIFY updated)
+    Q_PROPERTY(QString tableId MEMBER tableId NOTIFY orderSectionChanged)
+    Q_PROPERTY(QString tableName MEMBER tableName NOTIFY orderSectionChanged)
+    Q_PROPERTY(QString tableCode MEMBER tableCode NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool hasNoTable MEMBER hasNoTable NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool isPrinting MEMBER isPrinting NOTIFY paymentSectionChanged)
+    // --- floors and tables
+    Q_PROPERTY(QVariantList floorItems MEMBER floorItems NOTIFY orderSectionChanged)
+    Q_PROPERTY(QString selectedFloorLabel MEMBER selectedFloorLabel NOTIFY orderSectionChanged)
+    Q_PROPERTY(int selectedFloorNumber MEMBER selectedFloorNumber NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool isLoadingFloor MEMBER isLoadingFloor NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool isLoadingTableOrder MEMBER isLoadingTableOrder NOTIFY orderSectionChanged)
+    // --- cashier shift
+    Q_PROPERTY(bool isCashierOpen MEMBER isCashierOpen NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool isLoadingCashier MEMBER isLoadingCashier NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool showCashierOverlay MEMBER showCashierOverlay NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool isCheckingCashier MEMBER isCheckingCashier NOTIFY orderSectionChanged)
+    // --- split bill
+    Q_PROPERTY(QStringList splitQuantityControllers MEMBER splitQuantityControllers NOTIFY paymentSectionChanged)
+    Q_PROPERTY(double splitTotal MEMBER splitTotal NOTIFY paymentSectionChanged)
+    // --- desktop grid
+    Q_PROPERTY(QString editedRowIndex MEMBER editedRowIndex NOTIFY orderSectionChanged)
+    Q_PROPERTY(bool isRemovingRow MEMBER isRemovingRow NOTIFY orderSectionChanged)
+
+public:
+    explicit OrdersController(QObject *parent = nullptr);
+    ~OrdersController() override;
+
+    // The one cart, registered for the whole process on first use.
+    static OrdersController *to();
+
+    // Update channels by name ("order_section", "order_modal_section", "payment_section",
+    // "promo_widget", "sales_order_list", "modal_cashier_dashboard", "contact_section",
+    // "contacts_list"); no names is the plain update that redraws every listener.
+    void update(const QStringList &channels = {});
+
+    // The neighbours the cart calls (the customer book, the engine, dialogs); not owned, never null.
+    OrderNeighbours &neighbours() const { return *m_neighbours; }
+    void setNeighbours(OrderNeighbours *neighbours);
+
+    // --- PromoCart: the engine's view of the cart
+    const QList<OrderItems> &cartItems() const override { return items; }
+    QList<UsedPromo> &cartUsedPromos() override { return usedPromos; }
+    double cartTotal() const override { return total; }
+    void setCartTotal(double value) override;
+
+    // ===================================================================================
+    // Fields. Plain ones change without a redraw; reactive ones (the properties above) are
+    // redrawn by the update of their channel.
+
+    // Collaborators.
+    TransactionSettingRepository transactionSettingRepository;
+    SalesOrderRepository salesOrderRepository;
+    SalesOrderRepository orderCountRepository; // counts the open orders only
+    PaymentRepository paymentRepository;
+    SettingCashierRepository settingCashierRepository;
+    OutletsRepository outletsRepository;
+
+    // Outlet, settings and the signed-in user.
+    std::optional<Outlet> outlet;
+    QList<TypeOrder> orderTypes;
+    double serviceChargeRate = 0;
+    QList<PrinterSetting> printers;
+    int openOrderCount = 0;
+    bool isAddNewRow = false;
+    bool isAuthenticatedDiscount = false;
+    bool isAuthenticatedPrice = false;
+    std::optional<QString> userName;
+    bool isAdmin = false;
+    QString appVersion;
+    QString buildNumber;
+
+    // Product feed.
+    QList<Product> product;
+    int page = 1;
+    int totalProducts = 0;
+    QString category;
+    QString searchValue;
+    bool hasFavorite = false;
+    bool isLoading = false;
+    bool isLoadingMore = false;
+    int androidVersion = 12;
+    bool isGrid = false;
+    QString productView; // "List" on desktop systems, "Grid" elsewhere (set by the constructor)
+    QStringList viewChoices{QStringLiteral("Grid"), QStringLiteral("List")};
+    Product selectedProduct;
+    QString searchController;
+    bool searchFocusNode = false;
+    QString barcode;
+
+    // Cart lines and totals.
+    QList<OrderItems> items;
+    QList<OrderItems> summaryItems;
+    double summaryScrollController = 0; // the summary list's scroll position
+    qint64 parentLineNumber = 1;
+    qint64 lineNumber = 1;
+    std::optional<OrderItems> lastAddedLine;
+    QList<UsedPromo> usedPromos;
+    double total = 0;
+    double subTotal = 0;
+    double totalTax = 0;
+    bool isChangingQuantity = false;
+    bool confirmChangeResult = true;
+    bool showAdditionalPay = true;
+    QString discountText; // the `discount` getter's text: empty, nothing in the cart sets it
+
+    // Product menu.
+    QList<OrderItems> menuItems;
+    QList<OrderItems> menuAddons;
+    std::optional<OrderItems> orderItem;
+    std::optional<Product> menuProduct;
+    bool isEditModal = false;
+    bool isEditAddons = false;
+    QList<ProductVariantModel> variantProducts;
+    QMap<QString, QList<Variant>> variantsByCategory;
+    QVariantList selectedVariants;
+    ProductVariantModel selectedVariantProduct;
+    UnitConversions selectedUnit;
+    Tax selectedTax;
+    QString discountSymbol = QStringLiteral("%");
+    QString quantityText;
+    int quantityTimer = 0; // generation of the pending delayed quantity commit; 0: none
+    double menuLineTotal = 0;
+    QString menuQuantityController;
+    QString menuDiscountController;
+    QString menuNoteController;
+    QString menuPriceController = QStringLiteral("0");
+    QString menuUnitController;
+    QString menuTaxController;
+    QString spareTextController;
+
+    // Order header.
+    QString orderType = QStringLiteral("dine_in");
+    QString orderName;
+    QString orderNameController;
+    bool keepOrderType = false;
+    QString orderNumber;
+    std::optional<Order> editedOrder;
+    QString tableId;
+    QString tableName;
+    QString tableCode;
+    bool hasNoTable = true;
+    bool isPrinting = false;
+
+    // Dine-in floors and tables.
+    QList<QJsonObject> tables; // the floor's tables as the server sends them
+    QList<int> tableSlots;
+    QVariantList floorItems;
+    QString selectedFloorLabel;
+    int selectedFloorNumber = 1;
+    bool isLoadingFloor = false;
+    SalesOrders tableOrders;
+    bool isLoadingTableOrder = false;
+
+    // Cashier shift.
+    CashierManagement cashierSummary;
+    bool isCashierOpen = false;
+    bool isLoadingCashier = false;
+    bool showCashierOverlay = false;
+    bool isCheckingCashier = false;
+
+    // Split bill.
+    QList<OrderItems> splitItems;
+    QStringList splitQuantityControllers{QString()};
+    QVariantList splitMarks;
+    double splitTotal = 0;
+
+    // Desktop grid.
+    CartGridModel *gridStateManager = nullptr; // attached by the grid; not owned
+    QVariantMap emptyGridRows;
+    QVariantMap blankGridRows;
+    QString editedRowIndex;
+    bool isRemovingRow = false;
+
+    // ===================================================================================
+    // ---- cart core (K1): state and set-up, lines and numbering, price levels, totals
+
+    // Set-up.
+    // Outlet, order types, printers, service charge and the open-order count; a missing "outlet"
+    // preference fails (std::runtime_error) and the fields keep their values.
+    QCoro::Task<> getPrefs();
+    // Open orders on the server, stored in "count_orders"; a failure is passed on.
+    QCoro::Task<int> getOrderCount();
+    // Makes sure the device's transaction settings exist and saves them to the server, to the
+    // "outlet" preference and to the local table.
+    QCoro::Task<> checkSettingTransaction();
+    Q_INVOKABLE virtual void getUserRole();
+    Q_INVOKABLE void getVersionInfo();
+    Q_INVOKABLE void generateCode();
+    Q_INVOKABLE void startGetPrefs();
+    Q_INVOKABLE void startCheckSettingTransaction();
+
+    // Lines and numbering.
+    QCoro::Task<> plusItems(Product entry, Discount discount = {}, int index = 0, bool isReward = false,
+                            QString promoName = {}, double quantity = 1) override;
+    void replaceIfExistItems(const Product &entry);
+    QCoro::Task<> minusItems(ProductVariantModel item, bool isReward = false) override;
+    QCoro::Task<> minusCustomItems(OrderItems line, ProductVariantModel item);
+    // Removes the line and its child lines; a reward line instead unclaims its own promotion.
+    QCoro::Task<> removePerItems(OrderItems line);
+    void reconstructorLineNumber();
+    // Renumbers one group for a partial bill: parents 1, 2, 3..., children after them; every line given back.
+    QList<OrderItems> reconstructorLineNumberPerItems(QList<OrderItems> &lines);
+    // Empties the cart; gives true.
+    virtual bool clearAllItems(bool resetModeList = true);
+    QCoro::Task<bool> confirmChange();
+    Q_INVOKABLE void onSelectedOrderItem(const QString &orderTypeCode);
+    static bool isDataExist(const QList<OrderItems> &lines, const QString &itemId, bool isParentLineNumberCheck = false);
+    bool isExistItems(const Product &entry) const;
+    QString setBorderColorItem(const Product &entry) const;
+    bool showDetailQuantity() const;
+    Q_INVOKABLE void updateItems();
+    Q_INVOKABLE void setCursorOnRight();
+    // The next free number: sorts the lines highest first and sets lineNumber past the highest.
+    void nextLineNumber(QList<OrderItems> &lines);
+
+    // Price levels and the stock gate.
+    // Prices every cart and menu line of the line's item; with a reason gives the menu line.
+    QCoro::Task<std::optional<OrderItems>> getMultiPrice(OrderItems line, QString reason = {});
+    virtual void recalculareMultiPrice();
+    virtual bool hasPassedControllingStock(const ProductVariantModel &item);
+    void showModalOutOfStock();
+
+    // Totals and summary.
+    Q_INVOKABLE void recalculatePrice(bool withoutReset = false);
+    void addSumaryOrder();
+    void removeSummaryOrder(const ProductVariantModel &item, std::optional<bool> isReward = std::nullopt);
+    void goToIndex();
+    void recalculateTotalPerItems();
+    QString getQuantity() const;
+    int getTotalItems(const Product &entry) const;
+    QString discount() const { return discountText; }
+
+    // The one line-discount rule of the cart, the menu, the grid and the engine: the amount at
+    // most the line's gross (unit price x quantity), the rate at most 100, rate 0 for a gross of 0.
+    static void capLineDiscount(OrderItems &line);
+
+    // The default tax rule: the item's selling taxes, or the outlet's default tax.
+    QList<SellingTaxes> defaultTaxes(const ProductVariantModel &item) const;
+    // The product reference of a new line.
+    static ProductItems productReference(const ProductVariantModel &item, const Product &entry);
+
+    // ---- end cart core (K1)
+
+    // ---- product menu and variants (K2)
+    // Called by the product picker; bodies in orderscontroller_menu.cpp.
+    virtual QCoro::Task<> addCounter(Product entry);
+    virtual void setProductVariant(const ProductVariantModel &item);
+    virtual void clearAllChoosedItems();
+    // The picker's chosen item and unit conversion of the menu (selectedVariantProduct, selectedUnit).
+    virtual void setChosenItem(const ProductVariantModel &item);
+    virtual void setChosenUnitConversion(const UnitConversions &conversion);
+    QString taxText() const { return menuTaxController; }
+    void setTaxText(const QString &name);
+    // ---- end product menu and variants (K2)
+
+    // ---- held orders, kitchen, split (K3)
+    // ---- end held orders, kitchen, split (K3)
+
+    // ---- feed, order type, tables, cashier, grid (K4)
+    // Called by the product picker, the drawer and the settings screens; bodies in orderscontroller_feed.cpp.
+    virtual void checkIsAddNewRowCondition();
+    virtual void selectProductBaseUnitDesktop(const UnitConversions &conversion, const Product &entry);
+    virtual void initCashierState();
+    // The grid's row for a new cart line (after its price lookup).
+    virtual void handleAddRows(const OrderItems &line);
+    // ---- end feed, order type, tables, cashier, grid (K4)
+
+    bool isAdminFlag() const { return isAdmin; }
+    bool isAddNewRowFlag() const { return isAddNewRow; }
+    QString userNameText() const { return userName.value_or(QString()); }
+    void setAddNewRow(bool on);
+
+signals:
+    void updated();                       // the plain update: every listener
+    void orderSectionChanged();           // "order_section"
+    void orderModalSectionChanged();      // "order_modal_section"
+    void paymentSectionChanged();         // "payment_section"
+    void promoWidgetChanged();            // "promo_widget"
+    void salesOrderListChanged();         // "sales_order_list"
+    void modalCashierDashboardChanged();  // "modal_cashier_dashboard"
+    void contactSectionChanged();         // "contact_section"
+    void contactsListChanged();           // "contacts_list"
+    void userRoleChanged();
+    void addNewRowChanged();
+
+private:
+    QVariantList productVariant() const;
+    QVariantMap selectedProductVariant() const;
+    QVariantList itemsVariant() const;
+    QVariantList summaryItemsVariant() const;
+    QVariantList menuItemsVariant() const;
+    QVariantList menuAddonsVariant() const;
+    QVariantMap variantsByCategoryVariant() const;
+    QVariantMap selectedVariantProductVariant() const;
+    QVariantMap selectedUnitVariant() const;
+    QVariantMap selectedTaxVariant() const;
+
+    OrderNeighbours *m_neighbours = nullptr;
+    std::unique_ptr<OrderNeighbours> m_defaultNeighbours;
+
+    // ---- cart core (K1), private
+    void addQty(const Product &entry, int index, bool forGrid);
+    void addPackageComponents(const Product &entry, const OrderItems &parent);
+    void computeTotals();
+    // ---- end cart core (K1), private
+};
