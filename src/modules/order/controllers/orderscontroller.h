@@ -367,6 +367,10 @@ public:
     virtual void initCashierState();
     // The grid's row for a new cart line (after its price lookup).
     virtual void handleAddRows(const OrderItems &line);
+    // Rows of the desktop grid, its own blank row included (0 while no grid is attached).
+    virtual int gridRowCount() const;
+    // A tile tap raised the line of the item: its grid row follows (qty + 1, price, unit, total).
+    virtual void raiseGridRow(const OrderItems &line, const ProductVariantModel &item);
 
     // Product feed (orderscontroller_feed.cpp). get loads page 1 of 16 rows, loadMore the next page;
     // both keep only the entries shown at the current outlet. A missing "outlet" preference fails.
@@ -460,6 +464,8 @@ signals:
     void contactsListChanged();           // "contacts_list"
     void userRoleChanged();
     void addNewRowChanged();
+    // The tablet summary list scrolls to its end (500 ms, ease curve).
+    void summaryScrollToEnd();
 
 private:
     QVariantList productVariant() const;

@@ -344,3 +344,16 @@ QCoro::Task<bool> OrdersController::verifySupervisor(QString email, QString pass
     }
     co_return false;
 }
+
+int OrdersController::gridRowCount() const
+{
+    return gridStateManager ? gridStateManager->rowCount() : 0;
+}
+
+void OrdersController::raiseGridRow(const OrderItems &line, const ProductVariantModel &item)
+{
+    Q_UNUSED(line);
+    Q_UNUSED(item);
+    // The row shows its line: the raised quantity now, the looked-up price once it is in.
+    syncGrid();
+}
