@@ -92,8 +92,6 @@ QObject *OrdersController::gridObject()
 
 void OrdersController::attachGrid(CartGridModel *model)
 {
-    if (gridStateManager)
-        disconnect(gridStateManager, nullptr, this, nullptr);
     gridStateManager = model;
     if (!model)
         return;
@@ -102,7 +100,7 @@ void OrdersController::attachGrid(CartGridModel *model)
             gridStateManager = nullptr;
     });
     syncGrid();
-    connect(this, &OrdersController::orderSectionChanged, model, [this] { syncGrid(); }, Qt::UniqueConnection);
+    connect(this, &OrdersController::orderSectionChanged, this, &OrdersController::syncGrid, Qt::UniqueConnection);
 }
 
 void OrdersController::syncGrid()
@@ -196,9 +194,12 @@ QCoro::Task<> OrdersController::setQuantityDesktop(QString n, QString o, Product
         OrderItems &line = items[k];
         line.quantity = line.quantity - *previous + *typed;
         const OrderItems priced = line;
+        // The price lookup writes into the edited row's own line, not the last one.
+        editedRowIndex = QString::number(k);
         co_await getMultiPrice(priced);
         if (!self)
             co_return;
+        editedRowIndex.clear();
     }
     neighbours().addChooseProduct(entry);
     const QString discountCell = cellText(grid()->row(row).value(QStringLiteral("discount")));
