@@ -758,6 +758,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addBusinessRoutes(*this);
     addSalesRoutes(*this);
     addPromoRoutes(*this);
+    addTableRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

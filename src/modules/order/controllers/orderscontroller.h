@@ -375,6 +375,80 @@ public:
     virtual int gridRowCount() const;
     // A tile tap raised the line of the item: its grid row follows (qty + 1, price, unit, total).
     virtual void raiseGridRow(const OrderItems &line, const ProductVariantModel &item);
+
+    // Product feed (orderscontroller_feed.cpp). get loads page 1 of 16 rows, loadMore the next page;
+    // both keep only the entries shown at the current outlet. A missing "outlet" preference fails.
+    QCoro::Task<> get(QueryParam param = {});
+    QCoro::Task<> loadMore();
+    Q_INVOKABLE void startGet();
+    Q_INVOKABLE void startLoadMore();
+    Q_INVOKABLE void setCategory(const QString &value) { category = value; }
+    Q_INVOKABLE void setSearchValue(const QString &text) { searchValue = text; }
+    Q_INVOKABLE void setGridList(bool on) { isGrid = on; }
+    // An entry is shown with a salable and active item, at an outlet its restriction allows.
+    static bool isShownAt(const Product &entry, const QString &outletId);
+    // The entries a typed or scanned code finds: the entry's own code or an item's code, exactly
+    // (with byScanCode the entry's own code only). A failing read warns and gives none.
+    QList<Product> searchProductByCode(const QString &code, bool byScanCode = false);
+    // The entry holding an item of exactly that id; cart lines find entries deleted since.
+    static std::optional<Product> entryOfItem(const QString &itemId, bool includeDeleted = true);
+    Q_INVOKABLE void updateBarcode(const QString &text);
+
+    // Order type and the product-area view (orderscontroller_ordertype.cpp).
+    Q_INVOKABLE void initDefaultOrderType();
+    // Takes the order-type sheet's name when it is not blank; false leaves the sheet open.
+    Q_INVOKABLE bool sendOrderType();
+    Q_INVOKABLE QStringList provideDropdownItems() const;
+    Q_INVOKABLE void onChangedDropDownItem(const QString &value);
+    // Floors of the dining room and the active tables of the chosen floor.
+    QCoro::Task<> getFloorList();
+    QCoro::Task<> getTableList(int floorNumber);
+    // "selectedFloorNumber" (a floor code) loads that floor's tables and shows its label;
+    // "selectedFloor" (the tablet's label) sets the label only.
+    QCoro::Task<> onChangeFloorDropdown(QString key, QVariant value);
+    Q_INVOKABLE void startOnChangeFloorDropdown(const QString &key, const QVariant &value);
+    // The floor's label: name, " - ", its table count and the word for table.
+    static QString floorLabel(const QString &name, qint64 tableCount);
+    // The tables of the chosen floor for the floor plan (tables is the K1 field they are kept in).
+    Q_PROPERTY(QVariantList tableList READ tableListVariant NOTIFY orderSectionChanged)
+    QVariantList tableListVariant() const;
+
+    // Cashier shift.
+    QCoro::Task<> refreshCashierState();
+    // Online the server's current shift (kept in "cashierManagement"); offline the last one known.
+    QCoro::Task<CashierManagement> getSummaryCashier();
+    QCoro::Task<> getCashManagement();
+    Q_INVOKABLE void handleModalCashier(bool isClose = false);
+    Q_INVOKABLE void clearOverlay();
+    static const QString cashierSheetPage;
+
+    // Leaving the order screen: false on desktop systems, else true with the question asked.
+    Q_INVOKABLE bool onBack();
+    Q_INVOKABLE bool onExitApp();
+    static const QString alertPage;
+
+    // Desktop grid (orderscontroller_grid.cpp). The rows are made from the lines on every
+    // "order_section" update; gridStateManager is the attached model, else one of the cart's own.
+    CartGridModel *grid();
+    Q_PROPERTY(QObject *gridRows READ gridObject CONSTANT)
+    QObject *gridObject();
+    void attachGrid(CartGridModel *model);
+    void syncGrid();
+    Q_INVOKABLE void handleRemoveCurrentRowButton();
+    Q_INVOKABLE void removeListItemDesktop();
+    // n and o are the typed and the previous texts of the row's "qty" cell.
+    QCoro::Task<> setQuantityDesktop(QString n, QString o, Product entry, int row);
+    Q_INVOKABLE void setDiscountItemDesktop(const QString &text, int row);
+    void setPriceItemDesktop(const QString &text, const Product &entry, int row);
+    // The price edit with "authenticated_price" on: applied only after an administrator's check.
+    QCoro::Task<bool> setPriceItemDesktopAuthorized(QString text, Product entry, int row, QString email, QString password);
+    // After the menu's mode switch on desktop: row's discount back to 0 of the new mode.
+    Q_INVOKABLE void changeDiscountSymbolDesktop(int row);
+    void checkIsAuthenticatedPriceCondition();
+    void checkIsAuthenticatedDiscountCondition();
+    Q_INVOKABLE double totalDiscountDesktop() const;
+    // An administrator's e-mail and password, checked with the server without signing in.
+    QCoro::Task<bool> verifySupervisor(QString email, QString password);
     // ---- end feed, order type, tables, cashier, grid (K4)
 
     bool isAdminFlag() const { return isAdmin; }
