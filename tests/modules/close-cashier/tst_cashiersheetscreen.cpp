@@ -3,6 +3,7 @@
 #include "core/container.h"
 #include "core/lang.h"
 #include "quickitems.h"
+#include "recordingcart.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
@@ -94,6 +95,8 @@ private slots:
     {
         Navigator::instance().reset();
         QVERIFY(m_office.start(QJsonObject{{"shift_managements", QJsonArray{}}}));
+        // The cart's own shift read after a submit is the cart's business, not the sheet's.
+        RecordingCart::install();
     }
     void cleanup() { m_view.reset(); }
 
