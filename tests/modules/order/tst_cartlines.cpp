@@ -233,6 +233,17 @@ private slots:
         QCOMPARE(cart().totalTax, 4000.0);
     }
 
+    void anAdditionWaitsOnceWhileAQuantityIsLowered()
+    {
+        cart().isChangingQuantity = true;
+        QCoro::Task<> tap = cart().plusItems(single("p1", 10000));
+        m_clock.advance(499);
+        QVERIFY(cart().items.isEmpty());
+        m_clock.advance(1); // one wait, whatever the flag says by then
+        QCOMPARE(cart().items.size(), 1);
+        QVERIFY(tap.isReady());
+    }
+
     void aScannedItemJoinsItsLineOrStartsOne()
     {
         const Product kopi = single("p1", 10000);
@@ -479,6 +490,85 @@ private slots:
         cart().items = {l};
         waitTask(cart().getMultiPrice(l));
         QCOMPARE(cart().items.first().unitPrice.value_or(-1), price);
+    }
+
+    void theLookupWritesCartAndMenuLines_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<bool>("newRow");
+        QTest::addColumn<QString>("editedRow");
+        QTest::addColumn<QStringList>("cartItems");
+        QTest::addColumn<QList<double>>("cartPrices");
+        QTest::newRow("phone: every line of the item, at the level of the given quantity")
+            << int(Device::phone) << false << "" << QStringList{"p1", "p1", "other"} << QList<double>{9500, 9500, 3000};
+        QTest::newRow("desktop with new_row: only the last line")
+            << int(Device::desktop) << true << "" << QStringList{"p1", "other", "p1"} << QList<double>{12000, 3000, 9500};
+        QTest::newRow("desktop with new_row: the edited row")
+            << int(Device::desktop) << true << "0" << QStringList{"p1", "other", "p1"} << QList<double>{9500, 3000, 12000};
+    }
+    void theLookupWritesCartAndMenuLines()
+    {
+        QFETCH(int, device);
+        QFETCH(bool, newRow);
+        QFETCH(QString, editedRow);
+        QFETCH(QStringList, cartItems);
+        QFETCH(QList<double>, cartPrices);
+        pretend(Device(device));
+        cart().setAddNewRow(newRow);
+        cart().editedRowIndex = editedRow;
+        storeEntries({single("p1", 12000)});
+        storePrices({priceRow("r2", "p1", 10000, 1, 4), priceRow("r3", "p1", 9500, 5, 100)});
+        for (const QString &id : cartItems)
+            cart().items.append(line(cart().items.size() + 1, {}, id, 1, id == u"p1" ? 12000 : 3000));
+        cart().menuItems = {line(4, {}, "p1", 6, 12000)};
+        cart().selectedVariantProduct.id = QStringLiteral("p1");
+        OrderItems six = line(1, {}, "p1", 6, 12000);
+        six.unit = Unit::fromJson(unitJson());
+
+        const std::optional<OrderItems> pending = waitTask(cart().getMultiPrice(six, QStringLiteral("variant")));
+        QVERIFY(pending);
+        QCOMPARE(pending->unitPrice.value_or(-1), 9500.0);
+        QList<double> prices;
+        for (const OrderItems &l : cart().items)
+            prices << l.unitPrice.value_or(-1);
+        QCOMPARE(prices, cartPrices);
+        QCOMPARE(cart().menuPriceController, GFunction::formatCurrencyWithoutSymbol(9500));
+        // Without a reason nothing is given back and the menu's running figures follow.
+        QVERIFY(!waitTask(cart().getMultiPrice(six)));
+        QCOMPARE(cart().menuLineTotal, 6 * 9500.0);
+    }
+
+    void aNewCustomerRepricesTheWholeCart()
+    {
+        storeEntries({single("p1", 12000), single("p2", 8000)});
+        storePrices({priceRow("r1", "p1", 9000, 1, 10, "A"), priceRow("r2", "p2", 6000, 1, 10, "A")});
+        OrderItems a = line(1, {}, "p1", 2, 12000);
+        OrderItems b = line(2, {}, "p2", 1, 8000);
+        a.unit = b.unit = Unit::fromJson(unitJson());
+        cart().items = {a, b};
+        m_neighbours.customer = customerOf("A");
+        cart().recalculareMultiPrice();
+        QCOMPARE(cart().items.at(0).unitPrice.value_or(-1), 9000.0);
+        QCOMPARE(cart().items.at(1).unitPrice.value_or(-1), 6000.0);
+        settleTotals();
+        QCOMPARE(cart().subTotal, 24000.0);
+    }
+
+    void loweringOneGivenLine()
+    {
+        pretend(Device::desktop);
+        cart().items = {line(1, {}, "a", 2), line(2, 1, "addon", 2), line(3, {}, "a", 1), line(4, 3, "addon", 1),
+                        line(5, {}, "b")};
+        ProductVariantModel a;
+        a.id = QStringLiteral("a");
+        waitTask(cart().minusCustomItems(cart().items.at(0), a));
+        QCOMPARE(quantities(cart().items), (QList<double>{1, 1, 1, 1, 1}));
+        // At 1 the line goes with its add-on; the rest is numbered again.
+        waitTask(cart().minusCustomItems(cart().items.at(2), a));
+        cart().recalculatePrice();
+        QCOMPARE(numbers(cart().items), (QList<qint64>{1, 2, 3}));
+        QCOMPARE(parents(cart().items), (QList<qint64>{0, 0, 1}));
+        QCOMPARE(cart().items.at(1).product->id, QStringLiteral("b"));
     }
 
     void withoutLevelsTheUnitConversionPrices_data()

@@ -177,6 +177,25 @@ private slots:
         }
     }
 
+    void aRefusedCountIsPassedOnAfterItsRedraw()
+    {
+        start(outletJson(QJsonObject{{"dine_in", true}}));
+        setOnline(true);
+        Fault refuse;
+        refuse.status = 500;
+        m_office->addFault("GET", "/orders.*", refuse);
+        OrdersController cart;
+        cart.isLoading = true;
+        cart.openOrderCount = 4;
+        QSignalSpy counted(&cart, &OrdersController::salesOrderListChanged);
+        QSignalSpy redrawn(&cart, &OrdersController::updated);
+        QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(cart.getPrefs()));
+        QVERIFY(!cart.isLoading);
+        QCOMPARE(counted.count(), 1);
+        QCOMPARE(redrawn.count(), 0);
+        QCOMPARE(cart.openOrderCount, 4);
+    }
+
     void aFreshDeviceSavesItsSixSettings()
     {
         start(outletJson(QJsonObject{{"dine_in", true}}));

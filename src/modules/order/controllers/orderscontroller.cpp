@@ -592,7 +592,6 @@ void OrdersController::addQty(const Product &entry, int index, bool forGrid)
 
 void OrdersController::addPackageComponents(const Product &entry, const OrderItems &parent)
 {
-    Q_UNUSED(entry);
     for (const PackagesModel &package : entry.packages) {
         const QList<ProductVariantModel> &choices = package.catalog.products;
         if (choices.isEmpty())
