@@ -27,6 +27,8 @@
 #include "modules/product-attributes/productattributesroutes.h"
 #include "modules/accounting/accountingroutes.h"
 #include "modules/contact/contactroutes.h"
+#include "modules/order/controllers/orderscontroller.h"
+#include "modules/order/live/liveorderneighbours.h"
 #include "modules/printer/printerroutes.h"
 #include "modules/accounting/controllers/accountscontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
@@ -90,6 +92,8 @@ void Application::registerProcessControllers()
     // permanent under the tag "accounts".
     Container::instance().findOrPut<NotificationController>(true)->init();
     AccountsController::to();
+    // Every cart reaches the customer book, the promotion engine and the dialogs of the app.
+    OrdersController::setStartNeighbours(LiveOrderNeighbours::instance());
 }
 
 void Application::registerRoutes(Navigator &navigator)

@@ -144,11 +144,15 @@ double rateValue(const QJsonValue &rate)
 
 } // namespace
 
+namespace {
+OrderNeighbours *s_startNeighbours = nullptr;
+} // namespace
+
 OrdersController::OrdersController(QObject *parent)
     : QObject(parent)
     , m_defaultNeighbours(std::make_unique<OrderNeighbours>())
 {
-    m_neighbours = m_defaultNeighbours.get();
+    m_neighbours = s_startNeighbours ? s_startNeighbours : m_defaultNeighbours.get();
     productView = PlatformType::isDesktop() ? QStringLiteral("List") : QStringLiteral("Grid");
     const QVariantMap row{{QStringLiteral("id"), QString()},           {QStringLiteral("no"), QString()},
                           {QStringLiteral("plu"), QString()},          {QStringLiteral("product_name"), QString()},
@@ -208,6 +212,11 @@ void OrdersController::update(const QStringList &channels)
         else if (channel == u"contacts_list")
             emit contactsListChanged();
     }
+}
+
+void OrdersController::setStartNeighbours(OrderNeighbours *neighbours)
+{
+    s_startNeighbours = neighbours;
 }
 
 void OrdersController::setNeighbours(OrderNeighbours *neighbours)

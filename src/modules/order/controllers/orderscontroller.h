@@ -140,6 +140,9 @@ public:
     // The neighbours the cart calls (the customer book, the engine, dialogs); not owned, never null.
     OrderNeighbours &neighbours() const { return *m_neighbours; }
     void setNeighbours(OrderNeighbours *neighbours);
+    // The neighbours every new cart starts with; the app installs the live ones at start-up,
+    // without them a cart has the harmless defaults. Not owned.
+    static void setStartNeighbours(OrderNeighbours *neighbours);
 
     // --- PromoCart: the engine's view of the cart
     const QList<OrderItems> &cartItems() const override { return items; }
