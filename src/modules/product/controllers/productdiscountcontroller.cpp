@@ -77,10 +77,11 @@ qint64 stampOf(const QDateTime &at)
            + t.hour() * 10000LL + t.minute() * 100LL + t.second();
 }
 
-// The cart's rule for a line discount: a rate at most 100 %, an amount at most the line's gross.
+// The cart's rule for a line discount (which the cart applies again to every line): a rate at
+// most 100 %, an amount at most the line's gross, nothing off a line of no worth.
 Discount cappedLineDiscount(Discount discount, double gross)
 {
-    discount.rate = std::clamp(discount.rate, 0.0, 100.0);
+    discount.rate = gross > 0 ? std::clamp(discount.rate, 0.0, 100.0) : 0.0;
     discount.amount = std::clamp(discount.amount, 0.0, std::max(gross, 0.0));
     return discount;
 }
