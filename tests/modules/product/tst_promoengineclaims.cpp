@@ -175,6 +175,19 @@ private slots:
         QCOMPARE(m_engine->claimedPaymentPromo(), b);
     }
 
+    void aReloadedCopyOfTheClaimedPromotionLeavesOneRecord()
+    {
+        const PromoRef before = activate(special("p", "rate", 10));
+        m_engine->setSavedTotal(200);
+        waitTask(m_engine->claimPromoPayment(before));
+        const PromoRef reloaded = std::make_shared<ProductDiscount>(*before);
+        m_engine->setActivePromos({reloaded});
+        waitTask(m_engine->claimPromoPayment(reloaded));
+        QCOMPARE(m_cart.usedLines(), QList<qint64>{-1});
+        QCOMPARE(m_engine->claimedPaymentPromo(), reloaded);
+        QCOMPARE(m_cart.total, 180.0);
+    }
+
     void byProductAtPaymentChangesNothing()
     {
         const PromoRef p = activate(byProduct("p", {reward("x", 1, "rate", 50)}));

@@ -682,7 +682,8 @@ QCoro::Task<> ProductDiscountController::claimPromoPayment(PromoRef promo)
         if (valid) {
             if (m_cart) {
                 QList<UsedPromo> &used = m_cart->cartUsedPromos();
-                used.removeIf([&](const UsedPromo &u) { return u.parentLineNumber == -1 && u.promo.id != promo->id; });
+                // One payment-time record at most, also when a reload made a new record of the same promotion.
+                used.removeIf([](const UsedPromo &u) { return u.parentLineNumber == -1; });
                 UsedPromo record;
                 record.parentLineNumber = -1;
                 record.promo = *promo;
