@@ -467,6 +467,19 @@ private slots:
         m_clock.advance(1000);
         QCOMPARE(idsOf(m_engine->claimedPromos()), QStringList{"b"});
     }
+
+    void aClaimWaitingWhenTheOrderEndsDoesNotLand()
+    {
+        const PromoRef a = activate(special("a", "rate", 10));
+        m_engine->clear();
+        m_engine->claimPromoDebounce(a);
+        m_clock.advance(300);
+        m_engine->clear();
+        QVERIFY(!m_engine->isClaimPending());
+        m_clock.advance(1000);
+        QVERIFY(m_engine->claimedPromos().isEmpty());
+        QVERIFY(m_cart.usedPromos.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestPromoEngineClaims)

@@ -149,6 +149,9 @@ QCoro::Task<> ProductDiscountController::getActiveDiscounts()
 
 void ProductDiscountController::clear()
 {
+    // A claim still waiting belongs to the order that ended.
+    ++m_claimGeneration;
+    m_claimPending = false;
     m_rewardPromoId.clear();
     m_matchedPromos.clear();
     m_expandedCards.clear();
