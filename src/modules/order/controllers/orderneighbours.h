@@ -45,6 +45,18 @@ public:
     virtual bool closeOpenDialog() { return false; }
 
     // --- product menu and variants (K2)
+    // The product menu's pickers, bottom sheets over the menu; a pick comes back through
+    // selectProductBaseUnit / selectProductTax.
+    virtual void openUnitSheet(const QString &title, const QList<UnitConversions> &choices)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(choices);
+    }
+    virtual void openTaxSheet(const QString &title) { Q_UNUSED(title); }
+    // Closes the bottom sheet open over the menu, if any; true when one was open.
+    virtual bool closeOpenSheet() { return false; }
+    // Closes the product menu (the phone page or the dialog).
+    virtual void closeMenu() {}
 
     // --- held orders, kitchen, split (K3)
 

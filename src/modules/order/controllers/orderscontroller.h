@@ -346,15 +346,86 @@ public:
     // ---- end cart core (K1)
 
     // ---- product menu and variants (K2)
-    // Called by the product picker; bodies in orderscontroller_menu.cpp.
+    // Bodies in orderscontroller_menu.cpp (menu lines, add-ons, line fields) and
+    // orderscontroller_variants.cpp (the variant choice).
+
+    // Menu lines, add-ons and saving.
+    // Opens the menu for a catalogue entry: one pending parent line for selectedVariantProduct.
     virtual QCoro::Task<> addCounter(Product entry);
-    virtual void setProductVariant(const ProductVariantModel &item);
+    // Raises the chosen item's pending line by one, or builds it; warns while no item is chosen.
+    QCoro::Task<> plusMenuItems(Product entry);
+    // Lowers the chosen item's pending line by one, or drops it at 1.
+    QCoro::Task<> minusMenuItems();
+    // An add-on option as a child line of the pending line, or one more of it.
+    void addListItem(const ProductVariantModel &option);
+    void removeListItem(const ProductVariantModel &option);
+    // The cart lines whose parent is that line, in cart order.
+    QList<OrderItems> getAddOnsItems(const OrderItems &line) const;
+    // Loads a cart line and its child lines into the menu for editing.
+    QCoro::Task<> addAllItems(OrderItems line, ProductVariantModel item);
+    // Appends the pending lines to the cart as new lines.
+    void addLineItems();
+    // Puts the pending lines in place of the edited line and its child lines ("0" removes them).
+    QCoro::Task<> replaceLineItems(OrderItems edited);
     virtual void clearAllChoosedItems();
+    // The menu's back action: closes an open picker only, else the menu; always true.
+    Q_INVOKABLE bool handleBackMenu();
+
+    // Line fields of the pending line.
+    // A complete number commits at once; an empty text or one ending in "." commits 3 s later.
+    // Only the menus call this: the desktop grid edits its rows through setQuantityDesktop.
+    QCoro::Task<> setQuantityInput(QString text, QString previousText, Product entry, int rowIndex = 0);
+    QCoro::Task<> setQuantity(double quantity, Product entry);
+    Q_INVOKABLE void openUnitPanel();
+    // The unit picker's choices: the item's own unit, then the conversions into it.
+    QList<UnitConversions> unitChoices() const;
+    void selectProductBaseUnit(const UnitConversions &conversion);
+    Q_INVOKABLE void openTaxPanel();
+    void selectProductTax(const Tax &tax);
+    Q_INVOKABLE void setDiscountItem(const QString &text);
+    // Switches percent and amount and clears the menu's discount (the grid's row follows through
+    // changeDiscountSymbolDesktop).
+    Q_INVOKABLE void changeDiscountSymbol(const QString &shownSymbol);
+    Q_INVOKABLE void setPriceItem(const QString &text);
+    Q_INVOKABLE void setNoteItem(const QString &text);
+
+    // Variant choice.
+    void initVariant(const Product &entry, const std::optional<OrderItems> &editedLine);
+    Q_INVOKABLE void resetSelectedVariants();
+    // The phone chooser: recomputes every option's status, then chooses the matching item.
+    QCoro::Task<> chooseVariant(Variant tapped);
+    // The landscape chooser: one picked option per category.
+    QCoro::Task<> selectVariant(IdCodeNameGeneral category, VariantOptions option, Product entry);
+    // Makes the item the chosen one and fills the pending parent line from it (an empty item: none).
+    QCoro::Task<> applyProductVariant(ProductVariantModel item);
+    // The same for callers that do not wait (the product lists).
+    virtual void setProductVariant(const ProductVariantModel &item);
+
     // The picker's chosen item and unit conversion of the menu (selectedVariantProduct, selectedUnit).
     virtual void setChosenItem(const ProductVariantModel &item);
     virtual void setChosenUnitConversion(const UnitConversions &conversion);
     QString taxText() const { return menuTaxController; }
     void setTaxText(const QString &name);
+
+private:
+    // The pending line of the chosen item (its product id is selectedVariantProduct's), or none.
+    OrderItems *chosenMenuLine();
+    OrderItems *menuLineNumbered(qint64 number);
+    // A pending parent line for the chosen item, numbered lineNumber.
+    OrderItems newMenuLine(const Product &entry, double quantity) const;
+    void fillMenuLine(OrderItems &line, const ProductVariantModel &item) const;
+    // The product reference of a pending line (add-on lines carry no pictures).
+    static ProductItems menuReference(const ProductVariantModel &item, bool withAttachments);
+    QCoro::Task<> refillMenuLine(qint64 number, ProductVariantModel item);
+    // Menu lines keep their discounts within their gross; then the menu's figures.
+    void settleMenu();
+    // The price lookup for a pending line that nobody waits for, ending with the menu's figures.
+    void repriceMenuLine(const OrderItems &line);
+    void scheduleQuantityCommit(double quantity, const Product &entry);
+    void chooseMatchingItem();
+    int m_quantityGeneration = 0;
+
+public:
     // ---- end product menu and variants (K2)
 
     // ---- held orders, kitchen, split (K3)
