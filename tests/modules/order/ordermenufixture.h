@@ -128,6 +128,7 @@ public:
     void setUp(Os os = Os::android)
     {
         Container::instance().reset();
+        DBProvider::db().deleteAll();
         PlatformType::setOsOverride(os);
         clock = std::make_unique<ManualClock>();
         Clock::setInstance(clock.get());
