@@ -15,3 +15,14 @@ void OrdersController::handleAddRows(const OrderItems &line)
 {
     Q_UNUSED(line);
 }
+
+int OrdersController::gridRowCount() const
+{
+    return 0;
+}
+
+void OrdersController::raiseGridRow(const OrderItems &line, const ProductVariantModel &item)
+{
+    Q_UNUSED(line);
+    Q_UNUSED(item);
+}
