@@ -179,6 +179,8 @@ public:
 
     void stop()
     {
+        // An upload walk outliving its test would find the next test's container.
+        QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
         QObject::disconnect(snacks);
         QObject::disconnect(pushes);
         cart.reset();

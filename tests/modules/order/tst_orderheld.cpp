@@ -110,6 +110,8 @@ private slots:
         QCOMPARE(o.lineItems.first().lineNumber, std::optional<double>(1));
         QVERIFY(f.neighbours.calls.contains("clear customer"));
         QCOMPARE(f.successes, QStringList{"Successfully saved transaction"});
+        QVERIFY(cart().items.isEmpty());
+        QVERIFY(!cart().editedOrder);
         // The upload was started: the order reaches the back office.
         auto posted = [this] {
             for (const LoggedRequest &r : f.office->requests()) {
@@ -420,6 +422,7 @@ private slots:
             f.office->addFault("GET", "/orders", Fault{.times = 1, .status = status, .body = R"({"error":{"message":"down"}})"});
         cart().items = {held::line(1, "i1", 1, 100)};
         QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(cart().getDetailOrder(false, "T8", "t-T8")));
+        QVERIFY(cart().items.isEmpty());
         QVERIFY(!cart().isLoadingTableOrder);
         QVERIFY(!cart().editedOrder);
     }
