@@ -8,6 +8,8 @@
 #include "fakenetworkprinter.h"
 #include "modules/printer/controllers/printercontroller.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 PrinterSetting printer(const QString &type, const QString &name, const QString &address,
@@ -127,8 +129,10 @@ private slots:
         QFETCH(bool, found);
         for (const QString &t : types)
             DBProvider::db().settingPrintersAdd(printer(t, t, "127.0.0.1"));
+        QSignalSpy redraws(f.cart.get(), &OrdersController::paymentSectionChanged);
         QCOMPARE(waitTask(cart().checkAvailablePrinter()), found);
         QVERIFY(cart().printers.isEmpty()); // the store is read, the cart's list is not changed
+        QCOMPARE(redraws.size(), found ? 0 : 1);
     }
 
     // A new order: "print" sends every line to A, 300 ms later to B; the cashier printer C gets
@@ -276,6 +280,31 @@ private slots:
         f.clock.advance(300);
         QTRY_VERIFY(!cart().isPrinting);
         QCOMPARE(f.warnings.size(), 1);
+        Navigator::instance().close();
+        waitTask(std::move(handOff));
+    }
+
+    // A ticket the printer layer cannot build fails on every printer: each tells the cashier
+    // once, and the run still ends with isPrinting cleared.
+    void aTicketThatCannotBeBuilt()
+    {
+        FakeNetworkPrinter a, b;
+        QVERIFY(a.isReady() && b.isReady());
+        storePrinters({printer("kitchen", "Dapur 1", a.address()), printer("kitchen", "Dapur 2", b.address())});
+        OrderItems broken = held::line(1, "i1", 1, 100);
+        broken.product.reset();
+        cart().items = {broken};
+        auto handOff = cart().confirmPayment("pay");
+        f.answerDialog(true);
+        QTRY_COMPARE(f.warnings.size(), 1);
+        QTRY_COMPARE(f.clock.pendingTimers(), 1);
+        f.clock.advance(300);
+        QTRY_COMPARE(f.warnings.size(), 2);
+        QCOMPARE(f.warnings.last(), Lang::t(QStringLiteral("failed_to_connect_to_printer"), QStringLiteral("Dapur 2")));
+        QTRY_COMPARE(f.clock.pendingTimers(), 1);
+        f.clock.advance(300);
+        QTRY_VERIFY(!cart().isPrinting);
+        QVERIFY(a.connections().isEmpty() && b.connections().isEmpty());
         Navigator::instance().close();
         waitTask(std::move(handOff));
     }
