@@ -59,6 +59,13 @@ public:
     virtual void closeMenu() {}
 
     // --- held orders, kitchen, split (K3)
+    // A loaded order's customer becomes the chosen one, kept over the settings' default customer
+    // (ContactsController::chooseCustomer and setCustomerFromHeldOrder(true)).
+    virtual void chooseHeldOrderCustomer(const Contact &customer) { Q_UNUSED(customer); }
+    // After a held order is saved (ContactsController::clearChoosedCustomer).
+    virtual void clearChoosedCustomer() {}
+    // The sale's payment type, "pay" or "save" (ContactsController::setTypePayment).
+    virtual void setTypePayment(const QString &type) { Q_UNUSED(type); }
 
     // --- feed, order type, tables, cashier, grid (K4)
 };

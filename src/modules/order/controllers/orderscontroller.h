@@ -433,6 +433,93 @@ public:
     // ---- end product menu and variants (K2)
 
     // ---- held orders, kitchen, split (K3)
+    // The split rows' marks, one per summary line: the line's product id while it is marked.
+    Q_PROPERTY(QVariantList splitMarks MEMBER splitMarks NOTIFY updated)
+public:
+    // Held orders: the route of the checkout, which the hand-off opens.
+    static inline const QString paymentRoute = QStringLiteral("/payment");
+
+    // Keeps the cart as a held order ("on_process") in the local table, empties the cart and
+    // starts the upload. False, with nothing stored and the cart as it was, when the outlet, the
+    // store profile, a chosen customer or a line's unit or product is missing; a refused local
+    // write is thrown (DbError) and the cart stays.
+    QCoro::Task<bool> saveTransaction();
+    // Loads a held order (or an open order of the order list) into the cart.
+    QCoro::Task<> setParamsIntoValueTransaction(Order order);
+    // Replaces the cart lines by the order's lines; a reward line takes the name of the order's
+    // "by_product" promotion that rewards its item.
+    QCoro::Task<> sendLineItems(QList<LineItems> lines, QList<UsedPromo> promos = {});
+    // Prepares the cart for a dine-in table; a taken table brings its open order from the server,
+    // kept whole as the edited order. A failure is passed on after the flag is cleared.
+    QCoro::Task<> getDetailOrder(bool isTableFree, QString tableCode, QString tableId);
+    Q_INVOKABLE void setLoadingSummary(bool value);
+
+    // The cart line as a held order's line, and back (the product looked up in the local store).
+    static LineItems toOrderLine(const OrderItems &line);
+    static OrderItems fromOrderLine(const LineItems &line, const QList<UsedPromo> &promos = {});
+    // "dine_in_table_code" of a held order.
+    QString heldTableCode() const;
+
+    // Payment hand-off and kitchen tickets.
+    static bool isKitchenPrinter(const PrinterSetting &printer);
+    // Whether the local store holds a kitchen printer; false also redraws "payment_section".
+    QCoro::Task<bool> checkAvailablePrinter();
+    // The way to payment ("pay", "split_bill") or to the held order (any other type, "save"),
+    // offering the kitchen ticket first. from: "summary" when the order summary calls.
+    QCoro::Task<> confirmPayment(QString type, QString from = {});
+    // What the kitchen has not been told of since the held order was stored: new lines whole and
+    // raised lines by the added quantity (a new child line brings its parent at the parent's own
+    // added quantity, so the ticket shows where it goes).
+    QList<OrderItems> checkIfItemsStillSame(const QList<OrderItems> &stored) const;
+    // "print_order_kitchen": print or skip, then goes on with the type.
+    QCoro::Task<> showPrintKitchenDialog(SalesInvoice ticket, QString type, QString from = {});
+    void showSnackBarConfigurePrinter();
+    // Sends the ticket to every kitchen printer of `printers`, 300 ms apart; a printer that fails
+    // is reported once and the next one still gets its ticket. isPrinting is false at the end.
+    QCoro::Task<> recursivePrinter(SalesInvoice ticket);
+    Q_INVOKABLE void setShowAdditionalPay();
+    // The kitchen ticket of the cart (all lines) or of the given lines.
+    SalesInvoice kitchenTicket(const QList<OrderItems> &lines, const QString &number, const QString &date) const;
+    Q_INVOKABLE void startConfirmPayment(const QString &type, const QString &from = {});
+    Q_INVOKABLE void startSaveTransaction();
+
+    // Split bill. Marks, steps and typing change no cart line: the marked rows are divided off
+    // only when the split goes to payment (after the kitchen comparison), and joined back when
+    // that payment is left unpaid.
+    Q_INVOKABLE void clearFormSplitBill();
+    // Marks row index with the line's product id; an empty mark unmarks it.
+    Q_INVOKABLE void setRadioSplitBill(const QString &mark, int index);
+    Q_INVOKABLE void plusSplitBlit(const QString &productId, int index);
+    Q_INVOKABLE void minusSplitBlit(const QString &productId, int index);
+    // The row's field as typed; the amount becomes price x quantity over the marked rows.
+    Q_INVOKABLE void handleChangeQuantity(const QString &productId, int index, const QString &text);
+    // The split to payment without a kitchen ticket; askCustomer runs when no customer is chosen.
+    QCoro::Task<> sendSplitBill(std::function<void()> askCustomer);
+    // QML: askCustomer is a function of the sheet's opener.
+    Q_INVOKABLE void startSendSplitBill(const QVariant &askCustomer);
+    // The amount of one row at its field's quantity (the line with its children, service charge in).
+    double splitRowAmount(int index) const;
+
+private:
+    // One line divided for a split payment: the paid part's number and the rest's.
+    struct SplitPart
+    {
+        qint64 paidLine = 0;
+        qint64 restLine = 0;
+    };
+    QList<SplitPart> m_splitParts;
+    QString splitMarkAt(int index) const;
+    double splitFieldValue(int index) const;
+    void refreshSplitTotal();
+    // Divides the marked rows into the paid lines of splitItems; the rest stays in the cart.
+    void divideSplitLines();
+    // After the payment route: an unpaid split joins its divided lines back and leaves nothing.
+    void settleSplitLines();
+    // Opens "/payment" (or saves the held order) once the kitchen step is done.
+    QCoro::Task<> continueWith(QString type, bool backAfterPayment);
+    QList<PrinterSetting> kitchenPrinters() const;
+
+public:
     // ---- end held orders, kitchen, split (K3)
 
     // ---- feed, order type, tables, cashier, grid (K4)
