@@ -240,6 +240,24 @@ private slots:
         QCOMPARE(cart().items.first().product->id, QString("i-x"));
     }
 
+    // The screens' way through the menu, with the records as QML holds them.
+    void screensDriveTheMenu()
+    {
+        const ProductVariantModel tea = item("i-1", 10000);
+        const QVariantMap entry = entryOf({tea}).toJson().toVariantMap();
+        cart().setChosenItem(tea);
+        QVERIFY(QMetaObject::invokeMethod(&cart(), "startAddCounter", Q_ARG(QVariantMap, entry)));
+        QVERIFY(QMetaObject::invokeMethod(&cart(), "addListItem", Q_ARG(QVariantMap, item("a-1", 2000).toJson().toVariantMap())));
+        QVERIFY(QMetaObject::invokeMethod(&cart(), "startSetQuantityInput", Q_ARG(QString, "2"), Q_ARG(QString, "0"),
+                                          Q_ARG(QVariantMap, entry), Q_ARG(int, 0)));
+        QVERIFY(QMetaObject::invokeMethod(&cart(), "setNoteItem", Q_ARG(QString, "hot")));
+        QVERIFY(QMetaObject::invokeMethod(&cart(), "addLineItems"));
+        QCOMPARE(cart().items.size(), 2);
+        QCOMPARE(cart().items.first().quantity, 2.0);
+        QCOMPARE(cart().items.first().note, QString("hot"));
+        QCOMPARE(*cart().items.last().parentLineNumber, *cart().items.first().lineNumber);
+    }
+
     void backClosesPickerFirst()
     {
         const ProductVariantModel tea = item("i-1", 10000);

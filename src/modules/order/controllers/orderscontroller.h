@@ -368,10 +368,10 @@ public:
     // Loads a cart line and its child lines into the menu for editing.
     QCoro::Task<> addAllItems(OrderItems line, ProductVariantModel item);
     // Appends the pending lines to the cart as new lines.
-    void addLineItems();
+    Q_INVOKABLE void addLineItems();
     // Puts the pending lines in place of the edited line and its child lines ("0" removes them).
     QCoro::Task<> replaceLineItems(OrderItems edited);
-    virtual void clearAllChoosedItems();
+    Q_INVOKABLE virtual void clearAllChoosedItems();
     // The menu's back action: closes an open picker only, else the menu; always true.
     Q_INVOKABLE bool handleBackMenu();
 
@@ -404,6 +404,23 @@ public:
     QCoro::Task<> applyProductVariant(ProductVariantModel item);
     // The same for callers that do not wait (the product lists).
     virtual void setProductVariant(const ProductVariantModel &item);
+
+    // What the menu screens call: records as the maps QML holds (an empty map: none); the
+    // start* ones run the operation without waiting for it.
+    Q_INVOKABLE void startAddCounter(const QVariantMap &entry);
+    Q_INVOKABLE void startPlusMenuItems(const QVariantMap &entry);
+    Q_INVOKABLE void startMinusMenuItems();
+    Q_INVOKABLE void addListItem(const QVariantMap &option);
+    Q_INVOKABLE void removeListItem(const QVariantMap &option);
+    Q_INVOKABLE void startAddAllItems(const QVariantMap &line, const QVariantMap &item);
+    Q_INVOKABLE void startReplaceLineItems(const QVariantMap &edited);
+    Q_INVOKABLE void startSetQuantityInput(const QString &text, const QString &previousText, const QVariantMap &entry,
+                                           int rowIndex);
+    Q_INVOKABLE void selectProductBaseUnit(const QVariantMap &conversion);
+    Q_INVOKABLE void selectProductTax(const QVariantMap &tax);
+    Q_INVOKABLE void initVariant(const QVariantMap &entry, const QVariantMap &editedLine);
+    Q_INVOKABLE void startChooseVariant(const QVariantMap &option);
+    Q_INVOKABLE void startSelectVariant(const QVariantMap &category, const QVariantMap &option, const QVariantMap &entry);
 
     // The picker's chosen item and unit conversion of the menu (selectedVariantProduct, selectedUnit).
     virtual void setChosenItem(const ProductVariantModel &item);

@@ -644,6 +644,67 @@ void OrdersController::setNoteItem(const QString &text)
     update({QStringLiteral("order_modal_section")});
 }
 
+// ===================================================================================== menu screens
+
+namespace {
+template<class T>
+T recordOf(const QVariantMap &map)
+{
+    return T::fromJson(QJsonObject::fromVariantMap(map));
+}
+} // namespace
+
+void OrdersController::startAddCounter(const QVariantMap &entry)
+{
+    runDetached(addCounter(recordOf<Product>(entry)), QStringLiteral("menu opening"));
+}
+
+void OrdersController::startPlusMenuItems(const QVariantMap &entry)
+{
+    runDetached(plusMenuItems(recordOf<Product>(entry)), QStringLiteral("menu plus"));
+}
+
+void OrdersController::startMinusMenuItems()
+{
+    runDetached(minusMenuItems(), QStringLiteral("menu minus"));
+}
+
+void OrdersController::addListItem(const QVariantMap &option)
+{
+    addListItem(recordOf<ProductVariantModel>(option));
+}
+
+void OrdersController::removeListItem(const QVariantMap &option)
+{
+    removeListItem(recordOf<ProductVariantModel>(option));
+}
+
+void OrdersController::startAddAllItems(const QVariantMap &line, const QVariantMap &item)
+{
+    runDetached(addAllItems(recordOf<OrderItems>(line), recordOf<ProductVariantModel>(item)), QStringLiteral("menu edit"));
+}
+
+void OrdersController::startReplaceLineItems(const QVariantMap &edited)
+{
+    runDetached(replaceLineItems(recordOf<OrderItems>(edited)), QStringLiteral("menu save"));
+}
+
+void OrdersController::startSetQuantityInput(const QString &text, const QString &previousText, const QVariantMap &entry,
+                                             int rowIndex)
+{
+    runDetached(setQuantityInput(text, previousText, recordOf<Product>(entry), rowIndex), QStringLiteral("menu quantity"));
+}
+
+void OrdersController::selectProductBaseUnit(const QVariantMap &conversion)
+{
+    selectProductBaseUnit(recordOf<UnitConversions>(conversion));
+}
+
+void OrdersController::selectProductTax(const QVariantMap &tax)
+{
+    selectProductTax(recordOf<Tax>(tax));
+}
+
 // ===================================================================================== picker hooks
 
 void OrdersController::setChosenItem(const ProductVariantModel &item)

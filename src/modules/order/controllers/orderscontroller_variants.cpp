@@ -328,3 +328,25 @@ void OrdersController::setProductVariant(const ProductVariantModel &item)
 {
     runDetached(applyProductVariant(item), QStringLiteral("variant choice"));
 }
+
+void OrdersController::initVariant(const QVariantMap &entry, const QVariantMap &editedLine)
+{
+    std::optional<OrderItems> edited;
+    if (!editedLine.isEmpty())
+        edited = OrderItems::fromJson(QJsonObject::fromVariantMap(editedLine));
+    initVariant(Product::fromJson(QJsonObject::fromVariantMap(entry)), edited);
+    emit orderModalSectionChanged();
+}
+
+void OrdersController::startChooseVariant(const QVariantMap &option)
+{
+    runDetached(chooseVariant(Variant::fromJson(QJsonObject::fromVariantMap(option))), QStringLiteral("variant chip"));
+}
+
+void OrdersController::startSelectVariant(const QVariantMap &category, const QVariantMap &option, const QVariantMap &entry)
+{
+    runDetached(selectVariant(IdCodeNameGeneral::fromJson(QJsonObject::fromVariantMap(category)),
+                              VariantOptions::fromJson(QJsonObject::fromVariantMap(option)),
+                              Product::fromJson(QJsonObject::fromVariantMap(entry))),
+                QStringLiteral("variant pick"));
+}
