@@ -183,6 +183,21 @@ private slots:
         QCOMPARE(cart().summaryItems.size(), 7);
     }
 
+    // A new line taken down to 0 before saving puts nothing into the cart, its add-ons neither.
+    void newLineAtZeroIsNotSaved()
+    {
+        cart().items = {cartLine(1, std::nullopt, "i-x", 1, 5000)};
+        const ProductVariantModel tea = item("i-1", 10000);
+        f.openMenu(tea, entryOf({tea}));
+        cart().addListItem(item("a-1", 1000));
+        waitTask(cart().setQuantityInput("", "0", entryOf({tea}), 0));
+        f.clock->advance(3000);
+        QCOMPARE(cart().menuItems.first().quantity, 0.0);
+        cart().addLineItems();
+        QCOMPARE(cart().items.size(), 1);
+        QVERIFY(cart().menuItems.isEmpty());
+    }
+
     // Editing line 4: it keeps its number, its server id and status and its own entry, its child
     // lines follow the typed quantity, add-ons added in the edit follow at the end.
     void editLineInPlace()

@@ -368,8 +368,18 @@ QCoro::Task<> OrdersController::addAllItems(OrderItems line, ProductVariantModel
 void OrdersController::addLineItems()
 {
     parentLineNumber = lineNumber;
-    items.append(menuItems);
-    items.append(menuAddons);
+    // A pending line taken down to 0 is no sale: it and its add-ons stay out, as an edit to 0 removes.
+    QList<std::optional<qint64>> dropped;
+    for (const OrderItems &line : std::as_const(menuItems)) {
+        if (line.quantity > 0)
+            items.append(line);
+        else
+            dropped.append(line.lineNumber);
+    }
+    for (const OrderItems &line : std::as_const(menuAddons)) {
+        if (!dropped.contains(line.parentLineNumber))
+            items.append(line);
+    }
     addSumaryOrder();
     goToIndex();
     clearAllChoosedItems();
