@@ -133,7 +133,8 @@ void OrdersController::repriceMenuLine(const OrderItems &line)
 {
     runDetached(
         [](QPointer<OrdersController> self, OrderItems line) -> QCoro::Task<> {
-            const std::optional<OrderItems> priced = co_await self->getMultiPrice(line);
+            const QString noReason;
+            const std::optional<OrderItems> priced = co_await self->getMultiPrice(line, noReason);
             Q_UNUSED(priced);
             if (self)
                 self->settleMenu();
@@ -158,7 +159,8 @@ QCoro::Task<> OrdersController::addCounter(Product entry)
     ++lineNumber;
     menuItems.append(line);
     const OrderItems first = menuItems.first();
-    const std::optional<OrderItems> priced = co_await getMultiPrice(first);
+    const QString noReason;
+    const std::optional<OrderItems> priced = co_await getMultiPrice(first, noReason);
     Q_UNUSED(priced);
     if (self)
         settleMenu();
@@ -200,7 +202,8 @@ QCoro::Task<> OrdersController::plusMenuItems(Product entry)
     }
     capLineDiscount(*line);
     const OrderItems toPrice = *line;
-    const std::optional<OrderItems> priced = co_await getMultiPrice(toPrice);
+    const QString noReason;
+    const std::optional<OrderItems> priced = co_await getMultiPrice(toPrice, noReason);
     Q_UNUSED(priced);
     if (!self)
         co_return;
@@ -223,7 +226,8 @@ QCoro::Task<> OrdersController::minusMenuItems()
         line->quantity = stepQuantity(line->quantity, -1);
         capLineDiscount(*line);
         const OrderItems toPrice = *line;
-        const std::optional<OrderItems> priced = co_await getMultiPrice(toPrice);
+        const QString noReason;
+        const std::optional<OrderItems> priced = co_await getMultiPrice(toPrice, noReason);
         Q_UNUSED(priced);
         if (!self)
             co_return;
@@ -357,7 +361,8 @@ QCoro::Task<> OrdersController::addAllItems(OrderItems line, ProductVariantModel
     if (!line.taxes.isEmpty())
         selectProductTax(Tax::fromJson(line.taxes.first().toJson()));
 
-    const std::optional<OrderItems> priced = co_await getMultiPrice(copy, QStringLiteral("variant"));
+    const QString reason = QStringLiteral("variant");
+    const std::optional<OrderItems> priced = co_await getMultiPrice(copy, reason);
     Q_UNUSED(priced);
     if (!self)
         co_return;
@@ -499,7 +504,8 @@ QCoro::Task<> OrdersController::setQuantityInput(QString text, QString previousT
         co_return;
     }
     quantityTimer = 0;
-    co_await setQuantity(*quantity, entry);
+    const double typed = *quantity;
+    co_await setQuantity(typed, entry);
 }
 
 QCoro::Task<> OrdersController::setQuantity(double quantity, Product entry)
@@ -517,7 +523,8 @@ QCoro::Task<> OrdersController::setQuantity(double quantity, Product entry)
         line->quantity = q;
         capLineDiscount(*line);
         const OrderItems toPrice = *line;
-        const std::optional<OrderItems> priced = co_await getMultiPrice(toPrice);
+        const QString noReason;
+        const std::optional<OrderItems> priced = co_await getMultiPrice(toPrice, noReason);
         Q_UNUSED(priced);
         if (!self)
             co_return;

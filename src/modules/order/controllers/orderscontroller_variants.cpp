@@ -235,7 +235,8 @@ QCoro::Task<> OrdersController::refillMenuLine(qint64 number, ProductVariantMode
     line->taxes = defaultTaxes(item);
     capLineDiscount(*line);
     const OrderItems toPrice = *line;
-    const std::optional<OrderItems> priced = co_await getMultiPrice(toPrice, QStringLiteral("variant"));
+    const QString reason = QStringLiteral("variant");
+    const std::optional<OrderItems> priced = co_await getMultiPrice(toPrice, reason);
     if (!self)
         co_return;
     if (priced) {
