@@ -443,7 +443,6 @@ private:
     // The price lookup for a pending line that nobody waits for, ending with the menu's figures.
     void repriceMenuLine(const OrderItems &line);
     void scheduleQuantityCommit(double quantity, const Product &entry);
-    void chooseMatchingItem();
     int m_quantityGeneration = 0;
 
 public:
