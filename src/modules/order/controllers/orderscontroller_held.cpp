@@ -381,6 +381,11 @@ QCoro::Task<> OrdersController::getDetailOrder(bool isTableFree, QString code, Q
         std::rethrow_exception(failure);
 }
 
+void OrdersController::startGetDetailOrder(bool isTableFree, const QString &tableCode, const QString &tableId)
+{
+    runDetached(getDetailOrder(isTableFree, tableCode, tableId), QStringLiteral("the table's open order"));
+}
+
 void OrdersController::setLoadingSummary(bool value)
 {
     isLoadingTableOrder = value;
