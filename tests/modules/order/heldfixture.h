@@ -37,6 +37,10 @@ public:
     }
     void clearChoosedCustomer() override { calls << QStringLiteral("clear customer"); }
     void setTypePayment(const QString &type) override { calls << QStringLiteral("pay type %1").arg(type); }
+    // Rows the animated summary list holds, by what it was told.
+    int summaryRows = 0;
+    void summaryInserted(int) override { ++summaryRows; }
+    void summaryRemoved(int) override { --summaryRows; }
 };
 
 namespace held {
