@@ -37,6 +37,10 @@ public:
     }
     void clearChoosedCustomer() override { calls << QStringLiteral("clear customer"); }
     void setTypePayment(const QString &type) override { calls << QStringLiteral("pay type %1").arg(type); }
+    // Rows the animated summary list holds, by what it was told.
+    int summaryRows = 0;
+    void summaryInserted(int) override { ++summaryRows; }
+    void summaryRemoved(int) override { --summaryRows; }
 };
 
 namespace held {
@@ -120,6 +124,7 @@ public:
         Lang::instance()->setLanguage(QStringLiteral("en"));
         Navigator::instance().addRoute(QStringLiteral("/home"), QUrl(QStringLiteral("qrc:/none.qml")));
         Navigator::instance().addRoute(QStringLiteral("/order"), QUrl(QStringLiteral("qrc:/none.qml")));
+        Navigator::instance().addRoute(QStringLiteral("/summary"), QUrl(QStringLiteral("qrc:/none.qml")));
         Navigator::instance().addRoute(OrdersController::paymentRoute, QUrl(QStringLiteral("qrc:/none.qml")));
         Navigator::instance().addRoute(QStringLiteral("/printer_create_view"), QUrl(QStringLiteral("qrc:/none.qml")));
         uploads.setReachability([]() -> QCoro::Task<bool> { co_return true; });
@@ -147,6 +152,7 @@ public:
         QSqlQuery(DBProvider::db().database()).exec(QStringLiteral("DELETE FROM orders"));
         QSqlQuery(DBProvider::db().database()).exec(QStringLiteral("DELETE FROM setting_printers"));
         Upload::setCalls(&uploads);
+        PlatformType::setWindowSize(QSizeF(1280, 800)); // a desktop window unless a test says otherwise
         Navigator::instance().reset();
         Navigator::instance().replace(QStringLiteral("/home"));
         Navigator::instance().go(QStringLiteral("/order"));

@@ -360,6 +360,7 @@ private slots:
         QCOMPARE(cart().parentLineNumber, 8);
         QCOMPARE(held::numbersOf(cart().items), (QStringList{"3:i2x1", "7:i1x1"}));
         QCOMPARE(held::numbersOf(cart().summaryItems), (QStringList{"3:i2x1", "7:i1x1"}));
+        QCOMPARE(f.neighbours.summaryRows, 2);
         QVERIFY(cart().editedOrder);
         QCOMPARE(cart().editedOrder->id, QStringLiteral("o1"));
         QVERIFY(f.neighbours.calls.contains("customer Sari"));

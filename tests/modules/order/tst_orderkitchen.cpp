@@ -358,6 +358,40 @@ private slots:
         waitTask(std::move(handOff));
     }
 
+    // In portrait the screen below the payment route goes too once it closes: always after the
+    // question, without it only for a call from the order summary.
+    void theRouteBackAfterPayment_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("phone, asked, no origin") << true << false << "" << "/order";
+        QTest::newRow("phone, not asked, from the summary") << true << true << "summary" << "/order";
+        QTest::newRow("phone, not asked, no origin") << true << true << "" << "/summary";
+        QTest::newRow("desktop, asked, from the summary") << false << false << "summary" << "/summary";
+    }
+    void theRouteBackAfterPayment()
+    {
+        QFETCH(bool, phone);
+        QFETCH(bool, held);
+        QFETCH(QString, from);
+        QFETCH(QString, top);
+        PlatformType::setOsOverride(phone ? Os::android : Os::linux);
+        PlatformType::setWindowSize(phone ? QSizeF(390, 844) : QSizeF(1280, 800));
+        Navigator::instance().go(QStringLiteral("/summary"));
+        cart().items = {held::line(1, "i1", 1, 100)};
+        if (held)
+            holdOrder({held::line(1, "i1", 1, 100)});
+        auto handOff = cart().confirmPayment("pay", from);
+        if (!held)
+            f.answerDialog(false);
+        QCOMPARE(Navigator::instance().currentName(), OrdersController::paymentRoute);
+        Navigator::instance().close();
+        waitTask(std::move(handOff));
+        QCOMPARE(Navigator::instance().currentName(), top);
+    }
+
     void setShowAdditionalPayFlips()
     {
         QVERIFY(cart().showAdditionalPay);

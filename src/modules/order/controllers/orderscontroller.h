@@ -472,6 +472,7 @@ public:
     // kept whole as the edited order. A failure is passed on after the flag is cleared.
     QCoro::Task<> getDetailOrder(bool isTableFree, QString tableCode, QString tableId);
     Q_INVOKABLE void setLoadingSummary(bool value);
+    Q_INVOKABLE void startGetDetailOrder(bool isTableFree, const QString &tableCode, const QString &tableId);
 
     // The cart line as a held order's line, and back (the product looked up in the local store).
     static LineItems toOrderLine(const OrderItems &line);
@@ -483,6 +484,8 @@ public:
     static bool isKitchenPrinter(const PrinterSetting &printer);
     // Whether the local store holds a kitchen printer; false also redraws "payment_section".
     QCoro::Task<bool> checkAvailablePrinter();
+    // The same answer at once, for the screens (the store is read on the spot).
+    Q_INVOKABLE bool hasKitchenPrinter();
     // The way to payment ("pay", "split_bill") or to the held order (any other type, "save"),
     // offering the kitchen ticket first. from: "summary" when the order summary calls.
     QCoro::Task<> confirmPayment(QString type, QString from = {});

@@ -307,10 +307,14 @@ QCoro::Task<> OrdersController::setParamsIntoValueTransaction(Order order)
     sortByLineNumber(items, false);
     // The engine claims the rewards again, so each comes back once.
     auto isReward = [](const OrderItems &l) { return !l.parentLineNumber && l.isReward; };
+    // The summary list was told of every row as the lines came in: it now loses the rewards
+    // (told once each, rather than told of every row a second time).
+    for (qsizetype i = summaryItems.size() - 1; i >= 0; --i) {
+        if (isReward(summaryItems[i]))
+            neighbours().summaryRemoved(int(i));
+    }
     summaryItems.removeIf(isReward);
     items.removeIf(isReward);
-    for (int i = 0; i < summaryItems.size(); ++i)
-        neighbours().summaryInserted(i);
 
     if (!order.dineInTables.isEmpty()) {
         const DineInTables &table = order.dineInTables.first();
@@ -379,6 +383,11 @@ QCoro::Task<> OrdersController::getDetailOrder(bool isTableFree, QString code, Q
     update({QStringLiteral("order_section")});
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void OrdersController::startGetDetailOrder(bool isTableFree, const QString &tableCode, const QString &tableId)
+{
+    runDetached(getDetailOrder(isTableFree, tableCode, tableId), QStringLiteral("the table's open order"));
 }
 
 void OrdersController::setLoadingSummary(bool value)

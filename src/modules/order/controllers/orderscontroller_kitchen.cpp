@@ -68,12 +68,18 @@ QList<PrinterSetting> OrdersController::kitchenPrinters() const
     return out;
 }
 
-QCoro::Task<bool> OrdersController::checkAvailablePrinter()
+bool OrdersController::hasKitchenPrinter()
 {
     const QList<PrinterSetting> stored = DBProvider::db().settingPrinterList();
     const bool found = std::any_of(stored.cbegin(), stored.cend(), &OrdersController::isKitchenPrinter);
     if (!found)
         update({QStringLiteral("payment_section")});
+    return found;
+}
+
+QCoro::Task<bool> OrdersController::checkAvailablePrinter()
+{
+    const bool found = hasKitchenPrinter();
     co_return found;
 }
 
