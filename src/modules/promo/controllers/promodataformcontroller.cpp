@@ -107,6 +107,7 @@ PromoDataFormController::PromoDataFormController(QObject *parent)
     , m_repository(std::make_shared<ProductDiscountRepository>())
     , m_outletsController(new OutletsController(this))
 {
+    connect(this, &PromoDataFormController::updated, this, &PromoDataFormController::textsChanged);
     m_dayOptions << allLabel();
     for (const QString &key : kDayKeys)
         m_dayOptions << Lang::t(key);
