@@ -123,7 +123,9 @@ PromoDataFormController &PromoDataFormController::to()
 void PromoDataFormController::initForm()
 {
     runDetached(getOutlets(), QStringLiteral("promotion form outlets"));
-    codeController = GFunction::generatePromoCode();
+    // An edited promotion keeps its own code, whether it is loaded yet or not.
+    if (m_promoId.isEmpty())
+        codeController = GFunction::generatePromoCode();
     emit updated();
 }
 

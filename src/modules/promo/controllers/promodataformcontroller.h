@@ -32,7 +32,8 @@ class ProductDiscountRepository;
 // fields show fieldErrors[key] beneath them. Keys: "name", "description", "quotaAllocation",
 // "quotaDayCycle", "startDate", "endDate", "startTime", "endTime", "discount", "minimumSales";
 // "requiredName.i", "requiredQty.i"; "bundleName.i", "bundleQty.i"; "rewardName.i",
-// "rewardQty.i", "rewardDiscount.i", "rewardMaxQty" (i the row).
+// "rewardQty.i", "rewardDiscount.i", "rewardMaxQty" (i the row); "requiredProducts" (a save of
+// a kind with groups found none; cleared when a bundle is added).
 class PromoDataFormController : public QObject
 {
     Q_OBJECT
@@ -101,7 +102,8 @@ public:
 
     // ---- state, loading and outlets
 
-    // Loads the outlets (not waited for) and puts a fresh promotion code into codeController.
+    // Loads the outlets (not waited for) and, for a new promotion, puts a fresh code into
+    // codeController.
     Q_INVOKABLE void initForm();
     // Every page of the outlets the user may open; a failure keeps the previous page and passes on.
     QCoro::Task<> getOutlets();
