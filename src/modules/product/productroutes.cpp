@@ -9,7 +9,7 @@
 #include "modules/product/productpicker.h"
 #include "modules/product/productsscreen.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
-#include "modules/standins/promodatacontroller.h"
+#include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/standins/orderscontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
