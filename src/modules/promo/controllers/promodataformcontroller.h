@@ -27,8 +27,8 @@ class ProductDiscountRepository;
 // Texts: each text field is a QString property named after its field ("nameController" holds the
 // name's text); the screens write it back (WRITE) on every edit. Row fields are string lists, one
 // entry per row, written through setRowText(family, index, text).
-// Checks: the three forms ("form", "required", "reward"; the bundle sheet validates as "required")
-// are checked here, not by the fields: fieldErrors maps a field key ("name", "discount",
+// Checks: the forms ("form", "required", "bundle", "reward") are checked here, not by the
+// fields: fieldErrors maps a field key ("name", "discount",
 // "requiredQty.0", "rewardDiscount.1", "bundleName.2" ...) to its message, empty or absent when
 // the field passes; the fields show fieldErrors[key] beneath them.
 class PromoDataFormController : public QObject
@@ -153,8 +153,9 @@ public:
     // what: "qty", "discount", "amount" (unit switched to money) or "rate" (switched to percent).
     Q_INVOKABLE void onChangeDiscountedProduct(int position, const QString &what, const QString &text);
     Q_INVOKABLE void onDeleteDiscountedProduct(int position);
-    // Checks one form ("form" for the kind, "required", "reward") and fills fieldErrors; true when
-    // it passes. The bundle sheet's rows are checked as "required" while the sheet is open.
+    // Checks one form and fills fieldErrors; true when it passes. "form": the main form of the kind;
+    // "required": the "by_quantity" rows; "bundle": the bundle sheet's rows; "reward": the reward
+    // rows and, when the reward is optional, the maximum quantity.
     Q_INVOKABLE bool validate(const QString &formKey, const QString &kind = QString());
 
     // ---- request body, save and delete
@@ -235,13 +236,27 @@ public:
 
 signals:
     void updated();
+    // A load of the outlets ended (a second getOutlets waits for the running one).
+    void outletsSettled();
 
 private:
     QCoro::Task<> savePromo(QString kind, bool edit);
     QStringList *rowFamily(const QString &family);
+    // Steps 3 to 13 of loading: the loaded promotion spread over the fields.
+    void fill(const ProductDiscount &promo);
+    void selectRequiredProduct(const ProductVariantModel &item, int index);
+    // Field checks of each form; each replaces the messages of its own fields.
+    void setErrors(const QString &prefix, const QVariantMap &errors);
+    bool validateMain(const QString &kind);
+    bool validateRequiredRows();
+    bool validateBundleRows();
+    bool validateRewardRows();
 
     std::shared_ptr<ProductDiscountRepository> m_repository;
     OutletsController *m_outletsController = nullptr;
+    // The outlet controller keeps only the latest of overlapping reads, so loads never overlap.
+    bool m_isLoadingOutlets = false;
+    bool m_outletsFailed = false;
 
     bool m_isSaving = false;
     bool m_isLoadingDetail = false;
@@ -275,6 +290,4 @@ private:
     bool m_isEditingBundle = false;
     int m_editedBundleIndex = 0;
     QVariantMap m_fieldErrors;
-    // Set once the server accepted a save: the form closes with its result whatever follows.
-    bool m_saveAccepted = false;
 };
