@@ -57,6 +57,8 @@ public:
             return false;
         Preferences::instance()->setString(QStringLiteral("currency"), QStringLiteral(R"({"code":"IDR","symbol":"Rp"})"));
         GFunction::cmpc()->getCurrency();
+        // The company's format is read on the next turn of the event loop, as after a sign-in.
+        QCoreApplication::processEvents();
         QSqlQuery(DBProvider::db().database()).exec(QStringLiteral("DELETE FROM product_catalogs"));
         m_messages.clear();
         return true;
@@ -74,6 +76,7 @@ public:
     Q_INVOKABLE void setFlag(const QString &key, bool on) const { Preferences::instance()->setBool(key, on); }
     Q_INVOKABLE QStringList messages() const { return m_messages; }
     Q_INVOKABLE QString tr(const QString &key) const { return Lang::t(key); }
+    Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(name.toUtf8().constData()); }
 
     // Catalogue entries in the local store: each {id, name, is_package, items: [{id, name, price}]}.
     Q_INVOKABLE void storeEntries(const QVariantList &entries) const

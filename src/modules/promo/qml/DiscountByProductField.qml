@@ -62,6 +62,7 @@ Column {
                 errorKey: "rewardName." + line.index
                 value: root.form.rewardNameControllers[line.index] || ""
                 readOnly: true
+                contentPadding: 10
                 suffixIcon: Component { Icon { name: "arrow_down"; color: Theme.darkText } }
                 onTapped: root.handleOpenProductSheet(line.index)
             }

@@ -16,6 +16,8 @@ InputFieldCustom {
     leftPadding: 0
     rightPadding: 0
     hintFontSize: 14
+    // Room for a message of two lines under a narrow field.
+    maxHeight: 130
     errorText: checkError !== "" ? checkError : (validateOnEdit && touched && text === "" ? Tr.t("field_required") : "")
     onChanged: touched = true
 

@@ -170,4 +170,160 @@ Item {
             compare(field(page, "nameField").errorText, Harness.tr("field_required"))
         }
     }
+
+    TestCase {
+        name: "PromoFormTour"
+        when: windowShown
+
+        readonly property var titles: ({ "-1": "Ketentuan Promo", "0": "Nama Promo", "2": "Lokasi Outlet",
+                                         "3": "Potongan Promo", "4": "Promo Quota", "5": "Promo Period",
+                                         "6": "Period Time" })
+        readonly property var formKeys: ["isPromoDataFormTourClosed", "isPromoDiscountListTourClosed"]
+        readonly property var allKeys: formKeys.concat(["isPromoTermAndCondTourClosed"])
+
+        function open(kind, flags) {
+            dialogs.clear()
+            verify(Harness.reset(root.outlets))
+            for (const key of (flags || []))
+                Harness.setFlag(key, true)
+            Harness.open(kind, "Promo")
+            const page = createTemporaryObject(formPage, root)
+            tryVerify(() => page.views !== null && Find.shown(page, "nameField") !== null)
+            return page
+        }
+        function shownOrder(page) {
+            tryVerify(() => page.tour.overlay.opened && !page.tour.busy)
+            compare(Find.named(page.tour.overlay, "tourTitle").text, titles[String(page.tour.currentOrder)])
+            return page.tour.currentOrder
+        }
+        function primary(page) { mouseClick(Find.named(page.tour.overlay, "tourButton")) }
+        function secondary(page) { mouseClick(Find.named(page.tour.overlay, "tourSecondaryButton")) }
+        function tapMask(page) { mouseClick(page.tour.overlay.contentItem, 5, 5) }
+        function storedKeys() { return allKeys.filter(k => Harness.hasFlag(k)) }
+        function maxY(page) { return page.views.scroller.contentHeight - page.views.scroller.height }
+
+        // The steps in order with the scroll before each (from the step before it); the terms
+        // step of "by_quantity" comes first and its mask leads on to the name step.
+        function test_walk_data() {
+            return [
+                { tag: "special", kind: "special", orders: [0, 2, 3, 4, 5, 6], scrolls: [0, 0, 400, 150, 0] },
+                { tag: "by_quantity", kind: "by_quantity", terms: true, orders: [0, 2, 3, 4, 5, 6], scrolls: [0, 0, 400, 150, 300] },
+                { tag: "by_product", kind: "by_product", orders: [0, 2, 4, 5, 6], scrolls: [0, 0, 150, 300] },
+            ]
+        }
+        function test_walk(data) {
+            const page = open(data.kind)
+            const scroller = page.views.scroller
+            if (data.terms) {
+                compare(shownOrder(page), -1)
+                compare(Find.named(page.tour.overlay, "tourSecondaryButton").visible, false)
+                tapMask(page)
+                // Moved on a moment later, not at once.
+                compare(page.tour.currentOrder, -1)
+                tryCompare(page.tour, "currentOrder", 0)
+            }
+            compare(shownOrder(page), data.orders[0])
+            for (let i = 1; i < data.orders.length; ++i) {
+                const before = scroller.contentY
+                verify(before + data.scrolls[i - 1] <= maxY(page), "room to scroll " + data.scrolls[i - 1])
+                primary(page)
+                if (data.scrolls[i - 1] > 0) {
+                    verify(page.tour.scrollAnimation.running)
+                    verify(!page.tour.overlay.opened)
+                }
+                compare(shownOrder(page), data.orders[i])
+                compare(scroller.contentY - before, data.scrolls[i - 1], "scroll before step " + data.orders[i])
+            }
+            compare(page.tour.scrollAnimation.duration, 200)
+            compare(page.tour.scrollAnimation.easing.type, Easing.InOutQuad)
+            compare(Find.named(page.tour.overlay, "tourButton").children[0].text, "Tutup & Mulai buat Promo")
+            verify(!Find.named(page.tour.overlay, "tourSecondaryButton").visible)
+            primary(page)
+            tryVerify(() => !page.tour.overlay.visible)
+            compare(storedKeys(), formKeys)
+        }
+
+        // Each close stores exactly its keys: the discount step's nothing, the terms step's only
+        // its own; the next visit starts again where nothing was stored.
+        function test_closeStores_data() {
+            return [
+                { tag: "name step", kind: "special", nexts: 0, stored: ["isPromoDataFormTourClosed", "isPromoDiscountListTourClosed"], again: false },
+                { tag: "outlets step", kind: "special", nexts: 1, stored: ["isPromoDataFormTourClosed", "isPromoDiscountListTourClosed"], again: false },
+                { tag: "discount step", kind: "special", nexts: 2, stored: [], again: true },
+                { tag: "quota step", kind: "special", nexts: 3, stored: ["isPromoDataFormTourClosed", "isPromoDiscountListTourClosed"], again: false },
+                { tag: "period step", kind: "special", nexts: 4, stored: ["isPromoDataFormTourClosed", "isPromoDiscountListTourClosed"], again: false },
+                { tag: "terms step", kind: "by_quantity", nexts: 0, terms: true, stored: ["isPromoTermAndCondTourClosed"], again: true },
+            ]
+        }
+        function test_closeStores(data) {
+            const page = open(data.kind)
+            shownOrder(page)
+            for (let i = 0; i < data.nexts; ++i) {
+                primary(page)
+                shownOrder(page)
+            }
+            if (data.terms)
+                primary(page)
+            else
+                secondary(page)
+            tryVerify(() => !page.tour.overlay.visible)
+            compare(storedKeys(), data.stored)
+            // Ended on this page: nothing starts it again.
+            page.tour.start()
+            wait(20)
+            verify(!page.tour.overlay.visible)
+
+            // The next visit of the same kind, on what was stored.
+            const stored = data.stored.slice()
+            page.destroy()
+            wait(0)
+            const next = open(data.kind, stored)
+            if (data.again) {
+                compare(shownOrder(next), data.terms ? -1 : 0)
+            } else {
+                wait(50)
+                verify(!next.tour.overlay.visible)
+            }
+        }
+
+        // The mask moves on 200 ms later and stores nothing; on the last step it ends the tour.
+        function test_maskTaps() {
+            const page = open("special")
+            compare(shownOrder(page), 0)
+            tapMask(page)
+            compare(page.tour.currentOrder, 0)
+            tryCompare(page.tour, "currentOrder", 2)
+            compare(shownOrder(page), 2)
+            for (const order of [3, 4, 5, 6]) {
+                primary(page)
+                compare(shownOrder(page), order)
+            }
+            tapMask(page)
+            tryVerify(() => !page.tour.overlay.visible)
+            compare(storedKeys(), [])
+        }
+
+        // The form tour closed before: no tour on "special"; on "by_quantity" the terms step
+        // scrolls the form down by 400 and opens, with the form's steps after it.
+        function test_termsAfterFormTour_data() {
+            return [
+                { tag: "special", kind: "special", first: null },
+                { tag: "by_quantity", kind: "by_quantity", first: -1 },
+            ]
+        }
+        function test_termsAfterFormTour(data) {
+            const page = open(data.kind, ["isPromoDataFormTourClosed"])
+            if (data.first === null) {
+                wait(50)
+                verify(!page.tour.overlay.visible)
+                return
+            }
+            compare(shownOrder(page), -1)
+            compare(page.views.scroller.contentY, 400)
+            compare(page.tour.orders(), [-1, 0, 2, 3, 4, 5, 6])
+            primary(page)
+            tryVerify(() => !page.tour.overlay.visible)
+            compare(storedKeys(), ["isPromoDataFormTourClosed", "isPromoTermAndCondTourClosed"])
+        }
+    }
 }
