@@ -12,7 +12,7 @@ Item {
 
     readonly property var ctl: PromoScreens.controller()
     // The kinds step's target.
-    readonly property Item specialRow: rows.itemAt(0)
+    property Item specialRow: null
     readonly property var kinds: [
         { title: "special_discount", description: "special_discount_desc", live: true },
         { title: "discount_by_qty", description: "discount_by_qty_desc", live: true },
@@ -28,6 +28,7 @@ Item {
         Repeater {
             id: rows
             model: root.kinds
+            onItemAdded: (index, item) => { if (index === 0) root.specialRow = item }
             Item {
                 id: row
                 required property var modelData

@@ -11,7 +11,7 @@ Popup {
     property var promo: ({})
     property string type: ""
     readonly property var form: PromoScreens.formController()
-    readonly property bool busy: form.isDeleting
+    readonly property bool busy: form ? form.isDeleting : false
 
     modal: true
     closePolicy: Popup.NoAutoClose
