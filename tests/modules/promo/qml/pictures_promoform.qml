@@ -81,10 +81,13 @@ Item {
 
             page = open("by_product", "Buy A free B")
             fill("by_product")
+            Find.shown(page, "discountByBundleField").handleChooseProduct()
+            tryVerify(() => dialogs.topDialog !== null && dialogs.topDialog.opened)
             form().onSelectProducts(0, { id: "k1", name: "Kopi Susu Panas", unit: { id: "u-pcs", name: "pcs" } })
             form().onChangeQtyRestrictedProducts(0, 2)
             form().setRowText("bundleQty", 0, "2")
             form().onSubmitRestrictedProduct()
+            tryVerify(() => dialogs.topDialog === null)
             form().onSelectDiscountedProduct(0, { id: "r1", name: "Roti Bakar Coklat", unit: { id: "u-pcs", name: "pcs" } })
             page.views.scroller.contentY = Find.shown(page, "discountByBundleField").mapToItem(page.views.scroller.contentItem, 0, 0).y - 40
             shot("promo-form-by_product")
