@@ -22,6 +22,7 @@ void registerProductRoutes(Navigator &navigator)
         return QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Product/") + QLatin1String(file));
     };
     ProductsController::attachDownloads();
+    ProductDiscountController::attachDownloads();
     // The screens share the registered products controller (one is registered when none is).
     navigator.addRoute(Routes::products, page("ProductsView.qml"), [](const QVariant &) {
         Container &c = Container::instance();

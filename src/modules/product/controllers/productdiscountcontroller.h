@@ -10,6 +10,8 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QSet>
+#include <QUrl>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -98,6 +100,8 @@ public:
     // Opens the dialog of every matched promotion and waits for it.
     QCoro::Task<> seeAllPromo();
     Q_INVOKABLE void selectPromo(const QString &id, const QString &type);
+    // The page of the dialog seeAllPromo opens (the order panels' dialog of matched promotions).
+    static void setActivePromoDialog(const QUrl &page);
     virtual QCoro::Task<> onChangeCategory();
 
     // For the panels: the operations above on the promotion at index of a list.
@@ -210,5 +214,6 @@ private:
     int m_bannerLive = 0;
     int m_bannerGeneration = 0;
     int m_checkingQuota = 0;
-    ProductDiscountRepository m_repository;
+    // Promotions whose unclaim is under way (their reward lines are being removed).
+    QSet<const ProductDiscount *> m_unclaiming;
 };

@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QJsonArray>
+#include <QCoroSignal>
 #include <QPointer>
 #include <stdexcept>
 
@@ -128,19 +129,31 @@ void PromoDataFormController::initForm()
 QCoro::Task<> PromoDataFormController::getOutlets()
 {
     QPointer<PromoDataFormController> self(this);
+    // The form opens its edit and its outlets together: the second caller takes the first's page.
+    if (m_isLoadingOutlets) {
+        co_await qCoro(this, &PromoDataFormController::outletsSettled);
+        if (self && m_outletsFailed)
+            throw std::runtime_error("the outlets could not be read");
+        co_return;
+    }
+    m_isLoadingOutlets = true;
+    m_outletsFailed = false;
     // Every page: "all" must send every outlet, and a promotion of all outlets must load as "all".
     QueryParam param;
     param.page = 1;
     param.perPage = 100;
     param.search = QString();
     Outlets all;
+    bool failed = false;
     for (;;) {
         OutletsController *outlets = m_outletsController;
         std::optional<Outlets> page = co_await outlets->get(param);
         if (!self)
             co_return;
-        if (!page)
-            throw std::runtime_error("the outlets could not be read");
+        if (!page) {
+            failed = true;
+            break;
+        }
         const bool empty = page->results.isEmpty();
         if (param.page == 1)
             all = std::move(*page);
@@ -150,8 +163,15 @@ QCoro::Task<> PromoDataFormController::getOutlets()
             break;
         ++param.page;
     }
-    m_outlets = std::move(all);
-    emit updated();
+    m_isLoadingOutlets = false;
+    m_outletsFailed = failed;
+    if (!failed) {
+        m_outlets = std::move(all);
+        emit updated();
+    }
+    emit outletsSettled();
+    if (failed)
+        throw std::runtime_error("the outlets could not be read");
 }
 
 QCoro::Task<> PromoDataFormController::initEditForm(QString promoId)

@@ -236,6 +236,8 @@ public:
 
 signals:
     void updated();
+    // A load of the outlets ended (a second getOutlets waits for the running one).
+    void outletsSettled();
 
 private:
     QCoro::Task<> savePromo(QString kind, bool edit);
@@ -252,6 +254,9 @@ private:
 
     std::shared_ptr<ProductDiscountRepository> m_repository;
     OutletsController *m_outletsController = nullptr;
+    // The outlet controller keeps only the latest of overlapping reads, so loads never overlap.
+    bool m_isLoadingOutlets = false;
+    bool m_outletsFailed = false;
 
     bool m_isSaving = false;
     bool m_isLoadingDetail = false;
