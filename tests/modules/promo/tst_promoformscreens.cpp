@@ -9,7 +9,7 @@
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
-#include "modules/promo/controllers/promodataformcontroller.h"
+#include "modules/promo/promoroutes.h"
 #include "records/product/product.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/bridges.h"
@@ -73,7 +73,6 @@ public:
     Q_INVOKABLE QStringList stack() const { return Navigator::instance().stackNames(); }
     Q_INVOKABLE bool flag(const QString &key) const { return Preferences::instance()->getBool(key); }
     Q_INVOKABLE bool hasFlag(const QString &key) const { return Preferences::instance()->contains(key); }
-    Q_INVOKABLE void setFlag(const QString &key, bool on) const { Preferences::instance()->setBool(key, on); }
     Q_INVOKABLE QStringList messages() const { return m_messages; }
     Q_INVOKABLE QString tr(const QString &key) const { return Lang::t(key); }
     Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(name.toUtf8().constData()); }
@@ -127,10 +126,7 @@ public slots:
         Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
         DBProvider::setDatabaseFolder(m_dir.path());
         Lang::instance()->setLanguage(QStringLiteral("en"));
-        // The list screen's route, with what it registers.
-        Navigator::instance().addRoute(QStringLiteral("/promo_data_form_view"),
-                                       QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Promo/PromoDataFormView.qml")),
-                                       [](const QVariant &) { PromoDataFormController::to(); });
+        registerPromoRoutes(Navigator::instance());
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {

@@ -10,7 +10,7 @@ import NeltoPos.Promo
 Popup {
     id: sheet
     objectName: "bundleSheet"
-    property var form: PromoFormScreens.formController()
+    property var form: PromoScreens.formController()
     readonly property var rows: form.bundleProducts
     readonly property var nameControllers: form.bundleNameControllers
     readonly property var qtyControllers: form.bundleQtyControllers

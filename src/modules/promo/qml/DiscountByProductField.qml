@@ -9,7 +9,7 @@ import NeltoPos.Promo
 Column {
     id: root
     objectName: "discountByProductField"
-    property var form: PromoFormScreens.formController()
+    property var form: PromoScreens.formController()
     readonly property var rows: form.rewardProducts
     readonly property int rowCount: form.rewardNameControllers.length
 

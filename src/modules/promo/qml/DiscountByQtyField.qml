@@ -8,7 +8,7 @@ import NeltoPos.Promo
 Column {
     id: root
     objectName: "discountByQtyField"
-    property var form: PromoFormScreens.formController()
+    property var form: PromoScreens.formController()
     // The page's tour and the stored tour flags as the promotion screens' controller holds them.
     property var tour: null
     property bool formTourClosed: false

@@ -16,9 +16,12 @@ Rectangle {
     property string title: ""
     property date openedAt: new Date()
     property var tour: null
-    readonly property var form: PromoFormScreens.formController()
+    readonly property var form: PromoScreens.formController()
     // The stored tour flags and the name step's order, as the promotion screens' controller holds them.
-    readonly property var tourState: PromoFormScreens.tourState()
+    readonly property var promoData: PromoScreens.controller()
+    readonly property var tourState: ({ formTourClosed: promoData.isPromoDataFormTourClosed === true,
+                                        termTourClosed: promoData.isPromoTermAndCondTourClosed === true,
+                                        formTourOrder: promoData.promoFormTourOrder })
     readonly property alias scroller: scroll
     readonly property alias startDatePicker: startDatePicker
     readonly property alias endDatePicker: endDatePicker

@@ -23,12 +23,12 @@ Item {
         name: "PromoFormPictures"
         when: windowShown
 
-        function form() { return PromoFormScreens.formController() }
+        function form() { return PromoScreens.formController() }
         function open(kind, title) {
             dialogs.clear()
             verify(Harness.reset(root.outlets))
-            Harness.setFlag("isPromoDataFormTourClosed", true)
-            Harness.setFlag("isPromoTermAndCondTourClosed", true)
+            PromoScreens.controller().isPromoDataFormTourClosed = true
+            PromoScreens.controller().isPromoTermAndCondTourClosed = true
             Harness.storeEntries([
                 { id: "e1", name: "Kopi Susu", items: [{ id: "k1", name: "Kopi Susu Panas", price: 18000 },
                                                        { id: "k2", name: "Kopi Susu Dingin", price: 20000 },

@@ -15,13 +15,19 @@ Item {
                                     { id: "o3", name: "Cabang Barat" }, { id: "o4", name: "Gudang" }]
 
     Component { id: formPage; PromoDataFormView { anchors.fill: parent } }
+    // What the list copies into the screens' controller from the stored flags before it opens the form.
+    function copyFlags(keys) {
+        const c = PromoScreens.controller()
+        for (const key of keys)
+            c[key] = true
+    }
     DialogHost { id: dialogs }
 
     TestCase {
         name: "PromoFormScreen"
         when: windowShown
 
-        function form() { return PromoFormScreens.formController() }
+        function form() { return PromoScreens.formController() }
         function open(kind, title) {
             dialogs.clear()
             verify(Harness.reset(root.outlets))
@@ -34,8 +40,7 @@ Item {
         // A form whose tour was closed before, so no step covers the fields.
         function openQuiet(kind) {
             verify(Harness.reset(root.outlets))
-            Harness.setFlag("isPromoDataFormTourClosed", true)
-            Harness.setFlag("isPromoTermAndCondTourClosed", true)
+            root.copyFlags(["isPromoDataFormTourClosed", "isPromoTermAndCondTourClosed"])
             Harness.open(kind, "Special Discount")
             const page = createTemporaryObject(formPage, root)
             tryVerify(() => page.views !== null && Find.shown(page, "nameField") !== null)
@@ -184,8 +189,7 @@ Item {
         function open(kind, flags) {
             dialogs.clear()
             verify(Harness.reset(root.outlets))
-            for (const key of (flags || []))
-                Harness.setFlag(key, true)
+            root.copyFlags(flags || [])
             Harness.open(kind, "Promo")
             const page = createTemporaryObject(formPage, root)
             tryVerify(() => page.views !== null && Find.shown(page, "nameField") !== null)
@@ -323,7 +327,7 @@ Item {
             compare(page.tour.orders(), [-1, 0, 2, 3, 4, 5, 6])
             primary(page)
             tryVerify(() => !page.tour.overlay.visible)
-            compare(storedKeys(), ["isPromoDataFormTourClosed", "isPromoTermAndCondTourClosed"])
+            compare(storedKeys(), ["isPromoTermAndCondTourClosed"])
         }
     }
 }

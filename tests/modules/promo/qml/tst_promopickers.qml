@@ -27,7 +27,7 @@ Item {
         name: "BundleSheet"
         when: windowShown
 
-        function form() { return PromoFormScreens.formController() }
+        function form() { return PromoScreens.formController() }
         // The "by_product" form's route with the sheet opened over it.
         function openSheet(groups) {
             dialogs.clear()
