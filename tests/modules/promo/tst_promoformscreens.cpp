@@ -41,9 +41,9 @@ public:
         });
     }
 
-    // A fresh office holding these outlets ([{id, name}]), signed in; an empty route stack and
-    // container, no tour flag stored, an empty catalogue.
-    Q_INVOKABLE bool reset(const QVariantList &outlets)
+    // A fresh office holding these outlets ([{id, name}]) and promotions, signed in; an empty
+    // route stack and container, no tour flag stored, an empty catalogue.
+    Q_INVOKABLE bool reset(const QVariantList &outlets, const QVariantList &promos = {})
     {
         Navigator::instance().reset();
         Container::instance().reset();
@@ -53,7 +53,7 @@ public:
             outlet.insert(QStringLiteral("is_active"), true);
             departments.append(outlet);
         }
-        if (!m_office.start(QJsonObject{{"departments", departments}}))
+        if (!m_office.start(QJsonObject{{"departments", departments}, {"promos", QJsonArray::fromVariantList(promos)}}))
             return false;
         Preferences::instance()->setString(QStringLiteral("currency"), QStringLiteral(R"({"code":"IDR","symbol":"Rp"})"));
         GFunction::cmpc()->getCurrency();
@@ -63,7 +63,20 @@ public:
         m_messages.clear();
         return true;
     }
-    Q_INVOKABLE QObject *office() const { return m_office.get(); }
+    // The next promotion request of the method is answered only after ms.
+    Q_INVOKABLE void holdNext(const QString &method, int ms)
+    {
+        Fault hold;
+        hold.delayMs = ms;
+        m_office->addFault(method, QStringLiteral("/promos.*"), hold);
+    }
+    Q_INVOKABLE int requests(const QString &method, const QString &pathPrefix) const
+    {
+        int n = 0;
+        for (const LoggedRequest &r : m_office->requests())
+            n += r.method == method && r.path.startsWith(pathPrefix) ? 1 : 0;
+        return n;
+    }
     // Opens the form as the list does, its registrations first (the page is built by the test).
     Q_INVOKABLE void open(const QString &kind, const QString &title)
     {
