@@ -89,6 +89,13 @@ public:
     Q_INVOKABLE QStringList messages() const { return m_messages; }
     Q_INVOKABLE QString tr(const QString &key) const { return Lang::t(key); }
     Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(name.toUtf8().constData()); }
+    // The device the layouts follow (the pictures at each size).
+    Q_INVOKABLE void setDevice(double width, double height, bool desktop) const
+    {
+        Device::instance()->setDesktopSystem(desktop);
+        Device::instance()->setOs(desktop ? QStringLiteral("linux") : QStringLiteral("android"));
+        Device::instance()->setWindowSize(width, height);
+    }
 
     // Catalogue entries in the local store: each {id, name, is_package, items: [{id, name, price}]}.
     Q_INVOKABLE void storeEntries(const QVariantList &entries) const

@@ -357,8 +357,8 @@ Rectangle {
                     columns: 2
                     columnSpacing: 12
                     rowSpacing: 6
-                    CustomText { text: Tr.t("promo_date_start"); size: 14; color: Theme.secondaryText }
-                    CustomText { text: Tr.t("promo_date_end"); size: 14; color: Theme.secondaryText }
+                    CustomText { Layout.fillWidth: true; Layout.preferredWidth: 1; text: Tr.t("promo_date_start"); size: 14; color: Theme.secondaryText }
+                    CustomText { Layout.fillWidth: true; Layout.preferredWidth: 1; text: Tr.t("promo_date_end"); size: 14; color: Theme.secondaryText }
                     PromoInput {
                         objectName: "startDateField"
                         Layout.fillWidth: true
@@ -383,8 +383,8 @@ Rectangle {
                         suffixIcon: Component { Icon { name: "calendar"; color: Theme.darkText } }
                         onTapped: views.openEndDate()
                     }
-                    CustomText { text: Tr.t("promo_time_start"); size: 14; color: Theme.secondaryText }
-                    CustomText { text: Tr.t("promo_time_end"); size: 14; color: Theme.secondaryText }
+                    CustomText { Layout.fillWidth: true; Layout.preferredWidth: 1; text: Tr.t("promo_time_start"); size: 14; color: Theme.secondaryText }
+                    CustomText { Layout.fillWidth: true; Layout.preferredWidth: 1; text: Tr.t("promo_time_end"); size: 14; color: Theme.secondaryText }
                     PromoInput {
                         objectName: "startTimeField"
                         Layout.fillWidth: true

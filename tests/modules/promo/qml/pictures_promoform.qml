@@ -65,6 +65,7 @@ Item {
         }
 
         function test_pictures() {
+            Harness.setDevice(root.width, root.height, Harness.env("PROMO_PICTURE_DESKTOP") === "1")
             let page = open("special", "Special Discount")
             fill("special")
             shot("promo-form-special")
@@ -75,6 +76,7 @@ Item {
             form().onSelect("product", { id: "k1", name: "Kopi Susu Panas", unit: { id: "u-pcs", name: "pcs" } }, 0)
             form().setRowText("requiredQty", 0, "2")
             form().onChangeQtyRestrictedProducts(0, 2, "by_quantity")
+            form().validate("required")
             page.views.scroller.contentY = Find.shown(page, "discountByQtyField").mapToItem(page.views.scroller.contentItem, 0, 0).y - 140
             shot("promo-form-by_quantity")
             page.destroy(); wait(0)
