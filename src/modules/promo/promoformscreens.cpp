@@ -5,8 +5,10 @@
 #include "core/logging.h"
 #include "core/preferences.h"
 #include "modules/product/controllers/productscontroller.h"
+#include "modules/promo/controllers/promodatacontroller.h"
 #include "modules/promo/controllers/promodataformcontroller.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 
 namespace {
@@ -20,18 +22,19 @@ QString removed(QString text, const QString &chars)
 
 QCoro::Task<> saveThenReload(QString kind)
 {
-    PromoDataFormController &form = PromoDataFormController::to();
+    QPointer<PromoDataFormController> form(&PromoDataFormController::to());
     try {
-        if (form.promoId().isEmpty())
-            co_await form.onCreatePromo(kind);
+        if (form->promoId().isEmpty())
+            co_await form->onCreatePromo(kind);
         else
-            co_await form.onEditPromo(kind);
+            co_await form->onEditPromo(kind);
     } catch (const std::exception &e) {
         // The controller has told the user; the list is read again all the same.
         qCWarning(lcApp).noquote() << "promotion save:" << e.what();
     } catch (...) {
         qCWarning(lcApp) << "promotion save failed";
     }
+    PromoDataController::to()->startGetAPI(kind);
     co_return;
 }
 
@@ -40,13 +43,6 @@ QCoro::Task<> saveThenReload(QString kind)
 PromoFormScreens::PromoFormScreens(QObject *parent)
     : QObject(parent)
 {
-}
-
-PromoDataFormController *PromoFormScreens::formController() const
-{
-    PromoDataFormController *c = &PromoDataFormController::to();
-    QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
-    return c;
 }
 
 void PromoFormScreens::save(const QString &kind) const
@@ -122,10 +118,3 @@ bool PromoFormScreens::flag(const QString &key) const
     return Preferences::instance()->getBool(key);
 }
 
-QVariantMap PromoFormScreens::tourState() const
-{
-    const Preferences *prefs = Preferences::instance();
-    return {{QStringLiteral("formTourClosed"), prefs->getBool(QStringLiteral("isPromoDataFormTourClosed"))},
-            {QStringLiteral("termTourClosed"), prefs->getBool(QStringLiteral("isPromoTermAndCondTourClosed"))},
-            {QStringLiteral("formTourOrder"), 0}};
-}

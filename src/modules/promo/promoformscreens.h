@@ -3,15 +3,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include "modules/product/controllers/productscontroller.h"
 #include "modules/promo/controllers/promodataformcontroller.h"
 
-// The promotion form screens' rules and what they reach outside QML: the shared controllers
-// (registered when none is), the typed-number formats of the fields, the date pickers' bounds and
-// the tour flags stored in the preferences.
+// The promotion form screens' rules and what they reach outside QML: the product list (registered
+// when none is), the save with the list's reload after it, the typed-number formats of the fields
+// and the tour flags stored in the preferences.
 class PromoFormScreens : public QObject
 {
     Q_OBJECT
@@ -20,8 +19,6 @@ class PromoFormScreens : public QObject
 public:
     explicit PromoFormScreens(QObject *parent = nullptr);
 
-    // The form's controller, shared with the promotion list; registered now when none is.
-    Q_INVOKABLE PromoDataFormController *formController() const;
     // The product sheet's list; registered now when no screen holds one.
     Q_INVOKABLE ProductsController *productsController() const;
     // The form's Save: an edit when the form holds a promotion, else a create; ignored while one
@@ -41,9 +38,6 @@ public:
     // Whether the text reads as a whole number once its grouping points are removed.
     Q_INVOKABLE bool isWholeNumber(const QString &text) const;
 
-    // The form tour's state as the promotion screens hold it: {formTourClosed, termTourClosed,
-    // formTourOrder}.
-    Q_INVOKABLE QVariantMap tourState() const;
     // Stores true under each key (the tour's closing buttons).
     Q_INVOKABLE void storeFlags(const QStringList &keys) const;
     Q_INVOKABLE bool flag(const QString &key) const;

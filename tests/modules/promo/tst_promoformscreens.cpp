@@ -9,7 +9,7 @@
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
-#include "modules/promo/controllers/promodataformcontroller.h"
+#include "modules/promo/promoroutes.h"
 #include "records/product/product.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/bridges.h"
@@ -41,9 +41,9 @@ public:
         });
     }
 
-    // A fresh office holding these outlets ([{id, name}]), signed in; an empty route stack and
-    // container, no tour flag stored, an empty catalogue.
-    Q_INVOKABLE bool reset(const QVariantList &outlets)
+    // A fresh office holding these outlets ([{id, name}]) and promotions, signed in; an empty
+    // route stack and container, no tour flag stored, an empty catalogue.
+    Q_INVOKABLE bool reset(const QVariantList &outlets, const QVariantList &promos = {})
     {
         Navigator::instance().reset();
         Container::instance().reset();
@@ -53,7 +53,7 @@ public:
             outlet.insert(QStringLiteral("is_active"), true);
             departments.append(outlet);
         }
-        if (!m_office.start(QJsonObject{{"departments", departments}}))
+        if (!m_office.start(QJsonObject{{"departments", departments}, {"promos", QJsonArray::fromVariantList(promos)}}))
             return false;
         Preferences::instance()->setString(QStringLiteral("currency"), QStringLiteral(R"({"code":"IDR","symbol":"Rp"})"));
         GFunction::cmpc()->getCurrency();
@@ -63,7 +63,20 @@ public:
         m_messages.clear();
         return true;
     }
-    Q_INVOKABLE QObject *office() const { return m_office.get(); }
+    // The next promotion request of the method is answered only after ms.
+    Q_INVOKABLE void holdNext(const QString &method, int ms)
+    {
+        Fault hold;
+        hold.delayMs = ms;
+        m_office->addFault(method, QStringLiteral("/promos.*"), hold);
+    }
+    Q_INVOKABLE int requests(const QString &method, const QString &pathPrefix) const
+    {
+        int n = 0;
+        for (const LoggedRequest &r : m_office->requests())
+            n += r.method == method && r.path.startsWith(pathPrefix) ? 1 : 0;
+        return n;
+    }
     // Opens the form as the list does, its registrations first (the page is built by the test).
     Q_INVOKABLE void open(const QString &kind, const QString &title)
     {
@@ -73,10 +86,16 @@ public:
     Q_INVOKABLE QStringList stack() const { return Navigator::instance().stackNames(); }
     Q_INVOKABLE bool flag(const QString &key) const { return Preferences::instance()->getBool(key); }
     Q_INVOKABLE bool hasFlag(const QString &key) const { return Preferences::instance()->contains(key); }
-    Q_INVOKABLE void setFlag(const QString &key, bool on) const { Preferences::instance()->setBool(key, on); }
     Q_INVOKABLE QStringList messages() const { return m_messages; }
     Q_INVOKABLE QString tr(const QString &key) const { return Lang::t(key); }
     Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(name.toUtf8().constData()); }
+    // The device the layouts follow (the pictures at each size).
+    Q_INVOKABLE void setDevice(double width, double height, bool desktop) const
+    {
+        Device::instance()->setDesktopSystem(desktop);
+        Device::instance()->setOs(desktop ? QStringLiteral("linux") : QStringLiteral("android"));
+        Device::instance()->setWindowSize(width, height);
+    }
 
     // Catalogue entries in the local store: each {id, name, is_package, items: [{id, name, price}]}.
     Q_INVOKABLE void storeEntries(const QVariantList &entries) const
@@ -127,10 +146,7 @@ public slots:
         Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
         DBProvider::setDatabaseFolder(m_dir.path());
         Lang::instance()->setLanguage(QStringLiteral("en"));
-        // The list screen's route, with what it registers.
-        Navigator::instance().addRoute(QStringLiteral("/promo_data_form_view"),
-                                       QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Promo/PromoDataFormView.qml")),
-                                       [](const QVariant &) { PromoDataFormController::to(); });
+        registerPromoRoutes(Navigator::instance());
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {

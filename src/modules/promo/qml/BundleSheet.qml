@@ -10,7 +10,7 @@ import NeltoPos.Promo
 Popup {
     id: sheet
     objectName: "bundleSheet"
-    property var form: PromoFormScreens.formController()
+    property var form: PromoScreens.formController()
     readonly property var rows: form.bundleProducts
     readonly property var nameControllers: form.bundleNameControllers
     readonly property var qtyControllers: form.bundleQtyControllers
@@ -46,11 +46,14 @@ Popup {
         else if (opened)
             close()
     }
+    // The product sheet open for a row, if any.
+    property var openPicker: null
     function handleOpenProductSheet(row) {
-        const picker = productSheet.createObject(sheet.contentItem, {
-            onChoose: (item) => { sheet.form.onSelectProducts(row, item); sheet.form.validate("bundle") }
-        })
-        picker.closed.connect(() => picker.destroy())
+        // Beside this sheet in the window's overlay, so it takes the taps above it.
+        const picker = productSheet.createObject(sheet.parent)
+        picker.picked.connect((item) => { sheet.form.onSelectProducts(row, item); sheet.form.validate("bundle") })
+        openPicker = picker
+        picker.closed.connect(() => { if (openPicker === picker) openPicker = null; picker.destroy() })
         picker.open()
     }
     function handleDeleteProduct(row) { form.onDeleteBundleProduct(row) }

@@ -6,7 +6,7 @@ import NeltoPos.Promo
 Column {
     id: root
     objectName: "discountByAmountField"
-    property var form: PromoFormScreens.formController()
+    property var form: PromoScreens.formController()
 
     spacing: 8
     CustomText { text: Tr.t("promo_tnc"); weight: Font.Bold; size: 16; color: Theme.darkText }

@@ -8,7 +8,7 @@ import NeltoPos.Promo
 Column {
     id: root
     objectName: "discountByBundleField"
-    property var form: PromoFormScreens.formController()
+    property var form: PromoScreens.formController()
     readonly property var groups: form.requiredProducts
     readonly property string errorText: form.fieldErrors ? (form.fieldErrors["requiredProducts"] || "") : ""
     readonly property string bundleSheetPage: "qrc:/qt/qml/NeltoPos/Promo/BundleSheet.qml"

@@ -9,15 +9,19 @@ import NeltoPos.Promo
 Column {
     id: root
     objectName: "discountByProductField"
-    property var form: PromoFormScreens.formController()
+    property var form: PromoScreens.formController()
     readonly property var rows: form.rewardProducts
     readonly property int rowCount: form.rewardNameControllers.length
 
     spacing: 8
 
+    // The product sheet open for a row, if any.
+    property var openPicker: null
     function handleOpenProductSheet(row) {
-        const sheet = productSheet.createObject(root, { onChoose: (item) => root.form.onSelectDiscountedProduct(row, item) })
-        sheet.closed.connect(() => sheet.destroy())
+        const sheet = productSheet.createObject(root)
+        sheet.picked.connect((item) => root.form.onSelectDiscountedProduct(row, item))
+        openPicker = sheet
+        sheet.closed.connect(() => { if (openPicker === sheet) openPicker = null; sheet.destroy() })
         sheet.open()
     }
     function isAmount(row) { return rows[row] !== undefined && rows[row].discountType === "amount" }

@@ -8,7 +8,7 @@ import NeltoPos.Promo
 Column {
     id: root
     objectName: "discountByQtyField"
-    property var form: PromoFormScreens.formController()
+    property var form: PromoScreens.formController()
     // The page's tour and the stored tour flags as the promotion screens' controller holds them.
     property var tour: null
     property bool formTourClosed: false
@@ -19,9 +19,13 @@ Column {
 
     spacing: 8
 
+    // The product sheet open for a row, if any.
+    property var openPicker: null
     function handleOpenProductSheet(row) {
-        const sheet = productSheet.createObject(root, { onChoose: (item) => root.form.onSelect("product", item, row) })
-        sheet.closed.connect(() => sheet.destroy())
+        const sheet = productSheet.createObject(root)
+        sheet.picked.connect((item) => root.form.onSelect("product", item, row))
+        openPicker = sheet
+        sheet.closed.connect(() => { if (openPicker === sheet) openPicker = null; sheet.destroy() })
         sheet.open()
     }
     function changeQty(row, text) {

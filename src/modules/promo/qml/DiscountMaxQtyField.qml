@@ -8,7 +8,7 @@ import NeltoPos.Promo
 Column {
     id: root
     objectName: "discountMaxQtyField"
-    property var form: PromoFormScreens.formController()
+    property var form: PromoScreens.formController()
     property bool checked: false
     Component.onCompleted: checked = form.isMaxQtyEnabled
 

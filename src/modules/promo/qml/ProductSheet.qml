@@ -4,13 +4,13 @@ import NeltoPos.Ui
 import NeltoPos.Promo
 
 // Picks one sellable item from the local catalogue: one block per catalogue entry with a row per
-// item, searched and paged ten at a time by the shared product list. A tapped row goes to
-// `onChoose` and closes this sheet only.
+// item, searched and paged ten at a time by the shared product list. A tapped row closes this
+// sheet only and hands its item to the opener (picked).
 DraggableSheet {
     id: sheet
     objectName: "productSheet"
-    // function(item) with the chosen item's map.
-    property var onChoose: null
+    // The chosen item's map, after the sheet closed.
+    signal picked(var item)
     readonly property var ctl: PromoFormScreens.productsController()
     // Moves on every change of the list, so rows read their entry again.
     property int revision: 0
@@ -41,10 +41,8 @@ DraggableSheet {
             ctl.startLoadMoreLocal()
     }
     function choose(item) {
-        const handler = onChoose
         close()
-        if (typeof handler === "function")
-            handler(item)
+        picked(item)
     }
 
     Component.onCompleted: reload()
@@ -77,11 +75,12 @@ DraggableSheet {
                                                  && sheet.ctl.imageCondition(block.entry)
                 width: parent ? parent.width : 0
                 Repeater {
-                    model: block.entry.products || []
+                    // By count, so a reload keeps the rows (and a tap lands on the row shown).
+                    model: (block.entry.products || []).length
                     Rectangle {
                         id: row
-                        required property var modelData
                         required property int index
+                        readonly property var modelData: (block.entry.products || [])[index] || ({})
                         objectName: "productSheetRow " + (modelData.name || "")
                         width: block.width
                         height: 64
@@ -145,7 +144,7 @@ DraggableSheet {
                                 size: 13
                             }
                         }
-                        MouseArea { id: tap; anchors.fill: parent; onClicked: sheet.choose(row.modelData) }
+                        MouseArea { id: tap; objectName: "productSheetTap"; anchors.fill: parent; onClicked: sheet.choose(row.modelData) }
                         Rectangle { anchors.bottom: parent.bottom; x: 16; width: parent.width - 32; height: 1; color: Theme.lightGrey }
                     }
                 }

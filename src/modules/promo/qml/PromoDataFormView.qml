@@ -16,7 +16,7 @@ Rectangle {
     property bool ready: false
     // The moment the screen was opened: it bounds the start-date picker.
     readonly property date openedAt: new Date()
-    readonly property var form: PromoFormScreens.formController()
+    readonly property var form: PromoScreens.formController()
     readonly property alias tour: tour
     readonly property Item views: content.item
 

@@ -16,9 +16,12 @@ Rectangle {
     property string title: ""
     property date openedAt: new Date()
     property var tour: null
-    readonly property var form: PromoFormScreens.formController()
+    readonly property var form: PromoScreens.formController()
     // The stored tour flags and the name step's order, as the promotion screens' controller holds them.
-    readonly property var tourState: PromoFormScreens.tourState()
+    readonly property var promoData: PromoScreens.controller()
+    readonly property var tourState: ({ formTourClosed: promoData.isPromoDataFormTourClosed === true,
+                                        termTourClosed: promoData.isPromoTermAndCondTourClosed === true,
+                                        formTourOrder: promoData.promoFormTourOrder })
     readonly property alias scroller: scroll
     readonly property alias startDatePicker: startDatePicker
     readonly property alias endDatePicker: endDatePicker
@@ -354,8 +357,8 @@ Rectangle {
                     columns: 2
                     columnSpacing: 12
                     rowSpacing: 6
-                    CustomText { text: Tr.t("promo_date_start"); size: 14; color: Theme.secondaryText }
-                    CustomText { text: Tr.t("promo_date_end"); size: 14; color: Theme.secondaryText }
+                    CustomText { Layout.fillWidth: true; Layout.preferredWidth: 1; text: Tr.t("promo_date_start"); size: 14; color: Theme.secondaryText }
+                    CustomText { Layout.fillWidth: true; Layout.preferredWidth: 1; text: Tr.t("promo_date_end"); size: 14; color: Theme.secondaryText }
                     PromoInput {
                         objectName: "startDateField"
                         Layout.fillWidth: true
@@ -380,8 +383,8 @@ Rectangle {
                         suffixIcon: Component { Icon { name: "calendar"; color: Theme.darkText } }
                         onTapped: views.openEndDate()
                     }
-                    CustomText { text: Tr.t("promo_time_start"); size: 14; color: Theme.secondaryText }
-                    CustomText { text: Tr.t("promo_time_end"); size: 14; color: Theme.secondaryText }
+                    CustomText { Layout.fillWidth: true; Layout.preferredWidth: 1; text: Tr.t("promo_time_start"); size: 14; color: Theme.secondaryText }
+                    CustomText { Layout.fillWidth: true; Layout.preferredWidth: 1; text: Tr.t("promo_time_end"); size: 14; color: Theme.secondaryText }
                     PromoInput {
                         objectName: "startTimeField"
                         Layout.fillWidth: true

@@ -8,7 +8,7 @@ import NeltoPos.Promo
 Column {
     id: root
     objectName: "specialDiscountFormField"
-    property var form: PromoFormScreens.formController()
+    property var form: PromoScreens.formController()
     // The form that marks the block as a step of its tour.
     property var formView: null
     Component.onCompleted: if (formView) formView.registerStep(3, root)

@@ -23,12 +23,12 @@ Item {
         name: "PromoFormPictures"
         when: windowShown
 
-        function form() { return PromoFormScreens.formController() }
+        function form() { return PromoScreens.formController() }
         function open(kind, title) {
             dialogs.clear()
             verify(Harness.reset(root.outlets))
-            Harness.setFlag("isPromoDataFormTourClosed", true)
-            Harness.setFlag("isPromoTermAndCondTourClosed", true)
+            PromoScreens.controller().isPromoDataFormTourClosed = true
+            PromoScreens.controller().isPromoTermAndCondTourClosed = true
             Harness.storeEntries([
                 { id: "e1", name: "Kopi Susu", items: [{ id: "k1", name: "Kopi Susu Panas", price: 18000 },
                                                        { id: "k2", name: "Kopi Susu Dingin", price: 20000 },
@@ -65,6 +65,7 @@ Item {
         }
 
         function test_pictures() {
+            Harness.setDevice(root.width, root.height, Harness.env("PROMO_PICTURE_DESKTOP") === "1")
             let page = open("special", "Special Discount")
             fill("special")
             shot("promo-form-special")
@@ -75,16 +76,20 @@ Item {
             form().onSelect("product", { id: "k1", name: "Kopi Susu Panas", unit: { id: "u-pcs", name: "pcs" } }, 0)
             form().setRowText("requiredQty", 0, "2")
             form().onChangeQtyRestrictedProducts(0, 2, "by_quantity")
+            form().validate("required")
             page.views.scroller.contentY = Find.shown(page, "discountByQtyField").mapToItem(page.views.scroller.contentItem, 0, 0).y - 140
             shot("promo-form-by_quantity")
             page.destroy(); wait(0)
 
             page = open("by_product", "Buy A free B")
             fill("by_product")
+            Find.shown(page, "discountByBundleField").handleChooseProduct()
+            tryVerify(() => dialogs.topDialog !== null && dialogs.topDialog.opened)
             form().onSelectProducts(0, { id: "k1", name: "Kopi Susu Panas", unit: { id: "u-pcs", name: "pcs" } })
             form().onChangeQtyRestrictedProducts(0, 2)
             form().setRowText("bundleQty", 0, "2")
             form().onSubmitRestrictedProduct()
+            tryVerify(() => dialogs.topDialog === null)
             form().onSelectDiscountedProduct(0, { id: "r1", name: "Roti Bakar Coklat", unit: { id: "u-pcs", name: "pcs" } })
             page.views.scroller.contentY = Find.shown(page, "discountByBundleField").mapToItem(page.views.scroller.contentItem, 0, 0).y - 40
             shot("promo-form-by_product")

@@ -11,17 +11,28 @@ Item {
     width: 390
     height: 560
 
+    readonly property var storedPromo: ({
+        id: "p1", type: "special", name: "Promo A", code: "PROMOCODE001", description: "Untuk semua", is_active: true,
+        valid_date: { start: "2024-03-01", end: "2024-04-15" }, valid_time: { start: "08:00:00", end: "17:00:00" },
+        valid_day: { monday: true }, quota: { allocation: 10, reset: { day_cycle: 30 } },
+        restricted_departments: [{ id: "o1" }], discount: { type: "rate", rate: 12.5 }, reward: { type: "discount" } })
     readonly property var outlets: [{ id: "o1", name: "Pusat" }, { id: "o2", name: "Cabang Timur" },
                                     { id: "o3", name: "Cabang Barat" }, { id: "o4", name: "Gudang" }]
 
     Component { id: formPage; PromoDataFormView { anchors.fill: parent } }
+    // What the list copies into the screens' controller from the stored flags before it opens the form.
+    function copyFlags(keys) {
+        const c = PromoScreens.controller()
+        for (const key of keys)
+            c[key] = true
+    }
     DialogHost { id: dialogs }
 
     TestCase {
         name: "PromoFormScreen"
         when: windowShown
 
-        function form() { return PromoFormScreens.formController() }
+        function form() { return PromoScreens.formController() }
         function open(kind, title) {
             dialogs.clear()
             verify(Harness.reset(root.outlets))
@@ -34,8 +45,7 @@ Item {
         // A form whose tour was closed before, so no step covers the fields.
         function openQuiet(kind) {
             verify(Harness.reset(root.outlets))
-            Harness.setFlag("isPromoDataFormTourClosed", true)
-            Harness.setFlag("isPromoTermAndCondTourClosed", true)
+            root.copyFlags(["isPromoDataFormTourClosed", "isPromoTermAndCondTourClosed"])
             Harness.open(kind, "Special Discount")
             const page = createTemporaryObject(formPage, root)
             tryVerify(() => page.views !== null && Find.shown(page, "nameField") !== null)
@@ -64,6 +74,58 @@ Item {
             verify(Find.shown(page, "activeSwitch").checked)
             compare(Find.shown(page, "discountTypeDropdown").value, "rate")
             verify(Find.shown(page, "promoFormLoading") === null)
+        }
+
+        // An edited promotion: "Edit" and the kind's title at once, only a progress indicator
+        // until it is loaded, then its fields.
+        function test_editedPromotion() {
+            verify(Harness.reset(root.outlets, [root.storedPromo]))
+            root.copyFlags(["isPromoDataFormTourClosed"])
+            Harness.holdNext("GET", 300)
+            form().startInitEditForm("p1")
+            Harness.open("special", "Special Discount")
+            const page = createTemporaryObject(formPage, root)
+            tryVerify(() => page.views !== null)
+            compare(Find.named(page, "promoFormAppBar").title, "Edit Special Discount")
+            verify(Find.shown(page, "promoFormLoading") !== null)
+            verify(Find.shown(page, "nameField") === null)
+            tryVerify(() => Find.shown(page, "nameField") !== null, 3000)
+            verify(Find.shown(page, "promoFormLoading") === null)
+            compare(field(page, "nameField").text, "Promo A")
+            compare(field(page, "discountField").text, "12,5")
+            compare(field(page, "startDateField").text, "2024-03-01")
+            verify(Find.shown(page, "dayChip " + Harness.tr("monday")).chosen)
+        }
+
+        // While a save runs the button shows its spinner and a second tap sends nothing; once
+        // the server took it the form closes with "created".
+        function test_saveIgnoredWhileSaving() {
+            const page = openQuiet("special")
+            tryVerify(() => Find.shown(page, "outletChip Pusat") !== null)
+            const f = form()
+            f.nameController = "Promo Baru"
+            f.descriptionController = "Baru"
+            f.quotaAllocationController = "5"
+            f.quotaDayCycleController = "1"
+            f.discountController = "10"
+            f.onSelect("startDate", "2025-03-01")
+            f.onSelect("endDate", "2025-03-31")
+            f.onSelect("startTime", "08:00")
+            f.onSelect("endTime", "17:00")
+            f.onSelect("outlet", "o1")
+            f.onSelect("day", Harness.tr("monday"))
+            Harness.holdNext("POST", 400)
+            const save = Find.shown(page, "promoFormSave")
+            page.views.scroller.contentY = page.views.scroller.contentHeight - page.views.scroller.height
+            waitForRendering(page)
+            mouseClick(save)
+            tryVerify(() => f.isSaving)
+            verify(save.isLoading)
+            mouseClick(save)
+            page.views.handleSave()
+            tryVerify(() => !f.isSaving, 5000)
+            compare(Harness.requests("POST", "/promos"), 1)
+            tryCompare(Navigator, "depth", 0)
         }
 
         // The start date runs from 1 January 2001 to 18,250 days after the screen opened and opens
@@ -184,8 +246,7 @@ Item {
         function open(kind, flags) {
             dialogs.clear()
             verify(Harness.reset(root.outlets))
-            for (const key of (flags || []))
-                Harness.setFlag(key, true)
+            root.copyFlags(flags || [])
             Harness.open(kind, "Promo")
             const page = createTemporaryObject(formPage, root)
             tryVerify(() => page.views !== null && Find.shown(page, "nameField") !== null)
@@ -323,7 +384,7 @@ Item {
             compare(page.tour.orders(), [-1, 0, 2, 3, 4, 5, 6])
             primary(page)
             tryVerify(() => !page.tour.overlay.visible)
-            compare(storedKeys(), ["isPromoDataFormTourClosed", "isPromoTermAndCondTourClosed"])
+            compare(storedKeys(), ["isPromoTermAndCondTourClosed"])
         }
     }
 }
