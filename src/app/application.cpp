@@ -30,6 +30,7 @@
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/order/live/liveorderneighbours.h"
 #include "modules/printer/printerroutes.h"
+#include "modules/promo/promoroutes.h"
 #include "modules/accounting/controllers/accountscontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
@@ -68,6 +69,7 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_ProductAttributesPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_AccountingPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ContactPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_PrinterPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_PromoPlugin)
 
 Application::Application(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
@@ -116,6 +118,7 @@ void Application::registerRoutes(Navigator &navigator)
     registerAccountingRoutes(navigator);
     registerContactRoutes(navigator);
     registerPrinterRoutes(navigator);
+    registerPromoRoutes(navigator);
 
     // Until the start module lands, the first route shows the logo and a spinner.
     if (!navigator.hasRoute(Routes::splash))

@@ -16,7 +16,7 @@
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/standins/dashboardscontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
-#include "modules/standins/promodatacontroller.h"
+#include "modules/promo/controllers/promodatacontroller.h"
 #include "platform/externalsignin.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
@@ -168,9 +168,9 @@ void FancyDrawerController::selectedItems(int index, bool navigate)
     Preferences *prefs = Preferences::instance();
     m_currentIndex = index;
     prefs->setInt(kIndexKey, index);
-    PromoDataController *promo = Container::instance().findOrPut<PromoDataController>();
-    promo->isPanelPromoTourClosed = prefs->getBool(QStringLiteral("isPanelPromoTourClosed"));
-    promo->isPromoDataListTourClosed = prefs->getBool(QStringLiteral("isPromoDataListTourClosed"));
+    PromoDataController *promo = PromoDataController::to();
+    promo->setIsPanelPromoTourClosed(prefs->getBool(QStringLiteral("isPanelPromoTourClosed")));
+    promo->setIsPromoDataListTourClosed(prefs->getBool(QStringLiteral("isPromoDataListTourClosed")));
     if (index == 1) {
         runDetached(CompaniesRepository::switchAutoNumberingOff(), QStringLiteral("automatic numbering off"));
         OrdersController::to()->clearAllItems();

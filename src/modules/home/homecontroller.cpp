@@ -15,7 +15,7 @@
 #include "modules/company/repositories/companiesrepository.h"
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/standins/dashboardscontroller.h"
-#include "modules/standins/promodatacontroller.h"
+#include "modules/promo/controllers/promodatacontroller.h"
 #include "modules/account/repositories/userrepository.h"
 #include "sync/connectivitycontroller.h"
 #include "sync/sync.h"
@@ -61,7 +61,7 @@ QCoro::Task<> refreshThenTour()
 {
     co_await SessionRefresh::initRefreshToken();
     if (!Preferences::instance()->getBool(QStringLiteral("isModalStartPromoClosed")))
-        Container::instance().findOrPut<PromoDataController>()->handleModalStartPromoTour();
+        PromoDataController::to()->handleModalStartPromoTour();
 }
 } // namespace
 
@@ -71,7 +71,7 @@ const QString HomeController::exitDialogPage = QStringLiteral("qrc:/qt/qml/Nelto
 HomeController::HomeController(QObject *parent)
     : QObject(parent)
     , m_dashboards(Container::instance().findOrPut<DashboardsController>())
-    , m_promo(Container::instance().findOrPut<PromoDataController>())
+    , m_promo(PromoDataController::to())
     , m_connectivity(ConnectivityController::to())
     , m_drawer(Container::instance().findOrPut<FancyDrawerController>(true))
     , m_users(Container::instance().findOrPut<UserRepository>(true))
@@ -266,7 +266,7 @@ QCoro::Task<> HomeController::openAndReload(QString route, QVariant argument)
 
 QCoro::Task<> HomeController::goToOrder()
 {
-    m_promo->isPanelPromoTourClosed = Preferences::instance()->getBool(QStringLiteral("isPanelPromoTourClosed"));
+    m_promo->setIsPanelPromoTourClosed(Preferences::instance()->getBool(QStringLiteral("isPanelPromoTourClosed")));
     runDetached(CompaniesRepository::switchAutoNumberingOff(), QStringLiteral("automatic numbering off"));
     CompaniesController::CompanyChanges inventoryOn;
     inventoryOn.inventory = QStringLiteral("1");
@@ -313,7 +313,7 @@ QCoro::Task<> HomeController::goToStockInfo()
 
 QCoro::Task<> HomeController::redirectPromo()
 {
-    m_promo->isPromoDataListTourClosed = Preferences::instance()->getBool(QStringLiteral("isPromoDataListTourClosed"));
+    m_promo->setIsPromoDataListTourClosed(Preferences::instance()->getBool(QStringLiteral("isPromoDataListTourClosed")));
     const QString route = QStringLiteral("/promo_data");
     co_await openAndReload(route, QVariant());
 }

@@ -11,7 +11,7 @@
 #include "modules/notifications/controllers/notificationcontroller.h"
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/standins/dashboardscontroller.h"
-#include "modules/standins/promodatacontroller.h"
+#include "modules/promo/controllers/promodatacontroller.h"
 #include "modules/account/repositories/userrepository.h"
 #include "platform/platform.h"
 #include "platform/pushservice.h"
@@ -157,7 +157,7 @@ QCoro::Task<> SplashController::goToOrder()
     QPointer<SplashController> self(this);
     Preferences *prefs = Preferences::instance();
     if (auto *promo = Container::instance().find<PromoDataController>())
-        promo->isPanelPromoTourClosed = prefs->getBool(QStringLiteral("isPanelPromoTourClosed"));
+        promo->setIsPanelPromoTourClosed(prefs->getBool(QStringLiteral("isPanelPromoTourClosed")));
 
     runDetached(CompaniesRepository::switchAutoNumberingOff(), QStringLiteral("automatic invoice numbering off"));
     CompaniesController::CompanyChanges inventoryOn;

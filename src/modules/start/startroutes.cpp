@@ -4,7 +4,7 @@
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/start/splashcontroller.h"
 #include "modules/standins/dashboardscontroller.h"
-#include "modules/standins/promodatacontroller.h"
+#include "modules/promo/controllers/promodatacontroller.h"
 #include "ui/navigation/navigator.h"
 
 #include <QUrl>
@@ -16,7 +16,7 @@ void registerStartRoutes(Navigator &navigator)
                        [](const QVariant &) {
                            Container &c = Container::instance();
                            c.findOrPut<DashboardsController>();
-                           c.findOrPut<PromoDataController>();
+                           PromoDataController::to();
                            c.findOrPut<CompaniesController>();
                            c.findOrPut<SplashController>()->start();
                        });

@@ -4,18 +4,23 @@ import NeltoPos.Ui
 
 // One step of a guided tour: the window dimmed except the target item, a card beside it with the
 // step's title, text and button; the button ends the step (finished()). start() opens it on the
-// target as it is laid out at that moment.
+// target as it is laid out at that moment. Tours of several steps add an outlined second button
+// (secondaryText; it ends the step with secondaryFinished()) and follow taps on the dimmed mask.
 Popup {
     id: tour
     property Item target: null
     property string title
     property string description
     property string buttonText
+    property string secondaryText: ""
     property real holePadding: 6
     readonly property color shade: Qt.rgba(0, 0, 0, 0.6)
     // The target's padded rectangle in the overlay.
     property rect hole: Qt.rect(0, 0, 0, 0)
     signal finished()
+    signal secondaryFinished()
+    // A tap on the dimmed area; the step stays open (the tour decides).
+    signal maskTapped()
 
     function start() {
         if (!target)
@@ -34,6 +39,10 @@ Popup {
         close()
         finished()
     }
+    function finishSecondary() {
+        close()
+        secondaryFinished()
+    }
 
     parent: Overlay.overlay
     modal: true
@@ -50,6 +59,7 @@ Popup {
 
     contentItem: Item {
         id: area
+        MouseArea { objectName: "tourMask"; anchors.fill: parent; onClicked: tour.maskTapped() }
         // The shade around the hole, in four bands.
         Rectangle { color: tour.shade; width: parent.width; height: Math.max(0, tour.hole.y) }
         Rectangle { color: tour.shade; y: tour.hole.y; width: Math.max(0, tour.hole.x); height: tour.hole.height }
@@ -89,6 +99,8 @@ Popup {
             y: below ? tour.hole.y + tour.hole.height + 16 : Math.max(16, tour.hole.y - height - 16)
             radius: 20
             color: "white"
+            // Taps on the card are not taps on the mask.
+            MouseArea { anchors.fill: parent }
 
             // The pointer towards the target.
             Rectangle {
@@ -122,6 +134,28 @@ Popup {
                 Item {
                     width: parent.width
                     height: button.height + 36
+                    Rectangle {
+                        objectName: "tourSecondaryButton"
+                        visible: tour.secondaryText !== ""
+                        anchors.right: button.left
+                        anchors.rightMargin: 12
+                        y: 16
+                        height: 36
+                        width: secondaryLabel.implicitWidth + 32
+                        radius: 4
+                        color: "white"
+                        border.color: Theme.accent
+                        CustomText {
+                            id: secondaryLabel
+                            anchors.centerIn: parent
+                            text: tour.secondaryText
+                            size: 14
+                            color: Theme.accent
+                            weight: Font.DemiBold
+                            wrapMode: Text.NoWrap
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: tour.finishSecondary() }
+                    }
                     Rectangle {
                         id: button
                         objectName: "tourButton"

@@ -4,7 +4,7 @@
 #include "backoffice.h"
 #include "core/container.h"
 #include "modules/standins/dashboardscontroller.h"
-#include "modules/standins/promodatacontroller.h"
+#include "modules/promo/controllers/promodatacontroller.h"
 #include "modules/account/repositories/userrepository.h"
 #include "sync/connectivitycontroller.h"
 #include "sync/sync.h"

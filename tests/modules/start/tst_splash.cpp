@@ -11,7 +11,7 @@
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/start/splashcontroller.h"
 #include "modules/standins/dashboardscontroller.h"
-#include "modules/standins/promodatacontroller.h"
+#include "modules/promo/controllers/promodatacontroller.h"
 #include "modules/start/startroutes.h"
 #include "platform/platform.h"
 #include "store/dbprovider.h"
@@ -320,7 +320,7 @@ private slots:
             return values;
         };
         QTRY_COMPARE(inventoryUpdates(), QList<QJsonValue>{QJsonValue(true)});
-        QVERIFY(Container::instance().find<PromoDataController>()->isPanelPromoTourClosed);
+        QVERIFY(Container::instance().find<PromoDataController>()->isPanelPromoTourClosed());
 
         auto patches = [this] {
             QList<LoggedRequest> out;

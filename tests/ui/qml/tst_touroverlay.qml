@@ -19,6 +19,8 @@ Item {
         buttonText: "OK"
     }
     SignalSpy { id: finished; target: tour; signalName: "finished" }
+    SignalSpy { id: secondary; target: tour; signalName: "secondaryFinished" }
+    SignalSpy { id: mask; target: tour; signalName: "maskTapped" }
 
     TestCase {
         name: "TourOverlay"
@@ -28,6 +30,9 @@ Item {
             tour.close()
             tryVerify(() => !tour.visible)
             finished.clear()
+            secondary.clear()
+            mask.clear()
+            tour.secondaryText = ""
         }
 
         function test_placement_data() {
@@ -56,6 +61,25 @@ Item {
             mouseClick(Find.named(tour, "tourButton"))
             tryVerify(() => !tour.visible)
             compare(finished.count, 1)
+        }
+
+        // The second button ends the step on its own signal; a tap on the mask only reports it,
+        // a tap on the card is no mask tap.
+        function test_secondButtonAndMask() {
+            target.y = 20
+            tour.secondaryText = "Close"
+            tour.start()
+            tryVerify(() => tour.opened)
+            verify(Find.named(tour, "tourSecondaryButton").visible)
+            const card = Find.named(tour, "tourCard")
+            mouseClick(card, 10, 10)
+            compare(mask.count, 0)
+            mouseClick(tour.contentItem, root.width - 5, root.height - 5)
+            compare(mask.count, 1)
+            verify(tour.opened)
+            mouseClick(Find.named(tour, "tourSecondaryButton"))
+            tryVerify(() => !tour.visible)
+            compare([secondary.count, finished.count], [1, 0])
         }
 
         function test_noTargetNoTour() {
