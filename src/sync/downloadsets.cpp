@@ -208,6 +208,8 @@ SetDescription promos()
     s.completeFlag = QStringLiteral("isPromoSyncComplete");
     s.resumeKey = QStringLiteral("lastNextLoadmoreProductDiscountUrl");
     s.watermarkKey = QStringLiteral("last_deleted_time_product_discount");
+    // A promotion deleted on a later page must leave the engine's active list too.
+    s.openListFollowsDeletionPages = true;
     return s;
 }
 

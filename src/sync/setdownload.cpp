@@ -479,12 +479,18 @@ QCoro::Task<> SetDownload::editPages(QString address, bool onlyModified)
         const RecordPage page = co_await pending;
         const bool more = morePages(page);
         QCoro::Task<RecordPage> ahead = more ? request(*page.links.next, false, true) : noPage();
+        const bool followed = !onlyModified && m_spec.openListFollowsDeletionPages && m_spec.openList;
+        bool any = false;
         const std::exception_ptr failed = caught([&] {
             m_table.writePage([&] {
                 for (const JsonRecord &r : page.results) {
                     if ((onlyModified && stampOf(r.json, "updated") == stampOf(r.json, "created")) || m_table.holds(r.json))
                         continue;
                     m_table.edit(r.json);
+                    if (followed) {
+                        any = true;
+                        m_spec.openList(SetDescription::Change::Deleted, r.json);
+                    }
                 }
             });
         });
@@ -492,6 +498,8 @@ QCoro::Task<> SetDownload::editPages(QString address, bool onlyModified)
             co_await settle(ahead);
             std::rethrow_exception(failed);
         }
+        if (any && m_spec.notify)
+            m_spec.notify();
         if (!more)
             co_return;
         pending = std::move(ahead);

@@ -89,6 +89,8 @@ struct SetDescription
     std::function<void(Change, const QJsonObject &)> openList;
     // Notified after the first page of an increment that had rows.
     std::function<void()> notify;
+    // The open list also follows the further pages of deleted rows (notified per page with rows).
+    bool openListFollowsDeletionPages = false;
 
     // The set's table in the local store (the download may also run over another table).
     std::function<std::unique_ptr<LocalSetTable>()> localTable;

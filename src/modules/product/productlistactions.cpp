@@ -6,7 +6,7 @@
 #include "modules/product/productpicker.h"
 #include "modules/standins/orderscontroller.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
-#include "modules/standins/promodatacontroller.h"
+#include "modules/product/controllers/productdiscountcontroller.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
 

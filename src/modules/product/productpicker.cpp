@@ -3,7 +3,7 @@
 #include "core/container.h"
 #include "core/detached.h"
 #include "modules/standins/orderscontroller.h"
-#include "modules/standins/promodatacontroller.h"
+#include "modules/product/controllers/productdiscountcontroller.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -78,7 +78,7 @@ QCoro::Task<> ProductPicker::plusQuantity(Product entry)
     co_await orders->plusItems(entry);
     if (!self || !guard)
         co_return;
-    discounts().addChooseProduct(entry);
+    co_await discounts().addChooseProduct(entry);
 }
 
 QCoro::Task<> ProductPicker::showMenu(Product entry)

@@ -9,7 +9,7 @@
 #include "modules/product/productpicker.h"
 #include "modules/product/productsscreen.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
-#include "modules/standins/promodatacontroller.h"
+#include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/standins/orderscontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
@@ -22,6 +22,7 @@ void registerProductRoutes(Navigator &navigator)
         return QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Product/") + QLatin1String(file));
     };
     ProductsController::attachDownloads();
+    ProductDiscountController::attachDownloads();
     // The screens share the registered products controller (one is registered when none is).
     navigator.addRoute(Routes::products, page("ProductsView.qml"), [](const QVariant &) {
         Container &c = Container::instance();

@@ -3,10 +3,6 @@
 // That module replaces this file.
 
 #include <QObject>
-// The promotion engine's call the product picker makes, recorded.
-#include "records/product/product.h"
-
-#include <QVariantList>
 
 class PromoDataController : public QObject
 {
@@ -15,14 +11,4 @@ public:
     bool isPanelPromoTourClosed = false;
     bool isPromoDataListTourClosed = false;
     virtual void handleModalStartPromoTour() {}
-};
-
-// Until the promotions module lands: the promotion engine's list of chosen entries, recorded.
-class ProductDiscountController : public QObject
-{
-    Q_OBJECT
-public:
-    // Adds the entry to the chosen entries promotions are matched against.
-    virtual void addChooseProduct(const Product &entry) { chosen.append(entry.toJson().toVariantMap()); }
-    QVariantList chosen;
 };

@@ -2,7 +2,7 @@
 // in QML, the recording cart and a clock the cases move by hand.
 #include "modules/product/productlistactions.h"
 #include "modules/standins/orderscontroller.h"
-#include "modules/standins/promodatacontroller.h"
+#include "modules/product/controllers/productdiscountcontroller.h"
 
 #include "core/clock.h"
 #include "core/container.h"
@@ -71,7 +71,7 @@ public:
     Q_INVOKABLE void advance(int ms) { m_clock->advance(ms); }
     Q_INVOKABLE QStringList downloads() const { return m_downloads; }
     Q_INVOKABLE QObject *cart() const { return Container::instance().findOrPut<OrdersController>(true); }
-    Q_INVOKABLE int promotionChoices() const { return int(Container::instance().findOrPut<ProductDiscountController>(true)->chosen.size()); }
+    Q_INVOKABLE int promotionChoices() const { return int(Container::instance().findOrPut<ProductDiscountController>(true)->chosenProducts().size()); }
     Q_INVOKABLE void setNegativeStock(bool allowed) { Preferences::instance()->setBool(QStringLiteral("inventory.is_allow_negative_stock"), allowed); }
     // The route table entries the list opens, without pages (their screens are not under test).
     Q_INVOKABLE void addRoute(const QString &name) { Navigator::instance().addRoute(name, QUrl(QStringLiteral("qrc:/none.qml"))); }

@@ -3,7 +3,7 @@
 #include "modules/product/productlistactions.h"
 #include "modules/product/productpicker.h"
 #include "modules/standins/orderscontroller.h"
-#include "modules/standins/promodatacontroller.h"
+#include "modules/product/controllers/productdiscountcontroller.h"
 
 #include "jsontext.h"
 #include "wait.h"
@@ -103,9 +103,9 @@ private slots:
         QCOMPARE(int(got), outcome);
         QCOMPARE(cart().callNames(), calls);
         // Only an entry put into the cart is matched against the promotions.
-        QCOMPARE(discounts().chosen.size(), outcome == int(ProductPicker::Outcome::Added) ? 1 : 0);
-        if (!discounts().chosen.isEmpty())
-            QCOMPARE(discounts().chosen.first().toMap().value("id").toString(), QString("e-1"));
+        QCOMPARE(discounts().chosenProducts().size(), outcome == int(ProductPicker::Outcome::Added) ? 1 : 0);
+        if (!discounts().chosenProducts().isEmpty())
+            QCOMPARE(discounts().chosenProducts().first().id.value_or(QString()), QString("e-1"));
         // The menu of an entry with one item starts on that item.
         for (const QVariant &c : cart().calls()) {
             const QVariantMap call = c.toMap();

@@ -757,6 +757,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addVariantRoutes(*this);
     addBusinessRoutes(*this);
     addSalesRoutes(*this);
+    addPromoRoutes(*this);
     addTableRoutes(*this);
 }
 

@@ -222,6 +222,9 @@ void addVariantRoutes(BackOffice &office);
 // "~public", answered without a session.
 void addBusinessRoutes(BackOffice &office);
 void addSalesRoutes(BackOffice &office);
+// The promotions (promoroutes.cpp): the list with its page and filters, one promotion, creating one
+// (a name needed), editing and deleting one (each with the client's "reason").
+void addPromoRoutes(BackOffice &office);
 // The floors (a table_count of their active tables when none is stored) and the dine-in tables
 // (tableroutes.cpp).
 void addTableRoutes(BackOffice &office);

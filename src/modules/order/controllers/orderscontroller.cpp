@@ -9,6 +9,7 @@
 #include "core/json.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
+#include "modules/product/controllers/productdiscountcontroller.h"
 #include "platform/platform.h"
 #include "records/user/user.h"
 #include "store/dbprovider.h"
@@ -158,11 +159,21 @@ OrdersController::OrdersController(QObject *parent)
     blankGridRows = row;
 }
 
-OrdersController::~OrdersController() = default;
+OrdersController::~OrdersController()
+{
+    if (ProductDiscountController *engine = Container::instance().find<ProductDiscountController>();
+        engine && engine->cart() == this)
+        engine->setCart(nullptr);
+}
 
 OrdersController *OrdersController::to()
 {
-    return Container::instance().findOrPut<OrdersController>(true);
+    Container &c = Container::instance();
+    if (OrdersController *registered = c.find<OrdersController>())
+        return registered;
+    OrdersController *cart = c.findOrPut<OrdersController>(true);
+    ProductDiscountController::to()->setCart(cart);
+    return cart;
 }
 
 void OrdersController::update(const QStringList &channels)
@@ -208,6 +219,16 @@ void OrdersController::setCartTotal(double value)
 {
     total = value;
     emit orderSectionChanged();
+}
+
+void OrdersController::setCartProductUnitPrice(const QString &itemId, double price)
+{
+    for (Product &entry : product) {
+        for (ProductVariantModel &item : entry.products) {
+            if (item.id.value_or(QString()) == itemId)
+                item.unitPrice = price;
+        }
+    }
 }
 
 void OrdersController::setAddNewRow(bool on)

@@ -129,7 +129,7 @@ public:
     explicit OrdersController(QObject *parent = nullptr);
     ~OrdersController() override;
 
-    // The one cart, registered for the whole process on first use.
+    // The one cart, registered for the whole process on first use; the promotion engine gets it as its cart.
     static OrdersController *to();
 
     // Update channels by name ("order_section", "order_modal_section", "payment_section",
@@ -146,6 +146,10 @@ public:
     QList<UsedPromo> &cartUsedPromos() override { return usedPromos; }
     double cartTotal() const override { return total; }
     void setCartTotal(double value) override;
+    QList<Product> cartProducts() const override { return product; }
+    void setCartProductUnitPrice(const QString &itemId, double price) override;
+    // The engine's recompute: recalculatePrice without keeping an empty cart's figures.
+    Q_INVOKABLE void recalculatePrice() override { recalculatePrice(false); }
 
     // ===================================================================================
     // Fields. Plain ones change without a redraw; reactive ones (the properties above) are
@@ -325,7 +329,7 @@ public:
     void showModalOutOfStock();
 
     // Totals and summary.
-    Q_INVOKABLE void recalculatePrice(bool withoutReset = false);
+    Q_INVOKABLE void recalculatePrice(bool withoutReset);
     void addSumaryOrder();
     void removeSummaryOrder(const ProductVariantModel &item, std::optional<bool> isReward = std::nullopt);
     void goToIndex();

@@ -29,6 +29,18 @@ public:
                                     QString promoName = {}, double quantity = 1) = 0;
     // Lowers the item's normal line by one; with isReward removes the item's reward lines.
     virtual QCoro::Task<> minusItems(ProductVariantModel item, bool isReward = false) = 0;
+
+    // The product feed (`product`): the catalogue entries loaded on the order screen, where the
+    // engine finds a reward item's entry.
+    virtual QList<Product> cartProducts() const { return {}; }
+    // Sets price as "unit_price" of every sellable item with itemId in the product feed.
+    virtual void setCartProductUnitPrice(const QString &itemId, double price)
+    {
+        Q_UNUSED(itemId)
+        Q_UNUSED(price)
+    }
+    // Recomputes the cart's totals from its lines (`recalculatePrice`).
+    virtual void recalculatePrice() {}
 };
 
 // The checkout as the promotion engine sees it: the figures a payment-time claim sets.

@@ -1,0 +1,60 @@
+#include "modules/order/live/liveorderneighbours.h"
+
+#include "core/lang.h"
+#include "modules/contact/controllers/contactscontroller.h"
+#include "modules/product/controllers/productdiscountcontroller.h"
+#include "ui/navigation/navigator.h"
+
+#include <QUrl>
+
+LiveOrderNeighbours *LiveOrderNeighbours::instance()
+{
+    static LiveOrderNeighbours neighbours;
+    return &neighbours;
+}
+
+std::optional<Contact> LiveOrderNeighbours::chosenCustomer() const
+{
+    return ContactsController::to()->choosedCustomer();
+}
+
+void LiveOrderNeighbours::setFinishTransaction(bool finished)
+{
+    ContactsController::to()->setFinishTransaction(finished);
+}
+
+void LiveOrderNeighbours::updateListChoosedProductUnitPrice(double price, const QString &itemId)
+{
+    ProductDiscountController::to()->updateListChoosedProductUnitPrice(price, itemId);
+}
+
+void LiveOrderNeighbours::removeChooseProduct(const Product &entry)
+{
+    ProductDiscountController::to()->removeChooseProduct(entry);
+}
+
+QCoro::Task<> LiveOrderNeighbours::unclaimPromo(QString promoName)
+{
+    ProductDiscountController *engine = ProductDiscountController::to();
+    const QList<PromoRef> claimed = engine->claimedPromos();
+    for (const PromoRef &promo : claimed) {
+        if (promo && promo->name == promoName) {
+            // Claiming a claimed promotion again unclaims it and takes its reward lines out.
+            co_await engine->claimPromo(promo);
+            co_return;
+        }
+    }
+}
+
+QCoro::Task<std::optional<bool>> LiveOrderNeighbours::askConfirmChange()
+{
+    const QVariantMap props{{QStringLiteral("title"), Lang::t(QStringLiteral("confirm_unsaved"))},
+                            {QStringLiteral("message"), Lang::t(QStringLiteral("cancellable_transaction"))},
+                            {QStringLiteral("cancelText"), Lang::t(QStringLiteral("cancel"))},
+                            {QStringLiteral("confirmText"), Lang::t(QStringLiteral("change_transaction"))}};
+    const QUrl page(QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/ModalAlertGlobal.qml"));
+    const QVariant answer = co_await Navigator::instance().showDialog(page, props);
+    if (!answer.isValid())
+        co_return std::nullopt;
+    co_return answer.toBool();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The cart's neighbours in the running app: the shared customer book, the shared promotion
+// engine and the kit's confirmation dialog. The app installs it on the one cart at start-up.
+
+#include "modules/order/controllers/orderneighbours.h"
+
+class LiveOrderNeighbours : public OrderNeighbours
+{
+public:
+    // The one instance, for the life of the process.
+    static LiveOrderNeighbours *instance();
+
+    std::optional<Contact> chosenCustomer() const override;
+    void setFinishTransaction(bool finished) override;
+    void updateListChoosedProductUnitPrice(double price, const QString &itemId) override;
+    void removeChooseProduct(const Product &entry) override;
+    QCoro::Task<> unclaimPromo(QString promoName) override;
+    QCoro::Task<std::optional<bool>> askConfirmChange() override;
+};
