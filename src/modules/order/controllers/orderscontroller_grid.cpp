@@ -201,7 +201,9 @@ QCoro::Task<> OrdersController::setQuantityDesktop(QString n, QString o, Product
             co_return;
         editedRowIndex.clear();
     }
-    neighbours().addChooseProduct(entry);
+    co_await neighbours().addChooseProduct(entry);
+    if (!self)
+        co_return;
     const QString discountCell = cellText(grid()->row(row).value(QStringLiteral("discount")));
     setDiscountItemDesktop(discountCell, row);
     addSumaryOrder();
