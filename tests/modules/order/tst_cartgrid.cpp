@@ -300,13 +300,18 @@ private slots:
         cart.items = {l};
         CartGridModel *grid = cart.grid();
         QCOMPARE(grid->row(0).value("discount").toDouble(), 10.0);
-        cart.discountSymbol = GFunction::getCurrencySymbol();
-        cart.changeDiscountSymbolDesktop(0);
+        cart.changeDiscountSymbolDesktop("%", 0);
         QCOMPARE(cart.items.first().discount.type, QStringLiteral("amount"));
         QCOMPARE(cart.items.first().discount.amount, 0.0);
         QCOMPARE(grid->row(0).value("discount").toDouble(), 0.0);
         QCOMPARE(grid->row(0).value("discount_symbol").toString(), GFunction::getCurrencySymbol());
         QCOMPARE(grid->row(0).value("total").toDouble(), 40000.0);
+        cart.setDiscountItemDesktop("5000", 0);
+        QCOMPARE(grid->row(0).value("discount").toDouble(), 5000.0);
+        cart.changeDiscountSymbolDesktop(GFunction::getCurrencySymbol(), 0);
+        QCOMPARE(cart.items.first().discount.type, QStringLiteral("rate"));
+        QCOMPARE(cart.items.first().discount.amount, 0.0);
+        QCOMPARE(grid->row(0).value("discount_symbol").toString(), QStringLiteral("%"));
     }
 
     // The delete key removes the line of the row under the cursor with its add-ons; on the

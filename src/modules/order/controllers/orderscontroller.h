@@ -442,8 +442,9 @@ public:
     void setPriceItemDesktop(const QString &text, const Product &entry, int row);
     // The price edit with "authenticated_price" on: applied only after an administrator's check.
     QCoro::Task<bool> setPriceItemDesktopAuthorized(QString text, Product entry, int row, QString email, QString password);
-    // After the menu's mode switch on desktop: row's discount back to 0 of the new mode.
-    Q_INVOKABLE void changeDiscountSymbolDesktop(int row);
+    // A tap on a row's "discount_symbol" cell showing shownSymbol: the other mode, the row's
+    // discount back to 0 of it.
+    Q_INVOKABLE void changeDiscountSymbolDesktop(const QString &shownSymbol, int row);
     void checkIsAuthenticatedPriceCondition();
     void checkIsAuthenticatedDiscountCondition();
     Q_INVOKABLE double totalDiscountDesktop() const;

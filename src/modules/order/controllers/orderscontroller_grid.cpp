@@ -270,8 +270,10 @@ QCoro::Task<bool> OrdersController::setPriceItemDesktopAuthorized(QString text, 
     co_return true;
 }
 
-void OrdersController::changeDiscountSymbolDesktop(int row)
+void OrdersController::changeDiscountSymbolDesktop(const QString &shownSymbol, int row)
 {
+    const QString currency = GFunction::getCurrencySymbol();
+    discountSymbol = shownSymbol == currency ? QStringLiteral("%") : currency;
     menuDiscountController.clear();
     CartGridModel *rows = grid();
     const QVariantMap cells = rows->row(row);
