@@ -450,6 +450,12 @@ public:
     Q_INVOKABLE double totalDiscountDesktop() const;
     // An administrator's e-mail and password, checked with the server without signing in.
     QCoro::Task<bool> verifySupervisor(QString email, QString password);
+    // For QML: the same without waiting (entries as their JSON maps).
+    Q_INVOKABLE void startGetFloorList();
+    Q_INVOKABLE void startGetCashManagement();
+    Q_INVOKABLE void startSetQuantityDesktop(const QString &n, const QString &o, const QVariantMap &entry, int row);
+    Q_INVOKABLE void startSetPriceItemDesktop(const QString &text, const QVariantMap &entry, int row,
+                                              const QString &email = QString(), const QString &password = QString());
     // ---- end feed, order type, tables, cashier, grid (K4)
 
     bool isAdminFlag() const { return isAdmin; }
