@@ -409,7 +409,7 @@ public:
     Q_INVOKABLE void startOnChangeFloorDropdown(const QString &key, const QVariant &value);
     // The floor's label: name, " - ", its table count and the word for table.
     static QString floorLabel(const QString &name, qint64 tableCount);
-    // The tables of the chosen floor for the floor plan (tables is the K1 field they are kept in).
+    // The tables of the chosen floor for the floor plan, as maps.
     Q_PROPERTY(QVariantList tableList READ tableListVariant NOTIFY orderSectionChanged)
     QVariantList tableListVariant() const;
 
