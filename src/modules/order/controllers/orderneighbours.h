@@ -45,8 +45,27 @@ public:
     virtual bool closeOpenDialog() { return false; }
 
     // --- product menu and variants (K2)
+    // The product menu's pickers, bottom sheets over the menu; a pick comes back through
+    // selectProductBaseUnit / selectProductTax.
+    virtual void openUnitSheet(const QString &title, const QList<UnitConversions> &choices)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(choices);
+    }
+    virtual void openTaxSheet(const QString &title) { Q_UNUSED(title); }
+    // Closes the bottom sheet open over the menu, if any; true when one was open.
+    virtual bool closeOpenSheet() { return false; }
+    // Closes the product menu (the phone page or the dialog).
+    virtual void closeMenu() {}
 
     // --- held orders, kitchen, split (K3)
+    // A loaded order's customer becomes the chosen one, kept over the settings' default customer
+    // (ContactsController::chooseCustomer and setCustomerFromHeldOrder(true)).
+    virtual void chooseHeldOrderCustomer(const Contact &customer) { Q_UNUSED(customer); }
+    // After a held order is saved (ContactsController::clearChoosedCustomer).
+    virtual void clearChoosedCustomer() {}
+    // The sale's payment type, "pay" or "save" (ContactsController::setTypePayment).
+    virtual void setTypePayment(const QString &type) { Q_UNUSED(type); }
 
     // --- feed, order type, tables, cashier, grid (K4)
     // The engine counts one more unit of the entry (and re-matches).

@@ -350,18 +350,192 @@ public:
     // ---- end cart core (K1)
 
     // ---- product menu and variants (K2)
-    // Called by the product picker; bodies in orderscontroller_menu.cpp.
+    // Bodies in orderscontroller_menu.cpp (menu lines, add-ons, line fields) and
+    // orderscontroller_variants.cpp (the variant choice).
+
+    // Menu lines, add-ons and saving.
+    // Opens the menu for a catalogue entry: one pending parent line for selectedVariantProduct.
     virtual QCoro::Task<> addCounter(Product entry);
+    // Raises the chosen item's pending line by one, or builds it; warns while no item is chosen.
+    QCoro::Task<> plusMenuItems(Product entry);
+    // Lowers the chosen item's pending line by one, or drops it at 1.
+    QCoro::Task<> minusMenuItems();
+    // An add-on option as a child line of the pending line, or one more of it.
+    void addListItem(const ProductVariantModel &option);
+    void removeListItem(const ProductVariantModel &option);
+    // The cart lines whose parent is that line, in cart order.
+    QList<OrderItems> getAddOnsItems(const OrderItems &line) const;
+    // Loads a cart line and its child lines into the menu for editing.
+    QCoro::Task<> addAllItems(OrderItems line, ProductVariantModel item);
+    // Appends the pending lines to the cart as new lines.
+    Q_INVOKABLE void addLineItems();
+    // Puts the pending lines in place of the edited line and its child lines ("0" removes them).
+    QCoro::Task<> replaceLineItems(OrderItems edited);
+    Q_INVOKABLE virtual void clearAllChoosedItems();
+    // The menu's back action: closes an open picker only, else the menu; always true.
+    Q_INVOKABLE bool handleBackMenu();
+
+    // Line fields of the pending line.
+    // A complete number commits at once; an empty text or one ending in "." commits 3 s later.
+    // Only the menus call this: the desktop grid edits its rows through setQuantityDesktop.
+    QCoro::Task<> setQuantityInput(QString text, QString previousText, Product entry, int rowIndex = 0);
+    QCoro::Task<> setQuantity(double quantity, Product entry);
+    Q_INVOKABLE void openUnitPanel();
+    // The unit picker's choices: the item's own unit, then the conversions into it.
+    QList<UnitConversions> unitChoices() const;
+    void selectProductBaseUnit(const UnitConversions &conversion);
+    Q_INVOKABLE void openTaxPanel();
+    void selectProductTax(const Tax &tax);
+    Q_INVOKABLE void setDiscountItem(const QString &text);
+    // Switches percent and amount and clears the menu's discount (the grid's row follows through
+    // changeDiscountSymbolDesktop).
+    Q_INVOKABLE void changeDiscountSymbol(const QString &shownSymbol);
+    Q_INVOKABLE void setPriceItem(const QString &text);
+    Q_INVOKABLE void setNoteItem(const QString &text);
+
+    // Variant choice.
+    void initVariant(const Product &entry, const std::optional<OrderItems> &editedLine);
+    Q_INVOKABLE void resetSelectedVariants();
+    // The phone chooser: recomputes every option's status, then chooses the matching item.
+    QCoro::Task<> chooseVariant(Variant tapped);
+    // The landscape chooser: one picked option per category.
+    QCoro::Task<> selectVariant(IdCodeNameGeneral category, VariantOptions option, Product entry);
+    // Makes the item the chosen one and fills the pending parent line from it (an empty item: none).
+    QCoro::Task<> applyProductVariant(ProductVariantModel item);
+    // The same for callers that do not wait (the product lists).
     virtual void setProductVariant(const ProductVariantModel &item);
-    virtual void clearAllChoosedItems();
+
+    // What the menu screens call: records as the maps QML holds (an empty map: none); the
+    // start* ones run the operation without waiting for it.
+    Q_INVOKABLE void startAddCounter(const QVariantMap &entry);
+    Q_INVOKABLE void startPlusMenuItems(const QVariantMap &entry);
+    Q_INVOKABLE void startMinusMenuItems();
+    Q_INVOKABLE void addListItem(const QVariantMap &option);
+    Q_INVOKABLE void removeListItem(const QVariantMap &option);
+    Q_INVOKABLE void startAddAllItems(const QVariantMap &line, const QVariantMap &item);
+    Q_INVOKABLE void startReplaceLineItems(const QVariantMap &edited);
+    Q_INVOKABLE void startSetQuantityInput(const QString &text, const QString &previousText, const QVariantMap &entry,
+                                           int rowIndex);
+    Q_INVOKABLE void selectProductBaseUnit(const QVariantMap &conversion);
+    Q_INVOKABLE void selectProductTax(const QVariantMap &tax);
+    Q_INVOKABLE void initVariant(const QVariantMap &entry, const QVariantMap &editedLine);
+    Q_INVOKABLE void startChooseVariant(const QVariantMap &option);
+    Q_INVOKABLE void startSelectVariant(const QVariantMap &category, const QVariantMap &option, const QVariantMap &entry);
+
     // The picker's chosen item and unit conversion of the menu (selectedVariantProduct, selectedUnit).
     virtual void setChosenItem(const ProductVariantModel &item);
     virtual void setChosenUnitConversion(const UnitConversions &conversion);
     QString taxText() const { return menuTaxController; }
     void setTaxText(const QString &name);
+
+private:
+    // The pending line of the chosen item (its product id is selectedVariantProduct's), or none.
+    OrderItems *chosenMenuLine();
+    OrderItems *menuLineNumbered(qint64 number);
+    // A pending parent line for the chosen item, numbered lineNumber.
+    OrderItems newMenuLine(const Product &entry, double quantity) const;
+    void fillMenuLine(OrderItems &line, const ProductVariantModel &item) const;
+    // The product reference of a pending line (add-on lines carry no pictures).
+    static ProductItems menuReference(const ProductVariantModel &item, bool withAttachments);
+    QCoro::Task<> refillMenuLine(qint64 number, ProductVariantModel item);
+    // Menu lines keep their discounts within their gross; then the menu's figures.
+    void settleMenu();
+    // The price lookup for a pending line that nobody waits for, ending with the menu's figures.
+    void repriceMenuLine(const OrderItems &line);
+    void scheduleQuantityCommit(double quantity, const Product &entry);
+    int m_quantityGeneration = 0;
+
+public:
     // ---- end product menu and variants (K2)
 
     // ---- held orders, kitchen, split (K3)
+    // The split rows' marks, one per summary line: the line's product id while it is marked.
+    Q_PROPERTY(QVariantList splitMarks MEMBER splitMarks NOTIFY updated)
+public:
+    // Held orders: the route of the checkout, which the hand-off opens.
+    static inline const QString paymentRoute = QStringLiteral("/payment");
+
+    // Keeps the cart as a held order ("on_process") in the local table, empties the cart and
+    // starts the upload. False, with nothing stored and the cart as it was, when the outlet, the
+    // store profile, a chosen customer or a line's unit or product is missing; a refused local
+    // write is thrown (DbError) and the cart stays.
+    QCoro::Task<bool> saveTransaction();
+    // Loads a held order (or an open order of the order list) into the cart.
+    QCoro::Task<> setParamsIntoValueTransaction(Order order);
+    // Replaces the cart lines by the order's lines; a reward line takes the name of the order's
+    // "by_product" promotion that rewards its item.
+    QCoro::Task<> sendLineItems(QList<LineItems> lines, QList<UsedPromo> promos = {});
+    // Prepares the cart for a dine-in table; a taken table brings its open order from the server,
+    // kept whole as the edited order. A failure is passed on after the flag is cleared.
+    QCoro::Task<> getDetailOrder(bool isTableFree, QString tableCode, QString tableId);
+    Q_INVOKABLE void setLoadingSummary(bool value);
+
+    // The cart line as a held order's line, and back (the product looked up in the local store).
+    static LineItems toOrderLine(const OrderItems &line);
+    static OrderItems fromOrderLine(const LineItems &line, const QList<UsedPromo> &promos = {});
+    // "dine_in_table_code" of a held order.
+    QString heldTableCode() const;
+
+    // Payment hand-off and kitchen tickets.
+    static bool isKitchenPrinter(const PrinterSetting &printer);
+    // Whether the local store holds a kitchen printer; false also redraws "payment_section".
+    QCoro::Task<bool> checkAvailablePrinter();
+    // The way to payment ("pay", "split_bill") or to the held order (any other type, "save"),
+    // offering the kitchen ticket first. from: "summary" when the order summary calls.
+    QCoro::Task<> confirmPayment(QString type, QString from = {});
+    // What the kitchen has not been told of since the held order was stored: new lines whole and
+    // raised lines by the added quantity (a new child line brings its parent at the parent's own
+    // added quantity, so the ticket shows where it goes).
+    QList<OrderItems> checkIfItemsStillSame(const QList<OrderItems> &stored) const;
+    // "print_order_kitchen": print or skip, then goes on with the type.
+    QCoro::Task<> showPrintKitchenDialog(SalesInvoice ticket, QString type, QString from = {});
+    void showSnackBarConfigurePrinter();
+    // Sends the ticket to every kitchen printer of `printers`, 300 ms apart; a printer that fails
+    // is reported once and the next one still gets its ticket. isPrinting is false at the end.
+    QCoro::Task<> recursivePrinter(SalesInvoice ticket);
+    Q_INVOKABLE void setShowAdditionalPay();
+    // The kitchen ticket of the cart (all lines) or of the given lines.
+    SalesInvoice kitchenTicket(const QList<OrderItems> &lines, const QString &number, const QString &date) const;
+    Q_INVOKABLE void startConfirmPayment(const QString &type, const QString &from = {});
+    Q_INVOKABLE void startSaveTransaction();
+
+    // Split bill. Marks, steps and typing change no cart line: the marked rows are divided off
+    // only when the split goes to payment (after the kitchen comparison), and joined back when
+    // that payment is left unpaid.
+    Q_INVOKABLE void clearFormSplitBill();
+    // Marks row index with the line's product id; an empty mark unmarks it.
+    Q_INVOKABLE void setRadioSplitBill(const QString &mark, int index);
+    Q_INVOKABLE void plusSplitBlit(const QString &productId, int index);
+    Q_INVOKABLE void minusSplitBlit(const QString &productId, int index);
+    // The row's field as typed; the amount becomes price x quantity over the marked rows.
+    Q_INVOKABLE void handleChangeQuantity(const QString &productId, int index, const QString &text);
+    // The split to payment without a kitchen ticket; askCustomer runs when no customer is chosen.
+    QCoro::Task<> sendSplitBill(std::function<void()> askCustomer);
+    // QML: askCustomer is a function of the sheet's opener.
+    Q_INVOKABLE void startSendSplitBill(const QVariant &askCustomer);
+    // The amount of one row at its field's quantity (the line with its children, service charge in).
+    double splitRowAmount(int index) const;
+
+private:
+    // One line divided for a split payment: the paid part's number and the rest's.
+    struct SplitPart
+    {
+        qint64 paidLine = 0;
+        qint64 restLine = 0;
+    };
+    QList<SplitPart> m_splitParts;
+    QString splitMarkAt(int index) const;
+    double splitFieldValue(int index) const;
+    void refreshSplitTotal();
+    // Divides the marked rows into the paid lines of splitItems; the rest stays in the cart.
+    void divideSplitLines();
+    // After the payment route: an unpaid split joins its divided lines back and leaves nothing.
+    void settleSplitLines();
+    // Opens "/payment" (or saves the held order) once the kitchen step is done.
+    QCoro::Task<> continueWith(QString type, bool backAfterPayment);
+    QList<PrinterSetting> kitchenPrinters() const;
+
+public:
     // ---- end held orders, kitchen, split (K3)
 
     // ---- feed, order type, tables, cashier, grid (K4)
