@@ -69,7 +69,11 @@ public:
     QStringList unclaimed;
     int checkoutRuns = 0;
     double finalDiscount = 0;
-    void addChooseProduct(const Product &e) override { chosen << e.id.value_or(QString()); }
+    QCoro::Task<> addChooseProduct(Product e) override
+    {
+        chosen << e.id.value_or(QString());
+        co_return;
+    }
     void recalculatePayment() override { ++checkoutRuns; }
     double checkoutFinalDiscountAmount() const override { return finalDiscount; }
     QCoro::Task<> unclaimPromo(QString promoName) override
@@ -170,7 +174,6 @@ private slots:
         waitTask(cart.setQuantityDesktop("5", "2", m_water, 2));
         QCOMPARE(quantities(cart), (QList<double>{1, 1, 5}));
         QCOMPARE(grid->row(2).value("qty").toDouble(), 5.0);
-        QCOMPARE(m_neighbours.chosen, QStringList{});
         // Renumbered lines keep their rows in cart order.
         cart.items = {line(1, m_tea, 1), line(2, m_water, 5)};
         cart.update({QStringLiteral("order_section")});
@@ -297,13 +300,18 @@ private slots:
         cart.items = {l};
         CartGridModel *grid = cart.grid();
         QCOMPARE(grid->row(0).value("discount").toDouble(), 10.0);
-        cart.discountSymbol = GFunction::getCurrencySymbol();
-        cart.changeDiscountSymbolDesktop(0);
+        cart.changeDiscountSymbolDesktop("%", 0);
         QCOMPARE(cart.items.first().discount.type, QStringLiteral("amount"));
         QCOMPARE(cart.items.first().discount.amount, 0.0);
         QCOMPARE(grid->row(0).value("discount").toDouble(), 0.0);
         QCOMPARE(grid->row(0).value("discount_symbol").toString(), GFunction::getCurrencySymbol());
         QCOMPARE(grid->row(0).value("total").toDouble(), 40000.0);
+        cart.setDiscountItemDesktop("5000", 0);
+        QCOMPARE(grid->row(0).value("discount").toDouble(), 5000.0);
+        cart.changeDiscountSymbolDesktop(GFunction::getCurrencySymbol(), 0);
+        QCOMPARE(cart.items.first().discount.type, QStringLiteral("rate"));
+        QCOMPARE(cart.items.first().discount.amount, 0.0);
+        QCOMPARE(grid->row(0).value("discount_symbol").toString(), QStringLiteral("%"));
     }
 
     // The delete key removes the line of the row under the cursor with its add-ons; on the

@@ -344,6 +344,25 @@ private slots:
         QVERIFY(!cart.isLoadingCashier);
     }
 
+    // The cashier sheet opens as a dialog, told whether it closes the shift.
+    void cashierSheet()
+    {
+        QList<QPair<QUrl, QVariantMap>> opened;
+        const auto c = connect(&Navigator::instance(), &Navigator::pagePushed, this,
+                               [&opened](const QUrl &page, const QVariantMap &props, const QString &, bool dialog, int) {
+                                   if (dialog)
+                                       opened.append({page, props});
+                               });
+        OrdersController cart;
+        cart.handleModalCashier(true);
+        cart.handleModalCashier();
+        QTRY_COMPARE(opened.size(), 2);
+        disconnect(c);
+        QCOMPARE(opened.at(0).first, QUrl(OrdersController::cashierSheetPage));
+        QCOMPARE(opened.at(0).second.value("isClose"), QVariant(true));
+        QCOMPARE(opened.at(1).second.value("isClose"), QVariant(false));
+    }
+
     // Back on a phone with lines asks "confirm_unsaved"; "leave_page" empties the cart and
     // leaves, "stay_on_page" or closing it keeps both; an empty cart asks to exit.
     void backGuard_data()

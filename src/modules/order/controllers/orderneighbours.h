@@ -68,8 +68,12 @@ public:
     virtual void setTypePayment(const QString &type) { Q_UNUSED(type); }
 
     // --- feed, order type, tables, cashier, grid (K4)
-    // The engine counts one more unit of the entry.
-    virtual void addChooseProduct(const Product &entry) { Q_UNUSED(entry); }
+    // The engine counts one more unit of the entry (and re-matches).
+    virtual QCoro::Task<> addChooseProduct(Product entry)
+    {
+        Q_UNUSED(entry);
+        co_return;
+    }
     // The checkout recomputes its figures, and the final discount it last computed.
     virtual void recalculatePayment() {}
     virtual double checkoutFinalDiscountAmount() const { return 0; }

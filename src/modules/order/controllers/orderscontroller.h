@@ -589,7 +589,7 @@ public:
     Q_INVOKABLE void startOnChangeFloorDropdown(const QString &key, const QVariant &value);
     // The floor's label: name, " - ", its table count and the word for table.
     static QString floorLabel(const QString &name, qint64 tableCount);
-    // The tables of the chosen floor for the floor plan (tables is the K1 field they are kept in).
+    // The tables of the chosen floor for the floor plan, as maps.
     Q_PROPERTY(QVariantList tableList READ tableListVariant NOTIFY orderSectionChanged)
     QVariantList tableListVariant() const;
 
@@ -622,13 +622,20 @@ public:
     void setPriceItemDesktop(const QString &text, const Product &entry, int row);
     // The price edit with "authenticated_price" on: applied only after an administrator's check.
     QCoro::Task<bool> setPriceItemDesktopAuthorized(QString text, Product entry, int row, QString email, QString password);
-    // After the menu's mode switch on desktop: row's discount back to 0 of the new mode.
-    Q_INVOKABLE void changeDiscountSymbolDesktop(int row);
+    // A tap on a row's "discount_symbol" cell showing shownSymbol: the other mode, the row's
+    // discount back to 0 of it.
+    Q_INVOKABLE void changeDiscountSymbolDesktop(const QString &shownSymbol, int row);
     void checkIsAuthenticatedPriceCondition();
     void checkIsAuthenticatedDiscountCondition();
     Q_INVOKABLE double totalDiscountDesktop() const;
     // An administrator's e-mail and password, checked with the server without signing in.
     QCoro::Task<bool> verifySupervisor(QString email, QString password);
+    // For QML: the same without waiting (entries as their JSON maps).
+    Q_INVOKABLE void startGetFloorList();
+    Q_INVOKABLE void startGetCashManagement();
+    Q_INVOKABLE void startSetQuantityDesktop(const QString &n, const QString &o, const QVariantMap &entry, int row);
+    Q_INVOKABLE void startSetPriceItemDesktop(const QString &text, const QVariantMap &entry, int row,
+                                              const QString &email = QString(), const QString &password = QString());
     // ---- end feed, order type, tables, cashier, grid (K4)
 
     bool isAdminFlag() const { return isAdmin; }

@@ -69,6 +69,13 @@ std::optional<bool> settingFlag(const QString &key)
         return std::nullopt;
     return v.toBool();
 }
+// Runs an edit whose answer nobody waits for.
+QCoro::Task<> awaitEdit(QCoro::Task<bool> edit)
+{
+    const bool applied = co_await std::move(edit);
+    Q_UNUSED(applied);
+}
+
 QCoro::Task<> priceLine(QPointer<OrdersController> cart, OrderItems line)
 {
     if (cart)
@@ -201,7 +208,9 @@ QCoro::Task<> OrdersController::setQuantityDesktop(QString n, QString o, Product
             co_return;
         editedRowIndex.clear();
     }
-    neighbours().addChooseProduct(entry);
+    co_await neighbours().addChooseProduct(entry);
+    if (!self)
+        co_return;
     const QString discountCell = cellText(grid()->row(row).value(QStringLiteral("discount")));
     setDiscountItemDesktop(discountCell, row);
     addSumaryOrder();
@@ -268,8 +277,10 @@ QCoro::Task<bool> OrdersController::setPriceItemDesktopAuthorized(QString text, 
     co_return true;
 }
 
-void OrdersController::changeDiscountSymbolDesktop(int row)
+void OrdersController::changeDiscountSymbolDesktop(const QString &shownSymbol, int row)
 {
+    const QString currency = GFunction::getCurrencySymbol();
+    discountSymbol = shownSymbol == currency ? QStringLiteral("%") : currency;
     menuDiscountController.clear();
     CartGridModel *rows = grid();
     const QVariantMap cells = rows->row(row);
@@ -357,4 +368,18 @@ void OrdersController::raiseGridRow(const OrderItems &line, const ProductVariant
     Q_UNUSED(item);
     // The row shows its line: the raised quantity now, the looked-up price once it is in.
     syncGrid();
+}
+
+void OrdersController::startSetQuantityDesktop(const QString &n, const QString &o, const QVariantMap &entry, int row)
+{
+    runDetached(setQuantityDesktop(n, o, Product::fromJson(QJsonObject::fromVariantMap(entry)), row),
+                QStringLiteral("grid quantity"));
+}
+
+void OrdersController::startSetPriceItemDesktop(const QString &text, const QVariantMap &entry, int row,
+                                                const QString &email, const QString &password)
+{
+    runDetached(awaitEdit(setPriceItemDesktopAuthorized(text, Product::fromJson(QJsonObject::fromVariantMap(entry)), row,
+                                                        email, password)),
+                QStringLiteral("grid price"));
 }

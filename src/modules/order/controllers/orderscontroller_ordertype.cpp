@@ -340,3 +340,13 @@ bool OrdersController::onExitApp()
     runDetached(askExit(), QStringLiteral("exit question"));
     return true;
 }
+
+void OrdersController::startGetFloorList()
+{
+    runDetached(getFloorList(), QStringLiteral("floors"));
+}
+
+void OrdersController::startGetCashManagement()
+{
+    runDetached(getCashManagement(), QStringLiteral("cash management"));
+}

@@ -1,0 +1,152 @@
+// The desktop grid of a busy table: 200 lines (100 products, each with an add-on) over a local
+// store of 2 000 catalogue entries. Timed: a tap adding a product with the rows made again from
+// the lines, a quantity typed into a row (price lookup and discount included), and the rows made
+// from the 200 lines on their own.
+#include "modules/order/controllers/cartgridmodel.h"
+#include "modules/order/controllers/orderscontroller.h"
+
+#include "core/clock.h"
+#include "core/config.h"
+#include "core/container.h"
+#include "core/preferences.h"
+#include "store/dbprovider.h"
+#include "wait.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace {
+
+constexpr int kEntries = 2000;
+
+Product entryOf(int i)
+{
+    const QJsonObject item{{"id", QStringLiteral("item-%1").arg(i)},
+                           {"code", QStringLiteral("PLU%1").arg(i)},
+                           {"name", QStringLiteral("Menu nomor %1").arg(i)},
+                           {"unit_price", 5000 + 250 * (i % 17)},
+                           {"unit", QJsonObject{{"id", "u1"}, {"name", "Pcs"}}},
+                           {"is_active", true},
+                           {"is_salable", true},
+                           {"catalog", QJsonObject{{"id", QStringLiteral("entry-%1").arg(i)}, {"code", QStringLiteral("E%1").arg(i)}}}};
+    return Product::fromJson(QJsonObject{{"id", QStringLiteral("entry-%1").arg(i)},
+                                         {"code", QStringLiteral("E%1").arg(i)},
+                                         {"name", QStringLiteral("Menu nomor %1").arg(i)},
+                                         {"products", QJsonArray{item}}});
+}
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    ManualClock clock;
+    QList<OrderItems> busyCart;
+
+    Fixture()
+    {
+        Preferences::setInstanceFile(dir.filePath(QStringLiteral("prefs.ini")));
+        DBProvider::setDatabaseFolder(dir.path());
+        Clock::setInstance(&clock);
+        PlatformType::setOsOverride(Os::linux);
+        QList<Product> entries;
+        for (int i = 0; i < kEntries; ++i)
+            entries.append(entryOf(i));
+        DBProvider::db().productAddAll(entries);
+        qint64 number = 1;
+        for (int i = 0; i < 100; ++i) {
+            const Product e = entryOf(i);
+            OrderItems parent;
+            parent.lineNumber = number;
+            parent.product = OrdersController::productReference(e.products.first(), e);
+            parent.quantity = 1 + i % 3;
+            parent.unitPrice = e.products.first().unitPrice;
+            parent.unit = e.products.first().unit;
+            parent.discount = i % 3 == 0 ? Discount{QStringLiteral("rate"), 0, 10} : Discount{QStringLiteral("rate"), 0, 0};
+            OrdersController::capLineDiscount(parent);
+            OrderItems addon = parent;
+            addon.lineNumber = number + 1;
+            addon.parentLineNumber = number;
+            addon.unitPrice = 2000;
+            busyCart << parent << addon;
+            number += 2;
+        }
+    }
+    ~Fixture() { Clock::setInstance(nullptr); }
+};
+
+Fixture *fixture = nullptr;
+
+template<class Fn>
+double timed(Fn fn)
+{
+    const auto start = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void tapWithRows(benchmark::State &state)
+{
+    OrdersController cart;
+    cart.setAddNewRow(true);
+    CartGridModel *grid = cart.grid();
+    const Product tapped = entryOf(1500);
+    for (auto _ : state) {
+        cart.items = fixture->busyCart;
+        cart.syncGrid();
+        state.SetIterationTime(timed([&] { waitTask(cart.plusItems(tapped)); }));
+        fixture->clock.advance(500);
+    }
+    state.counters["rows"] = double(grid->rowCount());
+}
+
+void quantityInRow(benchmark::State &state)
+{
+    OrdersController cart;
+    CartGridModel *grid = cart.grid();
+    const Product edited = entryOf(40);
+    for (auto _ : state) {
+        cart.items = fixture->busyCart;
+        cart.syncGrid();
+        state.SetIterationTime(timed([&] { waitTask(cart.setQuantityDesktop("4", "2", edited, 80)); }));
+        fixture->clock.advance(500);
+    }
+    state.counters["rows"] = double(grid->rowCount());
+}
+
+void rowsFromLines(benchmark::State &state)
+{
+    CartGridModel grid;
+    QList<OrderItems> renumbered = fixture->busyCart;
+    for (OrderItems &l : renumbered)
+        l.lineNumber = *l.lineNumber + 1000;
+    bool flip = false;
+    for (auto _ : state) {
+        // Alternate two numberings so every pass makes all rows again.
+        state.SetIterationTime(timed([&] { grid.setLines(flip ? renumbered : fixture->busyCart, QStringLiteral("Rp")); }));
+        flip = !flip;
+    }
+    state.counters["rows"] = double(grid.rowCount());
+}
+
+} // namespace
+
+BENCHMARK(tapWithRows)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(quantityInRow)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(rowsFromLines)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    Fixture f;
+    fixture = &f;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Container::instance().reset();
+    DBProvider::db().close();
+    return 0;
+}
