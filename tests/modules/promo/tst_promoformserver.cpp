@@ -249,9 +249,11 @@ private slots:
         QFETCH(QVariant, shown);
         start(QJsonArray{promo("pr-1", patch)});
         PromoDataFormController c;
+        // As the list opens an edit: the load starts, then the form opens and inits itself.
+        c.startInitEditForm(QStringLiteral("pr-1"));
+        QVERIFY(c.isLoadingDetail());
         c.initForm();
-        waitTask(c.initEditForm(QStringLiteral("pr-1")));
-        QVERIFY(!c.isLoadingDetail());
+        QTRY_VERIFY(!c.isLoadingDetail());
         QCOMPARE(c.promoId(), QStringLiteral("pr-1"));
         QCOMPARE(c.codeController, QStringLiteral("PROMOCODE001"));
         QCOMPARE(c.property(field.toUtf8().constData()), shown);
@@ -317,6 +319,7 @@ private slots:
         QCOMPARE(c.dayError(), dayError);
         QCOMPARE(SnackbarQueue::instance()->bottom().value("text").toString(), warning);
         QCOMPARE(dialogTitle, dialog);
+        QCOMPARE(c.fieldErrors().contains("requiredProducts"), !dialog.isEmpty());
         QVERIFY(requests("POST", "/promos").isEmpty());
         QVERIFY(!c.isSaving());
         QCOMPARE(c.nameController, name);

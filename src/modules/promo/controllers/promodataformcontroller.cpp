@@ -107,6 +107,7 @@ PromoDataFormController::PromoDataFormController(QObject *parent)
     , m_repository(std::make_shared<ProductDiscountRepository>())
     , m_outletsController(new OutletsController(this))
 {
+    connect(this, &PromoDataFormController::updated, this, &PromoDataFormController::textsChanged);
     m_dayOptions << allLabel();
     for (const QString &key : kDayKeys)
         m_dayOptions << Lang::t(key);
@@ -122,7 +123,9 @@ PromoDataFormController &PromoDataFormController::to()
 void PromoDataFormController::initForm()
 {
     runDetached(getOutlets(), QStringLiteral("promotion form outlets"));
-    codeController = GFunction::generatePromoCode();
+    // An edited promotion keeps its own code, whether it is loaded yet or not.
+    if (m_promoId.isEmpty())
+        codeController = GFunction::generatePromoCode();
     emit updated();
 }
 

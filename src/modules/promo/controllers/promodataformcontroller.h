@@ -28,9 +28,12 @@ class ProductDiscountRepository;
 // name's text); the screens write it back (WRITE) on every edit. Row fields are string lists, one
 // entry per row, written through setRowText(family, index, text).
 // Checks: the forms ("form", "required", "bundle", "reward") are checked here, not by the
-// fields: fieldErrors maps a field key ("name", "discount",
-// "requiredQty.0", "rewardDiscount.1", "bundleName.2" ...) to its message, empty or absent when
-// the field passes; the fields show fieldErrors[key] beneath them.
+// fields: fieldErrors maps a field's key to its message (absent when the field passes); the
+// fields show fieldErrors[key] beneath them. Keys: "name", "description", "quotaAllocation",
+// "quotaDayCycle", "startDate", "endDate", "startTime", "endTime", "discount", "minimumSales";
+// "requiredName.i", "requiredQty.i"; "bundleName.i", "bundleQty.i"; "rewardName.i",
+// "rewardQty.i", "rewardDiscount.i", "rewardMaxQty" (i the row); "requiredProducts" (a save of
+// a kind with groups found none; cleared when a bundle is added).
 class PromoDataFormController : public QObject
 {
     Q_OBJECT
@@ -44,19 +47,20 @@ class PromoDataFormController : public QObject
     Q_PROPERTY(QString discountType READ discountType NOTIFY updated)
     Q_PROPERTY(QString outletError READ outletError NOTIFY updated)
     Q_PROPERTY(QString dayError READ dayError NOTIFY updated)
-    // Main form texts
-    Q_PROPERTY(QString nameController MEMBER nameController NOTIFY updated)
-    Q_PROPERTY(QString descriptionController MEMBER descriptionController NOTIFY updated)
-    Q_PROPERTY(QString codeController MEMBER codeController NOTIFY updated)
-    Q_PROPERTY(QString quotaAllocationController MEMBER quotaAllocationController NOTIFY updated)
-    Q_PROPERTY(QString quotaDayCycleController MEMBER quotaDayCycleController NOTIFY updated)
-    Q_PROPERTY(QString startDateController MEMBER startDateController NOTIFY updated)
-    Q_PROPERTY(QString endDateController MEMBER endDateController NOTIFY updated)
-    Q_PROPERTY(QString startTimeController MEMBER startTimeController NOTIFY updated)
-    Q_PROPERTY(QString endTimeController MEMBER endTimeController NOTIFY updated)
-    Q_PROPERTY(QString discountController MEMBER discountController NOTIFY updated)
-    Q_PROPERTY(QString minimumSalesController MEMBER minimumSalesController NOTIFY updated)
-    Q_PROPERTY(QString maxQtyController MEMBER maxQtyController NOTIFY updated)
+    // Main form texts: a screen's edit announces textsChanged only, so the chips and rows are not
+    // rebuilt on every key; every update of the controller announces it too.
+    Q_PROPERTY(QString nameController MEMBER nameController NOTIFY textsChanged)
+    Q_PROPERTY(QString descriptionController MEMBER descriptionController NOTIFY textsChanged)
+    Q_PROPERTY(QString codeController MEMBER codeController NOTIFY textsChanged)
+    Q_PROPERTY(QString quotaAllocationController MEMBER quotaAllocationController NOTIFY textsChanged)
+    Q_PROPERTY(QString quotaDayCycleController MEMBER quotaDayCycleController NOTIFY textsChanged)
+    Q_PROPERTY(QString startDateController MEMBER startDateController NOTIFY textsChanged)
+    Q_PROPERTY(QString endDateController MEMBER endDateController NOTIFY textsChanged)
+    Q_PROPERTY(QString startTimeController MEMBER startTimeController NOTIFY textsChanged)
+    Q_PROPERTY(QString endTimeController MEMBER endTimeController NOTIFY textsChanged)
+    Q_PROPERTY(QString discountController MEMBER discountController NOTIFY textsChanged)
+    Q_PROPERTY(QString minimumSalesController MEMBER minimumSalesController NOTIFY textsChanged)
+    Q_PROPERTY(QString maxQtyController MEMBER maxQtyController NOTIFY textsChanged)
     // The chosen dates ("yyyy-MM-dd") and hours ("HH:mm"), empty until chosen: the pickers' defaults.
     Q_PROPERTY(QString startDate READ startDateText NOTIFY updated)
     Q_PROPERTY(QString endDate READ endDateText NOTIFY updated)
@@ -87,7 +91,7 @@ class PromoDataFormController : public QObject
     Q_PROPERTY(int editedBundleIndex READ editedBundleIndex NOTIFY updated)
     // Field messages of the last check (see above), and the form page's scroll position.
     Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY updated)
-    Q_PROPERTY(double scrollController MEMBER scrollController NOTIFY updated)
+    Q_PROPERTY(double scrollController MEMBER scrollController NOTIFY scrollControllerChanged)
 
 public:
     explicit PromoDataFormController(QObject *parent = nullptr);
@@ -98,7 +102,8 @@ public:
 
     // ---- state, loading and outlets
 
-    // Loads the outlets (not waited for) and puts a fresh promotion code into codeController.
+    // Loads the outlets (not waited for) and, for a new promotion, puts a fresh code into
+    // codeController.
     Q_INVOKABLE void initForm();
     // Every page of the outlets the user may open; a failure keeps the previous page and passes on.
     QCoro::Task<> getOutlets();
@@ -236,6 +241,8 @@ public:
 
 signals:
     void updated();
+    void textsChanged();
+    void scrollControllerChanged();
     // A load of the outlets ended (a second getOutlets waits for the running one).
     void outletsSettled();
 

@@ -198,6 +198,7 @@ void PromoDataFormController::onSubmitRestrictedProduct()
             group.products << row;
     }
     m_requiredProducts << group;
+    m_fieldErrors.remove(QStringLiteral("requiredProducts"));
     resetPickedBundleRestrictedProducts();
     Navigator::instance().close();
 }

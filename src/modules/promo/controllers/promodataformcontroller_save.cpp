@@ -237,6 +237,9 @@ QCoro::Task<> PromoDataFormController::savePromo(QString kind, bool edit)
         co_return;
     }
     if (isKind(kind, {"by_quantity", "by_product"}) && m_requiredProducts.isEmpty()) {
+        // The groups box frames itself with this message until a group is added.
+        m_fieldErrors.insert(QStringLiteral("requiredProducts"), Lang::t(QStringLiteral("field_required")));
+        emit updated();
         const QVariantMap props{{QStringLiteral("title"), Lang::t(QStringLiteral("Produk Kosong"))},
                                 {QStringLiteral("message"), Lang::t(QStringLiteral("Silahkan isi ketentuan promo produk."))},
                                 {QStringLiteral("cancelText"), Lang::t(QStringLiteral("cancel"))},
