@@ -33,7 +33,7 @@ void registerProductRoutes(Navigator &navigator)
         // What the product list reads and calls.
         SellingPricesController::to();
         c.findOrPut<ProductCategoriesController>();
-        c.findOrPut<ProductDiscountController>();
+        ProductDiscountController::to();
         c.findOrPut<ProductPicker>();
         c.findOrPut<ProductListActions>();
     });

@@ -57,6 +57,7 @@ public:
     Q_INVOKABLE bool hasFlag(const QString &key) const { return Preferences::instance()->contains(key); }
     Q_INVOKABLE void setFlag(const QString &key, bool on) const { Preferences::instance()->setBool(key, on); }
     Q_INVOKABLE QString tr(const QString &key) const { return Lang::t(key); }
+    Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(name.toUtf8().constData()); }
     // The list's reads of /promos (with the kind's filter), decoded.
     Q_INVOKABLE QStringList listQueries() const
     {

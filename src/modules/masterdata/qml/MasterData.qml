@@ -113,7 +113,8 @@ Item {
             readonly property var areaLists: ({
                 "variant": "qrc:/qt/qml/NeltoPos/ProductAttributes/VariantListBuilder.qml",
                 "add_on": "qrc:/qt/qml/NeltoPos/ProductAttributes/AddonListView.qml",
-                "customer": "qrc:/qt/qml/NeltoPos/Contact/ContactsListBuilder.qml"
+                "customer": "qrc:/qt/qml/NeltoPos/Contact/ContactsListBuilder.qml",
+                "promo": "qrc:/qt/qml/NeltoPos/Promo/PromoDataListBuilder.qml"
             })
             Loader {
                 id: areaList

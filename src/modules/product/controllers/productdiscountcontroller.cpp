@@ -40,20 +40,48 @@ QString idOf(const ProductVariantModel &item)
     return item.id.value_or(QString());
 }
 
-// "yyyy-MM-dd" and "HH:mm:ss" (or "HH:mm") as one local instant; invalid when either is unreadable.
-QDateTime instantOf(const QString &date, const QString &time)
+// A run of digits as a number; -1 when any character is no digit.
+int digits(QStringView text)
 {
-    const QString text = date.trimmed() + QLatin1Char(' ') + time.trimmed();
-    QDateTime at = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!at.isValid())
-        at = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm"));
-    return at;
+    int value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
 }
 
-// The cart's rule for a line discount: a rate at most 100 %, an amount at most the line's gross.
+// "yyyy-MM-dd" and "HH:mm:ss" (or "HH:mm") as one local wall-clock instant, yyyyMMddHHmmss;
+// nothing when either is unreadable. Read by hand: the matcher tests every promotion on every tap.
+std::optional<qint64> stampOf(const QString &date, const QString &time)
+{
+    const QStringView d = QStringView(date).trimmed();
+    const QStringView t = QStringView(time).trimmed();
+    if (d.size() != 10 || d[4] != u'-' || d[7] != u'-' || (t.size() != 8 && t.size() != 5) || t[2] != u':'
+        || (t.size() == 8 && t[5] != u':'))
+        return std::nullopt;
+    const int year = digits(d.mid(0, 4)), month = digits(d.mid(5, 2)), day = digits(d.mid(8, 2));
+    const int hour = digits(t.mid(0, 2)), minute = digits(t.mid(3, 2)), second = t.size() == 8 ? digits(t.mid(6, 2)) : 0;
+    if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second))
+        return std::nullopt;
+    return qint64(year) * 10000000000LL + qint64(month) * 100000000LL + qint64(day) * 1000000LL + hour * 10000LL
+           + minute * 100LL + second;
+}
+
+qint64 stampOf(const QDateTime &at)
+{
+    const QDate d = at.date();
+    const QTime t = at.time();
+    return qint64(d.year()) * 10000000000LL + qint64(d.month()) * 100000000LL + qint64(d.day()) * 1000000LL
+           + t.hour() * 10000LL + t.minute() * 100LL + t.second();
+}
+
+// The cart's rule for a line discount (which the cart applies again to every line): a rate at
+// most 100 %, an amount at most the line's gross, nothing off a line of no worth.
 Discount cappedLineDiscount(Discount discount, double gross)
 {
-    discount.rate = std::clamp(discount.rate, 0.0, 100.0);
+    discount.rate = gross > 0 ? std::clamp(discount.rate, 0.0, 100.0) : 0.0;
     discount.amount = std::clamp(discount.amount, 0.0, std::max(gross, 0.0));
     return discount;
 }
@@ -99,10 +127,10 @@ QCoro::Task<> ProductDiscountController::getActiveDiscounts()
     emit promoWidgetChanged();
     QList<PromoRef> read;
     try {
-        const QList<ProductDiscount> rows = DBProvider::db().activeProductDiscounts(100);
+        QList<ProductDiscount> rows = DBProvider::db().activeProductDiscounts(100);
         read.reserve(rows.size());
-        for (const ProductDiscount &row : rows)
-            read.append(std::make_shared<ProductDiscount>(row));
+        for (ProductDiscount &row : rows)
+            read.append(std::make_shared<ProductDiscount>(std::move(row)));
     } catch (const std::exception &e) {
         // The list stays as it was; the panels must not spin for ever.
         qCWarning(lcApp).noquote() << "reading the active promotions failed: " + QString::fromUtf8(e.what());
@@ -202,17 +230,56 @@ void ProductDiscountController::updateListChoosedProductUnitPrice(double price, 
 
 // ---------------------------------------------------------------- matching
 
+struct ProductDiscountController::MatchContext
+{
+    qint64 now = 0; // yyyyMMddHHmmss of the local clock
+    bool secondFraction = false; // the clock is past the whole second now holds
+    int weekday = 0;
+    bool onOrder = false;
+    QHash<QString, double> counts; // ordered units per sellable item id
+};
+
+ProductDiscountController::MatchContext ProductDiscountController::matchContext() const
+{
+    MatchContext c;
+    const QDateTime now = Clock::instance()->now();
+    c.now = stampOf(now);
+    c.secondFraction = now.time().msec() > 0;
+    c.weekday = now.date().dayOfWeek();
+    c.onOrder = Navigator::instance().currentName() == Routes::order;
+    if (PlatformType::isDesktop()) {
+        if (m_cart) {
+            // A later line of the same item replaces the count of an earlier one.
+            for (const OrderItems &line : m_cart->cartItems()) {
+                if (line.product)
+                    c.counts.insert(line.product->id, line.quantity);
+            }
+        }
+    } else {
+        for (const Product &entry : m_chosenProducts) {
+            for (const ProductVariantModel &item : entry.products)
+                c.counts[idOf(item)] += 1;
+            for (const PackagesModel &package : entry.packages) {
+                if (!package.catalog.products.isEmpty())
+                    c.counts[idOf(package.catalog.products.first())] += 1;
+            }
+        }
+    }
+    return c;
+}
+
 void ProductDiscountController::checkMatchedPromo()
 {
     m_matchedPromos.clear();
     m_eligiblePromos.clear();
+    const MatchContext context = matchContext();
     for (const PromoRef &promo : std::as_const(m_activePromos)) {
         if (!promo->isActive)
             continue;
         if (promo->type == kSpecial)
-            checkDiscountSpecial(promo);
+            checkDiscountSpecial(promo, context);
         else if (promo->type == kByQuantity)
-            checkDiscountMinimumProduct(promo);
+            checkDiscountMinimumProduct(promo, context);
     }
     // Over a copy: each unclaim re-matches and changes claimedPromos.
     const QList<PromoRef> claimed = m_claimedPromos;
@@ -221,7 +288,7 @@ void ProductDiscountController::checkMatchedPromo()
             continue;
         if (m_matchedPromos.contains(promo))
             continue;
-        if (promo->type == kByProduct && keepsByProductClaim(*promo))
+        if (promo->type == kByProduct && keepsByProductClaim(*promo, context))
             continue;
         runDetached(claimPromo(promo), QStringLiteral("unclaiming a promotion that no longer matches"));
     }
@@ -237,35 +304,35 @@ void ProductDiscountController::updateListMatchedPromo(const PromoRef &promo, bo
         m_eligiblePromos.append(promo);
 }
 
-void ProductDiscountController::checkDiscountSpecial(const PromoRef &promo)
+void ProductDiscountController::checkDiscountSpecial(const PromoRef &promo, const MatchContext &context)
 {
-    if (isDateValid(*promo) && isDayValid(*promo) && isDepartmentsValid(*promo))
+    if (isDateValid(*promo, context) && isDayValid(*promo, context) && isDepartmentsValid(*promo))
         updateListMatchedPromo(promo, true, true);
 }
 
-void ProductDiscountController::checkDiscountMinimumProduct(const PromoRef &promo)
+void ProductDiscountController::checkDiscountMinimumProduct(const PromoRef &promo, const MatchContext &context)
 {
-    if (!(isDateValid(*promo) && isDayValid(*promo) && isDepartmentsValid(*promo)))
+    if (!(isDateValid(*promo, context) && isDayValid(*promo, context) && isDepartmentsValid(*promo)))
         return;
-    const bool onOrder = Navigator::instance().currentName() == Routes::order;
-    updateListMatchedPromo(promo, onOrder, isRestrictedProductValid(*promo));
+    updateListMatchedPromo(promo, context.onOrder, isRestrictedProductValid(*promo, context));
 }
 
-bool ProductDiscountController::isDateValid(const ProductDiscount &promo) const
+bool ProductDiscountController::isDateValid(const ProductDiscount &promo, const MatchContext &context) const
 {
-    const QDateTime start = instantOf(promo.validDate.start, promo.validTime.start);
-    const QDateTime end = instantOf(promo.validDate.end, promo.validTime.end);
+    const std::optional<qint64> start = stampOf(promo.validDate.start, promo.validTime.start);
+    const std::optional<qint64> end = stampOf(promo.validDate.end, promo.validTime.end);
     // An unreadable validity never matches.
-    if (!start.isValid() || !end.isValid())
+    if (!start || !end)
         return false;
-    const QDateTime now = Clock::instance()->now();
-    return start < now && now < end;
+    // Both bounds strictly: a clock past the start's whole second is after it.
+    const bool afterStart = context.now > *start || (context.now == *start && context.secondFraction);
+    return afterStart && context.now < *end;
 }
 
-bool ProductDiscountController::isDayValid(const ProductDiscount &promo) const
+bool ProductDiscountController::isDayValid(const ProductDiscount &promo, const MatchContext &context) const
 {
     const PeriodDay &d = promo.validDay;
-    switch (Clock::instance()->now().date().dayOfWeek()) {
+    switch (context.weekday) {
     case 1: return d.monday;
     case 2: return d.tuesday;
     case 3: return d.wednesday;
@@ -292,36 +359,15 @@ bool ProductDiscountController::isDepartmentsValid(const ProductDiscount &promo)
     return false;
 }
 
-bool ProductDiscountController::isRestrictedProductValid(const ProductDiscount &promo) const
+bool ProductDiscountController::isRestrictedProductValid(const ProductDiscount &promo, const MatchContext &context) const
 {
-    if (promo.restrictedProducts.isEmpty())
-        return false;
-    QHash<QString, double> counts;
-    if (PlatformType::isDesktop()) {
-        if (m_cart) {
-            // A later line of the same item replaces the count of an earlier one.
-            for (const OrderItems &line : m_cart->cartItems()) {
-                if (line.product)
-                    counts.insert(line.product->id, line.quantity);
-            }
-        }
-    } else {
-        for (const Product &entry : m_chosenProducts) {
-            for (const ProductVariantModel &item : entry.products)
-                counts[idOf(item)] += 1;
-            for (const PackagesModel &package : entry.packages) {
-                if (!package.catalog.products.isEmpty())
-                    counts[idOf(package.catalog.products.first())] += 1;
-            }
-        }
-    }
     for (const RestrictedProducts &group : promo.restrictedProducts) {
         if (group.products.isEmpty())
             continue;
         bool met = true;
         for (const PromoProducts &line : group.products) {
-            const auto found = counts.constFind(idOf(line.product));
-            if (found == counts.cend() || *found < double(line.minimumQuantity)) {
+            const auto found = context.counts.constFind(idOf(line.product));
+            if (found == context.counts.cend() || *found < double(line.minimumQuantity)) {
                 met = false;
                 break;
             }
@@ -332,13 +378,13 @@ bool ProductDiscountController::isRestrictedProductValid(const ProductDiscount &
     return false;
 }
 
-bool ProductDiscountController::keepsByProductClaim(const ProductDiscount &promo) const
+bool ProductDiscountController::keepsByProductClaim(const ProductDiscount &promo, const MatchContext &context) const
 {
     // The very record must still be listed: a reload of activePromos ends the claim.
     const bool listed = std::any_of(m_activePromos.cbegin(), m_activePromos.cend(),
                                     [&](const PromoRef &p) { return p.get() == &promo; });
-    return listed && promo.isActive && isDateValid(promo) && isDayValid(promo) && isDepartmentsValid(promo)
-           && isRestrictedProductValid(promo);
+    return listed && promo.isActive && isDateValid(promo, context) && isDayValid(promo, context)
+           && isDepartmentsValid(promo) && isRestrictedProductValid(promo, context);
 }
 
 bool ProductDiscountController::isClaimed(const PromoRef &promo) const

@@ -162,14 +162,17 @@ private:
     // longer matches.
     void checkMatchedPromo();
     void updateListMatchedPromo(const PromoRef &promo, bool matched, bool eligible);
-    void checkDiscountSpecial(const PromoRef &promo);
-    void checkDiscountMinimumProduct(const PromoRef &promo);
-    bool isDateValid(const ProductDiscount &promo) const;
-    bool isDayValid(const ProductDiscount &promo) const;
+    // What every promotion of one re-matching is tested against: the time, the route, the units.
+    struct MatchContext;
+    MatchContext matchContext() const;
+    void checkDiscountSpecial(const PromoRef &promo, const MatchContext &context);
+    void checkDiscountMinimumProduct(const PromoRef &promo, const MatchContext &context);
+    bool isDateValid(const ProductDiscount &promo, const MatchContext &context) const;
+    bool isDayValid(const ProductDiscount &promo, const MatchContext &context) const;
     bool isDepartmentsValid(const ProductDiscount &promo) const;
-    bool isRestrictedProductValid(const ProductDiscount &promo) const;
+    bool isRestrictedProductValid(const ProductDiscount &promo, const MatchContext &context) const;
     // A claimed "by_product" promotion stays claimed while valid and one of its groups is met.
-    bool keepsByProductClaim(const ProductDiscount &promo) const;
+    bool keepsByProductClaim(const ProductDiscount &promo, const MatchContext &context) const;
     void getCurrentDepartments();
     bool isClaimed(const PromoRef &promo) const;
 

@@ -106,7 +106,7 @@ public:
 
     // ---- tour
     // The start modal, over the home screen; its "Mulai Tour" opens the kinds screen.
-    virtual void handleModalStartPromoTour();
+    Q_INVOKABLE virtual void handleModalStartPromoTour();
     QCoro::Task<> showModalStartPromoTour();
     // The finish modal, after checkout's last promotion step.
     Q_INVOKABLE void handleModalFinishPromoTour();

@@ -12,13 +12,14 @@ ModalFinishTour {
 
     title: "Selamat! Anda telah berhasil menyelesaikan Virtual Tour fitur Promo"
     message: "Kini Anda sudah siap untuk merancang strategi promosi yang spektakuler dan mengangkat penjualan bisnis Anda ke level berikutnya!"
-    buttonText: "Tutup (" + ctl.countdown + ")"
+    buttonText: "Tutup (" + (ctl ? ctl.countdown : 0) + ")"
     closePolicy: Popup.CloseOnEscape
+    focus: true
     onPressed: Navigator.close()
     Component.onCompleted: ctl.startTimer()
-    Component.onDestruction: ctl.cancelTimer()
+    Component.onDestruction: if (ctl) ctl.cancelTimer()
     // Closed (by the button, back, or the countdown), no tick is left pending.
-    onClosed: ctl.cancelTimer()
+    onClosed: if (ctl) ctl.cancelTimer()
 
     Connections {
         target: sheet.ctl

@@ -19,22 +19,21 @@ Popup {
 
     parent: Overlay.overlay
     modal: true
+    focus: true
     x: 0
     y: 0
     width: parent ? parent.width : 390
     height: parent ? parent.height : 844
     padding: 0
-    closePolicy: Popup.NoAutoClose
+    // Back (or Escape) closes it without an answer: nothing is stored.
+    closePolicy: Popup.CloseOnEscape
     background: Item {}
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
 
     contentItem: Flickable {
         id: scroll
-        focus: true
         contentHeight: Math.max(height, card.height + 48)
         boundsBehavior: Flickable.DragAndOvershootBounds
-        Keys.onBackPressed: (event) => { event.accepted = true; scroll.forceActiveFocus(); Navigator.close() }
-        Keys.onEscapePressed: (event) => { event.accepted = true; scroll.forceActiveFocus(); Navigator.close() }
 
         Rectangle {
             id: card

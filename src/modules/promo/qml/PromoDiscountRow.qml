@@ -30,7 +30,6 @@ Item {
 
     Rectangle {
         id: front
-        x: -row.position * row.paneWidth
         width: row.width
         height: row.height
         color: "white"
@@ -131,6 +130,8 @@ Item {
         }
     }
 
+    // The pane slides in over the row's end; the row stays, so its name shows which promotion the
+    // actions are for.
     Row {
         objectName: "actionPane"
         x: row.width - row.position * row.paneWidth
