@@ -98,7 +98,7 @@ Item {
         }
 
         // While a save runs the button shows its spinner and a second tap sends nothing; once
-        // the server took it the form closes with "created".
+        // the server took it the form closes with "created" and the kind's list is read again.
         function test_saveIgnoredWhileSaving() {
             const page = openQuiet("special")
             tryVerify(() => Find.shown(page, "outletChip Pusat") !== null)
@@ -126,6 +126,7 @@ Item {
             tryVerify(() => !f.isSaving, 5000)
             compare(Harness.requests("POST", "/promos"), 1)
             tryCompare(Navigator, "depth", 0)
+            tryVerify(() => Harness.requests("GET", "/promos", "type=special") === 1)
         }
 
         // The start date runs from 1 January 2001 to 18,250 days after the screen opened and opens
