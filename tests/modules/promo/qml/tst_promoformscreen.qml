@@ -65,6 +65,15 @@ Item {
             return a.getFullYear() === b.getFullYear() && a.getMonth() === b.getMonth() && a.getDate() === b.getDate()
         }
 
+        // The route's page and the bundle sheet load from the module's resources.
+        function test_pagesLoad_data() {
+            return [{ tag: "form", file: "PromoDataFormView.qml" }, { tag: "bundle sheet", file: "BundleSheet.qml" }]
+        }
+        function test_pagesLoad(data) {
+            const component = Qt.createComponent("qrc:/qt/qml/NeltoPos/Promo/" + data.file)
+            compare(component.status, Component.Ready, component.errorString())
+        }
+
         // A new promotion: "Tambah" and the kind's title, an empty name, the active switch on,
         // the discount type "%".
         function test_newPromotion() {
