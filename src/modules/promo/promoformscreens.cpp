@@ -84,15 +84,6 @@ QString PromoFormScreens::formatRate(const QString &oldText, const QString &newT
     return ok && value > 100 ? oldText : formatted;
 }
 
-QString PromoFormScreens::formatDigits(const QString &oldText, const QString &newText) const
-{
-    for (const QChar c : newText) {
-        if (!c.isDigit())
-            return oldText;
-    }
-    return newText;
-}
-
 qint64 PromoFormScreens::wholeNumber(const QString &text) const
 {
     bool ok = false;
@@ -112,9 +103,3 @@ void PromoFormScreens::storeFlags(const QStringList &keys) const
     for (const QString &key : keys)
         Preferences::instance()->setBool(key, true);
 }
-
-bool PromoFormScreens::flag(const QString &key) const
-{
-    return Preferences::instance()->getBool(key);
-}
-

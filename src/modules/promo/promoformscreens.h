@@ -31,8 +31,6 @@ public:
     Q_INVOKABLE QString formatWhole(const QString &oldText, const QString &newText) const;
     // As formatAmount; a percentage above 100 is refused (the text stays as it was).
     Q_INVOKABLE QString formatRate(const QString &oldText, const QString &newText) const;
-    // Digits only, no grouping (the maximum reward count).
-    Q_INVOKABLE QString formatDigits(const QString &oldText, const QString &newText) const;
     // A grouped whole-number text read without its points; empty or unreadable reads 0.
     Q_INVOKABLE qint64 wholeNumber(const QString &text) const;
     // Whether the text reads as a whole number once its grouping points are removed.
@@ -40,5 +38,4 @@ public:
 
     // Stores true under each key (the tour's closing buttons).
     Q_INVOKABLE void storeFlags(const QStringList &keys) const;
-    Q_INVOKABLE bool flag(const QString &key) const;
 };

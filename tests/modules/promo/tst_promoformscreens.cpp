@@ -70,11 +70,12 @@ public:
         hold.delayMs = ms;
         m_office->addFault(method, QStringLiteral("/promos.*"), hold);
     }
-    Q_INVOKABLE int requests(const QString &method, const QString &pathPrefix) const
+    // Requests of the method whose path starts with the prefix and whose query holds the text.
+    Q_INVOKABLE int requests(const QString &method, const QString &pathPrefix, const QString &inQuery = QString()) const
     {
         int n = 0;
         for (const LoggedRequest &r : m_office->requests())
-            n += r.method == method && r.path.startsWith(pathPrefix) ? 1 : 0;
+            n += r.method == method && r.path.startsWith(pathPrefix) && r.query.contains(inQuery) ? 1 : 0;
         return n;
     }
     // Opens the form as the list does, its registrations first (the page is built by the test).

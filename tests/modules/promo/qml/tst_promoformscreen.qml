@@ -65,6 +65,15 @@ Item {
             return a.getFullYear() === b.getFullYear() && a.getMonth() === b.getMonth() && a.getDate() === b.getDate()
         }
 
+        // The route's page and the bundle sheet load from the module's resources.
+        function test_pagesLoad_data() {
+            return [{ tag: "form", file: "PromoDataFormView.qml" }, { tag: "bundle sheet", file: "BundleSheet.qml" }]
+        }
+        function test_pagesLoad(data) {
+            const component = Qt.createComponent("qrc:/qt/qml/NeltoPos/Promo/" + data.file)
+            compare(component.status, Component.Ready, component.errorString())
+        }
+
         // A new promotion: "Tambah" and the kind's title, an empty name, the active switch on,
         // the discount type "%".
         function test_newPromotion() {
@@ -98,7 +107,7 @@ Item {
         }
 
         // While a save runs the button shows its spinner and a second tap sends nothing; once
-        // the server took it the form closes with "created".
+        // the server took it the form closes with "created" and the kind's list is read again.
         function test_saveIgnoredWhileSaving() {
             const page = openQuiet("special")
             tryVerify(() => Find.shown(page, "outletChip Pusat") !== null)
@@ -126,6 +135,7 @@ Item {
             tryVerify(() => !f.isSaving, 5000)
             compare(Harness.requests("POST", "/promos"), 1)
             tryCompare(Navigator, "depth", 0)
+            tryVerify(() => Harness.requests("GET", "/promos", "type=special") === 1)
         }
 
         // The start date runs from 1 January 2001 to 18,250 days after the screen opened and opens

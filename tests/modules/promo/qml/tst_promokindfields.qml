@@ -83,8 +83,9 @@ Item {
             compare(form().discountController, data.kept)
         }
 
-        // "by_quantity": 1000 typed shows 1.000 and hands 1000 over; one row has no delete mark,
-        // two rows have one each, and a row is added only while the rows are filled.
+        // "by_quantity": 1000 typed shows 1.000 and hands 1000 over, an emptied field 0; one row
+        // has no delete mark, two rows have one each, and a row is added only while the rows are
+        // filled.
         function test_quantityRows() {
             const page = open("by_quantity")
             verify(Find.shown(page, "requiredDelete 0") === null)
@@ -92,6 +93,12 @@ Item {
             typeInto(page, qty, "1000")
             compare(qty.text, "1.000")
             compare(form().requiredProducts[0].products[0].minimum_quantity, 1000)
+            // Emptied, the row holds 0 and the required check flags it.
+            typeInto(page, qty, "")
+            compare(form().requiredProducts[0].products[0].minimum_quantity, 0)
+            tap(page, Find.shown(page, "requiredAdd"))
+            compare(qty.errorText, Harness.tr("field_required"))
+            typeInto(page, qty, "3")
             tap(page, Find.shown(page, "requiredAdd"))
             compare(form().requiredNameControllers.length, 1)
             compare(Find.shown(page, "requiredName 0").errorText, Harness.tr("field_required"))
