@@ -96,6 +96,7 @@ void Application::registerProcessControllers()
     AccountsController::to();
     // Every cart reaches the customer book, the promotion engine and the dialogs of the app.
     OrdersController::setStartNeighbours(LiveOrderNeighbours::instance());
+    OrdersController::to();
 }
 
 void Application::registerRoutes(Navigator &navigator)

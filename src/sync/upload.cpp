@@ -245,7 +245,8 @@ QCoro::Task<> Upload::postLocalOrderTransaction()
     for (auto &t : inFlight)
         co_await t;
     g_orderWalk = false;
-    c->onChange(QStringLiteral("isSyncLocalOrder"), false);
+    // The connectivity controller may have been replaced (a sign-out) while the answers came in.
+    ConnectivityController::to()->onChange(QStringLiteral("isSyncLocalOrder"), false);
 }
 
 QList<SalesInvoice> Upload::checkErrorStockTransaction()

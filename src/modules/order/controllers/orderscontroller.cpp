@@ -1,4 +1,5 @@
 #include "modules/order/controllers/orderscontroller.h"
+#include "modules/order/controllers/ordercartadapter.h"
 
 #include "core/clock.h"
 #include "core/config.h"
@@ -177,6 +178,8 @@ OrdersController *OrdersController::to()
         return registered;
     OrdersController *cart = c.findOrPut<OrdersController>(true);
     ProductDiscountController::to()->setCart(cart);
+    // The open-orders list loads its orders into this cart.
+    c.findOrPut<OrderCart>([] { return new OrderCartAdapter; }, true);
     return cart;
 }
 

@@ -58,3 +58,25 @@ QCoro::Task<std::optional<bool>> LiveOrderNeighbours::askConfirmChange()
         co_return std::nullopt;
     co_return answer.toBool();
 }
+
+void LiveOrderNeighbours::chooseHeldOrderCustomer(const Contact &customer)
+{
+    ContactsController *contacts = ContactsController::to();
+    contacts->chooseCustomer(customer);
+    contacts->setCustomerFromHeldOrder(true);
+}
+
+void LiveOrderNeighbours::clearChoosedCustomer()
+{
+    ContactsController::to()->clearChoosedCustomer();
+}
+
+void LiveOrderNeighbours::setTypePayment(const QString &type)
+{
+    ContactsController::to()->setTypePayment(type);
+}
+
+QCoro::Task<> LiveOrderNeighbours::addChooseProduct(Product entry)
+{
+    co_await ProductDiscountController::to()->addChooseProduct(entry);
+}
