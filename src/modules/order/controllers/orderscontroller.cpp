@@ -717,6 +717,27 @@ QCoro::Task<> OrdersController::minusItems(ProductVariantModel item, bool isRewa
     update({QStringLiteral("order_section")});
 }
 
+QCoro::Task<> OrdersController::minusRewardItems(ProductVariantModel item, QString promoName)
+{
+    isChangingQuantity = true;
+    const QString itemId = item.id.value_or(QString());
+    const auto ofPromo = [&](const OrderItems &l) {
+        return isParent(l) && l.isReward && itemIdOf(l) == itemId && l.promoName == promoName;
+    };
+    for (qsizetype i = 0; i < summaryItems.size(); ++i) {
+        if (ofPromo(summaryItems[i])) {
+            neighbours().summaryRemoved(int(i));
+            break;
+        }
+    }
+    items.erase(std::remove_if(items.begin(), items.end(), ofPromo), items.end());
+    addSumaryOrder();
+    recalculatePrice();
+    isChangingQuantity = false;
+    update({QStringLiteral("order_section")});
+    co_return;
+}
+
 QCoro::Task<> OrdersController::minusCustomItems(OrderItems line, ProductVariantModel item)
 {
     const auto k = std::find_if(items.begin(), items.end(),
