@@ -1,5 +1,6 @@
 #include "modules/order/live/liveorderneighbours.h"
 
+#include "core/detached.h"
 #include "core/lang.h"
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
@@ -57,4 +58,27 @@ QCoro::Task<std::optional<bool>> LiveOrderNeighbours::askConfirmChange()
     if (!answer.isValid())
         co_return std::nullopt;
     co_return answer.toBool();
+}
+
+void LiveOrderNeighbours::chooseHeldOrderCustomer(const Contact &customer)
+{
+    ContactsController *contacts = ContactsController::to();
+    contacts->chooseCustomer(customer);
+    // The settings' default customer must not replace the order's own when the summary is built.
+    contacts->setCustomerFromHeldOrder(true);
+}
+
+void LiveOrderNeighbours::clearChoosedCustomer()
+{
+    ContactsController::to()->clearChoosedCustomer();
+}
+
+void LiveOrderNeighbours::setTypePayment(const QString &type)
+{
+    ContactsController::to()->setTypePayment(type);
+}
+
+void LiveOrderNeighbours::addChooseProduct(const Product &entry)
+{
+    runDetached(ProductDiscountController::to()->addChooseProduct(entry), QStringLiteral("counting an ordered unit"));
 }

@@ -16,4 +16,8 @@ public:
     void removeChooseProduct(const Product &entry) override;
     QCoro::Task<> unclaimPromo(QString promoName) override;
     QCoro::Task<std::optional<bool>> askConfirmChange() override;
+    void chooseHeldOrderCustomer(const Contact &customer) override;
+    void clearChoosedCustomer() override;
+    void setTypePayment(const QString &type) override;
+    void addChooseProduct(const Product &entry) override;
 };
