@@ -41,11 +41,15 @@ void pretend(Device device)
 
 const QString kOutlet = QStringLiteral(R"({"id":"d1","name":"Pusat","code":"OUT1 Pusat","setting":{"dine_in":true}})");
 
-// X 10 000, Y 5 000, Z 2 000, each the only item of its entry "e-<item>"; no taxes.
+// X 10 000, Y 5 000, Z 2 000, each the only item of its entry "e-<item>", and the package "pk"
+// (item p9, 8 000) of one component c1; no taxes.
 QList<Product> catalogue()
 {
+    const QJsonArray packages{QJsonObject{
+        {"catalog", QJsonObject{{"id", "k1"}, {"products", QJsonArray{cart_fixture::itemJson("c1", 3000, "k1")}}}}}};
     return {cart_fixture::single(QStringLiteral("x"), 10000), cart_fixture::single(QStringLiteral("y"), 5000),
-            cart_fixture::single(QStringLiteral("z"), 2000)};
+            cart_fixture::single(QStringLiteral("z"), 2000),
+            cart_fixture::entry(QStringLiteral("pk"), QJsonArray{cart_fixture::itemJson("p9", 8000, "pk")}, packages)};
 }
 
 // Valid all day, every day, from 2020 to 2030, at every outlet.
@@ -258,7 +262,7 @@ private slots:
         QCOMPARE(m_engine->cart(), static_cast<PromoCart *>(m_cart));
         m_cart->outlet = Outlet::fromJson(QJsonDocument::fromJson(kOutlet.toUtf8()).object());
         waitTask(m_cart->get());
-        QCOMPARE(m_cart->product.size(), 3);
+        QCOMPARE(m_cart->product.size(), 4);
         m_engine->clear();
     }
     void cleanup()
@@ -398,6 +402,20 @@ private slots:
         QCOMPARE(m_cart->items.size(), 2);
         QCOMPARE(m_cart->items.first().product->id, QString("x"));
         QCOMPARE(m_engine->chosenProducts().size(), 1);
+    }
+
+    void aPackageRewardLeavesWithItsComponents()
+    {
+        storePromotions({byProduct(QStringLiteral("bp"), 1, {promo::reward(QStringLiteral("p9"), 1, "rate", 50)})});
+        tap(QStringLiteral("x"));
+        waitTask(m_engine->claimPromo(active(QStringLiteral("bp"))));
+        QCOMPARE(linesOf(m_cart->items), (QStringList{"1:xx1", "2:p9x1!Promo bp", "3:c1x1^2"}));
+        settle();
+        QCOMPARE(m_cart->total, 14000.0);
+        waitTask(m_engine->claimPromo(active(QStringLiteral("bp"))));
+        QCOMPARE(linesOf(m_cart->items), QStringList{"1:xx1"});
+        settle();
+        QCOMPARE(m_cart->total, 10000.0);
     }
 
     void removingANormalLineDropsItsUnitsAndChildren()

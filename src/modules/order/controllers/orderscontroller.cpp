@@ -52,6 +52,20 @@ qint64 numberOf(const OrderItems &line)
     return line.lineNumber.value_or(0);
 }
 
+// Removes the lines `which` picks with their child lines (a package reward brings components).
+template<class Pick>
+void removeWithChildren(QList<OrderItems> &lines, Pick which)
+{
+    QList<qint64> gone;
+    for (const OrderItems &l : std::as_const(lines)) {
+        if (which(l) && l.lineNumber)
+            gone.append(*l.lineNumber);
+    }
+    lines.removeIf([&](const OrderItems &l) {
+        return which(l) || (l.parentLineNumber && gone.contains(*l.parentLineNumber));
+    });
+}
+
 // A quantity step keeps one decimal, so 1.26 + 1 reads 2.3 and 1.5 - 1 reads 0.5.
 double stepped(double quantity, double by)
 {
@@ -670,11 +684,9 @@ QCoro::Task<> OrdersController::minusItems(ProductVariantModel item, bool isRewa
     const QString itemId = item.id.value_or(QString());
     if (isDataExist(items, itemId)) {
         if (isReward) {
-            items.erase(std::remove_if(items.begin(), items.end(),
-                                       [&](const OrderItems &l) {
-                                           return isParent(l) && l.isReward && itemIdOf(l) == itemId;
-                                       }),
-                        items.end());
+            removeWithChildren(items, [&](const OrderItems &l) {
+                return isParent(l) && l.isReward && itemIdOf(l) == itemId;
+            });
             removeSummaryOrder(item, true);
         } else {
             const auto k = std::find_if(items.begin(), items.end(),
@@ -730,7 +742,7 @@ QCoro::Task<> OrdersController::minusRewardItems(ProductVariantModel item, QStri
             break;
         }
     }
-    items.erase(std::remove_if(items.begin(), items.end(), ofPromo), items.end());
+    removeWithChildren(items, ofPromo);
     addSumaryOrder();
     recalculatePrice();
     isChangingQuantity = false;
