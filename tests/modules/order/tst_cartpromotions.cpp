@@ -370,6 +370,42 @@ private slots:
         QCOMPARE(m_cart->total, before);
     }
 
+    void aRewardBehindAQuotaNeedsTheServersYes_data()
+    {
+        QTest::addColumn<double>("remaining");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("claimed");
+        QTest::newRow("two left") << 2.0 << true << true;
+        QTest::newRow("used up") << 0.0 << true << false;
+        QTest::newRow("the connection cut") << 2.0 << false << false;
+    }
+    void aRewardBehindAQuotaNeedsTheServersYes()
+    {
+        QFETCH(double, remaining);
+        QFETCH(bool, online);
+        QFETCH(bool, claimed);
+        ProductDiscount bp = byProduct(QStringLiteral("bp"), 1, {promo::reward(QStringLiteral("y"), 1, "rate", 50)});
+        bp.quota.allocation = 5;
+        ProductDiscount onServer = bp;
+        onServer.quota.remaining = remaining;
+        m_office->insert(SignedInOffice::kSlug, QStringLiteral("promos"), onServer.toJson());
+        storePromotions({bp});
+        tap(QStringLiteral("x"));
+        if (!online) {
+            Fault cut;
+            cut.times = -1;
+            cut.drop = Fault::DropBeforeHandling;
+            m_office->addFault(QStringLiteral("GET"), QStringLiteral("/promos/.*"), cut);
+        }
+        waitTask(m_engine->claimPromo(active(QStringLiteral("bp"))));
+        QCOMPARE(idsOf(m_engine->claimedPromos()), claimed ? QStringList{"bp"} : QStringList{});
+        QCOMPARE(linesOf(m_cart->items), (claimed ? QStringList{"1:xx1", "2:yx1!Promo bp"} : QStringList{"1:xx1"}));
+        QCOMPARE(usedLinesOf(m_cart->usedPromos), claimed ? QList<qint64>{1} : QList<qint64>{});
+        settle();
+        QCOMPARE(m_cart->total, claimed ? 12500.0 : 10000.0);
+        QVERIFY(!m_engine->isCheckingQuota());
+    }
+
     void removingARewardLineUnclaimsItsOwnPromotion_data()
     {
         QTest::addColumn<QString>("bRewards"); // the item B rewards (A rewards Y)
@@ -491,8 +527,16 @@ private slots:
 
     // ---------------------------------------------------------------- held orders
 
+    void aHeldOrderKeepsItsRewardOnce_data()
+    {
+        QTest::addColumn<int>("device");
+        QTest::newRow("tablet") << int(Device::tablet);
+        QTest::newRow("desktop") << int(Device::desktop);
+    }
     void aHeldOrderKeepsItsRewardOnce()
     {
+        QFETCH(int, device);
+        pretend(Device(device));
         storePromotions({byProduct(QStringLiteral("bp"), 1, {promo::reward(QStringLiteral("y"), 1, "rate", 50)})});
         tap(QStringLiteral("x"));
         waitTask(m_engine->claimPromo(active(QStringLiteral("bp"))));
