@@ -53,6 +53,20 @@ qint64 numberOf(const OrderItems &line)
     return line.lineNumber.value_or(0);
 }
 
+// Removes the lines `which` picks with their child lines (a package reward brings components).
+template<class Pick>
+void removeWithChildren(QList<OrderItems> &lines, Pick which)
+{
+    QList<qint64> gone;
+    for (const OrderItems &l : std::as_const(lines)) {
+        if (which(l) && l.lineNumber)
+            gone.append(*l.lineNumber);
+    }
+    lines.removeIf([&](const OrderItems &l) {
+        return which(l) || (l.parentLineNumber && gone.contains(*l.parentLineNumber));
+    });
+}
+
 // A quantity step keeps one decimal, so 1.26 + 1 reads 2.3 and 1.5 - 1 reads 0.5.
 double stepped(double quantity, double by)
 {
@@ -673,11 +687,9 @@ QCoro::Task<> OrdersController::minusItems(ProductVariantModel item, bool isRewa
     const QString itemId = item.id.value_or(QString());
     if (isDataExist(items, itemId)) {
         if (isReward) {
-            items.erase(std::remove_if(items.begin(), items.end(),
-                                       [&](const OrderItems &l) {
-                                           return isParent(l) && l.isReward && itemIdOf(l) == itemId;
-                                       }),
-                        items.end());
+            removeWithChildren(items, [&](const OrderItems &l) {
+                return isParent(l) && l.isReward && itemIdOf(l) == itemId;
+            });
             removeSummaryOrder(item, true);
         } else {
             const auto k = std::find_if(items.begin(), items.end(),
@@ -718,6 +730,27 @@ QCoro::Task<> OrdersController::minusItems(ProductVariantModel item, bool isRewa
     recalculatePrice();
     isChangingQuantity = false;
     update({QStringLiteral("order_section")});
+}
+
+QCoro::Task<> OrdersController::minusRewardItems(ProductVariantModel item, QString promoName)
+{
+    isChangingQuantity = true;
+    const QString itemId = item.id.value_or(QString());
+    const auto ofPromo = [&](const OrderItems &l) {
+        return isParent(l) && l.isReward && itemIdOf(l) == itemId && l.promoName == promoName;
+    };
+    for (qsizetype i = 0; i < summaryItems.size(); ++i) {
+        if (ofPromo(summaryItems[i])) {
+            neighbours().summaryRemoved(int(i));
+            break;
+        }
+    }
+    removeWithChildren(items, ofPromo);
+    addSumaryOrder();
+    recalculatePrice();
+    isChangingQuantity = false;
+    update({QStringLiteral("order_section")});
+    co_return;
 }
 
 QCoro::Task<> OrdersController::minusCustomItems(OrderItems line, ProductVariantModel item)

@@ -305,6 +305,8 @@ public:
                             QString promoName = {}, double quantity = 1) override;
     void replaceIfExistItems(const Product &entry);
     QCoro::Task<> minusItems(ProductVariantModel item, bool isReward = false) override;
+    // The engine's unclaim: only the item's reward lines named promoName go.
+    QCoro::Task<> minusRewardItems(ProductVariantModel item, QString promoName) override;
     QCoro::Task<> minusCustomItems(OrderItems line, ProductVariantModel item);
     // Removes the line and its child lines; a reward line instead unclaims its own promotion.
     QCoro::Task<> removePerItems(OrderItems line);

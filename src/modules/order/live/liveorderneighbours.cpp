@@ -1,5 +1,6 @@
 #include "modules/order/live/liveorderneighbours.h"
 
+#include "core/detached.h"
 #include "core/lang.h"
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
@@ -63,6 +64,7 @@ void LiveOrderNeighbours::chooseHeldOrderCustomer(const Contact &customer)
 {
     ContactsController *contacts = ContactsController::to();
     contacts->chooseCustomer(customer);
+    // The settings' default customer must not replace the order's own when the summary is built.
     contacts->setCustomerFromHeldOrder(true);
 }
 

@@ -252,9 +252,10 @@ ProductDiscountController::MatchContext ProductDiscountController::matchContext(
     c.onOrder = Navigator::instance().currentName() == Routes::order;
     if (PlatformType::isDesktop()) {
         if (m_cart) {
-            // A later line of the same item replaces the count of an earlier one.
+            // A later line of the same item replaces the count of an earlier one; a reward line
+            // is no unit bought, so a claim's own line cannot undo its group.
             for (const OrderItems &line : m_cart->cartItems()) {
-                if (line.product)
+                if (line.product && !line.isReward)
                     c.counts.insert(line.product->id, line.quantity);
             }
         }
@@ -443,6 +444,16 @@ QCoro::Task<> ProductDiscountController::claimPromo(PromoRef promo)
     // Removing a reward line can call back here for the promotion being unclaimed.
     if (!promo || m_unclaiming.contains(promo.get()))
         co_return;
+    // A copy read elsewhere (a held order's promotion) is claimed as the active record of its id,
+    // which re-matching keeps; claims of records a reload replaced still end.
+    if (!isClaimed(promo) && !m_activePromos.contains(promo)) {
+        for (const PromoRef &p : std::as_const(m_activePromos)) {
+            if (p->id == promo->id) {
+                promo = p;
+                break;
+            }
+        }
+    }
     QPointer<ProductDiscountController> self(this);
     if (m_cart)
         m_savedTotal = m_cart->cartTotal();
@@ -629,10 +640,11 @@ QCoro::Task<double> ProductDiscountController::removeOrderItem(PromoRef promo)
                 }
             }
             const QList<ProductVariantModel> items = entry->products;
+            const QString name = promo->name;
             for (const ProductVariantModel &item : items) {
                 if (!m_cart)
                     break;
-                co_await m_cart->minusItems(item, true);
+                co_await m_cart->minusRewardItems(item, name);
                 if (!self)
                     co_return total;
             }

@@ -29,6 +29,13 @@ public:
                                     QString promoName = {}, double quantity = 1) = 0;
     // Lowers the item's normal line by one; with isReward removes the item's reward lines.
     virtual QCoro::Task<> minusItems(ProductVariantModel item, bool isReward = false) = 0;
+    // Removes the item's reward lines of that promotion only, so another promotion rewarding the
+    // same item keeps its line. Without an override: every reward line of the item.
+    virtual QCoro::Task<> minusRewardItems(ProductVariantModel item, QString promoName)
+    {
+        Q_UNUSED(promoName)
+        return minusItems(std::move(item), true);
+    }
 
     // The product feed (`product`): the catalogue entries loaded on the order screen, where the
     // engine finds a reward item's entry.
