@@ -1,6 +1,7 @@
 // The cart and the promotion engine together, as the app wires them: the registered cart and engine,
 // the live neighbours between them, catalogue and promotions in the local store, a manual clock and
 // the stand-in back office for the quota, the uploads and the promotion download.
+#include "modules/order/controllers/cartgridmodel.h"
 #include "modules/order/controllers/orderscontroller.h"
 
 #include "../product/promodoubles.h"
@@ -475,6 +476,28 @@ private slots:
         QCOMPARE(m_engine->chosenProducts().size(), 1);
         QCOMPARE(m_engine->chosenProducts().first().id, std::optional<QString>(QStringLiteral("e-z")));
         // Without X the reward's group is no longer met: the engine takes its line out too.
+        QVERIFY(m_engine->claimedPromos().isEmpty());
+        QCOMPARE(linesOf(m_cart->items), QStringList{"2:zx1"});
+        settle();
+        QCOMPARE(m_cart->total, 2000.0);
+    }
+
+    // A desktop row removed from the grid takes its units out of the matching: a reward whose
+    // group is no longer met goes with its line.
+    void removingADesktopRowEndsARewardItsUnitsMet()
+    {
+        pretend(Device::desktop);
+        CartGridModel *rows = m_cart->grid();
+        storePromotions({byProduct(QStringLiteral("bp"), 1, {promo::reward(QStringLiteral("y"), 1, "rate", 50)})});
+        tap(QStringLiteral("x"));
+        tap(QStringLiteral("z"));
+        waitTask(m_engine->claimPromo(active(QStringLiteral("bp"))));
+        QCOMPARE(linesOf(m_cart->items), (QStringList{"1:xx1", "2:zx1", "3:yx1!Promo bp"}));
+        rows->setCurrent(0, QStringLiteral("qty"));
+        QCOMPARE(rows->lineNumberAt(0), std::optional<qint64>(1));
+
+        m_cart->removeListItemDesktop();
+        QCoreApplication::processEvents();
         QVERIFY(m_engine->claimedPromos().isEmpty());
         QCOMPARE(linesOf(m_cart->items), QStringList{"2:zx1"});
         settle();

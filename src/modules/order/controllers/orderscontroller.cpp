@@ -798,21 +798,7 @@ QCoro::Task<> OrdersController::removePerItems(OrderItems line)
         removeSummaryOrder(item, false);
         addSumaryOrder();
         recalculatePrice();
-        if (!line.parentProductId.isEmpty()) {
-            // The engine counts one entry per unit: a part unit counts as a whole one.
-            Product entry;
-            entry.id = line.parentProductId;
-            ProductVariantModel sold;
-            sold.id = itemIdOf(line);
-            sold.name = line.product ? line.product->name : QString();
-            sold.unitPrice = line.unitPrice.value_or(0);
-            if (line.product)
-                sold.catalog = line.product->catalog;
-            entry.products = {sold};
-            const int units = int(std::ceil(line.quantity - 1e-9));
-            for (int i = 0; i < units; ++i)
-                neighbours().removeChooseProduct(entry);
-        }
+        forgetLineUnits(line);
     } else {
         co_await neighbours().unclaimPromo(line.promoName);
         if (!self)
@@ -1292,4 +1278,23 @@ QVariantMap OrdersController::selectedUnitVariant() const
 QVariantMap OrdersController::selectedTaxVariant() const
 {
     return selectedTax.toJson().toVariantMap();
+}
+
+void OrdersController::forgetLineUnits(const OrderItems &line)
+{
+    if (line.parentProductId.isEmpty())
+        return;
+    // The engine counts one entry per unit: a part unit counts as a whole one.
+    Product entry;
+    entry.id = line.parentProductId;
+    ProductVariantModel sold;
+    sold.id = itemIdOf(line);
+    sold.name = line.product ? line.product->name : QString();
+    sold.unitPrice = line.unitPrice.value_or(0);
+    if (line.product)
+        sold.catalog = line.product->catalog;
+    entry.products = {sold};
+    const int units = int(std::ceil(line.quantity - 1e-9));
+    for (int i = 0; i < units; ++i)
+        neighbours().removeChooseProduct(entry);
 }

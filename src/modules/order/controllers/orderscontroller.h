@@ -679,5 +679,7 @@ private:
     void addQty(const Product &entry, int index, bool forGrid);
     void addPackageComponents(const Product &entry, const OrderItems &parent);
     void computeTotals();
+    // Tells the engine that a removed normal line's units left the order (a part unit counts whole).
+    void forgetLineUnits(const OrderItems &line);
     // ---- end cart core (K1), private
 };

@@ -171,6 +171,8 @@ void OrdersController::removeListItemDesktop()
         } else {
             const qint64 number = line.lineNumber.value_or(0);
             items.removeIf([number](const OrderItems &l) { return l.lineNumber == number || l.parentLineNumber == number; });
+            // The engine matches again without the row's units, so a promotion it no longer meets goes.
+            forgetLineUnits(line);
         }
     }
     addSumaryOrder();
