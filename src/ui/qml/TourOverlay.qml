@@ -32,8 +32,10 @@ Popup {
         if (!target || !parent)
             return
         const p = target.mapToItem(parent, 0, 0)
-        hole = Qt.rect(p.x - holePadding, p.y - holePadding, target.width + 2 * holePadding,
-                       target.height + 2 * holePadding)
+        const r = Qt.rect(p.x - holePadding, p.y - holePadding, target.width + 2 * holePadding,
+                          target.height + 2 * holePadding)
+        if (r.x !== hole.x || r.y !== hole.y || r.width !== hole.width || r.height !== hole.height)
+            hole = r
     }
     function finish() {
         close()
@@ -56,6 +58,14 @@ Popup {
     background: Item {}
     onWidthChanged: placeHole()
     onHeightChanged: placeHole()
+    // The target can still be moving when the step opens (its page sliding in, a list settling, a
+    // scroll): the hole follows it while the step is shown.
+    Timer {
+        interval: 16
+        repeat: true
+        running: tour.visible
+        onTriggered: tour.placeHole()
+    }
 
     contentItem: Item {
         id: area

@@ -54,6 +54,15 @@ Item {
             verify(at.x >= 0 && at.x + card.width <= root.width)
         }
 
+        // A target still moving when the step opens (a page sliding in): the hole follows it.
+        function test_holeFollowsAMovingTarget() {
+            target.y = 80
+            tour.start()
+            tryVerify(() => tour.opened)
+            target.y = 20
+            tryVerify(() => Find.named(tour, "tourHole").mapToItem(root, 0, 0).y === target.y - tour.holePadding)
+        }
+
         function test_buttonEndsTheStep() {
             target.y = 20
             tour.start()
