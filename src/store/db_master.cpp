@@ -116,11 +116,18 @@ std::optional<QString> cellText(const QVariant &v)
     return other.isString() ? std::optional<QString>(other.toString()) : std::nullopt;
 }
 
+// A column's text in the row read before and what it decoded to.
+struct LastDecoded
+{
+    QString text;
+    QJsonValue value;
+};
+
 // The current row of q, its JSON columns decoded: the object ProductDiscount::fromJson reads.
-// Promotions repeat many parts word for word (days, periods, quota, an unset item): a text already
-// seen in this read is taken from parsed instead of being parsed again.
+// Neighbouring promotions repeat many parts word for word (days, periods, quota, an unset item):
+// a text equal to the one above it is not parsed again.
 ProductDiscount promoFromRow(const QSqlQuery &q, const QStringList &names, const QList<PromoCell> &cells,
-                             QHash<QString, QJsonValue> &parsed)
+                             QList<LastDecoded> &last)
 {
     QJsonObject row;
     for (int i = 0; i < names.size(); ++i) {
@@ -141,10 +148,12 @@ ProductDiscount promoFromRow(const QSqlQuery &q, const QStringList &names, const
                     row.insert(name, QJsonObject{{QStringLiteral("amount"), 0}});
                 break;
             }
-            auto seen = parsed.constFind(*text);
-            if (seen == parsed.constEnd())
-                seen = parsed.insert(*text, decode(*text, true, name.toLatin1().constData()));
-            const QJsonValue &decoded = *seen;
+            LastDecoded &above = last[i];
+            if (*text != above.text) {
+                above.value = decode(*text, true, name.toLatin1().constData());
+                above.text = *text;
+            }
+            const QJsonValue &decoded = above.value;
             const bool fits = cells.at(i) == PromoCell::List
                                   ? decoded.isArray()
                                   : decoded.isObject() || (decoded.isNull() && name == u"minimum_sales");
@@ -179,10 +188,10 @@ QList<ProductDiscount> promoList(DBProvider &db, const QString &sql, const QVari
         names << rec.fieldName(i);
         cells << promoCell(names.last());
     }
-    QHash<QString, QJsonValue> parsed;
+    QList<LastDecoded> last(names.size());
     QList<ProductDiscount> out;
     while (q->next())
-        out.append(promoFromRow(*q, names, cells, parsed));
+        out.append(promoFromRow(*q, names, cells, last));
     return out;
 }
 
