@@ -4,6 +4,9 @@
 #include "store/dbprovider.h"
 #include "store/dbrows.h"
 
+#include <QScopeGuard>
+#include <QSqlRecord>
+
 using namespace DbRows;
 
 namespace {
@@ -77,31 +80,91 @@ const Columns<ProductDiscount> &promoColumns()
     return columns;
 }
 
-ProductDiscount promoFromRow(QJsonObject row)
+// How a promotion column reaches ProductDiscount::fromJson.
+enum class PromoCell { Plain, Flag, Object, List };
+
+PromoCell promoCell(const QString &column)
 {
-    for (const char *f : {"is_discount_for_other_product", "is_active"})
-        row.insert(k(f), isOne(row.value(k(f))));
-    for (const char *c : {"discounted_products", "valid_date", "valid_time", "valid_day", "restricted_products",
-                          "restricted_departments", "reward", "minimum_sales", "quota", "product", "customer",
-                          "customer_classification", "departments", "currency", "quantity", "unit", "amount",
-                          "discount"}) {
-        const QJsonValue column = row.value(k(c));
-        // A row written before a column existed holds no value there: the part takes its default.
-        if (!column.isString() || column.toString().isEmpty()) {
-            if (k(c) == u"minimum_sales" && column.isString())
-                row.insert(k(c), QJsonObject{{QStringLiteral("amount"), 0}});
-            else
-                row.remove(k(c));
-            continue;
+    static const QHash<QString, PromoCell> kinds = [] {
+        QHash<QString, PromoCell> h;
+        for (const char *f : {"is_discount_for_other_product", "is_active"})
+            h.insert(k(f), PromoCell::Flag);
+        for (const char *c : {"valid_date", "valid_time", "valid_day", "reward", "minimum_sales", "quota", "product",
+                              "customer", "customer_classification", "currency", "quantity", "unit", "amount", "discount"})
+            h.insert(k(c), PromoCell::Object);
+        for (const char *c : {"discounted_products", "restricted_products", "restricted_departments", "departments"})
+            h.insert(k(c), PromoCell::List);
+        return h;
+    }();
+    return kinds.value(column, PromoCell::Plain);
+}
+
+// A column's value as select() gives it.
+QJsonValue cell(const QVariant &v)
+{
+    return v.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue::fromVariant(v);
+}
+
+// The text a column holds, read without copying it into a JSON value first.
+std::optional<QString> cellText(const QVariant &v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    if (v.typeId() == QMetaType::QString)
+        return v.toString();
+    const QJsonValue other = cell(v);
+    return other.isString() ? std::optional<QString>(other.toString()) : std::nullopt;
+}
+
+// A column's text in the row read before and what it decoded to.
+struct LastDecoded
+{
+    QString text;
+    QJsonValue value;
+};
+
+// The current row of q, its JSON columns decoded: the object ProductDiscount::fromJson reads.
+// Neighbouring promotions repeat many parts word for word (days, periods, quota, an unset item):
+// a text equal to the one above it is not parsed again.
+ProductDiscount promoFromRow(const QSqlQuery &q, const QStringList &names, const QList<PromoCell> &cells,
+                             QList<LastDecoded> &last)
+{
+    QJsonObject row;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString &name = names.at(i);
+        switch (cells.at(i)) {
+        case PromoCell::Plain:
+            row.insert(name, cell(q.value(i)));
+            break;
+        case PromoCell::Flag:
+            row.insert(name, isOne(cell(q.value(i))));
+            break;
+        case PromoCell::Object:
+        case PromoCell::List: {
+            const std::optional<QString> text = cellText(q.value(i));
+            // A row written before a column existed holds no value there: the part takes its default.
+            if (!text || text->isEmpty()) {
+                if (text && name == u"minimum_sales")
+                    row.insert(name, QJsonObject{{QStringLiteral("amount"), 0}});
+                break;
+            }
+            LastDecoded &above = last[i];
+            if (*text != above.text) {
+                above.value = decode(*text, true, name.toLatin1().constData());
+                above.text = *text;
+            }
+            const QJsonValue &decoded = above.value;
+            const bool fits = cells.at(i) == PromoCell::List
+                                  ? decoded.isArray()
+                                  : decoded.isObject() || (decoded.isNull() && name == u"minimum_sales");
+            if (!fits)
+                throw DbError(QStringLiteral("unexpected JSON in column %1").arg(name));
+            row.insert(name, decoded);
+            break;
         }
-        const QJsonValue decoded = decode(column, true, c);
-        const bool list = QByteArrayView(c) == "discounted_products" || QByteArrayView(c) == "restricted_products" ||
-                          QByteArrayView(c) == "restricted_departments" || QByteArrayView(c) == "departments";
-        if (list ? !decoded.isArray() : !(decoded.isObject() || (decoded.isNull() && QByteArrayView(c) == "minimum_sales")))
-            throw DbError(QStringLiteral("unexpected JSON in column %1").arg(k(c)));
-        row.insert(k(c), decoded);
+        }
     }
-    if (row.value(QStringLiteral("minimum_sales")).isUndefined() && !row.contains(QStringLiteral("minimum_sales")))
+    if (!row.contains(QStringLiteral("minimum_sales")))
         row.insert(QStringLiteral("minimum_sales"), QJsonObject{{QStringLiteral("amount"), 0}});
     merge(row, stampsFrom(row));
     return ProductDiscount::fromJson(row);
@@ -109,16 +172,26 @@ ProductDiscount promoFromRow(QJsonObject row)
 
 QList<ProductDiscount> promoList(DBProvider &db, const QString &sql, const QVariantList &args)
 {
-    QList<QJsonObject> rows;
+    QSqlQuery *q = nullptr;
     try {
-        rows = db.select(sql, args);
+        q = &db.exec(sql, args);
     } catch (const DbError &e) {
         qCDebug(lcLocalDb) << e.message();
         throw;
     }
+    // Rows are decoded as they are stepped through; the statement is released however that ends.
+    const auto release = qScopeGuard([q] { q->finish(); });
+    const QSqlRecord rec = q->record();
+    QStringList names;
+    QList<PromoCell> cells;
+    for (int i = 0; i < rec.count(); ++i) {
+        names << rec.fieldName(i);
+        cells << promoCell(names.last());
+    }
+    QList<LastDecoded> last(names.size());
     QList<ProductDiscount> out;
-    for (const QJsonObject &row : rows)
-        out.append(promoFromRow(row));
+    while (q->next())
+        out.append(promoFromRow(*q, names, cells, last));
     return out;
 }
 

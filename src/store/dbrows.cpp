@@ -31,17 +31,33 @@ QJsonValue decode(const QJsonValue &column, bool strict, const char *name)
 {
     if (!column.isString())
         return QJsonValue(QJsonValue::Undefined);
-    const QString s = column.toString();
-    if (s.trimmed().isEmpty())
+    return decode(column.toString(), strict, name);
+}
+
+QJsonValue decode(const QString &text, bool strict, const char *name)
+{
+    if (text.trimmed().isEmpty())
         return QJsonValue(QJsonValue::Undefined);
-    // Wrapping in an array accepts every JSON value, "null" included.
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray("[") + s.toUtf8() + QByteArray("]"), &err);
-    if (err.error != QJsonParseError::NoError || doc.array().size() != 1) {
+    const auto malformed = [&] {
         if (strict)
             throw DbError(QStringLiteral("malformed JSON in column %1").arg(QString::fromLatin1(name)));
         return QJsonValue(QJsonValue::Undefined);
+    };
+    QJsonParseError err{};
+    // An object or a list, nearly every column, is parsed as it is, without a copy in a wrapping list.
+    qsizetype first = 0;
+    while (text.at(first) == u' ' || text.at(first) == u'\t' || text.at(first) == u'\n' || text.at(first) == u'\r')
+        ++first;
+    if (text.at(first) == u'{' || text.at(first) == u'[') {
+        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
+        if (err.error != QJsonParseError::NoError)
+            return malformed();
+        return doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
     }
+    // Wrapping in an array accepts every JSON value, "null" included.
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray("[") + text.toUtf8() + QByteArray("]"), &err);
+    if (err.error != QJsonParseError::NoError || doc.array().size() != 1)
+        return malformed();
     return doc.array().at(0);
 }
 

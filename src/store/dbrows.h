@@ -47,6 +47,7 @@ QVariant text(const std::optional<QString> &v);
 // Decodes a JSON text column. NULL and the empty text give Undefined; a malformed text gives
 // Undefined too, or throws DbError when strict.
 QJsonValue decode(const QJsonValue &column, bool strict = false, const char *name = "");
+QJsonValue decode(const QString &text, bool strict = false, const char *name = "");
 
 // Stamps rebuilt from the row's columns.
 QJsonObject timeOnly(const QJsonValue &column);

@@ -74,6 +74,9 @@ private slots:
     void activePromotionsLeaveOutDeleted();
     void promotionEditAndDeleteOfUnknownId();
     void promotionWithMalformedJsonFailsTheList();
+    void promotionColumnText_data();
+    void promotionColumnText();
+    void promotionsSharingPartsReadTheirOwn();
 
     void contactFlagsAndDefaults();
     void contactListAndDetail();
@@ -242,6 +245,64 @@ void TestLocalMaster::promotionWithMalformedJsonFailsTheList()
     QVERIFY_THROWS_EXCEPTION(DbError, DBProvider::db().productDiscountList(query()));
     QSqlQuery(DBProvider::db().database()).exec(QStringLiteral("UPDATE product_discount SET reward = '[1,2]'"));
     QVERIFY_THROWS_EXCEPTION(DbError, DBProvider::db().productDiscountList(query()));
+}
+
+void TestLocalMaster::promotionColumnText_data()
+{
+    QTest::addColumn<QString>("stored"); // the reward column as some writer left it
+    QTest::addColumn<QString>("type");   // the reward type read back; empty: the list fails
+    const QString reward = QStringLiteral("{\"type\":\"discount\"}");
+    QTest::newRow("object") << reward << "discount";
+    QTest::newRow("JSON blanks around") << " \t\r\n" + reward + "\n " << "discount";
+    QTest::newRow("second value after it") << reward + " {}" << "";
+    QTest::newRow("closing bracket after it") << reward + "]" << "";
+    QTest::newRow("unterminated") << QStringLiteral("{\"type\":\"discount\"") << "";
+    QTest::newRow("blank that JSON does not allow") << "\v" + reward << "";
+    QTest::newRow("blanks only") << "  " << "";
+    QTest::newRow("null") << "null" << "";
+    QTest::newRow("text") << "\"discount\"" << "";
+}
+
+void TestLocalMaster::promotionColumnText()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, type);
+    DBProvider::db().productDiscountAdd(promo(QStringLiteral("p1")));
+    QSqlQuery q(DBProvider::db().database());
+    q.prepare(QStringLiteral("UPDATE product_discount SET reward = ?"));
+    q.addBindValue(stored);
+    QVERIFY(q.exec());
+    if (type.isEmpty()) {
+        QVERIFY_THROWS_EXCEPTION(DbError, DBProvider::db().activeProductDiscounts());
+        return;
+    }
+    const QList<ProductDiscount> list = DBProvider::db().activeProductDiscounts();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first().reward.type, type);
+}
+
+void TestLocalMaster::promotionsSharingPartsReadTheirOwn()
+{
+    // Neighbouring rows with equal and with different texts in the same columns.
+    DBProvider &db = DBProvider::db();
+    const QStringList types{QStringLiteral("discount"), QStringLiteral("discount"), QStringLiteral("product"),
+                            QStringLiteral("discount")};
+    for (int i = 0; i < types.size(); ++i) {
+        ProductDiscount p = promo(QStringLiteral("p%1").arg(i));
+        p.reward.type = types.at(i);
+        p.validDay.monday = i == 2;
+        if (i == 3)
+            p.minimumSales = MinimumSales{500};
+        db.productDiscountAdd(p);
+    }
+    const QList<ProductDiscount> list = db.activeProductDiscounts();
+    QCOMPARE(list.size(), types.size());
+    for (const ProductDiscount &p : list) {
+        const int i = p.id.mid(1).toInt();
+        QCOMPARE(p.reward.type, types.at(i));
+        QCOMPARE(p.validDay.monday, i == 2);
+        QCOMPARE(p.minimumSales.has_value(), i == 3);
+    }
 }
 
 void TestLocalMaster::contactFlagsAndDefaults()
