@@ -4,6 +4,7 @@
 #include "store/dbprovider.h"
 #include "store/dbrows.h"
 
+#include <QHash>
 #include <QScopeGuard>
 #include <QSqlRecord>
 
@@ -189,9 +190,31 @@ QList<ProductDiscount> promoList(DBProvider &db, const QString &sql, const QVari
         cells << promoCell(names.last());
     }
     QList<LastDecoded> last(names.size());
+    // The engine reads the same active promotions again and again (every panel that opens): a row
+    // whose every column is as it was last time gives the record it gave then, without parsing
+    // its JSON again. Keyed by the whole row, so any change to it is read afresh.
+    thread_local QHash<QString, ProductDiscount> decodedRows;
+    if (decodedRows.size() > 1000)
+        decodedRows.clear();
     QList<ProductDiscount> out;
-    while (q->next())
+    QString key;
+    while (q->next()) {
+        key.clear();
+        for (int i = 0; i < names.size(); ++i) {
+            const QVariant v = q->value(i);
+            key += QString::number(v.isNull() ? -1 : v.typeId());
+            key += QLatin1Char('\x1f');
+            key += v.toString();
+            key += QLatin1Char('\x1e');
+        }
+        const auto known = decodedRows.constFind(key);
+        if (known != decodedRows.cend()) {
+            out.append(*known);
+            continue;
+        }
         out.append(promoFromRow(*q, names, cells, last));
+        decodedRows.insert(key, out.last());
+    }
     return out;
 }
 

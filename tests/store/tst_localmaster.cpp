@@ -72,6 +72,7 @@ private slots:
     void promotionRowsOfOlderFilesRead();
     void promotionListQuery();
     void activePromotionsLeaveOutDeleted();
+    void activePromotionsReadAgainAfterAnEdit();
     void promotionEditAndDeleteOfUnknownId();
     void promotionWithMalformedJsonFailsTheList();
     void promotionColumnText_data();
@@ -227,6 +228,28 @@ void TestLocalMaster::activePromotionsLeaveOutDeleted()
     QCOMPARE(active.size(), 1);
     QCOMPARE(active.first().id, QStringLiteral("live"));
     QCOMPARE(db.productDiscountLastDeleted(), gone.deleted.time);
+}
+
+// The active promotions are read often; an edited row is read as it now is, every time.
+void TestLocalMaster::activePromotionsReadAgainAfterAnEdit()
+{
+    DBProvider &db = DBProvider::db();
+    ProductDiscount p = promo(QStringLiteral("p1"));
+    p.name = QStringLiteral("Before");
+    db.productDiscountAdd(p);
+    db.productDiscountAdd(promo(QStringLiteral("p2")));
+    QCOMPARE(db.activeProductDiscounts().first().name, QStringLiteral("Before"));
+    QCOMPARE(db.activeProductDiscounts().first().name, QStringLiteral("Before"));
+    p.name = QStringLiteral("After");
+    p.reward.type = QStringLiteral("discount");
+    QCOMPARE(db.productDiscountEdit(p, p.id), 1);
+    const QList<ProductDiscount> again = db.activeProductDiscounts();
+    QCOMPARE(again.size(), 2);
+    QCOMPARE(again.first().name, QStringLiteral("After"));
+    QCOMPARE(again.first().reward.type, QStringLiteral("discount"));
+    p.isActive = false;
+    QCOMPARE(db.productDiscountEdit(p, p.id), 1);
+    QCOMPARE(db.activeProductDiscounts().size(), 1);
 }
 
 void TestLocalMaster::promotionEditAndDeleteOfUnknownId()
