@@ -1,6 +1,7 @@
 #pragma once
 // The cart and the checkout as the promotion engine sees them, recording what it asks of them,
 // and small builders of promotions and catalogue entries.
+#include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/product/controllers/promoneighbours.h"
 #include "records/promo/productdiscount.h"
 
@@ -87,6 +88,15 @@ public:
 };
 
 namespace promo {
+
+// The ids of the promotions, in their order.
+inline QStringList idsOf(const QList<PromoRef> &promos)
+{
+    QStringList out;
+    for (const PromoRef &p : promos)
+        out << p->id;
+    return out;
+}
 
 inline ProductVariantModel item(const QString &id, double unitPrice = 100)
 {

@@ -20,14 +20,6 @@
 using namespace promo;
 
 namespace {
-QStringList idsOf(const QList<PromoRef> &promos)
-{
-    QStringList out;
-    for (const PromoRef &p : promos)
-        out << p->id;
-    return out;
-}
-
 QJsonObject serverPromo(const QString &id)
 {
     QJsonObject o = make(id, "special").toJson();

@@ -20,14 +20,6 @@
 using namespace promo;
 
 namespace {
-QStringList idsOf(const QList<PromoRef> &promos)
-{
-    QStringList out;
-    for (const PromoRef &p : promos)
-        out << p->id;
-    return out;
-}
-
 // "1010000": the flags Monday to Sunday.
 PeriodDay daysOf(const QString &mask)
 {

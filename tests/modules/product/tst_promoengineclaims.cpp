@@ -18,14 +18,6 @@
 using namespace promo;
 
 namespace {
-QStringList idsOf(const QList<PromoRef> &promos)
-{
-    QStringList out;
-    for (const PromoRef &p : promos)
-        out << p->id;
-    return out;
-}
-
 ProductDiscount special(const QString &id, const QString &type, double value)
 {
     ProductDiscount p = make(id, "special");
