@@ -81,16 +81,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        Navigator::instance().addRoute(QStringLiteral("/order"), QUrl(QStringLiteral("qrc:/none.qml")));
-        Clock::setInstance(&m_clock);
+        startRun(m_clock, {QStringLiteral("/order")});
         ProductDiscountController::attachDownloads();
     }
-    void cleanupTestCase()
-    {
-        Clock::setInstance(nullptr);
-        PlatformType::setOsOverride(std::nullopt);
-        DBProvider::db().close();
-    }
+    void cleanupTestCase() { endRun(); }
 
     void init()
     {
