@@ -2,28 +2,19 @@
 // with a line discount, over a local store of 2 000 catalogue entries and 6 000 price levels.
 // Timed: a tap adding a product (its price lookup included), the recompute of the totals (the
 // sorts and the three totals), and the price lookup of one line on its own.
-#include "modules/order/controllers/orderscontroller.h"
-
-#include "core/clock.h"
-#include "core/config.h"
-#include "core/container.h"
-#include "core/preferences.h"
-#include "store/dbprovider.h"
+#include "cartbench.h"
 #include "wait.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <algorithm>
-#include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace {
 
-constexpr int kEntries = 2000;
+using CartBench::kEntries;
+using CartBench::timed;
 
 QString itemId(int i)
 {
@@ -60,18 +51,11 @@ QJsonObject priceRow(int item, int level)
             {"unit", QJsonObject{{"id", "u1"}}}};
 }
 
-struct Fixture
+struct Fixture : CartBench::Store
 {
-    QTemporaryDir dir;
-    ManualClock clock;
-    QList<OrderItems> busyCart;
-
     Fixture()
+        : Store(Os::android)
     {
-        Preferences::setInstanceFile(dir.filePath(QStringLiteral("prefs.ini")));
-        DBProvider::setDatabaseFolder(dir.path());
-        Clock::setInstance(&clock);
-        PlatformType::setOsOverride(Os::android);
         PlatformType::setWindowSize(QSizeF(390, 844));
 
         QList<Product> entries;
@@ -101,7 +85,6 @@ struct Fixture
             number += 2;
         }
     }
-    ~Fixture() { Clock::setInstance(nullptr); }
 
     void load(OrdersController &cart) const
     {
@@ -111,14 +94,6 @@ struct Fixture
 };
 
 Fixture *fixture = nullptr;
-
-template<class Fn>
-double timed(Fn fn)
-{
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // A tap on a product not yet in the cart: the new line, its price lookup, the summary, the sorts.
 void addLine(benchmark::State &state)
@@ -175,13 +150,5 @@ BENCHMARK(priceLookup)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    Fixture f;
-    fixture = &f;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Container::instance().reset();
-    DBProvider::db().close();
-    return 0;
+    return CartBench::run(argc, argv, fixture);
 }

@@ -2,27 +2,17 @@
 // store of 2 000 catalogue entries. Timed: a tap adding a product with the rows made again from
 // the lines, a quantity typed into a row (price lookup and discount included), and the rows made
 // from the 200 lines on their own.
+#include "cartbench.h"
 #include "modules/order/controllers/cartgridmodel.h"
-#include "modules/order/controllers/orderscontroller.h"
-
-#include "core/clock.h"
-#include "core/config.h"
-#include "core/container.h"
-#include "core/preferences.h"
-#include "store/dbprovider.h"
 #include "wait.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace {
 
-constexpr int kEntries = 2000;
+using CartBench::kEntries;
+using CartBench::timed;
 
 Product entryOf(int i)
 {
@@ -40,18 +30,11 @@ Product entryOf(int i)
                                          {"products", QJsonArray{item}}});
 }
 
-struct Fixture
+struct Fixture : CartBench::Store
 {
-    QTemporaryDir dir;
-    ManualClock clock;
-    QList<OrderItems> busyCart;
-
     Fixture()
+        : Store(Os::linux)
     {
-        Preferences::setInstanceFile(dir.filePath(QStringLiteral("prefs.ini")));
-        DBProvider::setDatabaseFolder(dir.path());
-        Clock::setInstance(&clock);
-        PlatformType::setOsOverride(Os::linux);
         QList<Product> entries;
         for (int i = 0; i < kEntries; ++i)
             entries.append(entryOf(i));
@@ -75,18 +58,9 @@ struct Fixture
             number += 2;
         }
     }
-    ~Fixture() { Clock::setInstance(nullptr); }
 };
 
 Fixture *fixture = nullptr;
-
-template<class Fn>
-double timed(Fn fn)
-{
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void tapWithRows(benchmark::State &state)
 {
@@ -140,13 +114,5 @@ BENCHMARK(rowsFromLines)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    Fixture f;
-    fixture = &f;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Container::instance().reset();
-    DBProvider::db().close();
-    return 0;
+    return CartBench::run(argc, argv, fixture);
 }

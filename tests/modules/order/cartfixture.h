@@ -1,16 +1,32 @@
 #pragma once
 // Small builders of catalogue entries and cart lines, and a neighbours double that records what
 // the cart asked of the customer book, the promotion engine and the dialogs.
+#include "core/config.h"
 #include "modules/order/controllers/orderneighbours.h"
 #include "records/order/orderitems.h"
 #include "records/product/product.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSizeF>
 #include <QStringList>
 #include <optional>
 
 namespace cart_fixture {
+
+// The device the cart runs on: its system and window size.
+enum class Device { phone, tablet, desktop };
+
+inline void pretend(Device device)
+{
+    if (device == Device::desktop) {
+        PlatformType::setOsOverride(Os::linux);
+        PlatformType::setWindowSize(QSizeF(1280, 800));
+    } else {
+        PlatformType::setOsOverride(Os::android);
+        PlatformType::setWindowSize(device == Device::tablet ? QSizeF(1024, 768) : QSizeF(390, 844));
+    }
+}
 
 inline QJsonObject unitJson(const QString &id = QStringLiteral("u1"), const QString &name = QStringLiteral("Pcs"))
 {

@@ -21,19 +21,6 @@ using namespace cart_fixture;
 
 namespace {
 
-enum class Device { phone, tablet, desktop };
-
-void pretend(Device device)
-{
-    if (device == Device::desktop) {
-        PlatformType::setOsOverride(Os::linux);
-        PlatformType::setWindowSize(QSizeF(1280, 800));
-    } else {
-        PlatformType::setOsOverride(Os::android);
-        PlatformType::setWindowSize(device == Device::tablet ? QSizeF(1024, 768) : QSizeF(390, 844));
-    }
-}
-
 QList<qint64> numbers(const QList<OrderItems> &lines)
 {
     QList<qint64> out;

@@ -27,18 +27,8 @@
 
 namespace {
 
-enum class Device { phone, tablet, desktop };
-
-void pretend(Device device)
-{
-    if (device == Device::desktop) {
-        PlatformType::setOsOverride(Os::linux);
-        PlatformType::setWindowSize(QSizeF(1280, 800));
-    } else {
-        PlatformType::setOsOverride(Os::android);
-        PlatformType::setWindowSize(device == Device::tablet ? QSizeF(1024, 768) : QSizeF(390, 844));
-    }
-}
+using cart_fixture::Device;
+using cart_fixture::pretend;
 
 const QString kOutlet = QStringLiteral(R"({"id":"d1","name":"Pusat","code":"OUT1 Pusat","setting":{"dine_in":true}})");
 
@@ -87,13 +77,7 @@ ProductDiscount special(const QString &id, const QString &type, double value)
     return p;
 }
 
-QStringList idsOf(const QList<PromoRef> &promos)
-{
-    QStringList out;
-    for (const PromoRef &p : promos)
-        out << p->id;
-    return out;
-}
+using promo::idsOf;
 
 // The cart lines as "number:item x quantity", a reward with "!name", a child with "^parent".
 QStringList linesOf(const QList<OrderItems> &lines)

@@ -1,11 +1,17 @@
 #pragma once
 // The cart and the checkout as the promotion engine sees them, recording what it asks of them,
 // and small builders of promotions and catalogue entries.
+#include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/product/controllers/promoneighbours.h"
 #include "records/promo/productdiscount.h"
+#include "core/clock.h"
+#include "core/config.h"
+#include "store/dbprovider.h"
+#include "ui/navigation/navigator.h"
 
 #include <QJsonArray>
 #include <QStringList>
+#include <QUrl>
 
 class FakePromoCart : public PromoCart
 {
@@ -87,6 +93,31 @@ public:
 };
 
 namespace promo {
+
+// Once per run: the routes the engine opens (their pages are not under test) and the manual clock.
+inline void startRun(ManualClock &clock, const QStringList &routes)
+{
+    for (const QString &route : routes)
+        Navigator::instance().addRoute(route, QUrl(QStringLiteral("qrc:/none.qml")));
+    Clock::setInstance(&clock);
+}
+
+// The end of the run: the real clock and platform again, the store closed.
+inline void endRun()
+{
+    Clock::setInstance(nullptr);
+    PlatformType::setOsOverride(std::nullopt);
+    DBProvider::db().close();
+}
+
+// The ids of the promotions, in their order.
+inline QStringList idsOf(const QList<PromoRef> &promos)
+{
+    QStringList out;
+    for (const PromoRef &p : promos)
+        out << p->id;
+    return out;
+}
 
 inline ProductVariantModel item(const QString &id, double unitPrice = 100)
 {

@@ -20,14 +20,6 @@
 using namespace promo;
 
 namespace {
-QStringList idsOf(const QList<PromoRef> &promos)
-{
-    QStringList out;
-    for (const PromoRef &p : promos)
-        out << p->id;
-    return out;
-}
-
 QJsonObject serverPromo(const QString &id)
 {
     QJsonObject o = make(id, "special").toJson();
@@ -89,16 +81,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        Navigator::instance().addRoute(QStringLiteral("/order"), QUrl(QStringLiteral("qrc:/none.qml")));
-        Clock::setInstance(&m_clock);
+        startRun(m_clock, {QStringLiteral("/order")});
         ProductDiscountController::attachDownloads();
     }
-    void cleanupTestCase()
-    {
-        Clock::setInstance(nullptr);
-        PlatformType::setOsOverride(std::nullopt);
-        DBProvider::db().close();
-    }
+    void cleanupTestCase() { endRun(); }
 
     void init()
     {

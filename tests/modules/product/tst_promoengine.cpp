@@ -20,14 +20,6 @@
 using namespace promo;
 
 namespace {
-QStringList idsOf(const QList<PromoRef> &promos)
-{
-    QStringList out;
-    for (const PromoRef &p : promos)
-        out << p->id;
-    return out;
-}
-
 // "1010000": the flags Monday to Sunday.
 PeriodDay daysOf(const QString &mask)
 {
@@ -95,16 +87,9 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         DBProvider::setDatabaseFolder(m_dir.path());
-        Navigator::instance().addRoute(QStringLiteral("/order"), QUrl(QStringLiteral("qrc:/none.qml")));
-        Navigator::instance().addRoute(QStringLiteral("/payment"), QUrl(QStringLiteral("qrc:/none.qml")));
-        Clock::setInstance(&m_clock);
+        startRun(m_clock, {QStringLiteral("/order"), QStringLiteral("/payment")});
     }
-    void cleanupTestCase()
-    {
-        Clock::setInstance(nullptr);
-        PlatformType::setOsOverride(std::nullopt);
-        DBProvider::db().close();
-    }
+    void cleanupTestCase() { endRun(); }
 
     void init()
     {

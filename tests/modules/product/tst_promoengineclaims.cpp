@@ -18,14 +18,6 @@
 using namespace promo;
 
 namespace {
-QStringList idsOf(const QList<PromoRef> &promos)
-{
-    QStringList out;
-    for (const PromoRef &p : promos)
-        out << p->id;
-    return out;
-}
-
 ProductDiscount special(const QString &id, const QString &type, double value)
 {
     ProductDiscount p = make(id, "special");
@@ -82,15 +74,9 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         DBProvider::setDatabaseFolder(m_dir.path());
-        Navigator::instance().addRoute(QStringLiteral("/order"), QUrl(QStringLiteral("qrc:/none.qml")));
-        Clock::setInstance(&m_clock);
+        startRun(m_clock, {QStringLiteral("/order")});
     }
-    void cleanupTestCase()
-    {
-        Clock::setInstance(nullptr);
-        PlatformType::setOsOverride(std::nullopt);
-        DBProvider::db().close();
-    }
+    void cleanupTestCase() { endRun(); }
 
     void init()
     {

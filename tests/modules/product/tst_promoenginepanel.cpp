@@ -38,17 +38,10 @@ private slots:
         QVERIFY(m_dir.isValid());
         Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
         DBProvider::setDatabaseFolder(m_dir.path());
-        for (const char *route : {"/order", "/payment", "/promo_discount_detail_view"})
-            Navigator::instance().addRoute(QString::fromLatin1(route), QUrl(QStringLiteral("qrc:/none.qml")));
+        startRun(m_clock, {QStringLiteral("/order"), QStringLiteral("/payment"), QStringLiteral("/promo_discount_detail_view")});
         ProductDiscountController::setActivePromoDialog(QUrl(QStringLiteral("qrc:/none.qml")));
-        Clock::setInstance(&m_clock);
     }
-    void cleanupTestCase()
-    {
-        Clock::setInstance(nullptr);
-        PlatformType::setOsOverride(std::nullopt);
-        DBProvider::db().close();
-    }
+    void cleanupTestCase() { endRun(); }
 
     void init()
     {

@@ -1,6 +1,7 @@
 // The promotion form screen, its fields and its pickers (qml/tst_*.qml beside this file),
 // offscreen, on the real form controller against the stand-in back office; the catalogue sheet
 // reads a local store of its own.
+#include "promoscreensetup.h"
 #include "signedinoffice.h"
 
 #include "core/container.h"
@@ -136,31 +137,14 @@ private:
     QStringList m_messages;
 };
 
-class Setup : public QObject
+class Setup : public PromoScreenSetup
 {
-    Q_OBJECT
-    QTemporaryDir m_dir;
     Harness m_harness;
-public slots:
-    void applicationAvailable()
+
+public:
+    Setup()
+        : PromoScreenSetup(&m_harness, false)
     {
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
-        DBProvider::setDatabaseFolder(m_dir.path());
-        Lang::instance()->setLanguage(QStringLiteral("en"));
-        registerPromoRoutes(Navigator::instance());
-    }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("Harness"), &m_harness);
-        Device::instance()->setDesktopSystem(false);
-        Device::instance()->setOs(QStringLiteral("android"));
-    }
-    void cleanupTestCase()
-    {
-        Navigator::instance().reset();
-        Container::instance().reset();
-        DBProvider::db().close();
     }
 };
 

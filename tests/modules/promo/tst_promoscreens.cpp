@@ -1,5 +1,6 @@
 // The promotion kinds, list, detail and tour screens (qml/tst_*.qml beside this file), offscreen,
 // on the shared promotion screens controller against the stand-in back office.
+#include "promoscreensetup.h"
 #include "signedinoffice.h"
 
 #include "core/clock.h"
@@ -93,32 +94,14 @@ private:
     ManualClock m_clock;
 };
 
-class Setup : public QObject
+class Setup : public PromoScreenSetup
 {
-    Q_OBJECT
-    QTemporaryDir m_dir;
     Harness m_harness;
-public slots:
-    void applicationAvailable()
+
+public:
+    Setup()
+        : PromoScreenSetup(&m_harness, true)
     {
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
-        DBProvider::setDatabaseFolder(m_dir.path());
-        Lang::instance()->setLanguage(QStringLiteral("en"));
-        Navigator::instance().addRoute(QStringLiteral("/home"), QUrl(QStringLiteral("qrc:/none.qml")));
-        registerPromoRoutes(Navigator::instance());
-    }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("Harness"), &m_harness);
-        Device::instance()->setDesktopSystem(false);
-        Device::instance()->setOs(QStringLiteral("android"));
-    }
-    void cleanupTestCase()
-    {
-        Navigator::instance().reset();
-        Container::instance().reset();
-        DBProvider::db().close();
     }
 };
 

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -199,35 +200,31 @@ OrdersController *OrdersController::to()
 
 void OrdersController::update(const QStringList &channels)
 {
+    // Each channel and its signal, in the order the plain update emits them.
+    using Signal = void (OrdersController::*)();
+    static const std::pair<QStringView, Signal> kChannels[] = {
+        {u"order_section", &OrdersController::orderSectionChanged},
+        {u"order_modal_section", &OrdersController::orderModalSectionChanged},
+        {u"payment_section", &OrdersController::paymentSectionChanged},
+        {u"promo_widget", &OrdersController::promoWidgetChanged},
+        {u"sales_order_list", &OrdersController::salesOrderListChanged},
+        {u"modal_cashier_dashboard", &OrdersController::modalCashierDashboardChanged},
+        {u"contact_section", &OrdersController::contactSectionChanged},
+        {u"contacts_list", &OrdersController::contactsListChanged},
+    };
     if (channels.isEmpty()) {
-        emit orderSectionChanged();
-        emit orderModalSectionChanged();
-        emit paymentSectionChanged();
-        emit promoWidgetChanged();
-        emit salesOrderListChanged();
-        emit modalCashierDashboardChanged();
-        emit contactSectionChanged();
-        emit contactsListChanged();
+        for (const auto &[name, signal] : kChannels)
+            emit(this->*signal)();
         emit updated();
         return;
     }
     for (const QString &channel : channels) {
-        if (channel == u"order_section")
-            emit orderSectionChanged();
-        else if (channel == u"order_modal_section")
-            emit orderModalSectionChanged();
-        else if (channel == u"payment_section")
-            emit paymentSectionChanged();
-        else if (channel == u"promo_widget")
-            emit promoWidgetChanged();
-        else if (channel == u"sales_order_list")
-            emit salesOrderListChanged();
-        else if (channel == u"modal_cashier_dashboard")
-            emit modalCashierDashboardChanged();
-        else if (channel == u"contact_section")
-            emit contactSectionChanged();
-        else if (channel == u"contacts_list")
-            emit contactsListChanged();
+        for (const auto &[name, signal] : kChannels) {
+            if (channel == name) {
+                emit(this->*signal)();
+                break;
+            }
+        }
     }
 }
 
@@ -533,7 +530,8 @@ QCoro::Task<> OrdersController::plusItems(Product entry, Discount discount, int 
     if (isReward)
         exists = false;
 
-    const auto newLine = [&] {
+    // The new line takes the next number and becomes the last one added.
+    const auto appendNewLine = [&] {
         OrderItems line;
         line.lineNumber = lineNumber;
         line.parentLineNumber = std::nullopt;
@@ -547,6 +545,9 @@ QCoro::Task<> OrdersController::plusItems(Product entry, Discount discount, int 
         line.isReward = isReward;
         line.promoName = promoName;
         capLineDiscount(line);
+        lastAddedLine = line;
+        ++lineNumber;
+        items.append(line);
         return line;
     };
 
@@ -554,10 +555,7 @@ QCoro::Task<> OrdersController::plusItems(Product entry, Discount discount, int 
         if (exists && !isAddNewRow && gridRowCount() > 1) {
             addQty(entry, index, true);
         } else {
-            const OrderItems line = newLine();
-            lastAddedLine = line;
-            ++lineNumber;
-            items.append(line);
+            const OrderItems line = appendNewLine();
             const std::optional<OrderItems> priced = co_await getMultiPrice(line);
             Q_UNUSED(priced);
             if (!self)
@@ -573,10 +571,7 @@ QCoro::Task<> OrdersController::plusItems(Product entry, Discount discount, int 
     } else if (exists) {
         addQty(entry, index, false);
     } else {
-        const OrderItems line = newLine();
-        lastAddedLine = line;
-        ++lineNumber;
-        items.append(line);
+        const OrderItems line = appendNewLine();
         addPackageComponents(entry, line);
         goToIndex();
         const OrderItems added = *lastAddedLine;

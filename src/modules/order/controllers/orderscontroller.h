@@ -440,6 +440,10 @@ private:
     // A pending parent line for the chosen item, numbered lineNumber.
     OrderItems newMenuLine(const Product &entry, double quantity) const;
     void fillMenuLine(OrderItems &line, const ProductVariantModel &item) const;
+    // newMenuLine added to the menu as the last line added and the parent of the add-ons to come.
+    OrderItems appendMenuLine(const Product &entry, double quantity);
+    // The pending line's discount kept within its gross, then its price lookup.
+    QCoro::Task<std::optional<OrderItems>> priceMenuLine(OrderItems &line);
     // The product reference of a pending line (add-on lines carry no pictures).
     static ProductItems menuReference(const ProductVariantModel &item, bool withAttachments);
     QCoro::Task<> refillMenuLine(qint64 number, ProductVariantModel item);

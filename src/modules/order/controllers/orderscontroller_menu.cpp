@@ -23,6 +23,12 @@ QString itemIdOf(const OrderItems &line)
     return line.product ? line.product->id : QString();
 }
 
+// Matches the add-on line of the option with this product id.
+auto isOptionLine(const QString &id)
+{
+    return [id](const OrderItems &l) { return l.product && l.product->id == id; };
+}
+
 bool isParentLine(const OrderItems &line)
 {
     return !line.parentLineNumber.has_value();
@@ -120,6 +126,23 @@ OrderItems OrdersController::newMenuLine(const Product &entry, double quantity) 
     return line;
 }
 
+OrderItems OrdersController::appendMenuLine(const Product &entry, double quantity)
+{
+    const OrderItems line = newMenuLine(entry, quantity);
+    lastAddedLine = line;
+    parentLineNumber = *line.lineNumber;
+    ++lineNumber;
+    menuItems.append(line);
+    return line;
+}
+
+QCoro::Task<std::optional<OrderItems>> OrdersController::priceMenuLine(OrderItems &line)
+{
+    capLineDiscount(line);
+    const QString noReason;
+    return getMultiPrice(line, noReason);
+}
+
 void OrdersController::settleMenu()
 {
     for (OrderItems &line : menuItems)
@@ -153,11 +176,7 @@ QCoro::Task<> OrdersController::addCounter(Product entry)
         if (doc.isObject())
             outlet = Outlet::fromJson(doc.object());
     }
-    const OrderItems line = newMenuLine(entry, 1);
-    lastAddedLine = line;
-    parentLineNumber = *line.lineNumber;
-    ++lineNumber;
-    menuItems.append(line);
+    appendMenuLine(entry, 1);
     const OrderItems first = menuItems.first();
     const QString noReason;
     const std::optional<OrderItems> priced = co_await getMultiPrice(first, noReason);
@@ -192,18 +211,11 @@ QCoro::Task<> OrdersController::plusMenuItems(Product entry)
             line->note.clear();
         } else {
             nextLineNumber(items);
-            const OrderItems built = newMenuLine(entry, 1);
-            lastAddedLine = built;
-            parentLineNumber = *built.lineNumber;
-            ++lineNumber;
-            menuItems.append(built);
+            appendMenuLine(entry, 1);
             line = &menuItems.last();
         }
     }
-    capLineDiscount(*line);
-    const OrderItems toPrice = *line;
-    const QString noReason;
-    const std::optional<OrderItems> priced = co_await getMultiPrice(toPrice, noReason);
+    const std::optional<OrderItems> priced = co_await priceMenuLine(*line);
     Q_UNUSED(priced);
     if (!self)
         co_return;
@@ -224,10 +236,7 @@ QCoro::Task<> OrdersController::minusMenuItems()
     OrderItems *line = chosenMenuLine();
     if (line && line->quantity > 1) {
         line->quantity = stepQuantity(line->quantity, -1);
-        capLineDiscount(*line);
-        const OrderItems toPrice = *line;
-        const QString noReason;
-        const std::optional<OrderItems> priced = co_await getMultiPrice(toPrice, noReason);
+        const std::optional<OrderItems> priced = co_await priceMenuLine(*line);
         Q_UNUSED(priced);
         if (!self)
             co_return;
@@ -244,8 +253,7 @@ QCoro::Task<> OrdersController::minusMenuItems()
 void OrdersController::addListItem(const ProductVariantModel &option)
 {
     const QString id = option.id.value_or(QString());
-    auto found = std::find_if(menuAddons.begin(), menuAddons.end(),
-                              [&](const OrderItems &l) { return l.product && l.product->id == id; });
+    const auto found = std::find_if(menuAddons.begin(), menuAddons.end(), isOptionLine(id));
     if (found != menuAddons.end()) {
         found->quantity += 1;
     } else {
@@ -272,16 +280,13 @@ void OrdersController::addListItem(const ProductVariantModel &option)
 void OrdersController::removeListItem(const ProductVariantModel &option)
 {
     const QString id = option.id.value_or(QString());
-    auto found = std::find_if(menuAddons.begin(), menuAddons.end(),
-                              [&](const OrderItems &l) { return l.product && l.product->id == id; });
+    const auto found = std::find_if(menuAddons.begin(), menuAddons.end(), isOptionLine(id));
     if (found != menuAddons.end()) {
         if (found->quantity > 1) {
             found->quantity -= 1;
         } else {
             const bool lastNumber = found->lineNumber == lineNumber - 1;
-            menuAddons.erase(std::remove_if(menuAddons.begin(), menuAddons.end(),
-                                            [&](const OrderItems &l) { return l.product && l.product->id == id; }),
-                             menuAddons.end());
+            menuAddons.erase(std::remove_if(menuAddons.begin(), menuAddons.end(), isOptionLine(id)), menuAddons.end());
             // Only the last number given out comes back, so numbers stay unique.
             if (lastNumber)
                 --lineNumber;
@@ -521,19 +526,12 @@ QCoro::Task<> OrdersController::setQuantity(double quantity, Product entry)
     const double q = quantityText.toDouble();
     if (OrderItems *line = chosenMenuLine()) {
         line->quantity = q;
-        capLineDiscount(*line);
-        const OrderItems toPrice = *line;
-        const QString noReason;
-        const std::optional<OrderItems> priced = co_await getMultiPrice(toPrice, noReason);
+        const std::optional<OrderItems> priced = co_await priceMenuLine(*line);
         Q_UNUSED(priced);
         if (!self)
             co_return;
     } else {
-        const OrderItems built = newMenuLine(entry, q);
-        parentLineNumber = *built.lineNumber;
-        ++lineNumber;
-        lastAddedLine = built;
-        menuItems.append(built);
+        appendMenuLine(entry, q);
     }
     settleMenu();
     update({QStringLiteral("order_modal_section")});
