@@ -158,12 +158,12 @@ Rectangle {
         onPicked: (h, m) => views.form.onSelect("endTime", views.hhmm(h, m))
     }
 
-    Component { id: specialBlock; SpecialDiscountFormField { formView: views } }
+    Component { id: specialBlock; PromoDiscountFormField { formView: views } }
     Component {
         id: amountBlock
         Column {
             spacing: 24
-            SpecialDiscountFormField { width: parent.width; formView: views }
+            PromoDiscountFormField { width: parent.width; formView: views }
             DiscountByAmountField { width: parent.width }
         }
     }
@@ -171,7 +171,7 @@ Rectangle {
         id: quantityBlock
         Column {
             spacing: 24
-            SpecialDiscountFormField { width: parent.width; formView: views }
+            PromoDiscountFormField { width: parent.width; formView: views }
             DiscountByQtyField {
                 width: parent.width
                 tour: views.tour

@@ -68,7 +68,7 @@ Item {
             Harness.setDevice(root.width, root.height, Harness.env("PROMO_PICTURE_DESKTOP") === "1")
             let page = open("special", "Special Discount")
             fill("special")
-            shot("promo-form-special")
+            shot("promo-form-discount")
             page.destroy(); wait(0)
 
             page = open("by_quantity", "Discount by Quantity")
