@@ -31,6 +31,8 @@
 #include "modules/order/live/liveorderneighbours.h"
 #include "modules/printer/printerroutes.h"
 #include "modules/promo/promoroutes.h"
+#include "modules/payment-methods/paymentmethodsroutes.h"
+#include "modules/payment/paymentroutes.h"
 #include "modules/accounting/controllers/accountscontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
@@ -70,6 +72,8 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_AccountingPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ContactPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_PrinterPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_PromoPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_PaymentMethodsPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_PaymentPlugin)
 
 Application::Application(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
@@ -120,6 +124,8 @@ void Application::registerRoutes(Navigator &navigator)
     registerContactRoutes(navigator);
     registerPrinterRoutes(navigator);
     registerPromoRoutes(navigator);
+    registerPaymentMethodRoutes(navigator);
+    registerPaymentRoutes(navigator);
 
     // Until the start module lands, the first route shows the logo and a spinner.
     if (!navigator.hasRoute(Routes::splash))

@@ -10,7 +10,6 @@
 #include "modules/product/controllers/productscontroller.h"
 #include "modules/product-attributes/controllers/addoncontroller.h"
 #include "modules/product-attributes/controllers/variantcontroller.h"
-#include "modules/standins/listcontrollers.h"
 #include "modules/user-management/controllers/usermanagementcontroller.h"
 #include "ui/helpers/accessrights.h"
 #include "ui/navigation/navigator.h"

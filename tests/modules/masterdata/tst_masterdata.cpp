@@ -8,7 +8,7 @@
 #include "modules/product-attributes/controllers/addoncontroller.h"
 #include "modules/product-attributes/controllers/variantcontroller.h"
 #include "modules/contact/controllers/contactscontroller.h"
-#include "modules/standins/listcontrollers.h"
+#include "modules/payment-methods/controllers/paymentmethodcontroller.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
 #include "modules/user-management/controllers/usermanagementcontroller.h"

@@ -1,0 +1,6 @@
+#include "modules/payment/controllers/paymentcontroller.h"
+
+PaymentController::PaymentController(QObject *parent)
+    : QObject(parent)
+{
+}
