@@ -6,7 +6,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class PaymentMethodController;
+#include "modules/payment-methods/controllers/paymentmethodcontroller.h"
 
 // What the payment-method list and forms reach outside QML: the shared controller (registered
 // when no screen has registered it yet), the list's loads and its fixed fee lines, and opening a
