@@ -16,6 +16,7 @@ Rectangle {
     readonly property var ctl: PaymentMethodScreens.controller()
     readonly property var errors: ctl.fieldErrors
     readonly property bool busy: ctl.isSaving
+    readonly property alias title: bar.title
 
     function errorOf(key) {
         const e = page.errors ? page.errors[key] : undefined
