@@ -16,7 +16,9 @@
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
 
+#include <QImage>
 #include <QJsonArray>
+#include <QPainter>
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -41,6 +43,13 @@ public:
         m_digitalPayments = DigitalPayments::fromJson(accounts);
         m_isLoading = false;
         emit paymentMethodListChanged();
+    }
+    void seedOutlets(const QVariantList &outlets)
+    {
+        m_restrictedDepartments.clear();
+        for (const QVariant &o : outlets)
+            m_restrictedDepartments.append(IdCodeNameGeneral::fromJson(QJsonObject::fromVariantMap(o.toMap())));
+        emit updated();
     }
     // The other-method form's picture as a pick or a method would leave it.
     void seedImagePath(const QString &path)
@@ -91,6 +100,35 @@ public:
                            page(accounts, accounts.size(), QJsonValue::Null));
     }
     Q_INVOKABLE void seedImagePath(const QString &path) { m_controller->seedImagePath(path); }
+    Q_INVOKABLE void seedOutlets(const QVariantList &outlets) { m_controller->seedOutlets(outlets); }
+    // A picture that looks like a printed QR code, as a file (for the pictures of a filled form).
+    Q_INVOKABLE QString samplePicture()
+    {
+        const int modules = 25, cell = 16;
+        QImage image((modules + 4) * cell, (modules + 4) * cell, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        const auto finder = [&](int x, int y) {
+            p.fillRect((x + 2) * cell, (y + 2) * cell, 7 * cell, 7 * cell, Qt::black);
+            p.fillRect((x + 3) * cell, (y + 3) * cell, 5 * cell, 5 * cell, Qt::white);
+            p.fillRect((x + 4) * cell, (y + 4) * cell, 3 * cell, 3 * cell, Qt::black);
+        };
+        quint32 bits = 0x9E3779B9u;
+        for (int y = 0; y < modules; ++y)
+            for (int x = 0; x < modules; ++x) {
+                bits = bits * 1664525u + 1013904223u;
+                const bool corner = (x < 8 && y < 8) || (x >= modules - 8 && y < 8) || (x < 8 && y >= modules - 8);
+                if (!corner && (bits >> 28) % 2)
+                    p.fillRect((x + 2) * cell, (y + 2) * cell, cell, cell, Qt::black);
+            }
+        finder(0, 0);
+        finder(modules - 7, 0);
+        finder(0, modules - 7);
+        p.end();
+        const QString path = m_pictures.filePath(QStringLiteral("qr.png"));
+        image.save(path);
+        return path;
+    }
     Q_INVOKABLE void open(const QString &route) { Navigator::instance().clearAndPush(route); }
     Q_INVOKABLE QStringList stack() const { return Navigator::instance().stackNames(); }
     Q_INVOKABLE QString current() const { return Navigator::instance().currentName(); }
@@ -122,6 +160,7 @@ private:
     SignedInOffice m_office;
     ManualClock m_clock;
     SeededController *m_controller = nullptr;
+    QTemporaryDir m_pictures;
 };
 
 class Setup : public QObject
