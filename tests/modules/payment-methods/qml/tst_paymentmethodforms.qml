@@ -58,7 +58,11 @@ Item {
             const field = Find.named(page, "bankNameField")
             verify(field.readOnly)
             compare(field.hintText, "Choose Bank Name")
-            field.tapped()
+            field.forceActiveFocus()
+            keyClick(Qt.Key_B)
+            compare(field.text, "")
+            compare(ctl().bankNameController, "")
+            mouseClick(field)
             tryVerify(() => host.topDialog !== null && host.topDialog.objectName === "bankSheet", 2000)
         }
 
