@@ -5,6 +5,7 @@
 #include "core/lang.h"
 #include "modules/payment-methods/controllers/paymentmethodcontroller.h"
 #include "ui/navigation/navigator.h"
+#include "ui/navigation/routes.h"
 
 #include <QPointer>
 #include <memory>
@@ -74,7 +75,7 @@ void PaymentMethodScreens::openFormAndReload(const QString &route)
 void PaymentMethodScreens::openAddForm(const QString &type)
 {
     controller()->setSelectedMethodId(QString());
-    openFormAndReload(type == u"edc" ? kEdcForm : kQrForm);
+    openFormAndReload(type == u"edc" ? Routes::paymentMethodPaymentEdcForm : Routes::paymentMethodUploadQrCode);
 }
 
 void PaymentMethodScreens::rowTapped(const QString &id)
@@ -90,10 +91,10 @@ void PaymentMethodScreens::rowTapped(const QString &id)
             c->setValueOf(id);
         else
             c->startInitialBank(method->name.value_or(QString()));
-        Navigator::instance().go(kEdcForm);
+        Navigator::instance().go(Routes::paymentMethodPaymentEdcForm);
     } else if (type == u"other") {
         c->setDetailPaymentMethodOf(id);
-        openFormAndReload(kQrForm);
+        openFormAndReload(Routes::paymentMethodUploadQrCode);
     }
 }
 

@@ -39,8 +39,6 @@ public:
     // after such a form the list is read again.
     Q_INVOKABLE void switchToggled(const QString &id, bool value);
 
-    static inline const QString kEdcForm = QStringLiteral("/payment_method/payment_edc_form");
-    static inline const QString kQrForm = QStringLiteral("/payment_method/upload_qr_code");
 
     // The heading above row index of rows (the methods' JSON): the row's type as sent when it
     // starts a group (the first row, or a type differing from the previous one in upper case),
