@@ -144,7 +144,7 @@ public:
                 out << r.target.mid(r.target.indexOf(path));
         return out;
     }
-    Q_INVOKABLE int requestCount() const { return int(m_office->requests().size()); }
+    Q_INVOKABLE QString apiUrl() const { return m_office->apiUrl(); }
     // Requests to the path are held for delayMs.
     Q_INVOKABLE void hold(const QString &path, int delayMs)
     {
