@@ -153,6 +153,7 @@ public:
         m_office->addFault(QStringLiteral("GET"), path, f);
     }
     Q_INVOKABLE QVariantMap warningBar() const { return SnackbarQueue::instance()->bottom(); }
+    Q_INVOKABLE QVariantMap topBar() const { return SnackbarQueue::instance()->top(); }
     Q_INVOKABLE void manualClock(bool on) { Clock::setInstance(on ? &m_clock : nullptr); }
     Q_INVOKABLE void advance(int ms) { m_clock.advance(ms); }
 

@@ -83,6 +83,30 @@ Item {
             compare(Harness.sent("POST", "/payment_methods").length, 0)
         }
 
+        // A new card-terminal method: the bank from the sheet, the two texts, save; the method is
+        // posted, the form left with its state reset, and "Success" shows.
+        function test_savingANewCardTerminalMethod() {
+            verify(Harness.reset([], null, [{ id: 4, code: "MDR", name: "Bank Mandiri", image_url: "" }]))
+            Harness.open("/payment_method_view")
+            PaymentMethodScreens.openAddForm("edc")
+            tryVerify(() => Harness.current() === "/payment_method/payment_edc_form", 2000)
+            const page = createTemporaryObject(edcPage, root)
+            mouseClick(Find.named(page, "bankNameField"))
+            tryVerify(() => host.topDialog !== null && ctl().banks.length === 1, 3000)
+            wait(30)
+            mouseClick(Find.named(host.topDialog.picker, "bankRow0"))
+            tryVerify(() => host.topDialog === null, 2000)
+            compare(Find.named(page, "bankNameField").text, "Bank Mandiri")
+            ctl().setText("accountNumberController", "3344789918")
+            ctl().setText("accountHolderNameController", "Budi Santoso")
+            Find.named(page, "edcButtons").save()
+            tryVerify(() => Harness.current() === "/payment_method_view", 3000)
+            compare(Harness.sent("POST", "/payment_methods").length, 1)
+            compare(Harness.topBar().text, "Success")
+            compare(ctl().bankNameController, "")
+            compare(ctl().accountNumberController, "")
+        }
+
         // Every way out of a form resets its state and takes one step back.
         function test_leavingResetsTheForm_data() {
             return [
