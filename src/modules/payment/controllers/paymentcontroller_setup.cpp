@@ -244,9 +244,10 @@ std::optional<double> PaymentController::minimumOf(const QString &type) const
                                     [&type](const PaymentMethodCore &method) { return method.type == type; });
     if (first == paymentMethods.cend() || !first->digitalPayment)
         return std::nullopt;
-    const QJsonValue terms =
-        first->digitalPayment->value(QStringLiteral("provider")).toObject().value(QStringLiteral("transaction_term"));
-    const QJsonValue term = terms.toObject().value(type);
+    const std::optional<TransactionTerm> &terms = first->digitalPayment->provider.transactionTerm;
+    if (!terms)
+        return std::nullopt;
+    const QJsonValue term = terms->termFor(type);
     if (!term.isObject())
         return std::nullopt;
     // Read as leniently as the records are: a number sent as text still counts.
