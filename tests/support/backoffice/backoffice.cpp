@@ -759,6 +759,8 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addSalesRoutes(*this);
     addPromoRoutes(*this);
     addTableRoutes(*this);
+    // ---- the digital-payment account
+    addDigitalPaymentRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

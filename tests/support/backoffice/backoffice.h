@@ -228,3 +228,7 @@ void addPromoRoutes(BackOffice &office);
 // The floors (a table_count of their active tables when none is stored) and the dine-in tables
 // (tableroutes.cpp).
 void addTableRoutes(BackOffice &office);
+// ---- the digital-payment account (digitalpaymentroutes.cpp): the account list, creating one and
+// changing its withdrawal bank account (with the client's "reason"), withdrawals from its balance,
+// the balance summary and the paged movements; the demo accounts from fixtures/digitalpayments.json.
+void addDigitalPaymentRoutes(BackOffice &office);
