@@ -307,7 +307,7 @@ const Columns<PaymentMethodCore> &paymentMethodColumns()
          {"channel", [](const Method &m) { return valueText(objectOrNull(m.channel)); }},
          {"bank_account", [](const Method &m) { return valueText(nullable(m.bankAccount)); }},
          {"image_url", [](const Method &m) { return s(m.imageUrl); }},
-         {"digital_payment", [](const Method &m) { return valueText(nullable(m.digitalPayment)); }},
+         {"digital_payment", [](const Method &m) { return valueText(JsonList::writeOptional(m.digitalPayment)); }},
          {"is_active", [](const Method &m) { return flag(m.isActive.value_or(false)); }},
          {"is_default", [](const Method &m) { return flag(m.isDefault.value_or(false)); }},
          {"is_cash", [](const Method &m) { return flag(m.isCash.value_or(false)); }},

@@ -172,7 +172,8 @@ PaymentMethodCore PaymentMethodCore::fromJson(const QJsonObject &json)
     m.channel = JsonList::readOptional<Channel>(json, "channel");
     m.bankAccount = Json::optObject(json, "bank_account");
     m.imageUrl = Json::text(json, QStringLiteral("image_url"));
-    m.digitalPayment = Json::optObject(json, "digital_payment");
+    if (const auto account = Json::optObject(json, "digital_payment"); account && !account->isEmpty())
+        m.digitalPayment = DigitalPayment::fromJson(*account);
     m.isCash = Json::optStrictBool(json, "is_cash");
     m.isDefault = Json::optStrictBool(json, "is_default");
     m.isActive = Json::optStrictBool(json, "is_active");
@@ -198,7 +199,7 @@ QJsonObject PaymentMethodCore::toJson() const
             {QStringLiteral("channel"), JsonList::writeOptional(channel)},
             {QStringLiteral("bank_account"), Json::orNull(bankAccount)},
             {QStringLiteral("image_url"), imageUrl},
-            {QStringLiteral("digital_payment"), Json::orNull(digitalPayment)},
+            {QStringLiteral("digital_payment"), JsonList::writeOptional(digitalPayment)},
             {QStringLiteral("is_cash"), Json::orNull(isCash)},
             {QStringLiteral("is_default"), Json::orNull(isDefault)},
             {QStringLiteral("is_active"), Json::orNull(isActive)},

@@ -2,6 +2,7 @@
 
 #include "core/models/common.h"
 #include "records/account/account.h"
+#include "records/payment-methods/digitalpayment.h"
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -81,8 +82,8 @@ struct Channel
     QJsonObject toJson() const;
 };
 
-// A payment method offered at checkout. The outlet, bank account and digital payment (records of
-// other modules) are kept as received.
+// A payment method offered at checkout. The outlet and bank account (records of other modules) are
+// kept as received; the digital-payment account is read into its record.
 struct PaymentMethodCore
 {
     std::optional<QString> id;
@@ -96,7 +97,7 @@ struct PaymentMethodCore
     std::optional<Channel> channel;
     std::optional<QJsonObject> bankAccount;
     QString imageUrl;
-    std::optional<QJsonObject> digitalPayment;
+    std::optional<DigitalPayment> digitalPayment; // an empty object carries no account
     std::optional<bool> isCash;
     std::optional<bool> isDefault;
     std::optional<bool> isActive;

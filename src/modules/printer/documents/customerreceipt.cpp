@@ -91,7 +91,7 @@ bool firstPaymentIsDigital(const SalesInvoice &invoice)
     if (invoice.payments.isEmpty())
         return false;
     const auto &method = invoice.payments.first().paymentMethod;
-    return method && method->digitalPayment && !method->digitalPayment->isEmpty();
+    return method && method->digitalPayment;
 }
 
 // A label and its value: a row of 6 and 6, or "label : value" in the single-column layout.

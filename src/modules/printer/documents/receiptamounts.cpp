@@ -50,10 +50,9 @@ std::optional<QJsonObject> transactionTerm(const SalesInvoice &invoice)
     if (invoice.payments.isEmpty())
         return std::nullopt;
     const auto &method = invoice.payments.first().paymentMethod;
-    if (!method || !method->digitalPayment || method->digitalPayment->isEmpty())
+    if (!method || !method->digitalPayment || !method->digitalPayment->provider.transactionTerm)
         return std::nullopt;
-    const QJsonObject provider = Json::object(*method->digitalPayment, "provider");
-    return Json::optObject(provider, "transaction_term");
+    return method->digitalPayment->provider.transactionTerm->toJson();
 }
 
 } // namespace
