@@ -242,7 +242,7 @@ public:
     // An amount as the account screens show it: the company's symbol and one blank, its rounding
     // digits, the locale of "lang".
     Q_INVOKABLE static QString money(double amount);
-    // A movement's row texts: "kind" ("withdrawal" or "transaction"), "title", "amountText",
+    // A movement's row texts: "kind" ("withdrawal" or "transaction"), "number", "label", "amountText",
     // "statusText", "statusPaid", "dateTitle", "accountLine", "takenText", "feeText"; blanks
     // where the movement lacks what a text needs.
     static QVariantMap mutationRowOf(const DigitalPaymentMutation &mutation);

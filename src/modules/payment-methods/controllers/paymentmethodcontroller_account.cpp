@@ -314,7 +314,8 @@ QVariantMap PaymentMethodController::mutationRowOf(const DigitalPaymentMutation 
         const QString number = w.number.size() >= 5 ? w.number.left(w.number.size() - 5) : QString();
         const account::BankAccount &bankAccount = w.bankAccount;
         row.insert(QStringLiteral("kind"), QStringLiteral("withdrawal"));
-        row.insert(QStringLiteral("title"), number + QLatin1Char(' ') + Lang::t(QStringLiteral("withdrawal_balance")));
+        row.insert(QStringLiteral("number"), number);
+        row.insert(QStringLiteral("label"), Lang::t(QStringLiteral("withdrawal_balance")));
         row.insert(QStringLiteral("amountText"), QStringLiteral(" - ") + money(w.transferredAmount.toDouble()));
         row.insert(QStringLiteral("statusText"), QString(m.status).replace(QLatin1Char('_'), QLatin1Char(' ')));
         row.insert(QStringLiteral("statusPaid"), m.isPaid());
@@ -329,17 +330,17 @@ QVariantMap PaymentMethodController::mutationRowOf(const DigitalPaymentMutation 
     row.insert(QStringLiteral("amountText"), QStringLiteral(" + ") + money(m.amount.toDouble()));
     row.insert(QStringLiteral("statusText"), QString());
     row.insert(QStringLiteral("statusPaid"), false);
+    row.insert(QStringLiteral("label"), Lang::t(QStringLiteral("transaction")));
     if (!m.order) {
-        // Without its order a payment shows only its title, amount and date.
-        row.insert(QStringLiteral("title"), Lang::t(QStringLiteral("transaction")));
+        // Without its order a payment shows only its label, amount and date.
+        row.insert(QStringLiteral("number"), QString());
         row.insert(QStringLiteral("accountLine"), QString());
         row.insert(QStringLiteral("takenText"), QString());
         row.insert(QStringLiteral("feeText"), QString());
         return row;
     }
     const mutation::Order &o = *m.order;
-    const QString number = o.number.value_or(QString());
-    row.insert(QStringLiteral("title"), (number.isEmpty() ? QString() : number + QLatin1Char(' ')) + Lang::t(QStringLiteral("transaction")));
+    row.insert(QStringLiteral("number"), o.number.value_or(QString()));
     row.insert(QStringLiteral("accountLine"), o.accountNumberName.value_or(QString()) + QStringLiteral(" (")
                                                   + o.accountNumber.value_or(QString()) + QLatin1Char(')'));
     row.insert(QStringLiteral("takenText"), moneyOf(o.totalAmount));
