@@ -1,13 +1,28 @@
 #include "modules/payment-methods/paymentmethodsroutes.h"
 
+#include "modules/outlet/controllers/outletscontroller.h"
+#include "modules/payment-methods/controllers/paymentmethodcontroller.h"
 #include "ui/navigation/navigator.h"
 
 #include <QUrl>
 
 void registerPaymentMethodRoutes(Navigator &navigator)
 {
-    Q_UNUSED(navigator)
     // ---- the list and the two forms
+    const auto page = [](const char *file) {
+        return QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/PaymentMethods/") + QLatin1String(file));
+    };
+    // The screens share one controller: registered by the first of them when none is.
+    const auto shared = [](const QVariant &) { PaymentMethodController::to(); };
+    // The forms also choose outlets from the outlet list.
+    const auto form = [](const QVariant &) {
+        PaymentMethodController::to();
+        OutletsController::to();
+    };
+    navigator.addRoute(QStringLiteral("/payment_method_view"), page("PaymentMethodView.qml"), shared);
+    navigator.addRoute(QStringLiteral("/payment_method/payment_edc_form"), page("PaymentEDCForm.qml"), form);
+    navigator.addRoute(QStringLiteral("/payment_method/upload_qr_code"), page("UploadQrCode.qml"), form);
+    navigator.addRoute(QStringLiteral("/payment_method/qris_registration_view"), page("QrisRegistrationView.qml"));
     // ---- the bank picker (a sheet, no route of its own)
     // ---- registration, history and withdrawal
 }

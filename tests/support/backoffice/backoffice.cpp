@@ -759,6 +759,8 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addSalesRoutes(*this);
     addPromoRoutes(*this);
     addTableRoutes(*this);
+    // ---- the bank picker
+    addBankRoutes(*this);
     // ---- the digital-payment account
     addDigitalPaymentRoutes(*this);
 }

@@ -114,6 +114,7 @@ Item {
                 "variant": "qrc:/qt/qml/NeltoPos/ProductAttributes/VariantListBuilder.qml",
                 "add_on": "qrc:/qt/qml/NeltoPos/ProductAttributes/AddonListView.qml",
                 "customer": "qrc:/qt/qml/NeltoPos/Contact/ContactsListBuilder.qml",
+                "payment_method": "qrc:/qt/qml/NeltoPos/PaymentMethods/PaymentMethodListBuilder.qml",
                 "promo": "qrc:/qt/qml/NeltoPos/Promo/PromoDataListBuilder.qml"
             })
             Loader {
