@@ -255,6 +255,8 @@ public:
     // The custom text read as an amount: the last blank-separated word, "." dropped, "," as the
     // decimal point; nothing when it is not a number.
     static std::optional<JsonNumber> readAmount(const QString &text);
+    // The custom field's typing: thousands grouped by ".", one "," decimal part.
+    Q_INVOKABLE static QString shapeWithdrawAmount(const QString &oldText, const QString &newText);
     Q_PROPERTY(QVariantList mutationRows READ mutationRows NOTIFY updated)
     Q_PROPERTY(QVariantMap summaryTexts READ summaryTexts NOTIFY updated)
     Q_PROPERTY(QVariantMap withdrawalTexts READ withdrawalTexts NOTIFY updated)

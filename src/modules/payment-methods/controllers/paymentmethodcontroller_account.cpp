@@ -443,6 +443,11 @@ std::optional<JsonNumber> PaymentMethodController::readAmount(const QString &tex
     return std::nullopt;
 }
 
+QString PaymentMethodController::shapeWithdrawAmount(const QString &oldText, const QString &newText)
+{
+    return GFunction::inputFormatterCurrencyAndDecimal(EditValue::caretAtEnd(oldText), EditValue::caretAtEnd(newText)).text;
+}
+
 void PaymentMethodController::setWithdrawAmountText(const QString &text)
 {
     withdrawAmountController = text;
