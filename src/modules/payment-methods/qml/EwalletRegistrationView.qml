@@ -57,9 +57,9 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             Column {
                 id: fields
-                x: 20
-                y: 20
                 width: Math.min(parent.width - 40, 720)
+                x: (parent.width - width) / 2
+                y: 20
                 spacing: 8
 
                 Row {

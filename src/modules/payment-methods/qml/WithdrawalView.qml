@@ -97,7 +97,9 @@ Rectangle {
             boundsBehavior: Flickable.StopAtBounds
             Column {
                 id: column
-                width: parent.width
+                // Wide screens keep the form to a readable width, centred.
+                width: Math.min(parent.width, 720)
+                x: (parent.width - width) / 2
                 spacing: 16
                 topPadding: 16
 
