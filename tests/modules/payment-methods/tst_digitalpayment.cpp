@@ -584,7 +584,8 @@ private slots:
         m_ctl->withdrawPayment();
         waitTask(m_ctl->withdrawNow());
         QTest::qWait(50);
-        QCOMPARE(requestsTo("POST", "/digital_payments//withdrawals").size(), 0);
+        for (const LoggedRequest &r : m_office->requests())
+            QVERIFY2(r.method != u"POST", qPrintable(r.path));
         QVERIFY(!m_ctl->isWithdrawing());
     }
 

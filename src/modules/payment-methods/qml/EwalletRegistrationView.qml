@@ -72,7 +72,6 @@ Rectangle {
                         width: Device.landscape ? 96 : 72
                         height: width
                         source: Qt.resolvedUrl("assets/images/register_ewallet.png")
-                        fillMode: Image.PreserveAspectFit
                     }
                     Column {
                         width: parent.width - picture.width - 16

@@ -107,7 +107,7 @@ Item {
             mouseClick(Find.named(page, "bottomSave"))
             wait(100)
             compare(Harness.current(), "/payment_method/withdrawal_view")
-            compare(Harness.sent("POST", "/digital_payments//withdrawals").length, 0)
+            compare(Harness.sent("POST", "/digital_payments//withdrawals").length + Harness.sent("POST", "/digital_payments/withdrawals").length, 0)
         }
     }
 }
