@@ -15,7 +15,7 @@
 #include <QTest>
 
 namespace {
-QJsonObject account(const QString &id, const QString &name, bool isCash = true, const QString &alias = {})
+QJsonObject accountDoc(const QString &id, const QString &name, bool isCash = true, const QString &alias = {})
 {
     return {{"id", id}, {"name", name}, {"code", "1" + id}, {"alias_name", alias}, {"is_cash", isCash},
             {"is_active", true}};
@@ -25,7 +25,7 @@ QJsonArray accounts(int n)
 {
     QJsonArray out;
     for (int i = 0; i < n; ++i)
-        out.append(account(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Cash %1").arg(i)));
+        out.append(accountDoc(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Cash %1").arg(i)));
     return out;
 }
 
@@ -163,7 +163,7 @@ private slots:
         QFETCH(bool, isCash);
         QFETCH(QString, alias);
         QFETCH(bool, fromLocalTable);
-        const QJsonObject bank = account("b-1", "Bank", isCash, alias);
+        const QJsonObject bank = accountDoc("b-1", "Bank", isCash, alias);
         m_office->insert(SignedInOffice::kSlug, "accounts", bank);
         AccountsController c;
         if (fromLocalTable)
@@ -191,7 +191,7 @@ private slots:
         DBProvider &db = DBProvider::db();
         for (const QJsonValue &v : accounts(3))
             db.accountAdd(Account::fromJson(v.toObject()));
-        Account gone = Account::fromJson(account("a01", "Cash 1"));
+        Account gone = Account::fromJson(accountDoc("a01", "Cash 1"));
         gone.deleted.time = QStringLiteral("2026-02-01T00:00:00");
         db.accountEdit(gone);
 
@@ -297,7 +297,7 @@ private slots:
     void deletionNamesTheAccountOrPassesTheRefusalOn()
     {
         AccountsController c;
-        const Account cash = Account::fromJson(account("a00", "Cash 0"));
+        const Account cash = Account::fromJson(accountDoc("a00", "Cash 0"));
         waitTask(c.remove(cash));
         QCOMPARE(sent("DELETE").size(), 1);
         QCOMPARE(m_office->records(SignedInOffice::kSlug, "accounts").size(), 2);
@@ -305,7 +305,7 @@ private slots:
                  QStringLiteral("\"Cash 0\" ") + Lang::t("delete_success"));
 
         m_office->addFault("DELETE", "/accounts.*", Fault{.status = 400, .body = R"({"error": {"message": "In use"}})"});
-        const Account other = Account::fromJson(account("a01", "Cash 1"));
+        const Account other = Account::fromJson(accountDoc("a01", "Cash 1"));
         QVERIFY_THROWS_EXCEPTION(ServerError, waitTask(c.remove(other)));
         QCOMPARE(SnackbarQueue::instance()->bottom().value("text").toString(), QStringLiteral("In use"));
     }

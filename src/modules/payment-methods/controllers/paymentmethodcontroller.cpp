@@ -1,6 +1,7 @@
 #include "modules/payment-methods/controllers/paymentmethodcontroller.h"
 
 #include "core/container.h"
+#include "core/gfunction/gfunction.h"
 #include "modules/payment-methods/repositories/paymentmethodrepository.h"
 #include "modules/product/repositories/productsrepository.h"
 #include "modules/user-management/repositories/usermanagementrepository.h"
@@ -10,6 +11,7 @@ PaymentMethodController::PaymentMethodController(QObject *parent)
     , m_repository(std::make_unique<PaymentMethodRepository>())
     , m_productsRepository(std::make_unique<ProductsRepository>())
     , m_userManagementRepository(std::make_unique<UserManagementRepository>())
+    , m_compress(&GFunction::rotateAndCompressAndSaveImage)
 {
 }
 

@@ -11,9 +11,11 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -116,11 +118,25 @@ public:
     QString emailController;
 
     // ---- A1: list, switch, forms, pictures, outlets
+    // The two forms' routes (pages registered with the screens).
+    static const QString edcFormRoute;   // "/payment_method/payment_edc_form"
+    static const QString otherFormRoute; // "/payment_method/upload_qr_code"
+    // The picture pickers, shown as dialogs: on desktop a file dialog that answers with the
+    // picked file (a path or file URL; empty when cancelled); on phones and tablets the sheet
+    // (DraggableSheet titled by its "title" property, with ModalPickImage) that hands its file to
+    // setProductImage.
+    static const QUrl pickImageDialogPage;
+    static const QUrl pickImageSheetPage;
+
     // The first page into paymentMethods; isLoading false and the list redrawn either way; a
     // failure passes on.
     QCoro::Task<> get(QueryParam param = {});
     // The page at paymentMethods' next link appended; fails before sending without one.
     QCoro::Task<> loadMore();
+    // For the screens, not waited for: the first page; the next page unless one is loading or
+    // there is no next link.
+    Q_INVOKABLE void startGet();
+    Q_INVOKABLE void startLoadMore();
     // The row's switch: selectedMethodId, is_active set on the row at once, the status change
     // started (not awaited), the list redrawn.
     Q_INVOKABLE void changeSwitch(const QString &id, bool value);
@@ -153,13 +169,18 @@ public:
     // A picked file (a local path); on phones and tablets one back step closes the sheet.
     Q_INVOKABLE void setProductImage(const QString &path);
     // The picked desktop file as setProductImage takes it: unchanged up to 2,000,000 bytes,
-    // else through GFunction::rotateAndCompressAndSaveImage.
-    static QCoro::Task<QString> preparePickedFile(QString path);
+    // else through the compressor (GFunction::rotateAndCompressAndSaveImage unless replaced).
+    QCoro::Task<QString> prepareFile(QString path);
+    void setImageCompressor(std::function<QCoro::Task<QString>(QString)> compress);
     Q_INVOKABLE bool isValidImageUrl() const;
     // Uploads a picked picture and saves the other-method form (created switched off, an edit
     // sent switched on); then the form is left.
     QCoro::Task<> uploadImage();
     Q_INVOKABLE void startUploadImage();
+    // The other-method form's save: without a picture a warning "Anda belum menambahkan QR Code
+    // di atas", without a name "field_required" under it (fieldErrors "name"); else
+    // uploadImage starts. Gives whether it started.
+    Q_INVOKABLE bool saveOtherPayment();
     // Outlet restriction: no duplicate id; remove takes every entry of the id.
     void addRestrictedOutlet(const IdCodeNameGeneral &outlet);
     void removeRestrictedOutlet(const IdCodeNameGeneral &outlet);
@@ -335,6 +356,13 @@ signals:
 protected:
     // ---- A1 helpers
     void setFlag(bool PaymentMethodController::*flag, bool on);
+    // A switch's send; a failure puts the row back to `before`.
+    QCoro::Task<> switchRow(PaymentMethodCore sent, std::optional<bool> before);
+    QCoro::Task<> openFormAndReload(QString route);
+    // fieldErrors of the empty ones among the fields; true when none is empty.
+    bool checkRequired(const QList<std::pair<QString, const QString *>> &fields);
+    // The card-terminal form as a method record; throws without a chosen bank.
+    PaymentMethodCore edcRecord() const;
     // One back step; a second one when the first only closed a showing snackbar.
     void leaveForm();
 
@@ -373,6 +401,7 @@ protected:
     std::optional<PaymentMethodCore> m_selectedPaymentMethod;
     QString m_imagePath;
     bool m_isUploading = false;
+    std::function<QCoro::Task<QString>(QString)> m_compress;
 
     // ---- A2 state (superseded answers are dropped by generation)
     quint64 m_bankSearchGeneration = 0;
