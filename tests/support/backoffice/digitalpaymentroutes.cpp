@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSet>
 #include <QUuid>
+
+#include <memory>
 
 namespace {
 
@@ -129,13 +132,59 @@ Reply withdraw(BackOffice &office, const Request &r)
     return Reply::json(withdrawal);
 }
 
+// A page of the company's records; a company that never had any gets an empty page (it has no
+// account yet), not an unknown collection.
+Reply pageOf(BackOffice &office, const Request &r, const QString &resource)
+{
+    if (office.count(r.slug, resource, true) > 0)
+        return office.listPage(r, r.slug, resource);
+    const QJsonValue null(QJsonValue::Null);
+    return Reply::json(QJsonObject{
+        {"count", 0},
+        {"links", QJsonObject{{"first", null}, {"last", null}, {"next", null}, {"previous", null}}},
+        {"page_context", QJsonObject{{"page", 1}, {"per_page", 10}, {"total_pages", 1}}},
+        {"results", QJsonArray()}});
+}
+
+// The demo companies' accounts, summaries and movements (fixtures/digitalpayments.json), put in
+// on a demo company's first request, so offices of other companies and their clocks are untouched.
+class DemoAccounts
+{
+public:
+    void ensure(BackOffice &office, const QString &slug)
+    {
+        if (m_seeded.contains(slug))
+            return;
+        m_seeded.insert(slug);
+        if (m_data.isEmpty()) {
+            QFile fixture(QStringLiteral(":/backoffice/digitalpayments.json"));
+            if (fixture.open(QIODevice::ReadOnly))
+                m_data = QJsonDocument::fromJson(fixture.readAll()).object().value(QStringLiteral("data")).toObject();
+        }
+        if (m_data.contains(slug) && office.count(slug, kAccounts, true) == 0)
+            office.seed(QJsonObject{{"data", QJsonObject{{slug, m_data.value(slug)}}}});
+    }
+
+private:
+    QJsonObject m_data;
+    QSet<QString> m_seeded;
+};
+
 } // namespace
 
 void addDigitalPaymentRoutes(BackOffice &office)
 {
-    office.route(QStringLiteral("GET"), QStringLiteral("/digital_payments"),
-                 [&office](const Request &r) { return office.listPage(r, r.slug, kAccounts); });
-    office.route(QStringLiteral("POST"), QStringLiteral("/digital_payments"), [&office](const Request &r) {
+    auto demo = std::make_shared<DemoAccounts>();
+    // Every route of the account first makes sure a demo company has its demo records.
+    const auto route = [&office, demo](const QString &method, const QString &path, BackOffice::Handler handler) {
+        office.route(method, path, [&office, demo, handler](const Request &r) {
+            demo->ensure(office, r.slug);
+            return handler(r);
+        });
+    };
+    route(QStringLiteral("GET"), QStringLiteral("/digital_payments"),
+          [&office](const Request &r) { return pageOf(office, r, kAccounts); });
+    route(QStringLiteral("POST"), QStringLiteral("/digital_payments"), [&office](const Request &r) {
         if (const auto fault = accountBodyFault(r.json()))
             return Reply::error(422, *fault);
         const QJsonObject body = r.json().toObject();
@@ -149,7 +198,7 @@ void addDigitalPaymentRoutes(BackOffice &office)
         return stored ? Reply::json(*stored) : Reply::error(409, QStringLiteral("A digital payment with this id exists"));
     });
     // A change of the withdrawal bank account keeps the balance and the terms.
-    office.route(QStringLiteral("PUT"), QStringLiteral("/digital_payments/([^/]+)"), [&office](const Request &r) {
+    route(QStringLiteral("PUT"), QStringLiteral("/digital_payments/([^/]+)"), [&office](const Request &r) {
         if (const auto fault = accountBodyFault(r.json()))
             return Reply::error(422, *fault);
         const QJsonObject body = r.json().toObject();
@@ -165,16 +214,10 @@ void addDigitalPaymentRoutes(BackOffice &office)
                                                       {"withdrawal_bank_account", bankAccountOf(office, r.slug, bankAccount, bankAccountId)}});
         return stored ? Reply::json(*stored) : Reply::error(404, QStringLiteral("Digital payment not found"));
     });
-    office.route(QStringLiteral("POST"), QStringLiteral("/digital_payments/([^/]+)/withdrawals"),
-                 [&office](const Request &r) { return withdraw(office, r); });
-    office.route(QStringLiteral("GET"), QStringLiteral("/digital_payment_mutation_summary"),
-                 [&office](const Request &r) { return office.listPage(r, r.slug, kSummaries); });
-    office.route(QStringLiteral("GET"), QStringLiteral("/digital_payment_mutations"),
-                 [&office](const Request &r) { return office.listPage(r, r.slug, kMutations); });
-
-    // The demo companies' accounts, summaries and movements; the three collections become known to
-    // every company, so one without an account lists none instead of an unknown resource.
-    QFile fixture(QStringLiteral(":/backoffice/digitalpayments.json"));
-    if (fixture.open(QIODevice::ReadOnly))
-        office.seed(QJsonDocument::fromJson(fixture.readAll()).object());
+    route(QStringLiteral("POST"), QStringLiteral("/digital_payments/([^/]+)/withdrawals"),
+          [&office](const Request &r) { return withdraw(office, r); });
+    route(QStringLiteral("GET"), QStringLiteral("/digital_payment_mutation_summary"),
+          [&office](const Request &r) { return pageOf(office, r, kSummaries); });
+    route(QStringLiteral("GET"), QStringLiteral("/digital_payment_mutations"),
+          [&office](const Request &r) { return pageOf(office, r, kMutations); });
 }
