@@ -5,9 +5,9 @@
 #include "core/lang.h"
 #include "modules/payment-methods/controllers/paymentmethodcontroller.h"
 #include "ui/navigation/navigator.h"
+#include "ui/navigation/routes.h"
 
 #include <QPointer>
-#include <memory>
 #include <QQmlEngine>
 
 PaymentMethodScreens::PaymentMethodScreens(QObject *parent)
@@ -52,12 +52,10 @@ void PaymentMethodScreens::refresh()
 void PaymentMethodScreens::loadMoreIfDue()
 {
     PaymentMethodController *c = controller();
-    const PaymentMethods &page = c->paymentMethods();
-    if (page.results.size() >= page.count || c->isLoadingMore())
+    // The list asks for nothing more once its rows reach the count, a next link notwithstanding.
+    if (c->paymentMethods().results.size() >= c->paymentMethods().count)
         return;
-    if (page.links.next.value_or(QString()).isEmpty())
-        return;
-    runDetached(c->loadMore(), QStringLiteral("the next page of payment methods"));
+    c->startLoadMore();
 }
 
 void PaymentMethodScreens::openFormAndReload(const QString &route)
@@ -74,7 +72,7 @@ void PaymentMethodScreens::openFormAndReload(const QString &route)
 void PaymentMethodScreens::openAddForm(const QString &type)
 {
     controller()->setSelectedMethodId(QString());
-    openFormAndReload(type == u"edc" ? kEdcForm : kQrForm);
+    openFormAndReload(type == u"edc" ? Routes::paymentMethodPaymentEdcForm : Routes::paymentMethodUploadQrCode);
 }
 
 void PaymentMethodScreens::rowTapped(const QString &id)
@@ -90,32 +88,16 @@ void PaymentMethodScreens::rowTapped(const QString &id)
             c->setValueOf(id);
         else
             c->startInitialBank(method->name.value_or(QString()));
-        Navigator::instance().go(kEdcForm);
+        Navigator::instance().go(Routes::paymentMethodPaymentEdcForm);
     } else if (type == u"other") {
         c->setDetailPaymentMethodOf(id);
-        openFormAndReload(kQrForm);
+        openFormAndReload(Routes::paymentMethodUploadQrCode);
     }
 }
 
 void PaymentMethodScreens::switchToggled(const QString &id, bool value)
 {
-    const QString route = controller()->onSwitchTapped(id, value);
-    if (!route.isEmpty())
-        reloadWhenClosed(route);
-}
-
-void PaymentMethodScreens::reloadWhenClosed(const QString &route)
-{
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    QPointer<PaymentMethodController> c(controller());
-    *connection = connect(&Navigator::instance(), &Navigator::routePopped, this,
-                          [connection, route, c](const QString &popped) {
-                              if (popped != route)
-                                  return;
-                              QObject::disconnect(*connection);
-                              if (c)
-                                  runDetached(getFirstPage(c.data()), QStringLiteral("the payment methods"));
-                          });
+    controller()->onSwitchTapped(id, value);
 }
 
 QString PaymentMethodScreens::groupTypeAt(const QVariantList &rows, int index)

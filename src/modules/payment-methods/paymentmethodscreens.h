@@ -35,12 +35,9 @@ public:
     // A row's tap: a card-terminal method opens its filled form, an other-type method its form
     // (the list read again after it); other types do nothing.
     Q_INVOKABLE void rowTapped(const QString &id);
-    // A row's switch moved: the controller switches it or opens the form the method still needs;
-    // after such a form the list is read again.
+    // A row's switch moved: the controller switches it, or opens the form the method still needs
+    // and reads the list again after it.
     Q_INVOKABLE void switchToggled(const QString &id, bool value);
-
-    static inline const QString kEdcForm = QStringLiteral("/payment_method/payment_edc_form");
-    static inline const QString kQrForm = QStringLiteral("/payment_method/upload_qr_code");
 
     // The heading above row index of rows (the methods' JSON): the row's type as sent when it
     // starts a group (the first row, or a type differing from the previous one in upper case),
@@ -56,8 +53,4 @@ public:
 
     // The first page the list reads (page 1, ten rows, no filter, no search).
     static QCoro::Task<> getFirstPage(PaymentMethodController *controller);
-
-private:
-    // Reads the first page again once the route leaves the stack.
-    void reloadWhenClosed(const QString &route);
 };

@@ -3,6 +3,7 @@
 #include "modules/outlet/controllers/outletscontroller.h"
 #include "modules/payment-methods/controllers/paymentmethodcontroller.h"
 #include "ui/navigation/navigator.h"
+#include "ui/navigation/routes.h"
 
 #include <QUrl>
 
@@ -19,10 +20,10 @@ void registerPaymentMethodRoutes(Navigator &navigator)
         PaymentMethodController::to();
         OutletsController::to();
     };
-    navigator.addRoute(QStringLiteral("/payment_method_view"), page("PaymentMethodView.qml"), shared);
-    navigator.addRoute(QStringLiteral("/payment_method/payment_edc_form"), page("PaymentEDCForm.qml"), form);
-    navigator.addRoute(QStringLiteral("/payment_method/upload_qr_code"), page("UploadQrCode.qml"), form);
-    navigator.addRoute(QStringLiteral("/payment_method/qris_registration_view"), page("QrisRegistrationView.qml"));
+    navigator.addRoute(Routes::paymentMethodView, page("PaymentMethodView.qml"), shared);
+    navigator.addRoute(Routes::paymentMethodPaymentEdcForm, page("PaymentEDCForm.qml"), form);
+    navigator.addRoute(Routes::paymentMethodUploadQrCode, page("UploadQrCode.qml"), form);
+    navigator.addRoute(Routes::paymentMethodQrisRegistrationView, page("QrisRegistrationView.qml"));
     // ---- the bank picker (a sheet, no route of its own)
     // ---- registration, history and withdrawal
     navigator.addRoute(QStringLiteral("/payment_method/ewallet_registration_view"), page("EwalletRegistrationView.qml"), shared);

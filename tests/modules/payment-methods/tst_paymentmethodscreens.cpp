@@ -144,7 +144,7 @@ public:
                 out << r.target.mid(r.target.indexOf(path));
         return out;
     }
-    Q_INVOKABLE int requestCount() const { return int(m_office->requests().size()); }
+    Q_INVOKABLE QString apiUrl() const { return m_office->apiUrl(); }
     // Requests to the path are held for delayMs.
     Q_INVOKABLE void hold(const QString &path, int delayMs)
     {
@@ -153,6 +153,7 @@ public:
         m_office->addFault(QStringLiteral("GET"), path, f);
     }
     Q_INVOKABLE QVariantMap warningBar() const { return SnackbarQueue::instance()->bottom(); }
+    Q_INVOKABLE QVariantMap topBar() const { return SnackbarQueue::instance()->top(); }
     Q_INVOKABLE void manualClock(bool on) { Clock::setInstance(on ? &m_clock : nullptr); }
     Q_INVOKABLE void advance(int ms) { m_clock.advance(ms); }
 

@@ -214,6 +214,18 @@ private slots:
         QCOMPARE(localColumn("m1", "is_active").toInt(), 1);
     }
 
+    // A digital method without an outlet fails before sending, and its switch returns.
+    void switchWithoutAnOutletSendsNothing()
+    {
+        QJsonObject m = method("m1", "qris", false);
+        m.remove("department");
+        start({m});
+        m_c->changeSwitch(QStringLiteral("m1"), true);
+        QTRY_COMPARE(m_c->rowOf("m1")->isActive, std::optional<bool>(false));
+        QVERIFY(!m_c->isSwitching());
+        QVERIFY(requests("PUT", "/payment_methods").isEmpty());
+    }
+
     // The switch of a method that cannot work yet opens its form instead of sending.
     void switchOpensAFormWhenNeeded_data()
     {

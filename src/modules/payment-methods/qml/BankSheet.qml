@@ -14,7 +14,10 @@ DraggableSheet {
     initialSize: 0.9
     closeOnTap: false
     flickable: picker.list.scroller
-    onClosed: sheet.ctl.bankSearchController = ""
+    onClosed: {
+        sheet.ctl.cancelBankSearch()
+        sheet.ctl.bankSearchController = ""
+    }
 
     BankListBuilder {
         id: picker

@@ -19,21 +19,6 @@ Rectangle {
     readonly property string pictureSource: !hasPicture ? ""
         : (ctl.isValidImageUrl() ? (ctl.selectedPaymentMethod.image_url || ctl.imagePath)
                                  : (ctl.imagePath.startsWith("/") ? "file://" + ctl.imagePath : ctl.imagePath))
-    property string nameError: ""
-
-    function save() {
-        if (!page.hasPicture) {
-            Snackbar.warning("Anda belum menambahkan QR Code di atas")
-            return
-        }
-        if (page.ctl.nameController === "") {
-            page.nameError = Tr.t("field_required")
-            return
-        }
-        page.nameError = ""
-        page.ctl.startUploadImage()
-    }
-
     Keys.onBackPressed: (event) => { event.accepted = true; page.ctl.handleBack() }
 
     AppBarModule {
@@ -125,12 +110,8 @@ Rectangle {
                     leftPadding: 0; rightPadding: 0
                     hintText: "e.g Gopay"
                     capitalizeWords: true
-                    errorText: page.nameError
-                    onChanged: (text) => {
-                        page.ctl.setText("nameController", text)
-                        if (page.nameError !== "" && text !== "")
-                            page.nameError = ""
-                    }
+                    errorText: page.ctl.fieldErrors && page.ctl.fieldErrors.name ? Tr.t(page.ctl.fieldErrors.name) : ""
+                    onChanged: (text) => page.ctl.setText("nameController", text)
                     Binding on text { value: page.ctl.nameController }
                 }
                 Item { width: 1; height: 4 }
@@ -148,7 +129,7 @@ Rectangle {
         width: parent.width
         isLoading: page.busy
         hasCancelAction: true
-        onSave: page.save()
+        onSave: page.ctl.saveOtherPayment()
         onCancel: page.ctl.handleBack()
     }
 }

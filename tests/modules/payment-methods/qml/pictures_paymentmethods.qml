@@ -71,6 +71,8 @@ Item {
             verify(Harness.reset(root.methods, root.account, root.banks))
             Harness.open("/payment_method_view")
             let page = createTemporaryObject(viewPage, root)
+            tryVerify(() => Harness.sent("GET", "/payment_methods").length === 1, 2000)
+            wait(200)
             Harness.seed(root.methods, root.methods.length, null, root.account)
             shot("payment-method-list")
             page.destroy(); wait(0)

@@ -58,25 +58,86 @@ Item {
             const field = Find.named(page, "bankNameField")
             verify(field.readOnly)
             compare(field.hintText, "Choose Bank Name")
-            field.tapped()
+            field.forceActiveFocus()
+            keyClick(Qt.Key_B)
+            compare(field.text, "")
+            compare(ctl().bankNameController, "")
+            mouseClick(field)
             tryVerify(() => host.topDialog !== null && host.topDialog.objectName === "bankSheet", 2000)
         }
 
-        // The controller's field messages show under their fields.
+        // Saving empty fields shows each one's message and sends nothing; typing clears it.
         function test_fieldMessages() {
             const page = openForm(edcPage, "/payment_method/payment_edc_form")
-            ctl().validateEdcForm()
-            const errors = ctl().fieldErrors
-            for (const [key, name] of [["bankName", "bankNameField"], ["accountNumber", "accountNumberField"],
-                                       ["accountHolderName", "accountHolderNameField"]])
-                compare(Find.named(page, name).errorText, errors[key] ? "This field is required" : "")
+            const names = ["bankNameField", "accountNumberField", "accountHolderNameField"]
+            for (const name of names)
+                compare(Find.named(page, name).errorText, "")
+            Find.named(page, "edcButtons").save()
+            for (const name of names)
+                compare(Find.named(page, name).errorText, "This field is required", name)
+            const number = Find.named(page, "accountNumberField")
+            number.forceActiveFocus()
+            keyClick(Qt.Key_1)
+            compare(number.errorText, "")
+            wait(50)
+            compare(Harness.sent("POST", "/payment_methods").length, 0)
+        }
+
+        // A new card-terminal method: the bank from the sheet, the two texts, save; the method is
+        // posted, the form left with its state reset, and "Success" shows.
+        function test_savingANewCardTerminalMethod() {
+            verify(Harness.reset([], null, [{ id: 4, code: "MDR", name: "Bank Mandiri", image_url: "" }]))
+            Harness.open("/payment_method_view")
+            PaymentMethodScreens.openAddForm("edc")
+            tryVerify(() => Harness.current() === "/payment_method/payment_edc_form", 2000)
+            const page = createTemporaryObject(edcPage, root)
+            mouseClick(Find.named(page, "bankNameField"))
+            tryVerify(() => host.topDialog !== null && ctl().banks.length === 1, 3000)
+            wait(30)
+            mouseClick(Find.named(host.topDialog.picker, "bankRow0"))
+            tryVerify(() => host.topDialog === null, 2000)
+            compare(Find.named(page, "bankNameField").text, "Bank Mandiri")
+            ctl().setText("accountNumberController", "3344789918")
+            ctl().setText("accountHolderNameController", "Budi Santoso")
+            Find.named(page, "edcButtons").save()
+            tryVerify(() => Harness.current() === "/payment_method_view", 3000)
+            compare(Harness.sent("POST", "/payment_methods").length, 1)
+            compare(Harness.topBar().text, "Success")
+            compare(ctl().bankNameController, "")
+            compare(ctl().accountNumberController, "")
+        }
+
+        // Every way out of a form resets its state and takes one step back.
+        function test_leavingResetsTheForm_data() {
+            return [
+                { tag: "app bar back", how: "bar" },
+                { tag: "system back", how: "key" },
+                { tag: "cancel", how: "cancel" }
+            ]
+        }
+        function test_leavingResetsTheForm(data) {
+            verify(Harness.reset([], null, []))
+            Harness.open("/payment_method_view")
+            Navigator.go("/payment_method/payment_edc_form")
+            const page = createTemporaryObject(edcPage, root)
+            ctl().setText("accountNumberController", "3344789918")
+            Harness.seedOutlets([{ id: "o1", code: "A", name: "Outlet Satu" }])
+            if (data.how === "bar")
+                mouseClick(Find.named(page, "appBarBack"))
+            else if (data.how === "key") {
+                page.forceActiveFocus()
+                keyClick(Qt.Key_Back)
+            } else
+                Find.named(page, "edcButtons").pressCancel()
+            tryVerify(() => Harness.current() === "/payment_method_view", 2000)
+            compare(ctl().accountNumberController, "")
+            compare(ctl().restrictedDepartments.length, 0)
         }
 
         // Without a picture: the warning and nothing sent; with one but no name: the name's message.
         function test_otherFormRefusals() {
             const page = openForm(qrPage, "/payment_method/upload_qr_code")
             compare(Find.named(page, "qrPlaceholder").visible, true)
-            const sentBefore = Harness.requestCount()
             Find.named(page, "qrButtons").save()
             tryVerify(() => Harness.warningBar().text === "Anda belum menambahkan QR Code di atas", 1000)
             compare(Find.named(page, "nameField").errorText, "")
@@ -87,7 +148,7 @@ Item {
             Find.named(page, "qrButtons").save()
             compare(Find.named(page, "nameField").errorText, "This field is required")
             wait(50)
-            compare(Harness.requestCount(), sentBefore)
+            compare(Harness.sent("POST", "/payment_methods").length + Harness.sent("POST", "/attachments").length, 0)
         }
     }
 }

@@ -52,6 +52,9 @@ Item {
             verify(Harness.reset(rows, withAccount ? root.account : null, []))
             Harness.open("/payment_method_view")
             const page = createTemporaryObject(viewPage, root)
+            // The list's own first read is answered first; the case's rows then stand as given.
+            tryVerify(() => Harness.sent("GET", "/payment_methods").length === 1, 2000)
+            wait(200)
             Harness.seed(rows, rows.length, null, withAccount ? root.account : null)
             wait(30)
             return page
@@ -140,6 +143,30 @@ Item {
                 compare(ctl().selectedMethodId, "")
         }
 
+        // A moved switch shows the row's state: on at once for a plain switch (and sent), unchanged
+        // while the form a method still needs opens instead.
+        function test_switches_data() {
+            return [
+                { tag: "qris: switched", row: method("s1", "qris", "QRIS", { is_active: false, department: { id: "o1" } }),
+                  checked: true, route: "/payment_method_view", puts: 1 },
+                { tag: "edc without a bank account: its form", row: method("s1", "edc", "EDC Baru", { is_active: false }),
+                  checked: false, route: "/payment_method/payment_edc_form", puts: 0 },
+                { tag: "other without a picture: its form", row: method("s1", "other", "OVO", { is_active: false }),
+                  checked: false, route: "/payment_method/upload_qr_code", puts: 0 }
+            ]
+        }
+        function test_switches(data) {
+            const page = openList([data.row], false)
+            const toggle = Find.named(rowBox(page, 0), "methodSwitch")
+            compare(toggle.checked, false)
+            mouseClick(toggle)
+            tryVerify(() => Harness.current() === data.route, 2000)
+            compare(toggle.checked, data.checked)
+            tryVerify(() => Harness.sent("PUT", "/payment_methods/s1").length === data.puts, 2000)
+            wait(100)
+            compare(toggle.checked, data.checked)
+        }
+
         // The floating button slides away while the list is scrolled towards its end.
         function test_addButtonHidesWhileScrolling() {
             const rows = []
@@ -157,18 +184,23 @@ Item {
 
         // At the list's end: nothing when the rows reach the count (a next link notwithstanding)
         // or without a next link; the next page otherwise.
-        function test_loadMoreGuard() {
+        function test_loadMoreGuard_data() {
+            return [
+                { tag: "rows reach the count", count: 10, next: true, asks: 0 },
+                { tag: "no next link", count: 30, next: false, asks: 0 },
+                { tag: "more to read", count: 30, next: true, asks: 1 }
+            ]
+        }
+        function test_loadMoreGuard(data) {
             const rows = []
             for (let i = 1; i <= 10; ++i)
                 rows.push(method("m" + i, "edc", "EDC " + i))
             openList(rows, false)
-            const before = Harness.requestCount()
-            Harness.seed(rows, 10, "http://127.0.0.1:1/api/v2/payment_methods?page=2", null)
+            const next = data.next ? Harness.apiUrl() + "/payment_methods?page=2" : null
+            Harness.seed(rows, data.count, next, null)
             PaymentMethodScreens.loadMoreIfDue()
-            Harness.seed(rows, 30, null, null)
-            PaymentMethodScreens.loadMoreIfDue()
-            wait(100)
-            compare(Harness.requestCount(), before)
+            wait(200)
+            compare(Harness.sent("GET", "/payment_methods").length, 1 + data.asks)
             compare(ctl().isLoadingMore, false)
         }
     }
