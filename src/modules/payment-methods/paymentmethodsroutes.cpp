@@ -26,4 +26,8 @@ void registerPaymentMethodRoutes(Navigator &navigator)
     navigator.addRoute(Routes::paymentMethodQrisRegistrationView, page("QrisRegistrationView.qml"));
     // ---- the bank picker (a sheet, no route of its own)
     // ---- registration, history and withdrawal
+    navigator.addRoute(QStringLiteral("/payment_method/ewallet_registration_view"), page("EwalletRegistrationView.qml"), shared);
+    navigator.addRoute(QStringLiteral("/payment_method/withdraw_history"), page("WithdrawHistory.qml"), shared);
+    navigator.addRoute(QStringLiteral("/payment_method/withdraw_history_detail"), page("WithdrawHistoryDetail.qml"), shared);
+    navigator.addRoute(QStringLiteral("/payment_method/withdrawal_view"), page("WithdrawalView.qml"), shared);
 }

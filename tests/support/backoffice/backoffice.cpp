@@ -761,6 +761,8 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addTableRoutes(*this);
     // ---- the bank picker
     addBankRoutes(*this);
+    // ---- the digital-payment account
+    addDigitalPaymentRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

@@ -232,3 +232,7 @@ void addTableRoutes(BackOffice &office);
 // The global bank list (bankroutes.cpp): search over name and code, sort and pages; demo banks from
 // fixtures/banks.json unless the fixture seeds its own under "~public".
 void addBankRoutes(BackOffice &office);
+// ---- the digital-payment account (digitalpaymentroutes.cpp): the account list, creating one and
+// changing its withdrawal bank account (with the client's "reason"), withdrawals from its balance,
+// the balance summary and the paged movements; the demo accounts from fixtures/digitalpayments.json.
+void addDigitalPaymentRoutes(BackOffice &office);

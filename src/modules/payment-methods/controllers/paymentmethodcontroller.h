@@ -243,6 +243,44 @@ public:
     // Fills the registration form from an account and turns edit mode on.
     void setFormValue(const DigitalPayment &account);
     Q_INVOKABLE void setFormValueOfFirst();
+    // The registration screen opened: the super administrator's e-mail (create mode only, not
+    // awaited) and the company's name.
+    Q_INVOKABLE void openRegistration();
+    // The e-mail dialog opens on the e-mail shown.
+    Q_INVOKABLE void prepareEmailChange();
+    // The withdrawal screen opened: with the whole-balance choice the amount is the balance.
+    Q_INVOKABLE void openWithdrawal();
+    // "change_account": the registration screen in edit mode; whether saved or cancelled, a
+    // message showing at the top closes and the withdrawal screen is left too.
+    QCoro::Task<> changeAccount();
+    Q_INVOKABLE void startChangeAccount();
+    // The history screen's list end: the next page only below count with a next link and none
+    // under way.
+    Q_INVOKABLE bool canLoadMoreMutations() const;
+    // Pull to refresh: the first page (awaited), then the summary (not awaited).
+    QCoro::Task<> refreshMutations();
+    Q_INVOKABLE void startRefreshMutations();
+    // An amount as the account screens show it: the company's symbol and one blank, its rounding
+    // digits, the locale of "lang".
+    Q_INVOKABLE static QString money(double amount);
+    // A movement's row texts: "kind" ("withdrawal" or "transaction"), "number", "label", "amountText",
+    // "statusText", "statusPaid", "dateTitle", "accountLine", "takenText", "feeText"; blanks
+    // where the movement lacks what a text needs.
+    static QVariantMap mutationRowOf(const DigitalPaymentMutation &mutation);
+    QVariantList mutationRows() const;
+    // The first summary's texts: "hasSummary", "ending", "mutation", "beginning".
+    QVariantMap summaryTexts() const;
+    // The withdrawal screen's texts and whether it can send: "hasAccount", "balance",
+    // "bankLine", "holderLine", "allLabel", "fee", "amount", "receive", "canWithdraw".
+    QVariantMap withdrawalTexts() const;
+    // The custom text read as an amount: the last blank-separated word, "." dropped, "," as the
+    // decimal point; nothing when it is not a number.
+    static std::optional<JsonNumber> readAmount(const QString &text);
+    // The custom field's typing: thousands grouped by ".", one "," decimal part.
+    Q_INVOKABLE static QString shapeWithdrawAmount(const QString &oldText, const QString &newText);
+    Q_PROPERTY(QVariantList mutationRows READ mutationRows NOTIFY updated)
+    Q_PROPERTY(QVariantMap summaryTexts READ summaryTexts NOTIFY updated)
+    Q_PROPERTY(QVariantMap withdrawalTexts READ withdrawalTexts NOTIFY updated)
 
     // ---- state
     PaymentMethodRepository &repository() const { return *m_repository; }
