@@ -315,6 +315,8 @@ private slots:
         QCOMPARE(orderLineNumbers(*stored), orderLines);
         // A rewritten order waits to go up with its remaining lines.
         QCOMPARE(stored->isSynced(), wholeRest);
+        if (!wholeRest)
+            QCOMPARE(stored->totalAmount, 22000.0);
     }
 
     // Nothing says "done" before the row is written: a refused write warns and leaves the cart,
