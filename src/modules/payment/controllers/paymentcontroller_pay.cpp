@@ -164,8 +164,15 @@ QCoro::Task<> PaymentController::pay(double amount)
     receiptEmailField = primaryEmail(customer);
     update();
     runDetached(showModalSuccess(sale, isReceivableSale), QStringLiteral("success dialog"));
-    runDetached(Upload::postLocalTransaction(), QStringLiteral("invoice upload"));
-    runDetached(DownloadPlan::runSet(QStringLiteral("product_catalogs")), QStringLiteral("products download"));
+    // On the next turn of the event loop: the upload reads every waiting sale back first, and the
+    // press should end with the sale stored and the dialog on its way.
+    QMetaObject::invokeMethod(
+        this,
+        [] {
+            runDetached(Upload::postLocalTransaction(), QStringLiteral("invoice upload"));
+            runDetached(DownloadPlan::runSet(QStringLiteral("product_catalogs")), QStringLiteral("products download"));
+        },
+        Qt::QueuedConnection);
 }
 
 QCoro::Task<SalesInvoice> PaymentController::paymentOrder(double amount)
