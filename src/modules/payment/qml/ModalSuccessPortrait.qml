@@ -14,6 +14,16 @@ Popup {
     readonly property var controller: Controllers.get("PaymentController")
     readonly property bool printing: controller ? controller.isPrinting : false
 
+    signal previewPressed()
+    signal printPressed(string role)
+    signal newTransactionPressed(bool fromButton)
+    function preview() { previewPressed(); if (controller) controller.successPreview(false) }
+    function print(role) { printPressed(role); if (controller) controller.startPrinterRequest(role) }
+    function newTransaction(fromButton) {
+        newTransactionPressed(fromButton)
+        if (controller) controller.successNewTransaction(false, fromButton)
+    }
+
     function money(amount) {
         const value = Number(amount || 0)
         const text = KitRules.money(Math.abs(value), KitRules.currencySymbol(), KitRules.roundDigits())
@@ -33,7 +43,7 @@ Popup {
         MouseArea {
             objectName: "successCard"
             anchors.fill: parent
-            onClicked: if (dialog.controller) dialog.controller.successNewTransaction(false, false)
+            onClicked: dialog.newTransaction(false)
         }
         Column {
             id: column
@@ -91,14 +101,14 @@ Popup {
                     objectName: "previewButton"
                     glyph: "document"
                     label: Tr.t("preview")
-                    onClicked: if (dialog.controller) dialog.controller.successPreview(false)
+                    onClicked: dialog.preview()
                 }
                 SuccessAction {
                     objectName: "printButton"
                     glyph: "printer"
                     label: Tr.t("print")
                     busy: dialog.printing
-                    onClicked: if (dialog.controller) dialog.controller.startPrinterRequest("cashier")
+                    onClicked: dialog.print("cashier")
                 }
             }
             Rectangle {
@@ -115,7 +125,7 @@ Popup {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: if (dialog.controller) dialog.controller.successNewTransaction(false, true)
+                    onClicked: dialog.newTransaction(true)
                 }
             }
             Item { width: 1; height: 12 }

@@ -19,9 +19,16 @@ Popup {
     function money(amount) {
         return KitRules.money(Number(amount || 0), KitRules.currencySymbol(), KitRules.roundDigits())
     }
-    function preview() { if (controller) controller.successPreview(true) }
-    function print(role) { if (controller) controller.startPrinterRequest(role) }
-    function newTransaction() { if (controller) controller.successNewTransaction(true, true) }
+    // Each action is announced, then handed to the checkout controller.
+    signal previewPressed()
+    signal printPressed(string role)
+    signal newTransactionPressed(bool fromButton)
+    function preview() { previewPressed(); if (controller) controller.successPreview(true) }
+    function print(role) { printPressed(role); if (controller) controller.startPrinterRequest(role) }
+    function newTransaction(fromButton) {
+        newTransactionPressed(fromButton)
+        if (controller) controller.successNewTransaction(true, fromButton)
+    }
 
     modal: true
     closePolicy: Popup.NoAutoClose
@@ -37,7 +44,7 @@ Popup {
         MouseArea {
             objectName: "successCard"
             anchors.fill: parent
-            onClicked: if (dialog.controller) dialog.controller.successNewTransaction(true, false)
+            onClicked: dialog.newTransaction(false)
         }
         Column {
             id: column
@@ -127,7 +134,7 @@ Popup {
                     text: (dialog.desktop ? "[Enter] " : "") + Tr.t("make_new_transaction")
                     size: 16; weight: Font.Bold; color: "white"
                 }
-                MouseArea { anchors.fill: parent; onClicked: dialog.newTransaction() }
+                MouseArea { anchors.fill: parent; onClicked: dialog.newTransaction(true) }
             }
             Item { width: 1; height: 24 }
         }
@@ -147,13 +154,13 @@ Popup {
             objectName: "enterKey"
             anchors.fill: parent
             keySet: [Qt.Key_Return]
-            onShortcut: if (dialog.desktop) dialog.newTransaction()
+            onShortcut: if (dialog.desktop) dialog.newTransaction(true)
         }
         KeyBoardShortcuts {
             objectName: "keypadEnterKey"
             anchors.fill: parent
             keySet: [Qt.Key_Enter]
-            onShortcut: if (dialog.desktop) dialog.newTransaction()
+            onShortcut: if (dialog.desktop) dialog.newTransaction(true)
         }
     }
 }
