@@ -119,7 +119,20 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 32; height: 32; radius: 6
                                 color: Theme.pillBlue
-                                Icon { anchors.centerIn: parent; name: "link"; size: 20; color: Theme.accent }
+                                Canvas {
+                                    anchors.centerIn: parent
+                                    width: 20; height: 20
+                                    onPaint: {
+                                        const ctx = getContext("2d")
+                                        ctx.reset()
+                                        ctx.scale(width / 24, height / 24)
+                                        ctx.lineWidth = 2
+                                        ctx.lineJoin = "round"
+                                        ctx.strokeStyle = Theme.accent
+                                        ctx.path = "M 9 9 L 20 9 L 20 21 L 9 21 Z M 5 16 L 4 16 L 4 3 L 15 3 L 15 5"
+                                        ctx.stroke()
+                                    }
+                                }
                                 MouseArea {
                                     anchors.fill: parent
                                     onClicked: page.controller.copyAccountNumber()
