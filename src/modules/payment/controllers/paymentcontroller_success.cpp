@@ -6,7 +6,6 @@
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/lang.h"
-#include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/drawer/fancydrawercontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
@@ -15,7 +14,6 @@
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
 #include "store/dbprovider.h"
 #include "sync/sync.h"
-#include "sync/upload.h"
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
 
@@ -96,7 +94,11 @@ QCoro::Task<> PaymentController::showModalSuccess(SalesInvoice sale, bool isRece
     const bool clearCart = true;
     const bool fromSalesOrderList = closed.fromSalesOrderList;
     co_await backTransaction(clearCart, fromSalesOrderList);
-    if (!self || !closed.newTransaction)
+    if (!self)
+        co_return;
+    // The reset for a new transaction frees the pay guard (checkout may stay open on desktop).
+    isCompleting = false;
+    if (!closed.newTransaction)
         co_return;
     finishNewTransaction(closed);
 }
@@ -143,19 +145,19 @@ void PaymentController::successNewTransaction(bool landscape, bool fromButton)
     decreaseCountOrder(success.sale);
     success.newTransaction = true;
     Navigator::instance().close();
-    if (!landscape && success.fromSalesOrderList && Navigator::instance().currentName() != QLatin1String("/home"))
-        Navigator::instance().clearAndPush(QStringLiteral("/order"), {},
-                                           [](const QString &name) { return name == QLatin1String("/home"); });
 }
 
 void PaymentController::finishNewTransaction(const SuccessState &state)
 {
     QPointer<PaymentController> self(this);
-    if (state.kind == SuccessKind::Checkout && state.landscape && PlatformType::isDesktop()) {
-        if (!Upload::checkErrorStockTransaction().isEmpty())
-            Notifier::instance()->warning(Lang::t(QStringLiteral("invalid_negative_stock_without_oops")), 1300);
-        if (ordersController)
+    if (state.kind == SuccessKind::Checkout) {
+        // backTransaction has reset checkout (split-aware) and warned of stock errors already.
+        if (state.landscape && PlatformType::isDesktop() && ordersController)
             ordersController->recalculatePrice();
+        // From the open-orders list a phone goes on to the order screen once checkout is left.
+        if (!state.landscape && state.fromSalesOrderList && Navigator::instance().currentName() != QLatin1String("/home"))
+            Navigator::instance().clearAndPush(QStringLiteral("/order"), {},
+                                               [](const QString &name) { return name == QLatin1String("/home"); });
     }
     // The order screen's settings once the event loop has turned, then the tour's end.
     Clock::instance()->singleShot(0, this, [self, state] {
