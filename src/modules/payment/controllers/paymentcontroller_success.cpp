@@ -17,6 +17,7 @@
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -91,16 +92,15 @@ QCoro::Task<> PaymentController::showModalSuccess(SalesInvoice sale, bool isRece
     if (!result.toString().isEmpty())
         co_return;
     const SuccessState closed = success;
+    const QPointer<OrdersController> orders(ordersController);
     const bool clearCart = true;
     const bool fromSalesOrderList = closed.fromSalesOrderList;
     co_await backTransaction(clearCart, fromSalesOrderList);
-    if (!self)
-        co_return;
-    // The reset for a new transaction frees the pay guard (checkout may stay open on desktop).
-    isCompleting = false;
-    if (!closed.newTransaction)
-        co_return;
-    finishNewTransaction(closed);
+    // Leaving checkout may have ended this controller; what follows does not need it.
+    if (self)
+        isCompleting = false; // the reset for a new transaction frees the pay guard
+    if (closed.newTransaction)
+        finishNewTransaction(closed, orders);
 }
 
 void PaymentController::decreaseCountOrder(const SalesInvoice &sale)
@@ -147,30 +147,27 @@ void PaymentController::successNewTransaction(bool landscape, bool fromButton)
     Navigator::instance().close();
 }
 
-void PaymentController::finishNewTransaction(const SuccessState &state)
+void PaymentController::finishNewTransaction(const SuccessState &state, QPointer<OrdersController> orders)
 {
-    QPointer<PaymentController> self(this);
     if (state.kind == SuccessKind::Checkout) {
         // backTransaction has reset checkout (split-aware) and warned of stock errors already.
-        if (state.landscape && PlatformType::isDesktop() && ordersController)
-            ordersController->recalculatePrice();
+        if (state.landscape && PlatformType::isDesktop() && orders)
+            orders->recalculatePrice();
         // From the open-orders list a phone goes on to the order screen once checkout is left.
         if (!state.landscape && state.fromSalesOrderList && Navigator::instance().currentName() != QLatin1String("/home"))
             Navigator::instance().clearAndPush(QStringLiteral("/order"), {},
                                                [](const QString &name) { return name == QLatin1String("/home"); });
     }
     // The order screen's settings once the event loop has turned, then the tour's end.
-    Clock::instance()->singleShot(0, this, [self, state] {
-        if (!self)
-            return;
-        runDetached(self->reloadAfterNewTransaction(state), QStringLiteral("order settings after a sale"));
+    const bool fromGetStarted = state.kind == SuccessKind::Checkout && state.fromGetStarted;
+    QObject *context = orders ? static_cast<QObject *>(orders.data()) : QCoreApplication::instance();
+    Clock::instance()->singleShot(0, context, [orders, fromGetStarted] {
+        runDetached(reloadAfterNewTransaction(orders, fromGetStarted), QStringLiteral("order settings after a sale"));
     });
 }
 
-QCoro::Task<> PaymentController::reloadAfterNewTransaction(SuccessState state)
+QCoro::Task<> PaymentController::reloadAfterNewTransaction(QPointer<OrdersController> orders, bool fromGetStarted)
 {
-    QPointer<PaymentController> self(this);
-    OrdersController *orders = ordersController;
     // The tour ends whether or not the settings could be read again.
     try {
         if (orders)
@@ -178,7 +175,7 @@ QCoro::Task<> PaymentController::reloadAfterNewTransaction(SuccessState state)
     } catch (const std::exception &e) {
         qCWarning(lcSuccess) << "order settings after a sale:" << e.what();
     }
-    if (!self || state.kind != SuccessKind::Checkout || !state.fromGetStarted)
+    if (!fromGetStarted)
         co_return;
     Preferences::instance()->setBool(QStringLiteral("isGetStartedCompleted"), true);
     handleModalFinishTour();
@@ -202,15 +199,15 @@ QCoro::Task<> PaymentController::redirectDetailTransaksi(SalesInvoice sale)
 void PaymentController::handleModalFinishTour()
 {
     const QUrl page(finishTourPage);
-    runDetached([](QUrl p) -> QCoro::Task<> { co_await Navigator::instance().showDialog(p); }(page),
-                QStringLiteral("first-sale tour sheet"));
-}
-
-void PaymentController::finishTourPressed()
-{
-    // A download of its own, which sets and clears the sync flag itself.
-    runDetached(Sync::onlineFirst(), QStringLiteral("download after the first sale"));
-    Navigator::instance().close();
-    FancyDrawerController::to()->selectedItems(0, false);
-    Navigator::instance().replace(QStringLiteral("/home"));
+    runDetached(
+        [](QUrl p) -> QCoro::Task<> {
+            const QVariant result = co_await Navigator::instance().showDialog(p);
+            if (result.toString() != QLatin1String("home"))
+                co_return;
+            // A download of its own, which sets and clears the sync flag itself.
+            runDetached(Sync::onlineFirst(), QStringLiteral("download after the first sale"));
+            FancyDrawerController::to()->selectedItems(0, false);
+            Navigator::instance().replace(QStringLiteral("/home"));
+        }(page),
+        QStringLiteral("first-sale tour sheet"));
 }
