@@ -319,6 +319,33 @@ private slots:
         }
     }
 
+    // A phone that came from the open-orders list goes on to the order screen once checkout is
+    // left; a desktop system opened from there stays on the reset checkout.
+    void fromOpenOrders_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<QString>("route");
+        QTest::newRow("phone") << true << "/order";
+        QTest::newRow("desktop") << false << "/payment";
+    }
+    void fromOpenOrders()
+    {
+        QFETCH(bool, phone);
+        QFETCH(QString, route);
+        if (phone) {
+            PlatformType::setOsOverride(Os::android);
+            Device::instance()->setWindowSize(390, 844);
+        }
+        PaymentController *c = open(QVariantMap{{"from_sales_order_list", true}});
+        QVERIFY(c);
+        runDetached(c->showModalSuccess(saleOf("s1"), false), "dialog");
+        QTRY_COMPARE(m_dialogs.size(), 1);
+        c->successNewTransaction(!phone, true);
+        QTRY_COMPARE(Navigator::instance().currentName(), route);
+        QCOMPARE(Navigator::instance().stackNames().first(), QStringLiteral("/home"));
+        PlatformType::setOsOverride(std::nullopt);
+    }
+
     void emailedReceipt_data()
     {
         QTest::addColumn<Fault>("fault");
