@@ -284,20 +284,41 @@ public:
     // ---- end B2
 
     // ---- B3: payment-line editors
-    // The amount an editor opens with for a type and the line being changed (or none).
-    Q_INVOKABLE double prefillAmount(const QString &type, const QVariantMap &line) const;
-    // An amount field's typed text kept within what is still due; gives the text to show.
-    Q_INVOKABLE QString capAmount(const QString &type, const QString &text, const QVariantMap &line) const;
-    // The writes: cash (capped, the tendered amount kept), card terminal and other (replacing the
-    // line of the same method).
+    // The checkout screen's start-up, in its order: the receivable switch off; on desktop systems
+    // the discount lock from the cart's setting and the promotions read; onInit again 250 ms later;
+    // the reads (startUp); the promotion engine's base for payment-time promotions, with no claim;
+    // recalculate 800 ms later; on desktop systems cash chosen without lines. Then screenStarted().
+    QCoro::Task<> runScreenStartUp(bool desktop);
+    Q_INVOKABLE void startScreen(bool desktop);
+    // What an editor opens with for a type and the line it is given (empty for none): the keys
+    // "chosenMethod" (empty without one), "edcReference", "edcValue", "otherValue", "amountText",
+    // "edcAmountText" and "edcReferenceText".
+    Q_INVOKABLE QVariantMap prefill(const QString &type, const QVariantMap &line) const;
+    // A typed amount regrouped ("150.000"); the cash field has no cap.
+    Q_INVOKABLE QString formatAmount(const QString &oldText, const QString &newText) const;
+    // A capped field's edit: regrouped when it reads as a plain number not above |deficient|,
+    // otherwise refused (the old text is given back). An empty text is taken.
+    Q_INVOKABLE QString capAmount(const QString &oldText, const QString &newText, double deficient) const;
+    // The number a typed amount stands for; 0 for a blank text.
+    Q_INVOKABLE double amountOf(const QString &text) const;
+    // The writes. Cash: capped at what the other lines leave due, the whole amount kept as tendered,
+    // the outlet's cash method on the line. Card terminal and other: false (nothing written) without
+    // a method; the lines of the changed line's method (of none, for a new line) give way to the new one.
     Q_INVOKABLE void handleAddCashMethod(double cashValue);
-    Q_INVOKABLE void handleAddEdcMethod(const QVariantMap &method, const QString &reference, double amount);
-    Q_INVOKABLE void handleAddOtherMethod(const QVariantMap &method, double amount);
-    Q_INVOKABLE QString handleTitle(const QString &type, const QVariantMap &line) const;
+    Q_INVOKABLE bool handleAddEdcMethod(const QVariantMap &method, const QString &reference, double amount,
+                                        const QVariantMap &line = {});
+    Q_INVOKABLE bool handleAddOtherMethod(const QVariantMap &method, double amount, const QVariantMap &line = {});
+    // The dialog's title: EDC, QRIS, or the type's words capitalised ("Virtual Account").
+    Q_INVOKABLE static QString handleTitle(const QString &type);
     Q_INVOKABLE void highlightNextItemCash(int count);
     Q_INVOKABLE void highlightPreviousItemCash();
     Q_INVOKABLE void highlightNextItemEdc(int count);
     Q_INVOKABLE void highlightPreviousItemEdc();
+signals:
+    // The start-up has run its reads; desktop systems then open the cash panel.
+    void screenStarted();
+
+public:
     // ---- end B3
 
     // ---- B4: side panels, administrator check
