@@ -43,6 +43,8 @@ public:
     {
         Navigator::instance().reset();
         Container::instance().reset();
+        // A closed route's controller outlives it a moment, as while its page slides out.
+        Navigator::instance().setRemovalDelay(500);
         Clock::setInstance(&m_clock);
         SignedInOffice::User user;
         user.outlet = QStringLiteral(R"({"id":"o1","name":"Pusat","code":"01"})");

@@ -22,6 +22,8 @@ Rectangle {
     property bool isFromGetStarted: false
     property string openPanelType: ""
     property string chosenType: "cash"
+    // The start-up's reads have ended.
+    property bool isStarted: false
     // Redrawn with "payment_section": figures read through the controller's operations follow it.
     property int revision: 0
     // Another route (a payment-line dialog, a page) is over the screen: its keys rest.
@@ -102,6 +104,7 @@ Rectangle {
         function onPaymentSectionChanged() { view.revision++ }
         // The start-up has run its reads: desktop systems open the cash panel.
         function onScreenStarted() {
+            view.isStarted = true
             if (!view.desktop)
                 return
             view.chosenType = "cash"

@@ -18,7 +18,7 @@ Item {
 
     Component { id: page; PaymentView { anchors.fill: parent } }
     DialogHost { id: dialogs }
-    CheckoutData { id: data }
+    CheckoutData { id: pm }
 
     TestCase {
         name: "CheckoutPictures"
@@ -31,10 +31,10 @@ Item {
         }
         function test_pictures() {
             Harness.device(root.kind)
-            verify(Harness.reset([data.cash, data.bca, data.mandiri, data.qr], 150000, true))
+            verify(Harness.reset([pm.cash, pm.bca, pm.mandiri, pm.qr], 150000, true))
             Harness.open()
             const view = createTemporaryObject(page, root)
-            tryVerify(() => view.controller.paymentTypes.length === 3, 3000)
+            tryVerify(() => view.isStarted, 3000)
             Harness.advance(250)
             Harness.advance(800)
             tryCompare(view.controller, "total", 150000, 3000)

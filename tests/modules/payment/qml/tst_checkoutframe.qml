@@ -16,7 +16,7 @@ Item {
     Component { id: page; PaymentView { anchors.fill: parent } }
     Component { id: embedded; ModalMethodsNew { width: 400 } }
     DialogHost { id: dialogs }
-    CheckoutData { id: data }
+    CheckoutData { id: pm }
 
     TestCase {
         name: "CheckoutFrame"
@@ -30,7 +30,7 @@ Item {
             verify(Harness.reset(methods, amount))
             Harness.open()
             const view = createTemporaryObject(page, root)
-            tryVerify(() => view.controller.paymentTypes.length > 0, 3000)
+            tryVerify(() => view.isStarted, 3000)
             Harness.advance(250)
             Harness.advance(800)
             tryCompare(view.controller, "total", amount, 3000)
@@ -45,7 +45,7 @@ Item {
         function editorDialog() { return dialogs.topDialog }
 
         function test_desktopStartOpensCashAndPayStaysGreyUntilCovered() {
-            const view = openScreen([data.cash, data.bca], 100000)
+            const view = openScreen([pm.cash, pm.bca], 100000)
             tryCompare(view, "openPanelType", "cash", 3000)
             compare(view.chosenType, "cash")
             const button = payButton(view)
@@ -60,14 +60,14 @@ Item {
 
         // A grey button still takes the press: it only marks the payment as started.
         function test_greyPressOnlySetsPaying() {
-            const view = openScreen([data.cash], 100000)
+            const view = openScreen([pm.cash], 100000)
             mouseClick(payButton(view))
             verify(view.controller.isPaying)
             compare(view.controller.lastSale, ({}))
         }
 
         function test_arrowsStayWithinTheTypes() {
-            const view = openScreen([data.qr, data.cash, data.bca], 100000)
+            const view = openScreen([pm.qr, pm.cash, pm.bca], 100000)
             compare(view.controller.paymentTypes, ["cash", "edc", "other"])
             view.controller.focusedField = ""
             Harness.press(Qt.Key_Left)
@@ -88,7 +88,7 @@ Item {
                     { tag: "card reference", handle: "edcReference" }, { tag: "admin password", handle: "adminPassword" }]
         }
         function test_enterIgnoredWhileAFieldIsFocused(data) {
-            const view = openScreen([root.data.cash, root.data.bca], 100000)
+            const view = openScreen([pm.cash, pm.bca], 100000)
             tryCompare(view, "openPanelType", "cash", 3000)
             Harness.press(Qt.Key_Right)
             view.controller.focusedField = data.handle
@@ -98,7 +98,7 @@ Item {
         }
 
         function test_enterOnCardTerminalOpensTheDialogWithTheAmountDue() {
-            const view = openScreen([data.cash, data.bca, data.mandiri], 150000)
+            const view = openScreen([pm.cash, pm.bca, pm.mandiri], 150000)
             view.controller.handleAddCashMethod(50000)
             view.controller.focusedField = ""
             Harness.press(Qt.Key_Right)
@@ -153,7 +153,7 @@ Item {
 
         // The arrows choose the terminals in the dialog, also while a field has the caret.
         function test_arrowsChooseTerminals() {
-            const view = openScreen([data.bca, data.mandiri], 80000)
+            const view = openScreen([pm.bca, pm.mandiri], 80000)
             view.chooseType("edc")
             tryVerify(() => editorDialog() !== null)
             const dialog = editorDialog()
@@ -168,7 +168,7 @@ Item {
         // The other type: Add on the picker moves on even without a method; the second Add writes
         // only with a method chosen.
         function test_otherTakesTwoSteps() {
-            const view = openScreen([data.cash, data.qr], 70000)
+            const view = openScreen([pm.cash, pm.qr], 70000)
             view.chooseType("other")
             tryVerify(() => editorDialog() !== null)
             const dialog = editorDialog()
@@ -189,7 +189,7 @@ Item {
 
         // Choosing the open type again closes its panel and opens nothing.
         function test_enterTwiceOnTheSameType() {
-            const view = openScreen([data.cash, data.qr], 70000)
+            const view = openScreen([pm.cash, pm.qr], 70000)
             view.controller.focusedField = ""
             Harness.press(Qt.Key_Right)
             Harness.press(Qt.Key_Return)
@@ -203,7 +203,7 @@ Item {
 
         // Escape leaves the screen, but not while the cashier types in a payment-line editor.
         function test_escapeIgnoredInsideAnEditorField() {
-            const view = openScreen([data.cash], 100000)
+            const view = openScreen([pm.cash], 100000)
             const editor = cashEditor(view)
             const field = Find.named(editor, "cashAmountField")
             field.forceActiveFocus()
@@ -214,12 +214,14 @@ Item {
             view.controller.focusedField = ""
             Harness.press(Qt.Key_Escape)
             tryVerify(() => Harness.depth() === depth - 1, 3000)
+            // The navigator's window would take the page away with its route.
+            view.destroy()
         }
 
         // The embedded editor writes cash at once (capped at the amount due, the tendered amount
         // kept) and quick cash by button and arrows; clearing writes nothing.
         function test_embeddedCashEditor() {
-            const view = openScreen([data.cash], 75000)
+            const view = openScreen([pm.cash], 75000)
             const editor = cashEditor(view)
             const field = Find.named(editor, "cashAmountField")
             field.forceActiveFocus()
@@ -243,7 +245,7 @@ Item {
         // With 7500, 10000, 20000 and 50000 offered, the arrows apply the amounts one by one from
         // the second, stopping at the ends.
         function test_quickCashArrows() {
-            const view = openScreen([data.cash], 7500)
+            const view = openScreen([pm.cash], 7500)
             compare(view.controller.quickCashAmounts, [7500, 10000, 20000, 50000])
             cashEditor(view)
             view.controller.focusedField = ""

@@ -14,7 +14,7 @@ Item {
 
     Component { id: page; PaymentView { anchors.fill: parent } }
     DialogHost { id: dialogs }
-    CheckoutData { id: data }
+    CheckoutData { id: pm }
 
     TestCase {
         name: "CheckoutLayouts"
@@ -26,10 +26,10 @@ Item {
             Harness.device(kind)
             root.width = kind === "phone" ? 390 : 1280
             root.height = kind === "phone" ? 844 : 800
-            verify(Harness.reset([data.cash, data.bca, data.qr], amount))
+            verify(Harness.reset([pm.cash, pm.bca, pm.qr], amount))
             Harness.open()
             const view = createTemporaryObject(page, root)
-            tryVerify(() => view.controller.paymentTypes.length === 3, 3000)
+            tryVerify(() => view.isStarted, 3000)
             Harness.advance(250)
             Harness.advance(800)
             tryCompare(view.controller, "total", amount, 3000)
@@ -62,7 +62,7 @@ Item {
             view.chooseType("edc")
             tryVerify(() => dialogs.topDialog !== null)
             dialogs.topDialog.close()
-            view.controller.handleAddEdcMethod(data.bca, "77", 40000, ({}))
+            view.controller.handleAddEdcMethod(pm.bca, "77", 40000, ({}))
             tryVerify(() => Find.shown(view, "selectedMethodTile") !== null, 2000)
             compare(Find.shown(view, "tileName").text, "EDC - BCA")
         }
