@@ -281,6 +281,11 @@ public:
     Q_INVOKABLE void onChangeAutoPrint(bool on);
     // The success dialogs' Print ("cashier") and Print label ("label") of lastSale.
     Q_INVOKABLE void startPrinterRequest(const QString &role);
+    // A stored printer answers a role when it has that role (or "cashier&kitchen") and, unless
+    // it is a USB device, an address to reach it by.
+    static bool fitsRole(const PrinterSetting &printer, const QString &role);
+    // The automatic-printing switch saved to the outlet on the server and in "outlet".
+    QCoro::Task<> saveAutoPrint(bool on);
     // ---- end B2
 
     // ---- B3: payment-line editors
