@@ -177,6 +177,32 @@ private slots:
         QVERIFY(redrawn.count() >= 1);
     }
 
+    // The cash line names a cash method this outlet may use, whatever comes first in the list;
+    // without one it names none.
+    void cashLineMethod()
+    {
+        QVariantMap foreign = method("m-far", "cash");
+        foreign["restricted_departments"] = QVariantList{QVariantMap{{"id", "o9"}, {"name", "Cabang"}}};
+        Outlet here;
+        here.id = QStringLiteral("o1");
+        ctl->outlet = here;
+        ctl->total = 42000;
+        ctl->paymentMethods = {PaymentMethodCore::fromJson(QJsonObject::fromVariantMap(method("m-edc", "edc"))),
+                               PaymentMethodCore::fromJson(QJsonObject::fromVariantMap(foreign)),
+                               PaymentMethodCore::fromJson(QJsonObject::fromVariantMap(method("m-near", "cash")))};
+        ctl->handleAddCashMethod(50000);
+        QCOMPARE(ctl->cashPayment->paymentMethod->id.value_or(QString()), QStringLiteral("m-near"));
+        QCOMPARE(ctl->cashPayment->account->id, QStringLiteral("a-m-near"));
+        QCOMPARE(ctl->cashPayment->amountOrigin, 42000.0);
+        QCOMPARE(ctl->change(), 8000.0);
+
+        ctl->paymentMethods.removeLast();
+        ctl->handleAddCashMethod(50000);
+        QVERIFY(!ctl->cashPayment->paymentMethod);
+        QVERIFY(!ctl->cashPayment->account);
+        QCOMPARE(ctl->cashPayment->amountOrigin, 42000.0);
+    }
+
     // A changed line's method gives way to the new line at the end; a new line replaces only the
     // lines without a method; no method chosen writes nothing.
     void lineReplacement_data()
