@@ -89,6 +89,16 @@ public:
         RawKeyboard::instance()->handleKey(false, key, false);
     }
     Q_INVOKABLE void advance(int ms) { m_clock.advance(ms); }
+    // The next request of a method to paths matching the pattern answers with that status.
+    Q_INVOKABLE void fault(const QString &method, const QString &pathPattern, int status)
+    {
+        Fault f;
+        f.times = 1;
+        f.status = status;
+        f.body = R"({"error": {"code": 500, "message": "Down"}})";
+        m_office->addFault(method, pathPattern, f);
+    }
+    Q_INVOKABLE void storeFlag(const QString &key, bool on) { Preferences::instance()->setBool(key, on); }
     // A desktop system at 1920x1080, or a tablet or phone system at its size.
     Q_INVOKABLE void device(const QString &kind)
     {

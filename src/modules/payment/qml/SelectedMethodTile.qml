@@ -38,15 +38,15 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         Repeater {
-            model: [{ name: "editButton", icon: "edit", color: Theme.success },
-                    { name: "removeButton", icon: "delete", color: Theme.danger }]
+            model: [{ name: "editButton", icon: "edit", color: Theme.success, fill: "#E9F9F0" },
+                    { name: "removeButton", icon: "delete", color: Theme.danger, fill: "#FDECEF" }]
             delegate: Rectangle {
                 required property var modelData
                 objectName: modelData.name
                 width: 36
                 height: 36
                 radius: 18
-                color: Qt.lighter(modelData.color, 1.9)
+                color: modelData.fill
                 Icon {
                     anchors.centerIn: parent
                     name: parent.modelData.icon

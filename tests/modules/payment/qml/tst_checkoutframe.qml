@@ -51,19 +51,58 @@ Item {
             const button = payButton(view)
             compare(button.text, "F1 " + Harness.tr("pay_now"))
             verify(Qt.colorEqual(button.backgroundColor, "#A5AEBD"))
-            view.controller.handleAddCashMethod(60000)
+            // The panel's cash editor takes the typed amount at once.
+            const field = Find.shown(view, "cashAmountField")
+            verify(field)
+            field.forceActiveFocus()
+            for (const k of [Qt.Key_9, Qt.Key_9, Qt.Key_9, Qt.Key_9, Qt.Key_9])
+                keyClick(k)
+            compare(view.controller.cashPayment.amount_origin, 99999)
             verify(Qt.colorEqual(button.backgroundColor, "#A5AEBD"))
-            view.controller.handleAddCashMethod(100000)
+            for (let i = 0; i < 6; ++i)
+                keyClick(Qt.Key_Backspace)
+            for (const k of [Qt.Key_1, Qt.Key_0, Qt.Key_0, Qt.Key_0, Qt.Key_0, Qt.Key_0])
+                keyClick(k)
+            compare(field.text, "100.000")
             verify(Qt.colorEqual(button.backgroundColor, "#2D98DA"))
             compare(button.text, "F1 " + Harness.tr("pay_now"))
         }
 
-        // A grey button still takes the press: it only marks the payment as started.
-        function test_greyPressOnlySetsPaying() {
+        // Offline (the receivable setting unreadable) the start-up still runs to its end, keeping
+        // the stored setting.
+        function test_startUpRunsOnWhenTheServerFails() {
+            Harness.device("desktop")
+            verify(Harness.reset([pm.cash], 100000))
+            Harness.storeFlag("pos.is_allow_receivable", true)
+            Harness.fault("GET", "/company_settings", 500)
+            Harness.open()
+            const view = createTemporaryObject(page, root)
+            tryVerify(() => view.isStarted, 3000)
+            compare(view.openPanelType, "cash")
+            verify(view.controller.isAllowReceivable)
+            Harness.advance(1000)
+            compare(view.controller.total, 100000)
+        }
+
+        // A grey button, or F1, only marks the payment as started; while kitchen tickets are sent
+        // the button takes no press, F1 still acts.
+        function test_payPressOnAGreyButton_data() {
+            return [{ tag: "press", key: false, sending: false, paying: true },
+                    { tag: "F1", key: true, sending: false, paying: true },
+                    { tag: "press while sending", key: false, sending: true, paying: false },
+                    { tag: "F1 while sending", key: true, sending: true, paying: true }]
+        }
+        function test_payPressOnAGreyButton(data) {
             const view = openScreen([pm.cash], 100000)
-            mouseClick(payButton(view))
-            verify(view.controller.isPaying)
+            view.orders.isPrinting = data.sending
+            compare(payButton(view).isLoading, data.sending)
+            if (data.key)
+                Harness.press(Qt.Key_F1)
+            else
+                mouseClick(payButton(view))
+            compare(view.controller.isPaying, data.paying)
             compare(view.controller.lastSale, ({}))
+            view.orders.isPrinting = false
         }
 
         function test_arrowsStayWithinTheTypes() {
