@@ -78,5 +78,21 @@ Item {
             compare(Find.named(view, "struckTotalAbove").visible, data.above)
             compare(Find.named(view, "struckTotal").visible, !data.above)
         }
+
+        // The system's back request: refused on desktop systems; on a phone the cart stays and the
+        // screen closes once.
+        function test_systemBack_data() {
+            return [{ tag: "desktop", kind: "desktop", closed: 0 }, { tag: "phone", kind: "phone", closed: 1 }]
+        }
+        function test_systemBack(data) {
+            const view = openScreen(data.kind, 100000)
+            const depth = Harness.depth()
+            view.forceActiveFocus()
+            keyClick(Qt.Key_Back)
+            wait(50)
+            compare(Harness.depth(), depth - data.closed)
+            compare(view.orders.items.length, 1)
+            view.destroy()
+        }
     }
 }
