@@ -213,10 +213,14 @@ public:
     // Every request the stand-in took has been answered (the download a sale starts included).
     void settle()
     {
-        QTest::qWait(20);
-        const bool quiet = QTest::qWaitFor([this] { return !Upload::isRunning() && requestsIn == requestsOut; }, 10000);
-        QVERIFY(quiet);
-        QTest::qWait(20);
+        // Quiet means no request open and none new for 100 ms: the download asks page after page.
+        for (int round = 0; round < 100; ++round) {
+            const int before = requestsIn;
+            QTest::qWait(100);
+            if (!Upload::isRunning() && requestsIn == requestsOut && requestsIn == before)
+                return;
+        }
+        QFAIL("the stand-in never went quiet");
     }
 
     void stop()

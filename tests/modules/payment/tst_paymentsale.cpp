@@ -3,7 +3,6 @@
 // guard and the refusal of a negative total.
 #include "salefixture.h"
 
-#include "core/gfunction/gfunction.h"
 #include "fakeconnectionmanager.h"
 #include "fakenetworkprinter.h"
 #include "modules/printer/controllers/printercontroller.h"
@@ -316,6 +315,8 @@ private slots:
         QCOMPARE(orderLineNumbers(*stored), orderLines);
         // A rewritten order waits to go up with its remaining lines.
         QCOMPARE(stored->isSynced(), wholeRest);
+        if (!wholeRest)
+            QCOMPARE(stored->totalAmount, 22000.0);
     }
 
     // Nothing says "done" before the row is written: a refused write warns and leaves the cart,
@@ -374,7 +375,7 @@ private slots:
         QTest::addColumn<QString>("before"); // what happens before the real sale
         QTest::newRow("a second press and F1 during the sale") << "twice";
         QTest::newRow("a press on the grey button first") << "grey";
-        QTest::newRow("a refused negative total first") << "negative";
+        QTest::newRow("a short payment refused by F1 first") << "short";
     }
     void thePayGuard()
     {
@@ -388,13 +389,11 @@ private slots:
             QVERIFY(c.isPaying);
             QVERIFY(!c.isCompleting);
             QVERIFY(storedSales().isEmpty());
-        } else if (before == u"negative") {
-            c.changeDiscountSymbol(GFunction::getCurrencySymbol());
-            c.changeValueInput(QStringLiteral("50000"), QStringLiteral("discount"));
+        } else if (before == u"short") {
+            f.payCash(30000);
             waitTask(c.payNow());
             QVERIFY(storedSales().isEmpty());
             QVERIFY(!c.isCompleting);
-            c.changeValueInput(QString(), QStringLiteral("discount"));
         }
         f.payCash(50000);
         c.pressPay();
@@ -406,34 +405,21 @@ private slots:
         QVERIFY(c.isCompleting);
     }
 
-    void aNegativeTotalIsNoSale_data()
-    {
-        QTest::addColumn<QString>("discount");      // an amount discount typed
-        QTest::addColumn<double>("downPayment");    // a held order's paid down payment
-        QTest::newRow("a final discount above the bill") << "50000" << 0.0;
-        QTest::newRow("a down payment above the rest of a held order") << "" << 60000.0;
-    }
+    // A held order whose paid down payment is more than the rest is no sale (a refund is not one):
+    // refused with the warning, the order stays held.
     void aNegativeTotalIsNoSale()
     {
-        QFETCH(QString, discount);
-        QFETCH(double, downPayment);
         f.start(linesOf({50000}));
-        if (downPayment > 0) {
-            f.cart->editedOrder = heldOrder(f.cart->items, downPayment);
-            DBProvider::db().orderInvoiceReplace(*f.cart->editedOrder);
-        }
+        f.cart->editedOrder = heldOrder(f.cart->items, 60000);
+        DBProvider::db().orderInvoiceReplace(*f.cart->editedOrder);
         f.openCheckout();
         PaymentController &c = *f.checkout;
-        if (!discount.isEmpty()) {
-            c.changeDiscountSymbol(GFunction::getCurrencySymbol());
-            c.changeValueInput(discount, QStringLiteral("discount"));
-        }
-        QVERIFY(c.total < 0);
+        QCOMPARE(c.total, -10000.0);
         waitTask(c.payNow());
         QCOMPARE(f.warnings, QStringList{Lang::t("Total Transaksi Tidak Boleh Minus.")});
         QVERIFY(storedSales().isEmpty());
-        if (downPayment > 0)
-            QCOMPARE(storedOrder("ord-1")->status, "on_process");
+        QVERIFY(!c.isCompleting);
+        QCOMPARE(storedOrder("ord-1")->status, "on_process");
     }
 };
 

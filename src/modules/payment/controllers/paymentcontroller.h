@@ -401,23 +401,63 @@ public:
     // ---- end B4
 
     // ---- B5: success dialogs, e-mail, QRIS
+    // The sale-success dialog of a completed sale (landscape or portrait by the window); a closing
+    // without a result leaves checkout through backTransaction.
     QCoro::Task<> showModalSuccess(SalesInvoice sale, bool isReceivableSale);
-    // The amount a dialog shows: the change, or the receivable (negative in portrait).
-    static double shownAmount(const SalesInvoice &sale, bool isReceivableSale, bool landscape, double change);
-    // Lowers "count_orders" once per sale that paid a held order, never below 0.
-    void decreaseCountOrder();
-    QCoro::Task<> onNewTransaction(bool fromSalesOrderList = false);
+    // The amount a dialog shows: the change (cash handed over beyond the cash line, never below 0),
+    // or the receivable: its size in landscape, the negative deficit in portrait.
+    static double shownAmount(bool isReceivableSale, bool landscape, double deficient, double cashTendered,
+                              double cashLine);
+    // Lowers "count_orders" once per sale that finished a held order, never below 0.
+    void decreaseCountOrder(const SalesInvoice &sale);
+    // The dialogs' actions: preview, and a new transaction (from its button, or a tap elsewhere).
+    Q_INVOKABLE void successPreview(bool landscape);
+    Q_INVOKABLE void successNewTransaction(bool landscape, bool fromButton);
+    // The sale's detail page, then the dialog again.
     QCoro::Task<> redirectDetailTransaksi(SalesInvoice sale);
+    // The closing sheet of the guided tour after the first sale, and its button.
     Q_INVOKABLE void handleModalFinishTour();
-    // The e-mailed receipt of a sale to receiptEmailField.
+    Q_INVOKABLE void finishTourPressed();
+    // The e-mailed receipt of a sale to receiptEmailField; fails before sending without a stored
+    // company or session token.
     QCoro::Task<> sendReceiptEmail(SalesInvoice sale);
     QCoro::Task<> sendEmail(QString html, SalesInvoice sale);
     Q_INVOKABLE void startSendReceiptEmail();
-    // The digital-payment page: the status check and the countdown text at now.
+    // The digital-payment page: the status check, the total with its fee, the countdown.
     QCoro::Task<> checkPaymentStatus();
     Q_INVOKABLE void startCheckPaymentStatus();
+    static double totalWithFee(const SalesInvoice &sale);
     Q_INVOKABLE static double calculateTotalWithFee(const QVariantMap &sale);
+    // "1 hour(s) 05 minute(s) 09 second(s)" to the expiry of qrisSale's payment, at the clock's now.
     Q_INVOKABLE QString countdownText() const;
+    // One tick (countdownTick) a second until stopped.
+    Q_INVOKABLE void startCountdown();
+    Q_INVOKABLE void stopCountdown();
+    // Puts the virtual-account number on the clipboard and says "copied".
+    Q_INVOKABLE void copyAccountNumber();
+    static const QString landscapeSuccessPage;
+    static const QString portraitSuccessPage;
+    static const QString finishTourPage;
+    // The dialog on screen and what its closing leads to.
+    enum class SuccessKind { Checkout, Qris };
+    struct SuccessState
+    {
+        SuccessKind kind = SuccessKind::Checkout;
+        SalesInvoice sale;
+        bool fromSalesOrderList = false;
+        bool fromGetStarted = false;
+        bool isReceivableSale = false;
+        // Set by the new-transaction action before it closes the dialog.
+        bool newTransaction = false;
+        bool landscape = false;
+    };
+    SuccessState success;
+    // After a new transaction's reset: the desktop's recount and stock warning, then the order
+    // screen's settings and the tour's end.
+    void finishNewTransaction(const SuccessState &state);
+    QCoro::Task<> reloadAfterNewTransaction(SuccessState state);
+    QString countLoweredForSale; // the sale whose dialog lowered "count_orders" already
+    quint64 countdownGeneration = 0;
     // ---- end B5
 
     // QML views of the record fields.

@@ -131,10 +131,14 @@ QCoro::Task<> PaymentController::pay(double amount)
         if (restLeft) {
             // A part of the bill: the held order keeps the unpaid lines and goes up again.
             held.lineItems.clear();
-            for (const OrderItems &line : std::as_const(cart->items))
+            QList<OrderLine> rest;
+            for (const OrderItems &line : std::as_const(cart->items)) {
                 held.lineItems.append(OrdersController::toOrderLine(line));
-            held.totalAmount = cart->total;
-            held.subtotal = cart->subTotal;
+                rest.append(OrderLine::fromJson(line.toJson()));
+            }
+            const double rate = cart->serviceChargeRate;
+            held.totalAmount = GFunction::finalCalculate(0, rest, 0, QStringLiteral("total"), true, rate);
+            held.subtotal = GFunction::finalCalculate(0, rest, 0, QStringLiteral("subTotal"), true, rate);
             held.isEdit = held.isSynced() || held.isEdited();
             held.synced = false;
         } else {
@@ -160,8 +164,15 @@ QCoro::Task<> PaymentController::pay(double amount)
     receiptEmailField = primaryEmail(customer);
     update();
     runDetached(showModalSuccess(sale, isReceivableSale), QStringLiteral("success dialog"));
-    runDetached(Upload::postLocalTransaction(), QStringLiteral("invoice upload"));
-    runDetached(DownloadPlan::runSet(QStringLiteral("product_catalogs")), QStringLiteral("products download"));
+    // On the next turn of the event loop: the upload reads every waiting sale back first, and the
+    // press should end with the sale stored and the dialog on its way.
+    QMetaObject::invokeMethod(
+        this,
+        [] {
+            runDetached(Upload::postLocalTransaction(), QStringLiteral("invoice upload"));
+            runDetached(DownloadPlan::runSet(QStringLiteral("product_catalogs")), QStringLiteral("products download"));
+        },
+        Qt::QueuedConnection);
 }
 
 QCoro::Task<SalesInvoice> PaymentController::paymentOrder(double amount)
