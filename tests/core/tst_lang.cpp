@@ -18,7 +18,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("en") << "en" << "no_connection" << QStringList() << "No internet connection";
         QTest::newRow("id") << "id" << "no_connection" << QStringList() << "Tidak ada koneksi internet";
-        QTest::newRow("unknown key is itself") << "id" << "minimum_transaction" << QStringList() << "minimum_transaction";
+        QTest::newRow("unknown key is itself") << "id" << "not_a_key_of_the_tables" << QStringList() << "not_a_key_of_the_tables";
         QTest::newRow("unknown language falls back to en") << "fr" << "exit" << QStringList() << "Exit";
         QTest::newRow("argument") << "en" << "table_no" << QStringList{"12"} << "Table no 12";
         QTest::newRow("no argument keeps %s") << "en" << "table_no" << QStringList() << "Table no %s";
@@ -57,8 +57,8 @@ private slots:
         const auto &keys = LangConfig::keys();
         const auto en = keys.value(QStringLiteral("en"));
         const auto id = keys.value(QStringLiteral("id"));
-        QCOMPARE(en.size(), 785);
-        QCOMPARE(id.size(), 785);
+        QCOMPARE(en.size(), 786);
+        QCOMPARE(id.size(), 786);
         const QSet<QString> withArgs = {"synchronizing_percent", "last_sync_on", "transaction_not_posted_yet",
                                         "product_code_has_been_used", "failed_to_connect_to_printer", "table_no",
                                         "valid_until", "unsynced_documents_will_be_deleted",

@@ -1,8 +1,10 @@
 #include "modules/order/live/liveorderneighbours.h"
 
+#include "core/container.h"
 #include "core/detached.h"
 #include "core/lang.h"
 #include "modules/contact/controllers/contactscontroller.h"
+#include "modules/payment/controllers/paymentcontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "ui/navigation/navigator.h"
 
@@ -81,4 +83,16 @@ void LiveOrderNeighbours::setTypePayment(const QString &type)
 QCoro::Task<> LiveOrderNeighbours::addChooseProduct(Product entry)
 {
     co_await ProductDiscountController::to()->addChooseProduct(entry);
+}
+
+void LiveOrderNeighbours::recalculatePayment()
+{
+    if (PaymentController *checkout = Container::instance().find<PaymentController>())
+        checkout->recalculate();
+}
+
+double LiveOrderNeighbours::checkoutFinalDiscountAmount() const
+{
+    const PaymentController *checkout = Container::instance().find<PaymentController>();
+    return checkout ? checkout->finalDiscountAmount : 0;
 }

@@ -21,4 +21,7 @@ public:
     void clearChoosedCustomer() override;
     void setTypePayment(const QString &type) override;
     QCoro::Task<> addChooseProduct(Product entry) override;
+    // The checkout open now, if any.
+    void recalculatePayment() override;
+    double checkoutFinalDiscountAmount() const override;
 };

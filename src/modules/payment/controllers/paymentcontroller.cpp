@@ -53,11 +53,6 @@ PaymentController::~PaymentController()
         engine->setCheckout(nullptr);
 }
 
-PaymentController *PaymentController::to()
-{
-    return Container::instance().findOrPut<PaymentController>();
-}
-
 void PaymentController::update(const QStringList &channels)
 {
     if (channels.isEmpty()) {

@@ -1,39 +1,235 @@
 #include "modules/payment/controllers/paymentcontroller.h"
 
-// Set-up, payment types, figures, quick cash, checkout fields, lines and leaving.
+#include "core/clock.h"
+#include "core/container.h"
+#include "core/detached.h"
+#include "core/gfunction/gfunction.h"
+#include "core/http/dioservice.h"
+#include "core/lang.h"
+#include "core/notifier.h"
+#include "core/preferences.h"
+#include "modules/order/controllers/orderscontroller.h"
+#include "store/dbprovider.h"
 
-void PaymentController::onInit() {}
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <algorithm>
+
+// Set-up when checkout opens, the payment types and the methods offered.
+
+Q_LOGGING_CATEGORY(lcCheckout, "pos.checkout")
+
+namespace {
+
+const QString kOutletPref = QStringLiteral("outlet");
+const QString kAllowReceivable = QStringLiteral("pos.is_allow_receivable");
+const QString kPaymentSection = QStringLiteral("payment_section");
+
+std::optional<QJsonObject> storedOutletJson()
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(Preferences::instance()->getString(kOutletPref).toUtf8());
+    if (!doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
+// A setting's value as the company sends it: a truth value, or its text or number.
+bool truthOf(const QJsonValue &value)
+{
+    if (value.isBool())
+        return value.toBool();
+    if (value.isString())
+        return value.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || value.toString() == u"1";
+    if (value.isDouble())
+        return value.toDouble() != 0;
+    return false;
+}
+
+// The service-charge rate as the outlet holds it, written as text ("10", "2.5", "0").
+QString rateText(const QJsonValue &rate)
+{
+    if (rate.isString())
+        return rate.toString();
+    if (rate.isDouble())
+        return QString::number(rate.toDouble(), 'g', 15);
+    return QStringLiteral("0");
+}
+
+} // namespace
+
+PaymentController *PaymentController::to()
+{
+    return Container::instance().findOrPut<PaymentController>([] {
+        auto *controller = new PaymentController();
+        controller->onInit();
+        return controller;
+    });
+}
+
+void PaymentController::onInit()
+{
+    // The held order first: getPrefs reads its down payment.
+    order = ordersController->editedOrder;
+    payItems = ordersController->splitItems.isEmpty() ? &ordersController->items : &ordersController->splitItems;
+    std::stable_sort(payItems->begin(), payItems->end(), [](const OrderItems &a, const OrderItems &b) {
+        return a.lineNumber.value_or(0) < b.lineNumber.value_or(0);
+    });
+    runDetached(getPrefs(), QStringLiteral("checkout preferences"));
+    recalculate();
+    initDenomination();
+}
 
 QCoro::Task<> PaymentController::getPrefs()
 {
+    Preferences *prefs = Preferences::instance();
+    downPayment = order && order->downPayment.status == u"paid" ? order->downPayment.amount : 0;
+    const std::optional<QJsonObject> stored = storedOutletJson();
+    outlet = stored ? Outlet::fromJson(*stored) : Outlet();
+    if (!outlet->setting)
+        outlet->setting = Setting();
+    const Setting &setting = *outlet->setting;
+    isAutoPrint = setting.isAutoPrint;
+    isAllowReceivable = prefs->getBool(kAllowReceivable, false);
+    isUseServiceCharge = setting.isUseServiceCharge;
+    serviceAccountField = setting.serviceCharge.account.name;
+    serviceRateField = rateText(setting.serviceCharge.rate);
+    if (serviceRateField != u"0")
+        changeValueInput(serviceRateField, QStringLiteral("serviceTax"));
+    if (prefs->contains(QStringLiteral("finalDiscount")))
+        finalDiscountType = prefs->getString(QStringLiteral("finalDiscount"));
+    try {
+        const QList<TransactionSetting> rows = DBProvider::db().settingTransactionGet();
+        const auto valueOf = [&rows](const QString &key) -> std::optional<QString> {
+            for (const TransactionSetting &row : rows) {
+                if (row.key == key)
+                    return row.value;
+            }
+            return std::nullopt;
+        };
+        if (const std::optional<QString> id = valueOf(QStringLiteral("warehouse"))) {
+            Warehouse chosen;
+            chosen.id = *id;
+            chosen.name = valueOf(QStringLiteral("warehouse_name")).value_or(QString());
+            warehouse = chosen;
+        }
+    } catch (const ServerError &error) {
+        Notifier::instance()->info(error.error().message);
+    }
+    update({kPaymentSection});
     co_return;
 }
 
 QCoro::Task<> PaymentController::get()
 {
+    isLoading = true;
+    paymentTypes.clear();
+    std::exception_ptr failure;
+    try {
+        QList<PaymentMethodCore> usable;
+        for (const PaymentMethodCore &method : DBProvider::db().paymentMethodsList()) {
+            if (!method.type.value_or(QString()).isEmpty() && isAllowedHere(method))
+                usable.append(method);
+        }
+        paymentMethods = usable;
+        renderPayments(paymentMethods);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    isLoading = false;
+    update({kPaymentSection});
+    if (failure)
+        std::rethrow_exception(failure);
     co_return;
 }
 
 void PaymentController::renderPayments(const QList<PaymentMethodCore> &methods)
 {
-    Q_UNUSED(methods)
+    for (const PaymentMethodCore &method : methods) {
+        const QString type = method.type.value_or(QString());
+        if (!paymentTypes.contains(type))
+            paymentTypes.append(type);
+    }
+    if (!paymentTypes.isEmpty()) {
+        selectedType = paymentTypes.first();
+        // The cash line takes this method: a cash method of this outlet, never another type's.
+        selectedMethod = PaymentMethodCore();
+        for (const PaymentMethodCore &method : methods) {
+            if (method.type == u"cash" && isAllowedHere(method)) {
+                selectedMethod = method;
+                break;
+            }
+        }
+    }
+    update({kPaymentSection});
 }
 
 QCoro::Task<> PaymentController::getIsAllowReceivable()
 {
-    co_return;
+    QPointer<PaymentController> self(this);
+    const QString key = kAllowReceivable;
+    const std::optional<QJsonObject> setting = co_await companiesRepository.getCompanySettingByKey(key);
+    if (!self)
+        co_return;
+    if (!setting)
+        throw std::runtime_error("the company has no setting pos.is_allow_receivable");
+    const bool allowed = truthOf(setting->value(QStringLiteral("value")));
+    isAllowReceivable = allowed;
+    Preferences::instance()->setBool(kAllowReceivable, allowed);
+    update({kPaymentSection});
 }
 
 QCoro::Task<> PaymentController::startUp()
 {
-    co_return;
+    QPointer<PaymentController> self(this);
+    // Each read on its own: offline the receivable flag keeps its stored value and the rest runs.
+    try {
+        co_await get();
+    } catch (const std::exception &e) {
+        qCWarning(lcCheckout) << "payment methods not read:" << e.what();
+    }
+    if (!self)
+        co_return;
+    try {
+        co_await getIsAllowReceivable();
+    } catch (const std::exception &e) {
+        qCInfo(lcCheckout) << "receivable setting not refreshed:" << e.what();
+    }
+    if (!self)
+        co_return;
+    try {
+        co_await getPrefs();
+    } catch (const std::exception &e) {
+        qCWarning(lcCheckout) << "checkout preferences not read:" << e.what();
+    }
+    if (!self)
+        co_return;
+    Clock::instance()->singleShot(800, this, [this] { recalculate(); });
 }
 
-void PaymentController::startStartUp() {}
+void PaymentController::startStartUp()
+{
+    runDetached(startUp(), QStringLiteral("checkout start-up"));
+}
 
 void PaymentController::setTypePayment(const QString &type)
 {
-    Q_UNUSED(type)
+    if (const std::optional<double> minimum = minimumOf(type); minimum && total < *minimum) {
+        const QString amount = GFunction::numberFormat(*minimum, GFunction::getCurrencySymbol() + QStringLiteral(" "),
+                                                       GFunction::getRoundDigit(), Lang::t(QStringLiteral("lang")));
+        Notifier::instance()->warning(Lang::t(QStringLiteral("minimum_transaction")) + QStringLiteral(" ") + amount, 1300);
+        update({kPaymentSection});
+        return;
+    }
+    typeMethods.clear();
+    selectedType = type;
+    for (const PaymentMethodCore &method : std::as_const(paymentMethods)) {
+        if (method.type == type && isAllowedHere(method))
+            typeMethods.append(method);
+    }
+    if (type == u"cash")
+        selectedMethod = typeMethods.isEmpty() ? PaymentMethodCore() : typeMethods.first();
+    update({kPaymentSection});
 }
 
 void PaymentController::setOrderData(const Order &held)
@@ -44,162 +240,36 @@ void PaymentController::setOrderData(const Order &held)
 
 std::optional<double> PaymentController::minimumOf(const QString &type) const
 {
-    Q_UNUSED(type)
-    return std::nullopt;
+    const auto first = std::find_if(paymentMethods.cbegin(), paymentMethods.cend(),
+                                    [&type](const PaymentMethodCore &method) { return method.type == type; });
+    if (first == paymentMethods.cend() || !first->digitalPayment)
+        return std::nullopt;
+    const QJsonValue terms =
+        first->digitalPayment->value(QStringLiteral("provider")).toObject().value(QStringLiteral("transaction_term"));
+    const QJsonValue term = terms.toObject().value(type);
+    if (!term.isObject())
+        return std::nullopt;
+    return term.toObject().value(QStringLiteral("min_amount")).toDouble();
 }
 
 bool PaymentController::isAllowedHere(const PaymentMethodCore &method) const
 {
-    Q_UNUSED(method)
-    return true;
-}
-
-void PaymentController::recalculate() {}
-
-void PaymentController::initDenomination() {}
-
-QList<double> PaymentController::getFastPrices() const
-{
-    return getFastPrices(total);
-}
-
-QList<double> PaymentController::getFastPrices(double amount)
-{
-    return {amount};
-}
-
-QList<double> PaymentController::getCurrencyDenomination(double amount)
-{
-    return {amount};
-}
-
-QList<double> PaymentController::fastPrices(double amount, QList<double> collected, QList<double> candidates)
-{
-    Q_UNUSED(amount)
-    Q_UNUSED(candidates)
-    return collected;
-}
-
-double PaymentController::sumTotalPayment() const
-{
-    return 0;
-}
-
-double PaymentController::sumDeficient() const
-{
-    return 0;
-}
-
-double PaymentController::totalDeficient() const
-{
-    return 0;
-}
-
-double PaymentController::change() const
-{
-    return 0;
-}
-
-bool PaymentController::canPay() const
-{
-    return false;
-}
-
-bool PaymentController::isSavingAsReceivable() const
-{
-    return false;
+    if (method.restrictedDepartments.isEmpty())
+        return true;
+    QString outletId;
+    if (outlet)
+        outletId = outlet->id;
+    else if (const std::optional<QJsonObject> stored = storedOutletJson())
+        outletId = stored->value(QStringLiteral("id")).toString();
+    return std::any_of(method.restrictedDepartments.cbegin(), method.restrictedDepartments.cend(),
+                       [&outletId](const IdCodeNameGeneral &department) { return department.id == outletId; });
 }
 
 std::optional<PaymentMethodCore> PaymentController::cashMethod() const
 {
+    for (const PaymentMethodCore &method : paymentMethods) {
+        if (method.type == u"cash" && isAllowedHere(method))
+            return method;
+    }
     return std::nullopt;
-}
-
-QList<OrderLine> PaymentController::payLines() const
-{
-    return {};
-}
-
-void PaymentController::changeValueInput(const QString &text, const QString &key)
-{
-    Q_UNUSED(text)
-    Q_UNUSED(key)
-}
-
-void PaymentController::changeDiscountSymbol(const QString &symbol)
-{
-    Q_UNUSED(symbol)
-}
-
-void PaymentController::openAccountSheet() {}
-
-void PaymentController::selectServiceAccount(const QVariantMap &account)
-{
-    Q_UNUSED(account)
-}
-
-void PaymentController::onChangeReceivableTransaction(bool on)
-{
-    isReceivable = on;
-    update({QStringLiteral("payment_section")});
-}
-
-void PaymentController::onSetExpand(bool on)
-{
-    isExpanded = on;
-    update({QStringLiteral("payment_section")});
-}
-
-void PaymentController::requestFocus(const QString &handle)
-{
-    Q_UNUSED(handle)
-}
-
-void PaymentController::clearFocus(const QString &handle)
-{
-    Q_UNUSED(handle)
-}
-
-void PaymentController::removeEdcPayment(const QString &methodId)
-{
-    Q_UNUSED(methodId)
-}
-
-void PaymentController::removeOtherPayment(const QString &methodId)
-{
-    Q_UNUSED(methodId)
-}
-
-void PaymentController::highlightNextItem(int count)
-{
-    Q_UNUSED(count)
-}
-
-void PaymentController::highlightPreviousItem() {}
-
-QCoro::Task<> PaymentController::backTransaction(bool clearCart, bool fromSalesOrderList)
-{
-    Q_UNUSED(clearCart)
-    Q_UNUSED(fromSalesOrderList)
-    co_return;
-}
-
-void PaymentController::startBackTransaction(bool clearCart, bool fromSalesOrderList)
-{
-    Q_UNUSED(clearCart)
-    Q_UNUSED(fromSalesOrderList)
-}
-
-void PaymentController::clearPayment() {}
-
-void PaymentController::setPromoTotals(double totalAmount, double totalBeforeDiscount)
-{
-    Q_UNUSED(totalAmount)
-    Q_UNUSED(totalBeforeDiscount)
-}
-
-void PaymentController::setPromoDiscount(const QString &text, const QString &symbol)
-{
-    Q_UNUSED(text)
-    Q_UNUSED(symbol)
 }
