@@ -59,6 +59,13 @@ ProductDiscountController *engine()
     return ProductDiscountController::to();
 }
 
+// The route on top, dialogs included.
+QString topRoute()
+{
+    const QStringList names = Navigator::instance().stackNames();
+    return names.isEmpty() ? QString() : names.last();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- payment panel
@@ -324,7 +331,8 @@ QString PaymentController::validateAdminPassword(const QString &password)
 
 void PaymentController::handleUpdateForbidden()
 {
-    if (Navigator::instance().currentName() == m_adminAlertRoute && !m_adminAlertRoute.isEmpty())
+    // One alert at a time.
+    if (!m_adminAlertRoute.isEmpty())
         return;
     QPointer<PaymentController> self(this);
     runDetached(
@@ -336,7 +344,7 @@ void PaymentController::handleUpdateForbidden()
                                     {QStringLiteral("confirmText"), Lang::t(QStringLiteral("verify"))}};
             QCoro::Task<QVariant> shown = Navigator::instance().showDialog(page, props);
             if (me)
-                me->m_adminAlertRoute = Navigator::instance().currentName();
+                me->m_adminAlertRoute = topRoute();
             co_await std::move(shown);
             if (me)
                 me->m_adminAlertRoute.clear();
@@ -352,7 +360,7 @@ void PaymentController::temporaryLogin()
             const QUrl page(adminSignInPage);
             QCoro::Task<QVariant> shown = Navigator::instance().showDialog(page);
             if (me)
-                me->m_adminSignInRoute = Navigator::instance().currentName();
+                me->m_adminSignInRoute = topRoute();
             co_await std::move(shown);
             if (me)
                 me->m_adminSignInRoute.clear();
@@ -378,7 +386,7 @@ void PaymentController::setVerifyingAdmin(bool on)
 
 void PaymentController::closeAdminRoute(const QString &name)
 {
-    if (!name.isEmpty() && Navigator::instance().currentName() == name)
+    if (!name.isEmpty() && topRoute() == name)
         Navigator::instance().close();
 }
 
