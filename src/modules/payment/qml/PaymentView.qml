@@ -145,6 +145,19 @@ Rectangle {
             }
         }
 
+        // Away from desktop systems a tap on an empty area ends editing and hides the tooltip.
+        MouseArea {
+            objectName: "emptyArea"
+            width: body.width
+            height: Math.max(body.height, column.height)
+            enabled: !view.desktop
+            onClicked: {
+                view.forceActiveFocus()
+                Qt.inputMethod.hide()
+                view.hideToolTip()
+            }
+        }
+
         Column {
             id: column
             objectName: "paymentColumn"
