@@ -33,9 +33,11 @@ Rectangle {
     readonly property real paid: { revision; return controller ? controller.sumTotalPayment() : 0 }
     readonly property bool isPayDisabled: { revision; return controller ? !controller.canPay() : true }
     readonly property bool savingAsReceivable: controller ? controller.isReceivable && paid < controller.total : false
+    // A paid down payment counts too: the details are the only place it shows.
     readonly property bool hasDetails: controller ? !(controller.discount === "" && controller.otherCostText === ""
                                                       && controller.totalTax === 0 && controller.note === ""
-                                                      && (controller.serviceRateText === "" || controller.serviceRateText === "0"))
+                                                      && (controller.serviceRateText === "" || controller.serviceRateText === "0")
+                                                      && controller.downPayment === 0)
                                                   : false
     readonly property bool showSubtotal: controller ? (controller.otherCostText !== "" || controller.discount !== ""
                                                        || controller.totalTax !== 0
