@@ -117,11 +117,6 @@ Item {
             const panels = (root.desktop ? desktopPanels : phonePanels).createObject(root)
             verify(panels)
             shot("checkout-panels")
-            if (!root.desktop) {
-                // Further down: the payment panel with the shortfall and the receivable row.
-                panels.contentY = Math.max(0, panels.contentHeight - panels.height)
-                shot("checkout-panels-lower")
-            }
             // The administrator's dialog over its alert.
             Harness.controller().handleUpdateForbidden()
             tryVerify(() => host.topDialog !== null)
