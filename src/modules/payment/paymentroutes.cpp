@@ -2,6 +2,7 @@
 
 #include "core/container.h"
 #include "modules/payment/controllers/checkouthandoff.h"
+#include "modules/payment/controllers/emailtemplate.h"
 #include "modules/payment/controllers/paymentcontroller.h"
 #include "ui/navigation/navigator.h"
 
@@ -16,4 +17,8 @@ void registerPaymentRoutes(Navigator &navigator)
     // The open-orders list hands its order to whichever checkout is (or will be) registered.
     Container::instance().findOrPut<OrderCheckout>([] { return new CheckoutHandOff; }, true);
     // ---- the QRIS and virtual-account page
+    navigator.addRoute(QStringLiteral("/qris_payment"), QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Payment/QrisPayment.qml")),
+                       [](const QVariant &) { PaymentController::to(); });
+    // The sale detail page e-mails receipts with checkout's template.
+    EmailReceiptTemplate::install();
 }

@@ -281,23 +281,49 @@ public:
     Q_INVOKABLE void onChangeAutoPrint(bool on);
     // The success dialogs' Print ("cashier") and Print label ("label") of lastSale.
     Q_INVOKABLE void startPrinterRequest(const QString &role);
+    // A stored printer answers a role when it has that role (or "cashier&kitchen") and, unless
+    // it is a USB device, an address to reach it by.
+    static bool fitsRole(const PrinterSetting &printer, const QString &role);
+    // The automatic-printing switch saved to the outlet on the server and in "outlet".
+    QCoro::Task<> saveAutoPrint(bool on);
     // ---- end B2
 
     // ---- B3: payment-line editors
-    // The amount an editor opens with for a type and the line being changed (or none).
-    Q_INVOKABLE double prefillAmount(const QString &type, const QVariantMap &line) const;
-    // An amount field's typed text kept within what is still due; gives the text to show.
-    Q_INVOKABLE QString capAmount(const QString &type, const QString &text, const QVariantMap &line) const;
-    // The writes: cash (capped, the tendered amount kept), card terminal and other (replacing the
-    // line of the same method).
+    // The checkout screen's start-up, in its order: the receivable switch off; on desktop systems
+    // the discount lock from the cart's setting and the promotions read; onInit again 250 ms later;
+    // the reads (startUp); the promotion engine's base for payment-time promotions, with no claim;
+    // recalculate 800 ms later; on desktop systems cash chosen without lines. Then screenStarted().
+    QCoro::Task<> runScreenStartUp(bool desktop);
+    Q_INVOKABLE void startScreen(bool desktop);
+    // What an editor opens with for a type and the line it is given (empty for none): the keys
+    // "chosenMethod" (empty without one), "edcReference", "edcValue", "otherValue", "amountText",
+    // "edcAmountText" and "edcReferenceText".
+    Q_INVOKABLE QVariantMap prefill(const QString &type, const QVariantMap &line) const;
+    // A typed amount regrouped ("150.000"); the cash field has no cap.
+    Q_INVOKABLE QString formatAmount(const QString &oldText, const QString &newText) const;
+    // A capped field's edit: regrouped when it reads as a plain number not above |deficient|,
+    // otherwise refused (the old text is given back). An empty text is taken.
+    Q_INVOKABLE QString capAmount(const QString &oldText, const QString &newText, double deficient) const;
+    // The number a typed amount stands for; 0 for a blank text.
+    Q_INVOKABLE double amountOf(const QString &text) const;
+    // The writes. Cash: capped at what the other lines leave due, the whole amount kept as tendered,
+    // the outlet's cash method on the line. Card terminal and other: false (nothing written) without
+    // a method; the lines of the changed line's method (of none, for a new line) give way to the new one.
     Q_INVOKABLE void handleAddCashMethod(double cashValue);
-    Q_INVOKABLE void handleAddEdcMethod(const QVariantMap &method, const QString &reference, double amount);
-    Q_INVOKABLE void handleAddOtherMethod(const QVariantMap &method, double amount);
-    Q_INVOKABLE QString handleTitle(const QString &type, const QVariantMap &line) const;
+    Q_INVOKABLE bool handleAddEdcMethod(const QVariantMap &method, const QString &reference, double amount,
+                                        const QVariantMap &line = {});
+    Q_INVOKABLE bool handleAddOtherMethod(const QVariantMap &method, double amount, const QVariantMap &line = {});
+    // The dialog's title: EDC, QRIS, or the type's words capitalised ("Virtual Account").
+    Q_INVOKABLE static QString handleTitle(const QString &type);
     Q_INVOKABLE void highlightNextItemCash(int count);
     Q_INVOKABLE void highlightPreviousItemCash();
     Q_INVOKABLE void highlightNextItemEdc(int count);
     Q_INVOKABLE void highlightPreviousItemEdc();
+signals:
+    // The start-up has run its reads; desktop systems then open the cash panel.
+    void screenStarted();
+
+public:
     // ---- end B3
 
     // ---- B4: side panels, administrator check
@@ -375,23 +401,63 @@ public:
     // ---- end B4
 
     // ---- B5: success dialogs, e-mail, QRIS
+    // The sale-success dialog of a completed sale (landscape or portrait by the window); a closing
+    // without a result leaves checkout through backTransaction.
     QCoro::Task<> showModalSuccess(SalesInvoice sale, bool isReceivableSale);
-    // The amount a dialog shows: the change, or the receivable (negative in portrait).
-    static double shownAmount(const SalesInvoice &sale, bool isReceivableSale, bool landscape, double change);
-    // Lowers "count_orders" once per sale that paid a held order, never below 0.
-    void decreaseCountOrder();
-    QCoro::Task<> onNewTransaction(bool fromSalesOrderList = false);
+    // The amount a dialog shows: the change (cash handed over beyond the cash line, never below 0),
+    // or the receivable: its size in landscape, the negative deficit in portrait.
+    static double shownAmount(bool isReceivableSale, bool landscape, double deficient, double cashTendered,
+                              double cashLine);
+    // Lowers "count_orders" once per sale that finished a held order, never below 0.
+    void decreaseCountOrder(const SalesInvoice &sale);
+    // The dialogs' actions: preview, and a new transaction (from its button, or a tap elsewhere).
+    Q_INVOKABLE void successPreview(bool landscape);
+    Q_INVOKABLE void successNewTransaction(bool landscape, bool fromButton);
+    // The sale's detail page, then the dialog again.
     QCoro::Task<> redirectDetailTransaksi(SalesInvoice sale);
+    // The closing sheet of the guided tour after the first sale, and its button.
     Q_INVOKABLE void handleModalFinishTour();
-    // The e-mailed receipt of a sale to receiptEmailField.
+    Q_INVOKABLE void finishTourPressed();
+    // The e-mailed receipt of a sale to receiptEmailField; fails before sending without a stored
+    // company or session token.
     QCoro::Task<> sendReceiptEmail(SalesInvoice sale);
     QCoro::Task<> sendEmail(QString html, SalesInvoice sale);
     Q_INVOKABLE void startSendReceiptEmail();
-    // The digital-payment page: the status check and the countdown text at now.
+    // The digital-payment page: the status check, the total with its fee, the countdown.
     QCoro::Task<> checkPaymentStatus();
     Q_INVOKABLE void startCheckPaymentStatus();
+    static double totalWithFee(const SalesInvoice &sale);
     Q_INVOKABLE static double calculateTotalWithFee(const QVariantMap &sale);
+    // "1 hour(s) 05 minute(s) 09 second(s)" to the expiry of qrisSale's payment, at the clock's now.
     Q_INVOKABLE QString countdownText() const;
+    // One tick (countdownTick) a second until stopped.
+    Q_INVOKABLE void startCountdown();
+    Q_INVOKABLE void stopCountdown();
+    // Puts the virtual-account number on the clipboard and says "copied".
+    Q_INVOKABLE void copyAccountNumber();
+    static const QString landscapeSuccessPage;
+    static const QString portraitSuccessPage;
+    static const QString finishTourPage;
+    // The dialog on screen and what its closing leads to.
+    enum class SuccessKind { Checkout, Qris };
+    struct SuccessState
+    {
+        SuccessKind kind = SuccessKind::Checkout;
+        SalesInvoice sale;
+        bool fromSalesOrderList = false;
+        bool fromGetStarted = false;
+        bool isReceivableSale = false;
+        // Set by the new-transaction action before it closes the dialog.
+        bool newTransaction = false;
+        bool landscape = false;
+    };
+    SuccessState success;
+    // After a new transaction's reset: the desktop's recount and stock warning, then the order
+    // screen's settings and the tour's end.
+    void finishNewTransaction(const SuccessState &state);
+    QCoro::Task<> reloadAfterNewTransaction(SuccessState state);
+    QString countLoweredForSale; // the sale whose dialog lowered "count_orders" already
+    quint64 countdownGeneration = 0;
     // ---- end B5
 
     // QML views of the record fields.

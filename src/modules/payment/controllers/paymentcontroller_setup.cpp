@@ -249,7 +249,9 @@ std::optional<double> PaymentController::minimumOf(const QString &type) const
     const QJsonValue term = terms.toObject().value(type);
     if (!term.isObject())
         return std::nullopt;
-    return term.toObject().value(QStringLiteral("min_amount")).toDouble();
+    // Read as leniently as the records are: a number sent as text still counts.
+    const QJsonValue minimum = term.toObject().value(QStringLiteral("min_amount"));
+    return minimum.isString() ? minimum.toString().toDouble() : minimum.toDouble();
 }
 
 bool PaymentController::isAllowedHere(const PaymentMethodCore &method) const

@@ -1,67 +1,214 @@
 #include "modules/payment/controllers/paymentcontroller.h"
 
-// The success dialogs, the e-mailed receipt and the digital-payment page.
+#include "core/analytics/analytic.h"
+#include "core/clock.h"
+#include "core/config.h"
+#include "core/container.h"
+#include "core/detached.h"
+#include "core/lang.h"
+#include "core/notifier.h"
+#include "core/preferences.h"
+#include "modules/drawer/fancydrawercontroller.h"
+#include "modules/order/controllers/orderscontroller.h"
+#include "modules/product/controllers/productdiscountcontroller.h"
+#include "modules/promo/controllers/promodatacontroller.h"
+#include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
+#include "store/dbprovider.h"
+#include "sync/sync.h"
+#include "sync/upload.h"
+#include "ui/helpers/bridges.h"
+#include "ui/navigation/navigator.h"
+
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <algorithm>
+#include <cmath>
+
+// The sale-success dialogs and what their actions lead to.
+
+const QString PaymentController::landscapeSuccessPage =
+    QStringLiteral("qrc:/qt/qml/NeltoPos/Payment/ModalTransactionSuccessLandscape.qml");
+const QString PaymentController::portraitSuccessPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Payment/ModalSuccessPortrait.qml");
+const QString PaymentController::finishTourPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Payment/ModalFinishTransactionTour.qml");
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSuccess, "pos.payment.success")
+
+// A split part leaves its held order open; only the last part finishes it.
+bool heldOrderFinished(const QString &orderId)
+{
+    try {
+        return DBProvider::db().getOrderInvoiceById(orderId).status == QLatin1String("finished");
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool routeFlag(const QVariant &argument, const QString &key)
+{
+    return argument.toMap().value(key).toBool();
+}
+
+} // namespace
+
+double PaymentController::shownAmount(bool isReceivableSale, bool landscape, double deficient, double tendered,
+                                      double cashLine)
+{
+    if (isReceivableSale)
+        return landscape ? std::abs(deficient) : deficient;
+    return std::max(0.0, tendered - cashLine);
+}
 
 QCoro::Task<> PaymentController::showModalSuccess(SalesInvoice sale, bool isReceivableSale)
 {
-    Q_UNUSED(sale)
-    Q_UNUSED(isReceivableSale)
-    co_return;
+    QPointer<PaymentController> self(this);
+    MixPanelAnalytic::event({{QStringLiteral("event"), QStringLiteral("Show")}});
+    const bool hasLabelPrinter = checkAvailablePrinter();
+    const QVariant argument = Navigator::instance().currentArgument();
+
+    SuccessState state;
+    state.kind = SuccessKind::Checkout;
+    state.sale = sale;
+    state.fromSalesOrderList = routeFlag(argument, QStringLiteral("from_sales_order_list"));
+    state.fromGetStarted = routeFlag(argument, QStringLiteral("isFromGetStarted"));
+    state.isReceivableSale = isReceivableSale;
+    state.landscape = Device::instance()->landscape();
+    success = state;
+
+    QVariantMap properties{{QStringLiteral("isReceivableSale"), isReceivableSale},
+                           {QStringLiteral("totalPaid"), sumTotalPayment()},
+                           {QStringLiteral("shownAmount"),
+                            shownAmount(isReceivableSale, state.landscape, sumDeficient(), cashTendered,
+                                        cashPayment ? cashPayment->amountOrigin : 0)},
+                           {QStringLiteral("sale"), sale.toJson().toVariantMap()}};
+    if (state.landscape)
+        properties.insert(QStringLiteral("hasLabelPrinter"), hasLabelPrinter);
+    const QUrl page(state.landscape ? landscapeSuccessPage : portraitSuccessPage);
+    const QVariant result = co_await Navigator::instance().showDialog(page, properties);
+    if (!self)
+        co_return;
+    // "transaksi" (the preview) and "printer" (the printer page) keep checkout for the reopening.
+    if (!result.toString().isEmpty())
+        co_return;
+    const SuccessState closed = success;
+    const bool clearCart = true;
+    const bool fromSalesOrderList = closed.fromSalesOrderList;
+    co_await backTransaction(clearCart, fromSalesOrderList);
+    if (!self || !closed.newTransaction)
+        co_return;
+    finishNewTransaction(closed);
 }
 
-double PaymentController::shownAmount(const SalesInvoice &sale, bool isReceivableSale, bool landscape, double change)
+void PaymentController::decreaseCountOrder(const SalesInvoice &sale)
 {
-    Q_UNUSED(sale)
-    Q_UNUSED(isReceivableSale)
+    // Only a held order that the sale finished leaves the open orders, and each sale counts once.
+    if (sale.order.id.isEmpty() || sale.id == countLoweredForSale || !heldOrderFinished(sale.order.id))
+        return;
+    countLoweredForSale = sale.id;
+    Preferences *prefs = Preferences::instance();
+    const QString key = QStringLiteral("count_orders");
+    if (!prefs->contains(key))
+        return;
+    prefs->setInt(key, std::max<qint64>(0, prefs->getInt(key) - 1));
+}
+
+void PaymentController::successPreview(bool landscape)
+{
     Q_UNUSED(landscape)
-    return change;
+    const SalesInvoice sale = success.sale;
+    if (success.kind == SuccessKind::Checkout)
+        decreaseCountOrder(sale);
+    // The dialog closes on every layout and opens again when the detail page is left.
+    Navigator::instance().close(QStringLiteral("transaksi"));
+    runDetached(redirectDetailTransaksi(sale), QStringLiteral("sale detail from the success dialog"));
 }
 
-void PaymentController::decreaseCountOrder() {}
-
-QCoro::Task<> PaymentController::onNewTransaction(bool fromSalesOrderList)
+void PaymentController::successNewTransaction(bool landscape, bool fromButton)
 {
-    Q_UNUSED(fromSalesOrderList)
-    co_return;
+    if (fromButton) {
+        ProductDiscountController::to()->clear();
+        if (landscape)
+            isPaying = false;
+    }
+    if (success.kind == SuccessKind::Qris) {
+        success.newTransaction = true;
+        Navigator::instance().close();
+        return;
+    }
+    if (landscape && promoDataController)
+        promoDataController->setIsPanelPromoTourClosed(
+            Preferences::instance()->getBool(QStringLiteral("isPanelPromoTourClosed"), false));
+    decreaseCountOrder(success.sale);
+    success.newTransaction = true;
+    Navigator::instance().close();
+    if (!landscape && success.fromSalesOrderList && Navigator::instance().currentName() != QLatin1String("/home"))
+        Navigator::instance().clearAndPush(QStringLiteral("/order"), {},
+                                           [](const QString &name) { return name == QLatin1String("/home"); });
+}
+
+void PaymentController::finishNewTransaction(const SuccessState &state)
+{
+    QPointer<PaymentController> self(this);
+    if (state.kind == SuccessKind::Checkout && state.landscape && PlatformType::isDesktop()) {
+        if (!Upload::checkErrorStockTransaction().isEmpty())
+            Notifier::instance()->warning(Lang::t(QStringLiteral("invalid_negative_stock_without_oops")), 1300);
+        if (ordersController)
+            ordersController->recalculatePrice();
+    }
+    // The order screen's settings once the event loop has turned, then the tour's end.
+    Clock::instance()->singleShot(0, this, [self, state] {
+        if (!self)
+            return;
+        runDetached(self->reloadAfterNewTransaction(state), QStringLiteral("order settings after a sale"));
+    });
+}
+
+QCoro::Task<> PaymentController::reloadAfterNewTransaction(SuccessState state)
+{
+    QPointer<PaymentController> self(this);
+    OrdersController *orders = ordersController;
+    // The tour ends whether or not the settings could be read again.
+    try {
+        if (orders)
+            co_await orders->getPrefs();
+    } catch (const std::exception &e) {
+        qCWarning(lcSuccess) << "order settings after a sale:" << e.what();
+    }
+    if (!self || state.kind != SuccessKind::Checkout || !state.fromGetStarted)
+        co_return;
+    Preferences::instance()->setBool(QStringLiteral("isGetStartedCompleted"), true);
+    handleModalFinishTour();
 }
 
 QCoro::Task<> PaymentController::redirectDetailTransaksi(SalesInvoice sale)
 {
-    Q_UNUSED(sale)
-    co_return;
+    QPointer<PaymentController> self(this);
+    qCDebug(lcSuccess).noquote() << QJsonDocument(sale.toJson()).toJson(QJsonDocument::Compact);
+    if (salesInvoiceController)
+        salesInvoiceController->changeValueObjectPrinter(sale);
+    const QString route = QStringLiteral("/sales_invoice_detail");
+    const QVariant argument = sale.toJson().toVariantMap();
+    co_await Navigator::instance().push(route, argument);
+    if (!self)
+        co_return;
+    const bool receivable = sumDeficient() < 0;
+    co_await showModalSuccess(sale, receivable);
 }
 
-void PaymentController::handleModalFinishTour() {}
-
-QCoro::Task<> PaymentController::sendReceiptEmail(SalesInvoice sale)
+void PaymentController::handleModalFinishTour()
 {
-    Q_UNUSED(sale)
-    co_return;
+    const QUrl page(finishTourPage);
+    runDetached([](QUrl p) -> QCoro::Task<> { co_await Navigator::instance().showDialog(p); }(page),
+                QStringLiteral("first-sale tour sheet"));
 }
 
-QCoro::Task<> PaymentController::sendEmail(QString html, SalesInvoice sale)
+void PaymentController::finishTourPressed()
 {
-    Q_UNUSED(html)
-    Q_UNUSED(sale)
-    co_return;
-}
-
-void PaymentController::startSendReceiptEmail() {}
-
-QCoro::Task<> PaymentController::checkPaymentStatus()
-{
-    co_return;
-}
-
-void PaymentController::startCheckPaymentStatus() {}
-
-double PaymentController::calculateTotalWithFee(const QVariantMap &sale)
-{
-    Q_UNUSED(sale)
-    return 0;
-}
-
-QString PaymentController::countdownText() const
-{
-    return {};
+    // A download of its own, which sets and clears the sync flag itself.
+    runDetached(Sync::onlineFirst(), QStringLiteral("download after the first sale"));
+    Navigator::instance().close();
+    FancyDrawerController::to()->selectedItems(0, false);
+    Navigator::instance().replace(QStringLiteral("/home"));
 }

@@ -409,6 +409,18 @@ QCoro::Task<> PaymentRepository::postLocalOrderTransaction(Order order)
     co_return;
 }
 
+QCoro::Task<SalesInvoice> PaymentRepository::checkSalesInvoiceById(QString id)
+{
+    HttpResponse response;
+    try {
+        response = co_await m_dio.get(QStringLiteral("/sales_invoices/") + id);
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+    SalesInvoice sale = SalesInvoice::fromJson(response.body.toObject());
+    co_return sale;
+}
+
 QCoro::Task<QJsonValue> PaymentRepository::sendEmail(QJsonObject email)
 {
     const QString token = Preferences::instance()->getString(QStringLiteral("access_token"));

@@ -31,6 +31,9 @@ public:
     // The server's sales invoice with exactly this number, if it has one.
     QCoro::Task<std::optional<SalesInvoice>> findByNumber(QString number);
 
+    // GET "/sales_invoices/<id>": the server's copy of one sale (its payment status).
+    QCoro::Task<SalesInvoice> checkSalesInvoiceById(QString id);
+
     // POST "/send-email" of the notification service ({"subject", "receiver", "sender", "message"})
     // with the session's token; the answer's body.
     QCoro::Task<QJsonValue> sendEmail(QJsonObject email);

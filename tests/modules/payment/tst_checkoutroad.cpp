@@ -1,0 +1,252 @@
+// One sale the whole road on the demo data: a product tap, the hand-off to "/payment", cash
+// 50,000 on 42,000, the pay key, the receipt on a network printer on port 9100, the local row
+// written before anything says the sale is done, and the upload that leaves the stand-in holding
+// the sale exactly once, also through a 500 answer and an answer lost after the sale was stored.
+#include "modules/payment/controllers/paymentcontroller.h"
+
+#include "backoffice.h"
+#include "escposdecoder.h"
+#include "fakeconnectionmanager.h"
+#include "fakenetworkprinter.h"
+#include "signedin.h"
+#include "wait.h"
+
+#include "core/container.h"
+#include "core/detached.h"
+#include "core/lang.h"
+#include "modules/manual-sync/downloadplan.h"
+#include "modules/order/controllers/orderscontroller.h"
+#include "modules/payment/paymentroutes.h"
+#include "modules/payment/repositories/repositoryuploadcalls.h"
+#include "modules/printer/controllers/printercontroller.h"
+#include "store/dbprovider.h"
+#include "sync/upload.h"
+#include "ui/navigation/navigator.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kSlug = QStringLiteral("toko-demo.demo");
+const QString kPusat = QStringLiteral("1c2c906e-4f9e-5af9-aadc-fe7477938bb4");
+const QString kProduct = QStringLiteral("Madu Hutan 500 ml"); // 42,000, untaxed
+
+// As the sales API does: a second sale under a number it already holds is refused.
+Reply storeOnce(BackOffice &office, const Request &r)
+{
+    const QJsonObject doc = r.json().toObject();
+    const QString number = doc.value(QStringLiteral("number")).toString();
+    for (const QJsonObject &held : office.records(r.slug, QStringLiteral("sales_invoices"))) {
+        if (held.value(QStringLiteral("number")).toString() == number)
+            return Reply::error(422, QStringLiteral("The number %1 has already been used").arg(number),
+                                QJsonObject{{QStringLiteral("message"),
+                                             QJsonArray{QStringLiteral("message.ref_number_being_used")}}});
+    }
+    return Reply::json(*office.insert(r.slug, QStringLiteral("sales_invoices"), doc, r.userEmail));
+}
+
+QList<SalesInvoice> localSales()
+{
+    QueryParam all;
+    all.perPage = 100000;
+    return DBProvider::db().getLocalSalesInvoice(all);
+}
+
+} // namespace
+
+class TestCheckoutRoad : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    int m_run = 0;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        Lang::instance()->setLanguage(QStringLiteral("en"));
+        for (const char *name : {"/home", "/order", "/printer"})
+            Navigator::instance().addRoute(QString::fromLatin1(name), QUrl(QStringLiteral("qrc:/none.qml")));
+        registerPaymentRoutes(Navigator::instance());
+    }
+
+    void oneSaleTheWholeRoad_data()
+    {
+        QTest::addColumn<bool>("faults");
+        QTest::addColumn<int>("posts"); // POSTs of the sale the stand-in saw
+        QTest::newRow("a clean network") << false << 1;
+        QTest::newRow("a 500, then the answer lost after the sale was stored") << true << 3;
+    }
+    void oneSaleTheWholeRoad()
+    {
+        QFETCH(bool, faults);
+        QFETCH(int, posts);
+        DBProvider::db().close();
+        DBProvider::setDatabaseFolder(m_dir.filePath(QStringLiteral("db%1").arg(++m_run)));
+        BackOffice office;
+        QVERIFY(office.listen());
+        QVERIFY(office.loadDemoData());
+        office.route("POST", "/sales_invoices", [&office](const Request &r) { return storeOnce(office, r); });
+        const std::optional<QJsonObject> pusat = office.find(kSlug, QStringLiteral("departments"), kPusat);
+        QVERIFY(pusat);
+        signInTo(office, m_dir.filePath(QStringLiteral("p%1.ini").arg(m_run)), QStringLiteral("cashier@demo.test"),
+                 QStringLiteral(R"({"slug":"toko-demo.demo","company":{"name":"Toko Demo"}})"),
+                 QString::fromUtf8(QJsonDocument(*pusat).toJson(QJsonDocument::Compact)));
+        Preferences::instance()->setString(QStringLiteral("userRole"), QStringLiteral(R"({"id":"u2","name":"Sari"})"));
+        RepositoryUploadCalls calls;
+        calls.setReachability([]() -> QCoro::Task<bool> { co_return true; });
+        Upload::setCalls(&calls);
+        PlatformType::setWindowSize(QSizeF(1280, 800));
+        Navigator::instance().reset();
+        Navigator::instance().replace(QStringLiteral("/home"));
+        Navigator::instance().go(QStringLiteral("/order"));
+
+        // The catalogue and the payment methods as the download brings them.
+        waitTask(DownloadPlan::runSet(QStringLiteral("product_catalogs")));
+        waitTask(DownloadPlan::runSet(QStringLiteral("payment_methods")));
+        FakeConnectionManager manager;
+        PrinterConnectionManager::setInstance(&manager);
+        FakeNetworkPrinter printer;
+        QVERIFY(printer.isReady());
+        QCOMPARE(FakeNetworkPrinter::port, PrinterController::networkPort);
+        PrinterSetting cashier;
+        cashier.id = QStringLiteral("pr-1");
+        cashier.type = QStringLiteral("cashier");
+        cashier.paperSize = QStringLiteral("80 x 10 mm");
+        cashier.selectedPrinter.namePrinter = QStringLiteral("Kasir");
+        cashier.selectedPrinter.ip = printer.address();
+        cashier.selectedPrinter.typePrinter = PrinterConnectionKind::network;
+        DBProvider::db().settingPrintersAdd(cashier);
+
+        // A product tap.
+        OrdersController *cart = OrdersController::to();
+        waitTask(cart->getPrefs());
+        QueryParam search;
+        search.search = kProduct;
+        const QList<Product> found = DBProvider::db().productList(search);
+        QCOMPARE(found.size(), 1);
+        waitTask(cart->plusItems(found.first()));
+        QTRY_COMPARE(cart->total, 42000.0);
+
+        // The hand-off: the kitchen question skipped, then "/payment" with its controller.
+        int lastDialog = 0;
+        QStringList dialogs;
+        QObject::connect(&Navigator::instance(), &Navigator::pagePushed, cart,
+                         [&](const QUrl &page, const QVariantMap &, const QString &, bool dialog, int id) {
+                             if (dialog) {
+                                 lastDialog = id;
+                                 dialogs << page.fileName();
+                             }
+                         });
+        runDetached(cart->confirmPayment(QStringLiteral("pay")), QStringLiteral("hand-off"));
+        QTRY_VERIFY(lastDialog != 0);
+        Navigator::instance().answer(lastDialog, false);
+        QTRY_COMPARE(Navigator::instance().currentName(), PaymentController::route);
+        dialogs.clear();
+        PaymentController *checkout = PaymentController::to();
+        checkout->onInit();
+        waitTask(checkout->startUp());
+        checkout->recalculate();
+        QCOMPARE(checkout->total, 42000.0);
+
+        // Cash 50,000 on 42,000, as the cash editor writes it.
+        checkout->setTypePayment(QStringLiteral("cash"));
+        const std::optional<PaymentMethodCore> cash = checkout->cashMethod();
+        QVERIFY(cash);
+        PaymentOrders line;
+        line.isCash = true;
+        line.paymentMethod = *cash;
+        line.amountOrigin = 42000;
+        checkout->cashPayment = line;
+        checkout->cashTendered = 50000;
+        checkout->recalculate();
+        QCOMPARE(checkout->change(), 8000.0);
+        QVERIFY(checkout->canPay());
+
+        if (faults) {
+            office.addFault("POST", "/sales_invoices", Fault{.times = 1, .status = 500, .body = "{}"});
+            office.addFault("POST", "/sales_invoices", Fault{.times = 1, .drop = Fault::DropAfterHandling});
+        }
+        // Whatever tells the cashier the sale is done finds the row already written, as made here.
+        QStringList seenAtPrint, seenAtDialog;
+        const auto rowMarks = [] {
+            QStringList out;
+            for (const SalesInvoice &s : localSales())
+                out << QStringLiteral("%1 synced=%2 isEdit=%3").arg(s.number).arg(s.isSynced()).arg(s.isEdited());
+            return out;
+        };
+        QObject::connect(&printer, &FakeNetworkPrinter::bytesArrived, &printer, [&] {
+            if (seenAtPrint.isEmpty())
+                seenAtPrint = rowMarks();
+        });
+        QObject::connect(&Navigator::instance(), &Navigator::pagePushed, &printer,
+                         [&](const QUrl &, const QVariantMap &, const QString &, bool dialog, int) {
+                             if (dialog && seenAtDialog.isEmpty())
+                                 seenAtDialog = rowMarks();
+                         });
+
+        checkout->pressPay(); // what F1 runs
+        QVERIFY(checkout->lastSale);
+        const SalesInvoice sale = *checkout->lastSale;
+        const QString made = sale.number + QStringLiteral(" synced=0 isEdit=0");
+
+        QTRY_VERIFY(!printer.received().isEmpty());
+        QTRY_COMPARE(printer.connections().size(), 1);
+        QCOMPARE(seenAtPrint, QStringList{made});
+        if (!dialogs.isEmpty())
+            QCOMPARE(seenAtDialog, QStringList{made});
+        QTest::qWait(200); // the whole job
+        ESCPOS_DECODE(items, printer.received());
+        const QString receipt = EscPosDecoder::texts(items).join('\n');
+        QVERIFY2(receipt.contains(QStringLiteral("Receipt Code : ") + sale.number), qPrintable(receipt));
+        QVERIFY2(receipt.contains(QRegularExpression(QStringLiteral("Total\\s+42[.,]000"))), qPrintable(receipt));
+        QVERIFY2(receipt.contains(QRegularExpression(QStringLiteral("Change\\s+8[.,]000"))), qPrintable(receipt));
+
+        // The upload the sale started, and the next ones while something is waiting.
+        for (int round = 0; round < 6; ++round) {
+            QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
+            const QList<SalesInvoice> rows = localSales();
+            if (rows.size() == 1 && rows.first().isSynced())
+                break;
+            try {
+                waitTask(Upload::postLocalTransaction());
+            } catch (const std::exception &) {
+                // the walk ends on a failure without an answer; the next one goes on
+            }
+        }
+        int seenPosts = 0;
+        for (const LoggedRequest &r : office.requests())
+            seenPosts += r.method == u"POST" && r.path == u"/sales_invoices";
+        QCOMPARE(seenPosts, posts);
+        const QList<QJsonObject> held = office.records(kSlug, QStringLiteral("sales_invoices"));
+        QList<QJsonObject> ours;
+        for (const QJsonObject &s : held) {
+            if (s.value("number").toString() == sale.number)
+                ours << s;
+        }
+        QCOMPARE(ours.size(), 1);
+        const QList<SalesInvoice> rows = localSales();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().id, ours.first().value("id").toString());
+        QCOMPARE(rows.first().number, sale.number);
+        QVERIFY(rows.first().isSynced());
+        QCOMPARE(rows.first().totalAmount, 42000.0);
+        QCOMPARE(ours.first().value("total_amount").toDouble(), 42000.0);
+
+        QTest::qWait(300); // the product download after the sale
+        QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
+        Upload::setCalls(nullptr);
+        Navigator::instance().reset();
+        Container::instance().reset();
+        PrinterConnectionManager::setInstance(nullptr);
+    }
+
+    void cleanupTestCase() { DBProvider::db().close(); }
+};
+
+QTEST_MAIN(TestCheckoutRoad)
+#include "tst_checkoutroad.moc"
