@@ -89,6 +89,7 @@ public:
             else if (k == u"isPaying") c->isPaying = it.value().toBool();
             else if (k == u"isAutoPrint") c->isAutoPrint = it.value().toBool();
             else if (k == u"isDiscountLocked") c->isDiscountLocked = it.value().toBool();
+            else if (k == u"isUseServiceCharge") c->isUseServiceCharge = it.value().toBool();
             else if (k == u"cashTendered") c->cashTendered = it.value().toDouble();
             else if (k == u"authenticatedDiscount") c->ordersController->isAuthenticatedDiscount = it.value().toBool();
             else if (k == u"cash") {

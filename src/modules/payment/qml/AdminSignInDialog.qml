@@ -48,6 +48,7 @@ Popup {
             id: emailField
             objectName: "adminEmailField"
             width: parent.width
+            leftPadding: 0; rightPadding: 0
             hintText: Tr.t("email")
             readOnly: dialog.busy
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
@@ -59,6 +60,7 @@ Popup {
             id: passwordField
             objectName: "adminPasswordField"
             width: parent.width
+            leftPadding: 0; rightPadding: 0
             maxHeight: 110
             hintText: "Password"
             readOnly: dialog.busy

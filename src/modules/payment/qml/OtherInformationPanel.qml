@@ -114,7 +114,7 @@ Item {
                     id: noteField
                     objectName: "noteField"
                     width: parent.width
-                    leftPadding: 12; rightPadding: 12
+                    leftPadding: 0; rightPadding: 0
                     hintText: "Add some notes"
                     maxLength: 500
                     text: panel.controller ? panel.controller.noteField : ""
@@ -132,7 +132,7 @@ Item {
                     objectName: "serviceAccountField"
                     visible: panel.showsServiceCharge
                     width: parent.width
-                    leftPadding: 12; rightPadding: 12
+                    leftPadding: 0; rightPadding: 0
                     readOnly: true
                     hintText: Tr.t("choose_service_account_fee")
                     text: panel.controller ? panel.controller.serviceAccountField : ""
@@ -149,7 +149,7 @@ Item {
                     objectName: "serviceRateField"
                     visible: panel.showsServiceCharge
                     width: parent.width
-                    leftPadding: 12; rightPadding: 12
+                    leftPadding: 0; rightPadding: 0
                     hintText: Tr.t("service_fee_rate")
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     text: panel.controller ? panel.controller.serviceRateField : ""
@@ -169,7 +169,7 @@ Item {
                     id: otherCostField
                     objectName: "otherCostField"
                     width: parent.width
-                    leftPadding: 12; rightPadding: 12
+                    leftPadding: 0; rightPadding: 0
                     hintText: panel.currency + " 0"
                     textAlign: TextInput.AlignRight
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -201,7 +201,7 @@ Item {
                         id: discountField
                         objectName: "discountField"
                         width: parent.width - symbolBox.width - 8
-                        leftPadding: 12; rightPadding: 12
+                        leftPadding: 0; rightPadding: 0
                         hintText: Tr.t("0")
                         textAlign: TextInput.AlignRight
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -227,7 +227,7 @@ Item {
                         objectName: "discountSymbolBox"
                         anchors.right: parent.right
                         width: 56
-                        height: 50
+                        height: discountField.frameHeight
                         radius: 5
                         color: Theme.pillBlue
                         border.width: 1

@@ -155,6 +155,8 @@ Item {
             const labels = ["cash", "edc", "other"].map(t => Find.named(Find.named(frame, "typeChip_" + t), "chipLabel").text)
             compare(labels, ["Cash", "EDC", "Other"])
             Harness.setFigures({ total: 150000, cash: 50000, cashTendered: 50000 })
+            // The row has placed its chips.
+            tryVerify(() => Find.named(frame, "typeChip_other").x > Find.named(frame, "typeChip_edc").x)
             mouseClick(Find.named(frame, "typeChip_edc"))
             const ctl = Harness.controller()
             verify(!ctl.hasCashPayment)
