@@ -121,16 +121,19 @@ Item {
             compare(editorDialog().type, "other")
         }
 
-        // Enter is for the type only while no checkout or editor field holds the focus.
+        // Enter is for the type only while no checkout or editor field holds the focus and the pay
+        // button has not been pressed.
         function test_enterIgnoredWhileAFieldIsFocused_data() {
             return [{ tag: "note", handle: "note" }, { tag: "cash amount", handle: "cashAmount" },
-                    { tag: "card reference", handle: "edcReference" }, { tag: "admin password", handle: "adminPassword" }]
+                    { tag: "card reference", handle: "edcReference" }, { tag: "admin password", handle: "adminPassword" },
+                    { tag: "paying", handle: "", paying: true }]
         }
         function test_enterIgnoredWhileAFieldIsFocused(data) {
             const view = openScreen([pm.cash, pm.bca], 100000)
             tryCompare(view, "openPanelType", "cash", 3000)
             Harness.press(Qt.Key_Right)
             view.controller.focusedField = data.handle
+            view.controller.isPaying = !!data.paying
             Harness.press(Qt.Key_Return)
             compare(view.chosenType, "cash")
             compare(editorDialog(), null)
@@ -247,10 +250,12 @@ Item {
                     { tag: "card reference", handle: "edcReference", leaves: false },
                     { tag: "card amount", handle: "edcAmount", leaves: false },
                     { tag: "note field", handle: "note", leaves: true },
-                    { tag: "no focus", handle: "", leaves: true }]
+                    { tag: "no focus", handle: "", leaves: true },
+                    { tag: "paying", handle: "", paying: true, leaves: false }]
         }
         function test_escape(data) {
             const view = openScreen([pm.cash], 100000)
+            view.controller.isPaying = !!data.paying
             if (data.handle === "cashAmount") {
                 Find.named(cashEditor(view), "cashAmountField").forceActiveFocus()
                 compare(view.controller.focusedField, "cashAmount")
