@@ -82,8 +82,13 @@ Rectangle {
     // The shortfall tooltip is the payment panel's; shown only while the panel is there.
     function showToolTip() { if (paymentPanel.item && paymentPanel.item.showToolTip) paymentPanel.item.showToolTip() }
     function hideToolTip() { if (paymentPanel.item && paymentPanel.item.hideToolTip) paymentPanel.item.hideToolTip() }
+    // A field being typed in (the panels' checkout fields, the editors) keeps Enter for itself.
+    function typingField() {
+        const f = view.Window.activeFocusItem
+        return !!f && f.cursorPosition !== undefined && f.readOnly === false
+    }
     function enterKey() {
-        if (controller.isPaying || fieldHandles.indexOf(controller.focusedField) >= 0)
+        if (controller.isPaying || fieldHandles.indexOf(controller.focusedField) >= 0 || typingField())
             return
         chooseType(controller.paymentTypes[controller.highlightedType])
     }

@@ -126,7 +126,9 @@ Item {
         function test_enterIgnoredWhileAFieldIsFocused_data() {
             return [{ tag: "note", handle: "note" }, { tag: "cash amount", handle: "cashAmount" },
                     { tag: "card reference", handle: "edcReference" }, { tag: "admin password", handle: "adminPassword" },
-                    { tag: "paying", handle: "", paying: true }]
+                    { tag: "paying", handle: "", paying: true },
+                    { tag: "the panel's note field", handle: "", field: "noteField" },
+                    { tag: "the panel's other-cost field", handle: "", field: "otherCostField" }]
         }
         function test_enterIgnoredWhileAFieldIsFocused(data) {
             const view = openScreen([pm.cash, pm.bca], 100000)
@@ -134,6 +136,8 @@ Item {
             Harness.press(Qt.Key_Right)
             view.controller.focusedField = data.handle
             view.controller.isPaying = !!data.paying
+            if (data.field)
+                Find.shown(view, data.field).forceActiveFocus()
             Harness.press(Qt.Key_Return)
             compare(view.chosenType, "cash")
             compare(editorDialog(), null)
