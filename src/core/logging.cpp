@@ -58,4 +58,13 @@ QString text(const QString &value)
     return out;
 }
 
+QString url(const QString &value)
+{
+    static const QRegularExpression email(QStringLiteral("[A-Za-z0-9._%+-]+(?:@|%40)[A-Za-z0-9-]+(?:\\.[A-Za-z0-9-]+)+"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString out = text(value);
+    out.replace(email, kMasked);
+    return out;
+}
+
 } // namespace Mask

@@ -13,4 +13,7 @@ bool isSecretHeader(const QString &name);
 bool isSecretField(const QString &name);
 QJsonValue json(const QJsonValue &value);
 QString text(const QString &value);
+// A request address for the log: text() and, in addition, e-mail addresses in it (a path such as
+// "/users/<e-mail>" names a person).
+QString url(const QString &value);
 } // namespace Mask

@@ -67,9 +67,9 @@ void AppInterceptor::onRequest(HttpRequest &request)
     if (h.contains(kCustomUrl)) {
         request.baseUrl = h.value(kCustomUrl);
         h.remove(kCustomUrl);
-        qCDebug(lcHttp).noquote() << "CUSTOM BASE URL " + Mask::text(request.fullUrl());
+        qCDebug(lcHttp).noquote() << "CUSTOM BASE URL " + Mask::url(request.fullUrl());
     } else {
-        qCDebug(lcHttp).noquote() << "Full URL " + Mask::text(request.fullUrl());
+        qCDebug(lcHttp).noquote() << "Full URL " + Mask::url(request.fullUrl());
     }
 
     const QString callerContentType = h.contains(kContentType) ? h.value(kContentType) : QStringLiteral("null");

@@ -290,35 +290,115 @@ public:
     // ---- end B2
 
     // ---- B3: payment-line editors
-    // The amount an editor opens with for a type and the line being changed (or none).
-    Q_INVOKABLE double prefillAmount(const QString &type, const QVariantMap &line) const;
-    // An amount field's typed text kept within what is still due; gives the text to show.
-    Q_INVOKABLE QString capAmount(const QString &type, const QString &text, const QVariantMap &line) const;
-    // The writes: cash (capped, the tendered amount kept), card terminal and other (replacing the
-    // line of the same method).
+    // The checkout screen's start-up, in its order: the receivable switch off; on desktop systems
+    // the discount lock from the cart's setting and the promotions read; onInit again 250 ms later;
+    // the reads (startUp); the promotion engine's base for payment-time promotions, with no claim;
+    // recalculate 800 ms later; on desktop systems cash chosen without lines. Then screenStarted().
+    QCoro::Task<> runScreenStartUp(bool desktop);
+    Q_INVOKABLE void startScreen(bool desktop);
+    // What an editor opens with for a type and the line it is given (empty for none): the keys
+    // "chosenMethod" (empty without one), "edcReference", "edcValue", "otherValue", "amountText",
+    // "edcAmountText" and "edcReferenceText".
+    Q_INVOKABLE QVariantMap prefill(const QString &type, const QVariantMap &line) const;
+    // A typed amount regrouped ("150.000"); the cash field has no cap.
+    Q_INVOKABLE QString formatAmount(const QString &oldText, const QString &newText) const;
+    // A capped field's edit: regrouped when it reads as a plain number not above |deficient|,
+    // otherwise refused (the old text is given back). An empty text is taken.
+    Q_INVOKABLE QString capAmount(const QString &oldText, const QString &newText, double deficient) const;
+    // The number a typed amount stands for; 0 for a blank text.
+    Q_INVOKABLE double amountOf(const QString &text) const;
+    // The writes. Cash: capped at what the other lines leave due, the whole amount kept as tendered,
+    // the outlet's cash method on the line. Card terminal and other: false (nothing written) without
+    // a method; the lines of the changed line's method (of none, for a new line) give way to the new one.
     Q_INVOKABLE void handleAddCashMethod(double cashValue);
-    Q_INVOKABLE void handleAddEdcMethod(const QVariantMap &method, const QString &reference, double amount);
-    Q_INVOKABLE void handleAddOtherMethod(const QVariantMap &method, double amount);
-    Q_INVOKABLE QString handleTitle(const QString &type, const QVariantMap &line) const;
+    Q_INVOKABLE bool handleAddEdcMethod(const QVariantMap &method, const QString &reference, double amount,
+                                        const QVariantMap &line = {});
+    Q_INVOKABLE bool handleAddOtherMethod(const QVariantMap &method, double amount, const QVariantMap &line = {});
+    // The dialog's title: EDC, QRIS, or the type's words capitalised ("Virtual Account").
+    Q_INVOKABLE static QString handleTitle(const QString &type);
     Q_INVOKABLE void highlightNextItemCash(int count);
     Q_INVOKABLE void highlightPreviousItemCash();
     Q_INVOKABLE void highlightNextItemEdc(int count);
     Q_INVOKABLE void highlightPreviousItemEdc();
+signals:
+    // The start-up has run its reads; desktop systems then open the cash panel.
+    void screenStarted();
+
+public:
     // ---- end B3
 
     // ---- B4: side panels, administrator check
-    // A chip's label for a type ("EDC", "Cash", "Other" ...).
+    // The promotion chips ("promo_widget") and the administrator dialog's state.
+    Q_PROPERTY(QVariantList promoChips READ promoChips NOTIFY promoWidgetChanged)
+    Q_PROPERTY(bool isCheckingPromoQuota READ isCheckingPromoQuota NOTIFY promoWidgetChanged)
+    Q_PROPERTY(bool isVerifyingAdmin READ verifyingAdmin NOTIFY adminVerificationChanged)
+    Q_PROPERTY(bool isAdminPasswordHidden READ adminPasswordHidden WRITE setAdminPasswordHidden
+                   NOTIFY adminVerificationChanged)
+    // The promotion engine, whose signals redraw the chips.
+    Q_PROPERTY(QObject *promoEngine READ promoEngine CONSTANT)
+    // Payment panel. A chip's label for a type ("EDC", "Cash", "Other" ...).
     Q_INVOKABLE static QString chipLabel(const QString &type);
-    // The summary breakdown rows in the order of finalDiscountType: {"key", "amount"} maps.
-    Q_INVOKABLE QVariantList breakdownRows() const;
-    // Payment-time promotions (the engine's) claimed from the chips; "promo_widget" redraws.
+    // A chip tap after the type is chosen (or refused): every line and the tendered cash cleared;
+    // gives the line the editor opens with ("edc": the amount due, no method), else an empty map.
+    Q_INVOKABLE QVariantMap chooseChip(const QString &type);
+    // A line row's edit: every line cleared; gives the line back for the editor.
+    Q_INVOKABLE QVariantMap editLine(const QVariantMap &line);
+    void clearPaymentLines();
+    // A line row's name: "EDC - " and the bank code, or the method's name.
+    Q_INVOKABLE static QString lineName(const QVariantMap &line);
+    // The receivable row: its box, a tap on the row, and F8 (nothing while isPaying).
+    Q_INVOKABLE bool isReceivableTicked() const;
+    Q_INVOKABLE void tapReceivableRow();
+    Q_INVOKABLE void pressReceivableKey();
+    Q_INVOKABLE void tapAutoPrintRow();
+    // The payment-method screen from the add-new link or the empty state; reloads when it closes.
+    QCoro::Task<> openPaymentMethodView();
+    Q_INVOKABLE void startOpenPaymentMethodView();
+    // Promotion chips: the engine's promotions claimable at payment as {"index", "id", "name",
+    // "claimed", "usedUp"}; a tap claims or releases one (used-up ones take none).
+    QVariantList promoChips() const;
+    bool isCheckingPromoQuota() const;
+    QObject *promoEngine() const;
     Q_INVOKABLE void claimPromoPayment(const QString &promoId);
-    // The administrator's check: e-mail and password are used for the request only.
+    // The promotion panel's tour step starts itself (phones and tablets, not closed before).
+    Q_INVOKABLE bool shouldStartPromoTour(bool isFromGetStarted) const;
+    Q_INVOKABLE void finishPromoTour();
+    // Other-information fields. A percent text as the field keeps it: above 100 refused (the
+    // previous text stays), "100." made "100".
+    Q_INVOKABLE static QString acceptPercentText(const QString &previous, const QString &text);
+    // The other-cost field's grouping while typing.
+    Q_INVOKABLE static QString formatCurrencyInput(const QString &oldText, const QString &newText);
+    Q_INVOKABLE void changeDiscountInput(const QString &text);
+    Q_INVOKABLE void changeOtherCostInput(const QString &text);
+    Q_INVOKABLE void toggleDiscountSymbol();
+    // The final-discount field asks for an administrator (desktop, "authenticated_discount", locked).
+    Q_INVOKABLE bool needsAdminForDiscount() const;
+    Q_INVOKABLE void tapDiscountField();
+    // The summary breakdown rows in the order of finalDiscountType: {"key", "label", "value"}.
+    Q_INVOKABLE QVariantList breakdownRows() const;
+    // Administrator check: the alert, the sign-in dialog over it, and the check. E-mail and
+    // password are used for the two requests only, never stored or logged.
+    Q_INVOKABLE void handleUpdateForbidden();
+    Q_INVOKABLE void temporaryLogin();
     QCoro::Task<bool> verifyAdministrator(QString email, QString password);
     Q_INVOKABLE void startVerifyAdministrator(const QString &email, const QString &password);
     Q_INVOKABLE static QString validateAdminEmail(const QString &email);
     Q_INVOKABLE static QString validateAdminPassword(const QString &password);
+    bool verifyingAdmin() const { return isVerifyingAdmin; }
+    bool adminPasswordHidden() const { return isAdminPasswordHidden; }
+    void setAdminPasswordHidden(bool hidden);
+    static const QString adminAlertPage;
+    static const QString adminSignInPage;
     bool isVerifyingAdmin = false;
+    bool isAdminPasswordHidden = true;
+
+private:
+    void setVerifyingAdmin(bool on);
+    static void closeAdminRoute(const QString &name);
+    QString m_adminAlertRoute;  // the alert's route while it is shown
+    QString m_adminSignInRoute; // the sign-in dialog's route while it is shown
+
+public:
     // ---- end B4
 
     // ---- B5: success dialogs, e-mail, QRIS
@@ -400,8 +480,9 @@ signals:
     void paymentSectionChanged(); // "payment_section"
     void promoWidgetChanged();    // "promo_widget"
     void focusChanged();
-    // B4: the administrator check ended (unlocked or not).
+    // B4: the administrator check ended (unlocked or not); its dialog's state changed.
     void adminVerificationFinished(bool unlocked);
+    void adminVerificationChanged();
     // B5: the countdown's one-second tick.
     void countdownTick();
 };

@@ -1,0 +1,177 @@
+import QtQuick
+import QtTest
+import NeltoPos.Ui
+import NeltoPos.Payment
+import "../../../ui/qml/finder.js" as Find
+
+// The side panels' rules as the screen shows them: the summary breakdown order, the receivable
+// row and its warning, and the empty state leading to the payment-method screen and back.
+Item {
+    id: root
+    width: 1280
+    height: 900
+
+    Component {
+        id: panelsComponent
+        FrameDouble {
+            anchors.fill: parent
+            OtherInformationPanel { objectName: "otherPanel" }
+            PaymentPanel { objectName: "paymentPanel" }
+            SummaryBreakdown { objectName: "breakdown" }
+        }
+    }
+
+    TestCase {
+        name: "CheckoutPanels"
+        when: windowShown
+        property var frame: null
+        readonly property var cashMethod: ({ id: "m-cash", type: "cash", name: "Tunai" })
+
+        function init() {
+            verify(Harness.reset())
+            Harness.setDesktop(true)
+        }
+        function cleanup() {
+            if (frame)
+                frame.destroy()
+            frame = null
+        }
+        function build() {
+            frame = createTemporaryObject(panelsComponent, root)
+            verify(frame)
+            return frame
+        }
+        function texts(item) {
+            const out = []
+            for (let i = 0; i < item.children.length; ++i) {
+                const c = item.children[i]
+                if (c.objectName && c.objectName.indexOf("breakdown_") === 0)
+                    out.push(c.objectName.substring(10))
+            }
+            return out
+        }
+
+        // The rows follow the final-discount type; each row shows only with its figure.
+        function test_breakdownOrder_data() {
+            return [
+                { tag: "after taxes", type: "after_taxes", rate: "10", tax: 2000, order: ["tax", "service_fee", "discount"] },
+                { tag: "before taxes", type: "before_taxes", rate: "10", tax: 2000, order: ["discount", "tax", "service_fee"] },
+                { tag: "any other value", type: "", rate: "10", tax: 2000, order: ["discount", "tax", "service_fee"] },
+                { tag: "rate 0 and no tax", type: "after_taxes", rate: "0", tax: 0, order: ["discount"] }
+            ]
+        }
+        function test_breakdownOrder(data) {
+            build()
+            Harness.setFigures({ finalDiscountType: data.type, discount: "10", discountSymbol: "%",
+                                 finalDiscountAmount: 20000, totalTax: data.tax, serviceRateText: data.rate,
+                                 serviceCharge: 5000 })
+            const breakdown = Find.named(frame, "breakdown")
+            const order = breakdown.rows.map(r => r.key)
+            compare(order, data.order)
+            compare(texts(breakdown), data.order)
+        }
+
+        // Discount 10 % of 200,000: the typed text, " %", then the amount in brackets; in amount
+        // mode the amount and the rate as a decimal number.
+        function test_discountRowText_data() {
+            return [
+                { tag: "percent", symbol: "%", text: "10", amount: 20000, rate: 10, shown: "10 % (Rp 20,000)" },
+                { tag: "amount", symbol: "Rp", text: "20000", amount: 20000, rate: 10, shown: "Rp 20,000  (10.0%)" }
+            ]
+        }
+        function test_discountRowText(data) {
+            build()
+            Harness.setFigures({ discount: data.text, discountSymbol: data.symbol, finalDiscountAmount: data.amount,
+                                 finalDiscountRate: data.rate })
+            const value = Find.named(Find.named(frame, "breakdown_discount"), "breakdownValue")
+            compare(value.text, data.shown)
+        }
+
+        // The receivable row: shown only when allowed; ticked only while something is still due;
+        // a tap when fully paid warns; F8 does nothing while the pay button is pressed.
+        function test_receivableRow_data() {
+            return [
+                { tag: "not allowed", allow: false, paid: 0, paying: false, shown: false, toggled: false, warned: false },
+                { tag: "short, tap switches on", allow: true, paid: 30000, paying: false, shown: true, toggled: true, warned: false },
+                { tag: "fully paid warns", allow: true, paid: 42000, paying: false, shown: true, toggled: false, warned: true }
+            ]
+        }
+        function test_receivableRow(data) {
+            build()
+            Harness.setFigures({ methods: [cashMethod], total: 42000, cash: data.paid, cashTendered: data.paid,
+                                 isAllowReceivable: data.allow })
+            const row = Find.named(frame, "receivableRow")
+            compare(row.visible, data.shown)
+            if (!data.shown)
+                return
+            mouseClick(row, row.width - 20, row.height / 2)
+            const ctl = Harness.controller()
+            compare(ctl.isReceivable, data.toggled)
+            compare(Find.named(row, "receivableBox").checked, data.toggled)
+            compare(Harness.warnings().indexOf("Total amount pembayaran anda sudah lunas") >= 0, data.warned)
+        }
+        function test_receivableKey() {
+            build()
+            Harness.setFigures({ methods: [cashMethod], total: 42000, cash: 30000, isAllowReceivable: true, isPaying: true })
+            const ctl = Harness.controller()
+            ctl.pressReceivableKey()
+            verify(!ctl.isReceivable)
+            Harness.setFigures({ isPaying: false })
+            ctl.pressReceivableKey()
+            verify(ctl.isReceivable)
+            // With the receivable on but fully paid, the box shows unticked.
+            Harness.setFigures({ cash: 42000 })
+            verify(!Find.named(frame, "receivableBox").checked)
+        }
+
+        // Without an active method the empty state leads to the payment-method screen; coming
+        // back with a method activated shows the chips without reopening checkout.
+        function test_emptyStateThenChips() {
+            build()
+            const empty = Find.named(frame, "emptyMethods")
+            tryCompare(empty, "visible", true)
+            verify(!Find.named(frame, "methodsPanel").visible)
+            compare(Find.named(empty, "emptyPicture").status, Image.Ready)
+            mouseClick(Find.named(empty, "activateNow"))
+            tryVerify(() => Harness.current() === "/payment_method_view")
+            Harness.addMethod({ id: "m-cash", type: "cash", name: "Tunai" })
+            Harness.addMethod({ id: "m-edc", type: "edc", name: "BCA" })
+            Harness.closeTop()
+            tryVerify(() => Find.shown(frame, "typeChip_cash") !== null)
+            verify(Find.shown(frame, "typeChip_edc") !== null)
+            verify(!empty.visible)
+            compare(Harness.current(), "")
+        }
+
+        // Chips read Cash, EDC, Other in the types' order; only the open one of those three
+        // highlights; a chip tap clears every line and opens "edc" prefilled with the amount due.
+        function test_chips() {
+            Harness.addMethod({ id: "m-other", type: "other", name: "QR Statis" })
+            Harness.addMethod({ id: "m-cash", type: "cash", name: "Tunai" })
+            Harness.addMethod({ id: "m-edc", type: "edc", name: "BCA" })
+            build()
+            Harness.controller().startStartUp()
+            tryVerify(() => Find.shown(frame, "typeChip_other") !== null)
+            const labels = ["cash", "edc", "other"].map(t => Find.named(Find.named(frame, "typeChip_" + t), "chipLabel").text)
+            compare(labels, ["Cash", "EDC", "Other"])
+            Harness.setFigures({ total: 150000, cash: 50000, cashTendered: 50000 })
+            // The row has placed its chips.
+            tryVerify(() => Find.named(frame, "typeChip_other").x > Find.named(frame, "typeChip_edc").x)
+            mouseClick(Find.named(frame, "typeChip_edc"))
+            const ctl = Harness.controller()
+            verify(!ctl.hasCashPayment)
+            compare(ctl.cashTendered, 0)
+            compare(frame.openPanelType, "edc")
+            compare(frame.chosenType, "edc")
+            const opened = frame.opened[frame.opened.length - 1]
+            compare(opened.type, "edc")
+            compare(opened.line.amount_origin, 150000)
+            compare(opened.line.is_cash, false)
+            verify(Find.named(frame, "typeChip_edc").highlighted)
+            // The open chip again closes the panel.
+            mouseClick(Find.named(frame, "typeChip_edc"))
+            compare(frame.openPanelType, "")
+            verify(!Find.named(frame, "typeChip_edc").highlighted)
+        }
+    }
+}
