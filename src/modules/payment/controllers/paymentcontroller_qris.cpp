@@ -95,11 +95,12 @@ double PaymentController::totalWithFee(const SalesInvoice &sale)
     if (!method)
         return amount;
     const QString type = method->type.value_or(QString());
-    const QJsonObject provider = Json::object(method->digitalPayment.value_or(QJsonObject()), "provider");
-    const QJsonObject terms = Json::object(provider, "transaction_term");
+    if (!method->digitalPayment || !method->digitalPayment->provider.transactionTerm)
+        return amount;
+    const TransactionTerm &terms = *method->digitalPayment->provider.transactionTerm;
     if (isTransfer(type))
-        return amount + Json::number(Json::object(terms, type), "charge_amount");
-    return amount + amount * Json::number(Json::object(terms, "qris"), "charge_rate") / 100.0;
+        return amount + Json::number(terms.termFor(type).toObject(), "charge_amount");
+    return amount + amount * Json::number(terms.termFor(QStringLiteral("qris")).toObject(), "charge_rate") / 100.0;
 }
 
 double PaymentController::calculateTotalWithFee(const QVariantMap &sale)
