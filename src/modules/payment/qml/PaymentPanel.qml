@@ -23,6 +23,8 @@ Item {
     readonly property bool checkingQuota: { promoRevision; return controller ? controller.isCheckingPromoQuota : false }
     readonly property bool hasMethods: controller ? controller.paymentMethods.length > 0 : false
     readonly property real sidePadding: desktop ? 24 : 16
+    readonly property alias addNewTourStep: addNewTour
+    readonly property alias promoTourStep: promoTour
 
     width: parent ? parent.width : 400
     implicitHeight: column.implicitHeight

@@ -12,6 +12,15 @@ Item {
     height: 900
 
     Component {
+        id: checklistComponent
+        FrameDouble {
+            anchors.fill: parent
+            isFromGetStarted: true
+            Item { width: 1; height: 1500 }
+            PaymentPanel { objectName: "paymentPanel" }
+        }
+    }
+    Component {
         id: panelsComponent
         FrameDouble {
             anchors.fill: parent
@@ -172,6 +181,29 @@ Item {
             mouseClick(Find.named(frame, "typeChip_edc"))
             compare(frame.openPanelType, "")
             verify(!Find.named(frame, "typeChip_edc").highlighted)
+        }
+
+        // From the checklist on a phone, the add-new link's step starts itself after the screen
+        // scrolls down; "Tutup" ends it, the second button also opens the payment-method screen.
+        function test_addNewTourFromChecklist_data() {
+            return [{ tag: "Tutup", button: "tourSecondaryButton", route: "" },
+                    { tag: "add a method", button: "tourButton", route: "/payment_method_view" }]
+        }
+        function test_addNewTourFromChecklist(data) {
+            Harness.setDesktop(false)
+            Harness.setFigures({ methods: [cashMethod] })
+            frame = createTemporaryObject(checklistComponent, root)
+            tryVerify(() => frame.contentY > 0)
+            const step = findTour()
+            tryVerify(() => step.visible)
+            compare(Find.named(step.contentItem, "tourTitle").text, "Metode Pembayaran")
+            mouseClick(Find.named(step.contentItem, data.button))
+            tryVerify(() => !step.visible)
+            tryVerify(() => Harness.current() === data.route)
+        }
+        function findTour() {
+            const panel = Find.named(frame, "paymentPanel")
+            return panel.addNewTourStep
         }
     }
 }
