@@ -205,5 +205,30 @@ Item {
             const panel = Find.named(frame, "paymentPanel")
             return panel.addNewTourStep
         }
+
+        // The percent discount refuses a value above 100 as it is typed; the symbol box empties
+        // the field and the discount; a claim's text shows in the field.
+        function test_discountField() {
+            build()
+            const field = Find.named(frame, "discountField")
+            verify(!field.readOnly)
+            mouseClick(field)
+            keyClick(Qt.Key_1)
+            keyClick(Qt.Key_5)
+            keyClick(Qt.Key_0)
+            compare(field.text, "15")
+            const ctl = Harness.controller()
+            compare(ctl.discount, "15")
+            mouseClick(Find.named(frame, "discountSymbolBox"))
+            compare(ctl.discountSymbol, "Rp")
+            compare(field.text, "")
+            compare(ctl.discount, "")
+            // Amount mode has no rule.
+            mouseClick(field)
+            keyClick(Qt.Key_2)
+            keyClick(Qt.Key_5)
+            keyClick(Qt.Key_0)
+            compare(field.text, "250")
+        }
     }
 }
