@@ -122,10 +122,11 @@ Item {
             objectName: "promoPanel"
             width: parent.width
             visible: !panel.desktop && panel.promoChips.length > 0
-            height: visible ? promoColumn.implicitHeight + 16 : 0
+            height: visible ? promoColumn.implicitHeight + 28 : 0
             Column {
                 id: promoColumn
                 x: panel.sidePadding
+                y: 12
                 width: parent.width - 2 * panel.sidePadding
                 spacing: 10
                 CustomText {
@@ -338,11 +339,9 @@ Item {
                         }
                         Component.onCompleted: setSource("qrc:/qt/qml/NeltoPos/Payment/SelectedMethodTile.qml",
                                                          { name: rowName, amount: rowAmount })
-                        onStatusChanged: if (status === Loader.Error) sourceComponent = fallbackRow
                         onLoaded: {
-                            if (item.edit !== undefined && item.edit.connect) item.edit.connect(edit)
-                            if (item.remove !== undefined && item.remove.connect) item.remove.connect(remove)
-                            if (item.row !== undefined) item.row = rowLoader
+                            item.edit.connect(edit)
+                            item.remove.connect(remove)
                         }
                     }
                 }
@@ -519,38 +518,6 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Tr.t("activate_now")
                 onClicked: panel.controller.startOpenPaymentMethodView()
-            }
-        }
-    }
-
-    // A line row while the frame's row is not there.
-    Component {
-        id: fallbackRow
-        Item {
-            height: 44
-            Rectangle { anchors.fill: parent; radius: 6; color: Theme.canvas }
-            CustomText {
-                x: 12; anchors.verticalCenter: parent.verticalCenter
-                text: parent.parent ? parent.parent.rowName : ""
-                color: Theme.darkText
-            }
-            CustomText {
-                anchors.right: parent.right; anchors.rightMargin: 64; anchors.verticalCenter: parent.verticalCenter
-                text: parent.parent ? panel.money(parent.parent.rowAmount) : ""
-                color: Theme.darkText
-                weight: Font.Bold
-            }
-            Icon {
-                objectName: "rowEdit"
-                anchors.right: parent.right; anchors.rightMargin: 36; anchors.verticalCenter: parent.verticalCenter
-                name: "edit"; size: 18
-                MouseArea { anchors.fill: parent; onClicked: parent.parent.parent.edit() }
-            }
-            Icon {
-                objectName: "rowRemove"
-                anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter
-                name: "delete"; size: 18; color: Theme.danger
-                MouseArea { anchors.fill: parent; onClicked: parent.parent.parent.remove() }
             }
         }
     }

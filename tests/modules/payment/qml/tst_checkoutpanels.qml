@@ -230,5 +230,31 @@ Item {
             keyClick(Qt.Key_0)
             compare(field.text, "250")
         }
+
+        // Phones show the claimable promotions as chips (desktop does not); a used-up one says so
+        // and takes no tap; the promotion tour step starts itself once and "Selesai" stores it.
+        function test_promotionPanel() {
+            Harness.setDesktop(false)
+            Harness.setFigures({ methods: [cashMethod] })
+            Harness.setPromos([{ id: "p", name: "Diskon 10%" }, { id: "q", name: "Habis", remaining: -1 }])
+            build()
+            const promoPanel = Find.named(frame, "promoPanel")
+            tryVerify(() => promoPanel.visible)
+            verify(Find.named(Find.named(frame, "promoChip_q"), "quotaExpired").visible)
+            verify(!Find.named(Find.named(frame, "promoChip_p"), "quotaExpired").visible)
+            const step = Find.named(frame, "paymentPanel").promoTourStep
+            tryVerify(() => step.visible)
+            compare(Find.named(step.contentItem, "tourTitle").text, "Promo Aktif")
+            mouseClick(Find.named(step.contentItem, "tourButton"))
+            tryVerify(() => !step.visible)
+            verify(Harness.flag("isPanelPromoTourClosed"))
+            // The used-up chip ignores a tap; the other is claimed.
+            mouseClick(Find.named(Find.named(frame, "promoChip_q"), "promoChipBox"))
+            mouseClick(Find.named(Find.named(frame, "promoChip_p"), "promoChipBox"))
+            tryVerify(() => Harness.controller().promoChips[0].claimed)
+            verify(!Harness.controller().promoChips[1].claimed)
+            Harness.setDesktop(true)
+            tryVerify(() => !promoPanel.visible)
+        }
     }
 }
