@@ -5,7 +5,7 @@ import NeltoPos.Ui
 // separator, then the payment panel (type chips, the open type's panel, the paid, shortfall and
 // change figures, the receivable and automatic-print rows), or an invitation to activate a
 // payment method when there is none. The frame's state (open panel, chosen type, the editor
-// dialog) is reached through `view`: the nearest ancestor with `_openModalMethods`.
+// dialog) is reached through `view`: the nearest ancestor with `chooseType` and `editLine`.
 Item {
     id: panel
     property var controller: Controllers.get("PaymentController")
@@ -41,30 +41,15 @@ Item {
         default: return "list"
         }
     }
-    function openModalMethods(type, line) {
-        if (view && typeof view._openModalMethods === "function")
-            view._openModalMethods(type, line)
-    }
-    function setChosenType(type) {
-        if (view && view.chosenType !== undefined)
-            view.chosenType = type
-    }
-    function setOpenPanelType(type) {
-        if (view && view.openPanelType !== undefined)
-            view.openPanelType = type
-    }
-    // A chip: the type chosen (or refused), every line cleared, the type's panel toggled.
+    // A chip: the frame chooses the type (every line cleared) and opens or closes its panel.
     function tapChip(type) {
-        const line = controller.chooseChip(type)
-        setChosenType(type)
-        openModalMethods(type, type === "edc" ? line : null)
+        if (view)
+            view.chooseType(type)
     }
-    // A line row's edit keeps its panel open and opens the editor with the row's line.
+    // A line row's edit: every line cleared, the panel kept open, the editor opened with the line.
     function editRow(type, line) {
-        const kept = controller.editLine(line)
-        setChosenType(type)
-        setOpenPanelType(type)
-        openModalMethods(type, kept)
+        if (view)
+            view.editLine(type, line)
     }
     function showToolTip() {
         tooltip.visible = true
@@ -76,7 +61,7 @@ Item {
     }
     function findView() {
         for (let p = panel.parent; p; p = p.parent)
-            if (typeof p._openModalMethods === "function")
+            if (typeof p.chooseType === "function" && typeof p.editLine === "function")
                 return p
         return null
     }

@@ -256,5 +256,40 @@ Item {
             Harness.setDesktop(true)
             tryVerify(() => !promoPanel.visible)
         }
+
+        // A row's edit clears every line, keeps its panel open and opens the editor with the
+        // row's line; remove drops every line of that method.
+        function test_lineRowActions_data() {
+            return [{ tag: "edit", button: "editButton" }, { tag: "remove", button: "removeButton" }]
+        }
+        function test_lineRowActions(data) {
+            build()
+            const line = (id, bank, amount) => ({ is_cash: true, exchange_rate: 1, amount_origin: amount,
+                                                  payment_method: { id: id, name: "EDC " + bank, type: "edc",
+                                                                    bank_account: { bank: { code: bank } } } })
+            Harness.setFigures({ methods: [cashMethod, { id: "m-bca", type: "edc", name: "EDC BCA" }], total: 150000,
+                                 edc: [line("m-bca", "BCA", 50000), line("m-bni", "BNI", 30000)] })
+            frame.openPanelType = "edc"
+            tryVerify(() => Find.shown(frame, "lineRows") !== null)
+            const rows = Find.named(frame, "lineRows")
+            tryVerify(() => Harness.controller().edcPayments.length === 2)
+            // The column has placed its rows.
+            tryVerify(() => rows.children.length >= 2 && rows.children[1].y > rows.children[0].y)
+            const first = Find.named(rows, "selectedMethodTile")
+            compare(Find.named(first, "tileName").text, "EDC - BCA")
+            mouseClick(Find.named(first, data.button))
+            const ctl = Harness.controller()
+            if (data.tag === "edit") {
+                compare(ctl.edcPayments.length, 0)
+                compare(frame.openPanelType, "edc")
+                const opened = frame.opened[frame.opened.length - 1]
+                compare(opened.type, "edc")
+                compare(opened.line.payment_method.id, "m-bca")
+                compare(opened.line.amount_origin, 50000)
+            } else {
+                compare(ctl.edcPayments.length, 1)
+                compare(ctl.edcPayments[0].payment_method.id, "m-bni")
+            }
+        }
     }
 }
