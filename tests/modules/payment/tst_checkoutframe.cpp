@@ -13,6 +13,7 @@
 #include "modules/payment/controllers/paymentcontroller.h"
 #include "modules/payment/paymentroutes.h"
 #include "records/order/orderitems.h"
+#include "records/sales-invoice/order.h"
 #include "records/payment-methods/paymentmethodcore.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/bridges.h"
@@ -66,6 +67,7 @@ public:
         OrdersController *cart = OrdersController::to();
         cart->items.clear();
         cart->splitItems.clear();
+        cart->editedOrder.reset();
         if (amount > 0) {
             OrderItems line;
             line.lineNumber = 1;
@@ -97,6 +99,15 @@ public:
         f.status = status;
         f.body = R"({"error": {"code": 500, "message": "Down"}})";
         m_office->addFault(method, pathPattern, f);
+    }
+    // The cart holds a saved order whose down payment of that amount is paid.
+    Q_INVOKABLE void holdOrderWithDownPayment(double amount)
+    {
+        Order held;
+        held.id = QStringLiteral("ord-1");
+        held.downPayment.status = QStringLiteral("paid");
+        held.downPayment.amount = amount;
+        OrdersController::to()->editedOrder = held;
     }
     Q_INVOKABLE void storeFlag(const QString &key, bool on) { Preferences::instance()->setBool(key, on); }
     // A desktop system at 1920x1080, or a tablet or phone system at its size.

@@ -134,19 +134,16 @@ private slots:
 
         // The hand-off: the kitchen question skipped, then "/payment" with its controller.
         int lastDialog = 0;
-        QStringList dialogs;
         QObject::connect(&Navigator::instance(), &Navigator::pagePushed, cart,
                          [&](const QUrl &page, const QVariantMap &, const QString &, bool dialog, int id) {
-                             if (dialog) {
+                             Q_UNUSED(page);
+                             if (dialog)
                                  lastDialog = id;
-                                 dialogs << page.fileName();
-                             }
                          });
         runDetached(cart->confirmPayment(QStringLiteral("pay")), QStringLiteral("hand-off"));
         QTRY_VERIFY(lastDialog != 0);
         Navigator::instance().answer(lastDialog, false);
         QTRY_COMPARE(Navigator::instance().currentName(), PaymentController::route);
-        dialogs.clear();
         PaymentController *checkout = PaymentController::to();
         checkout->onInit();
         waitTask(checkout->startUp());
@@ -173,6 +170,8 @@ private slots:
         }
         // Whatever tells the cashier the sale is done finds the row already written, as made here.
         QStringList seenAtPrint, seenAtDialog;
+        int successDialog = 0;
+        double shownChange = -1;
         const auto rowMarks = [] {
             QStringList out;
             for (const SalesInvoice &s : localSales())
@@ -184,10 +183,20 @@ private slots:
                 seenAtPrint = rowMarks();
         });
         QObject::connect(&Navigator::instance(), &Navigator::pagePushed, &printer,
-                         [&](const QUrl &, const QVariantMap &, const QString &, bool dialog, int) {
-                             if (dialog && seenAtDialog.isEmpty())
+                         [&](const QUrl &, const QVariantMap &props, const QString &, bool dialog, int id) {
+                             if (dialog && seenAtDialog.isEmpty()) {
                                  seenAtDialog = rowMarks();
+                                 successDialog = id;
+                                 shownChange = props.value(QStringLiteral("shownAmount")).toDouble();
+                             }
                          });
+        const auto requestsTo = [&office](const QString &method, const QString &path) {
+            int n = 0;
+            for (const LoggedRequest &r : office.requests())
+                n += r.method == method && r.path == path;
+            return n;
+        };
+        const int downloadsBefore = requestsTo(QStringLiteral("GET"), QStringLiteral("/vemo/product_catalogs"));
 
         checkout->pressPay(); // what F1 runs
         QVERIFY(checkout->lastSale);
@@ -197,8 +206,8 @@ private slots:
         QTRY_VERIFY(!printer.received().isEmpty());
         QTRY_COMPARE(printer.connections().size(), 1);
         QCOMPARE(seenAtPrint, QStringList{made});
-        if (!dialogs.isEmpty())
-            QCOMPARE(seenAtDialog, QStringList{made});
+        QCOMPARE(seenAtDialog, QStringList{made});
+        QCOMPARE(shownChange, 8000.0);
         QTest::qWait(200); // the whole job
         ESCPOS_DECODE(items, printer.received());
         const QString receipt = EscPosDecoder::texts(items).join('\n');
@@ -206,7 +215,10 @@ private slots:
         QVERIFY2(receipt.contains(QRegularExpression(QStringLiteral("Total\\s+42[.,]000"))), qPrintable(receipt));
         QVERIFY2(receipt.contains(QRegularExpression(QStringLiteral("Change\\s+8[.,]000"))), qPrintable(receipt));
 
-        // The upload the sale started, and the next ones while something is waiting.
+        // The sale started the upload and a product download of its own.
+        QTRY_VERIFY(requestsTo(QStringLiteral("POST"), QStringLiteral("/sales_invoices")) >= 1);
+        QTRY_VERIFY(requestsTo(QStringLiteral("GET"), QStringLiteral("/vemo/product_catalogs")) > downloadsBefore);
+        // The next uploads while something is waiting.
         for (int round = 0; round < 6; ++round) {
             QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
             const QList<SalesInvoice> rows = localSales();
@@ -218,10 +230,7 @@ private slots:
                 // the walk ends on a failure without an answer; the next one goes on
             }
         }
-        int seenPosts = 0;
-        for (const LoggedRequest &r : office.requests())
-            seenPosts += r.method == u"POST" && r.path == u"/sales_invoices";
-        QCOMPARE(seenPosts, posts);
+        QCOMPARE(requestsTo(QStringLiteral("POST"), QStringLiteral("/sales_invoices")), posts);
         const QList<QJsonObject> held = office.records(kSlug, QStringLiteral("sales_invoices"));
         QList<QJsonObject> ours;
         for (const QJsonObject &s : held) {
@@ -237,8 +246,12 @@ private slots:
         QCOMPARE(rows.first().totalAmount, 42000.0);
         QCOMPARE(ours.first().value("total_amount").toDouble(), 42000.0);
 
+        // The dialog's new transaction: an empty cart and the order screen again.
+        Navigator::instance().answer(successDialog);
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/order"));
+        QTRY_VERIFY(cart->items.isEmpty());
         QTest::qWait(300); // the product download after the sale
-        QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
+        QVERIFY(QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000));
         Upload::setCalls(nullptr);
         Navigator::instance().reset();
         Container::instance().reset();

@@ -405,6 +405,39 @@ private slots:
         QVERIFY(c.isCompleting);
     }
 
+    // The receipt goes to the customer's first primary address, or the field is emptied.
+    void theReceiptAddress_data()
+    {
+        QTest::addColumn<QStringList>("emails"); // "*" marks a primary one
+        QTest::addColumn<QString>("address");
+        QTest::newRow("the first primary one") << QStringList{"a@toko.test", "*b@toko.test", "*c@toko.test"}
+                                               << "b@toko.test";
+        QTest::newRow("none primary") << QStringList{"a@toko.test"} << "";
+    }
+    void theReceiptAddress()
+    {
+        QFETCH(QStringList, emails);
+        QFETCH(QString, address);
+        f.start(linesOf({42000}));
+        Contact customer;
+        customer.id = QStringLiteral("c1");
+        customer.name = QStringLiteral("Budi");
+        for (const QString &e : emails) {
+            Emails entry;
+            entry.isPrimary = e.startsWith('*');
+            entry.value = entry.isPrimary ? e.mid(1) : e;
+            customer.emails << entry;
+        }
+        ContactsController::to()->chooseCustomer(customer);
+        f.openCheckout();
+        PaymentController &c = *f.checkout;
+        c.receiptEmailField = QStringLiteral("old@toko.test");
+        f.payCash(42000);
+        waitTask(c.payNow());
+        QCOMPARE(storedSales().first().customer.name, "Budi");
+        QCOMPARE(c.receiptEmailField, address);
+    }
+
     // A held order whose paid down payment is more than the rest is no sale (a refund is not one):
     // refused with the warning, the order stays held.
     void aNegativeTotalIsNoSale()

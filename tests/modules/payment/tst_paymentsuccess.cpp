@@ -3,6 +3,7 @@
 // service, and the digital-payment page's fee, countdown and status check against the stand-in.
 #include "modules/payment/controllers/paymentcontroller.h"
 
+#include "recordingcart.h"
 #include "signedinoffice.h"
 #include "wait.h"
 
@@ -85,6 +86,7 @@ class TestPaymentSuccess : public QObject
     QList<Notifier::Snack> m_snacks;
     QList<QPair<QUrl, QVariantMap>> m_dialogs;
     int m_downloads = 0;
+    RecordingCart *m_cart = nullptr;
 
     QStringList snackTexts() const
     {
@@ -99,6 +101,7 @@ class TestPaymentSuccess : public QObject
     {
         if (!m_office.start(QJsonObject{{"sales_invoices", sales}, {"orders", QJsonArray()}}))
             return nullptr;
+        m_cart = RecordingCart::install();
         InstallSettings::instance().set("prod", "NOTIFICATION_URL", m_office->apiUrl() + "/notification-service");
         InstallSettings::instance().set("mail", "NO_REPLY_SENDER", "no-reply@mail.test");
         Config::reload();
@@ -265,11 +268,44 @@ private slots:
         QVERIFY(Preferences::instance()->getBool("isGetStartedCompleted"));
 
         m_downloads = 0;
-        c->finishTourPressed();
+        Navigator::instance().close(QStringLiteral("home")); // the sheet's button
         QTRY_COMPARE(m_downloads, 1);
         QTRY_VERIFY(!ConnectivityController::to()->isSync());
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/home"));
         QCOMPARE(Preferences::instance()->getInt("currentIndexDrawer", -1), qint64(0));
+    }
+
+    // The new transaction leaves through backTransaction's reset: a split bill's unpaid rest
+    // stays in the cart, a whole cart is emptied.
+    void newTransactionReset_data()
+    {
+        QTest::addColumn<bool>("split");
+        QTest::newRow("split bill: the rest stays") << true;
+        QTest::newRow("whole cart: emptied") << false;
+    }
+    void newTransactionReset()
+    {
+        QFETCH(bool, split);
+        PaymentController *c = open();
+        QVERIFY(c);
+        const auto line = [](qint64 n, const QString &name) {
+            return OrderItems::fromJson(QJsonObject{{"line_number", n}, {"product", QJsonObject{{"id", name}, {"name", name}}},
+                                                    {"quantity", 1}, {"unit_price", 5000}});
+        };
+        m_cart->items = {line(1, "Teh")};
+        if (split)
+            m_cart->splitItems = {line(1, "Kopi")};
+        runDetached(c->showModalSuccess(saleOf("s1"), false), "dialog");
+        QTRY_COMPARE(m_dialogs.size(), 1);
+        m_cart->clearCalls();
+        c->successNewTransaction(true, true);
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/home"));
+        QCOMPARE(m_cart->callNames().contains("clearAllItems"), !split);
+        if (split) {
+            QCOMPARE(m_cart->items.size(), 1);
+            QCOMPARE(m_cart->items.first().product->name, QStringLiteral("Teh"));
+            QVERIFY(m_cart->splitItems.isEmpty());
+        }
     }
 
     void emailedReceipt_data()
@@ -434,9 +470,11 @@ private slots:
         QCOMPARE(props.value("shownAmount").toDouble(), 0.0);
         QCOMPARE(props.value("sale").toMap().value("payment_status").toString(), QStringLiteral("paid"));
         QVERIFY(m_snacks.isEmpty());
-        const int depth = Navigator::instance().depth();
+        m_cart->clearCalls();
         c->successNewTransaction(false, true);
-        QTRY_VERIFY(Navigator::instance().depth() < depth);
+        // The dialog's closing ends checkout with an empty cart.
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/home"));
+        QVERIFY(m_cart->callNames().contains("clearAllItems"));
     }
 };
 

@@ -29,6 +29,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -415,9 +416,9 @@ public:
     Q_INVOKABLE void successNewTransaction(bool landscape, bool fromButton);
     // The sale's detail page, then the dialog again.
     QCoro::Task<> redirectDetailTransaksi(SalesInvoice sale);
-    // The closing sheet of the guided tour after the first sale, and its button.
-    Q_INVOKABLE void handleModalFinishTour();
-    Q_INVOKABLE void finishTourPressed();
+    // The closing sheet of the guided tour after the first sale; its button (closing it with
+    // "home") downloads and goes home. Checkout has been left by then, so nothing here needs it.
+    static void handleModalFinishTour();
     // The e-mailed receipt of a sale to receiptEmailField; fails before sending without a stored
     // company or session token.
     QCoro::Task<> sendReceiptEmail(SalesInvoice sale);
@@ -454,8 +455,8 @@ public:
     SuccessState success;
     // After a new transaction's reset: the desktop's recount and stock warning, then the order
     // screen's settings and the tour's end.
-    void finishNewTransaction(const SuccessState &state);
-    QCoro::Task<> reloadAfterNewTransaction(SuccessState state);
+    static void finishNewTransaction(const SuccessState &state, QPointer<OrdersController> orders);
+    static QCoro::Task<> reloadAfterNewTransaction(QPointer<OrdersController> orders, bool fromGetStarted);
     QString countLoweredForSale; // the sale whose dialog lowered "count_orders" already
     quint64 countdownGeneration = 0;
     // ---- end B5

@@ -14,6 +14,7 @@
 #include "ui/navigation/navigator.h"
 
 #include <QClipboard>
+#include <QDebug>
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QPointer>
@@ -205,7 +206,12 @@ QCoro::Task<> PaymentController::checkPaymentStatus()
         co_return;
     if (success.kind == SuccessKind::Qris && success.newTransaction && ordersController) {
         OrdersController *orders = ordersController;
-        co_await orders->getPrefs();
+        // Checkout is left whether or not the settings could be read again.
+        try {
+            co_await orders->getPrefs();
+        } catch (const std::exception &e) {
+            qWarning() << "order settings after a digital payment:" << e.what();
+        }
         if (!self)
             co_return;
     }

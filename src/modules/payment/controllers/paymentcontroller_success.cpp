@@ -6,7 +6,6 @@
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/lang.h"
-#include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/drawer/fancydrawercontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
@@ -15,10 +14,10 @@
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
 #include "store/dbprovider.h"
 #include "sync/sync.h"
-#include "sync/upload.h"
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -93,12 +92,15 @@ QCoro::Task<> PaymentController::showModalSuccess(SalesInvoice sale, bool isRece
     if (!result.toString().isEmpty())
         co_return;
     const SuccessState closed = success;
+    const QPointer<OrdersController> orders(ordersController);
     const bool clearCart = true;
     const bool fromSalesOrderList = closed.fromSalesOrderList;
     co_await backTransaction(clearCart, fromSalesOrderList);
-    if (!self || !closed.newTransaction)
-        co_return;
-    finishNewTransaction(closed);
+    // Leaving checkout may have ended this controller; what follows does not need it.
+    if (self)
+        isCompleting = false; // the reset for a new transaction frees the pay guard
+    if (closed.newTransaction)
+        finishNewTransaction(closed, orders);
 }
 
 void PaymentController::decreaseCountOrder(const SalesInvoice &sale)
@@ -143,32 +145,29 @@ void PaymentController::successNewTransaction(bool landscape, bool fromButton)
     decreaseCountOrder(success.sale);
     success.newTransaction = true;
     Navigator::instance().close();
-    if (!landscape && success.fromSalesOrderList && Navigator::instance().currentName() != QLatin1String("/home"))
-        Navigator::instance().clearAndPush(QStringLiteral("/order"), {},
-                                           [](const QString &name) { return name == QLatin1String("/home"); });
 }
 
-void PaymentController::finishNewTransaction(const SuccessState &state)
+void PaymentController::finishNewTransaction(const SuccessState &state, QPointer<OrdersController> orders)
 {
-    QPointer<PaymentController> self(this);
-    if (state.kind == SuccessKind::Checkout && state.landscape && PlatformType::isDesktop()) {
-        if (!Upload::checkErrorStockTransaction().isEmpty())
-            Notifier::instance()->warning(Lang::t(QStringLiteral("invalid_negative_stock_without_oops")), 1300);
-        if (ordersController)
-            ordersController->recalculatePrice();
+    if (state.kind == SuccessKind::Checkout) {
+        // backTransaction has reset checkout (split-aware) and warned of stock errors already.
+        if (state.landscape && PlatformType::isDesktop() && orders)
+            orders->recalculatePrice();
+        // From the open-orders list a phone goes on to the order screen once checkout is left.
+        if (!state.landscape && state.fromSalesOrderList && Navigator::instance().currentName() != QLatin1String("/home"))
+            Navigator::instance().clearAndPush(QStringLiteral("/order"), {},
+                                               [](const QString &name) { return name == QLatin1String("/home"); });
     }
     // The order screen's settings once the event loop has turned, then the tour's end.
-    Clock::instance()->singleShot(0, this, [self, state] {
-        if (!self)
-            return;
-        runDetached(self->reloadAfterNewTransaction(state), QStringLiteral("order settings after a sale"));
+    const bool fromGetStarted = state.kind == SuccessKind::Checkout && state.fromGetStarted;
+    QObject *context = orders ? static_cast<QObject *>(orders.data()) : QCoreApplication::instance();
+    Clock::instance()->singleShot(0, context, [orders, fromGetStarted] {
+        runDetached(reloadAfterNewTransaction(orders, fromGetStarted), QStringLiteral("order settings after a sale"));
     });
 }
 
-QCoro::Task<> PaymentController::reloadAfterNewTransaction(SuccessState state)
+QCoro::Task<> PaymentController::reloadAfterNewTransaction(QPointer<OrdersController> orders, bool fromGetStarted)
 {
-    QPointer<PaymentController> self(this);
-    OrdersController *orders = ordersController;
     // The tour ends whether or not the settings could be read again.
     try {
         if (orders)
@@ -176,7 +175,7 @@ QCoro::Task<> PaymentController::reloadAfterNewTransaction(SuccessState state)
     } catch (const std::exception &e) {
         qCWarning(lcSuccess) << "order settings after a sale:" << e.what();
     }
-    if (!self || state.kind != SuccessKind::Checkout || !state.fromGetStarted)
+    if (!fromGetStarted)
         co_return;
     Preferences::instance()->setBool(QStringLiteral("isGetStartedCompleted"), true);
     handleModalFinishTour();
@@ -200,15 +199,15 @@ QCoro::Task<> PaymentController::redirectDetailTransaksi(SalesInvoice sale)
 void PaymentController::handleModalFinishTour()
 {
     const QUrl page(finishTourPage);
-    runDetached([](QUrl p) -> QCoro::Task<> { co_await Navigator::instance().showDialog(p); }(page),
-                QStringLiteral("first-sale tour sheet"));
-}
-
-void PaymentController::finishTourPressed()
-{
-    // A download of its own, which sets and clears the sync flag itself.
-    runDetached(Sync::onlineFirst(), QStringLiteral("download after the first sale"));
-    Navigator::instance().close();
-    FancyDrawerController::to()->selectedItems(0, false);
-    Navigator::instance().replace(QStringLiteral("/home"));
+    runDetached(
+        [](QUrl p) -> QCoro::Task<> {
+            const QVariant result = co_await Navigator::instance().showDialog(p);
+            if (result.toString() != QLatin1String("home"))
+                co_return;
+            // A download of its own, which sets and clears the sync flag itself.
+            runDetached(Sync::onlineFirst(), QStringLiteral("download after the first sale"));
+            FancyDrawerController::to()->selectedItems(0, false);
+            Navigator::instance().replace(QStringLiteral("/home"));
+        }(page),
+        QStringLiteral("first-sale tour sheet"));
 }

@@ -33,9 +33,11 @@ Rectangle {
     readonly property real paid: { revision; return controller ? controller.sumTotalPayment() : 0 }
     readonly property bool isPayDisabled: { revision; return controller ? !controller.canPay() : true }
     readonly property bool savingAsReceivable: controller ? controller.isReceivable && paid < controller.total : false
+    // A paid down payment counts too: the details are the only place it shows.
     readonly property bool hasDetails: controller ? !(controller.discount === "" && controller.otherCostText === ""
                                                       && controller.totalTax === 0 && controller.note === ""
-                                                      && (controller.serviceRateText === "" || controller.serviceRateText === "0"))
+                                                      && (controller.serviceRateText === "" || controller.serviceRateText === "0")
+                                                      && controller.downPayment === 0)
                                                   : false
     readonly property bool showSubtotal: controller ? (controller.otherCostText !== "" || controller.discount !== ""
                                                        || controller.totalTax !== 0
@@ -142,6 +144,19 @@ Rectangle {
                 const y = view.controller.scrollPosition
                 if (Math.abs(y - body.contentY) > 0.5)
                     body.contentY = Math.max(0, Math.min(y, Math.max(0, body.contentHeight - body.height)))
+            }
+        }
+
+        // Away from desktop systems a tap on an empty area ends editing and hides the tooltip.
+        MouseArea {
+            objectName: "emptyArea"
+            width: body.width
+            height: Math.max(body.height, column.height)
+            enabled: !view.desktop
+            onClicked: {
+                view.forceActiveFocus()
+                Qt.inputMethod.hide()
+                view.hideToolTip()
             }
         }
 

@@ -121,16 +121,19 @@ Item {
             compare(editorDialog().type, "other")
         }
 
-        // Enter is for the type only while no checkout or editor field holds the focus.
+        // Enter is for the type only while no checkout or editor field holds the focus and the pay
+        // button has not been pressed.
         function test_enterIgnoredWhileAFieldIsFocused_data() {
             return [{ tag: "note", handle: "note" }, { tag: "cash amount", handle: "cashAmount" },
-                    { tag: "card reference", handle: "edcReference" }, { tag: "admin password", handle: "adminPassword" }]
+                    { tag: "card reference", handle: "edcReference" }, { tag: "admin password", handle: "adminPassword" },
+                    { tag: "paying", handle: "", paying: true }]
         }
         function test_enterIgnoredWhileAFieldIsFocused(data) {
             const view = openScreen([pm.cash, pm.bca], 100000)
             tryCompare(view, "openPanelType", "cash", 3000)
             Harness.press(Qt.Key_Right)
             view.controller.focusedField = data.handle
+            view.controller.isPaying = !!data.paying
             Harness.press(Qt.Key_Return)
             compare(view.chosenType, "cash")
             compare(editorDialog(), null)
@@ -240,21 +243,57 @@ Item {
             compare(editorDialog(), null)
         }
 
-        // Escape leaves the screen, but not while the cashier types in a payment-line editor.
-        function test_escapeIgnoredInsideAnEditorField() {
+        // Escape leaves the screen with the cart kept, but not while the cashier types in a
+        // payment-line editor (the panel's cash field is focused for real).
+        function test_escape_data() {
+            return [{ tag: "cash field", handle: "cashAmount", leaves: false },
+                    { tag: "card reference", handle: "edcReference", leaves: false },
+                    { tag: "card amount", handle: "edcAmount", leaves: false },
+                    { tag: "note field", handle: "note", leaves: true },
+                    { tag: "no focus", handle: "", leaves: true },
+                    { tag: "paying", handle: "", paying: true, leaves: false }]
+        }
+        function test_escape(data) {
             const view = openScreen([pm.cash], 100000)
-            const editor = cashEditor(view)
-            const field = Find.named(editor, "cashAmountField")
-            field.forceActiveFocus()
-            compare(view.controller.focusedField, "cashAmount")
+            view.controller.isPaying = !!data.paying
+            if (data.handle === "cashAmount") {
+                Find.named(cashEditor(view), "cashAmountField").forceActiveFocus()
+                compare(view.controller.focusedField, "cashAmount")
+            } else {
+                view.controller.focusedField = data.handle
+            }
             const depth = Harness.depth()
             Harness.press(Qt.Key_Escape)
-            compare(Harness.depth(), depth)
-            view.controller.focusedField = ""
-            Harness.press(Qt.Key_Escape)
+            if (!data.leaves) {
+                compare(Harness.depth(), depth)
+                return
+            }
             tryVerify(() => Harness.depth() === depth - 1, 3000)
+            compare(view.orders.items.length, 1)
             // The navigator's window would take the page away with its route.
             view.destroy()
+        }
+
+        // The pay button's label and colour with the receivable setting and switch, 60,000 paid of
+        // 100,000.
+        function test_receivableButton_data() {
+            return [{ tag: "allowed, switched on", allow: true, on: true, blue: true, key: "save_as_receivable" },
+                    { tag: "allowed, switched off", allow: true, on: false, blue: false, key: "pay_now" },
+                    { tag: "not allowed, switched on", allow: false, on: true, blue: false, key: "save_as_receivable" }]
+        }
+        function test_receivableButton(data) {
+            Harness.device("desktop")
+            verify(Harness.reset([pm.cash], 100000, data.allow))
+            Harness.open()
+            const view = createTemporaryObject(page, root)
+            tryVerify(() => view.isStarted, 3000)
+            Harness.advance(1050)
+            compare(view.controller.isAllowReceivable, data.allow)
+            view.controller.handleAddCashMethod(60000)
+            view.controller.onChangeReceivableTransaction(data.on)
+            const button = payButton(view)
+            verify(Qt.colorEqual(button.backgroundColor, data.blue ? "#2D98DA" : "#A5AEBD"))
+            compare(button.text, "F1 " + Harness.tr(data.key))
         }
 
         // The embedded editor writes cash at once (capped at the amount due, the tendered amount

@@ -94,5 +94,37 @@ Item {
             compare(view.orders.items.length, 1)
             view.destroy()
         }
+
+        // A held order of 200,000 with 50,000 paid down: 200,000 struck through before 150,000, and
+        // the down payment among the details (they exist for it alone).
+        function test_downPaymentSummary() {
+            Harness.device("tablet")
+            verify(Harness.reset([pm.cash], 200000))
+            Harness.holdOrderWithDownPayment(50000)
+            Harness.open()
+            const view = createTemporaryObject(page, root)
+            tryVerify(() => view.isStarted, 3000)
+            Harness.advance(250)
+            Harness.advance(800)
+            tryCompare(view.controller, "total", 150000, 3000)
+            compare(Find.named(view, "struckTotal").text, view.money(200000) + " ")
+            verify(Find.named(view, "struckTotal").visible)
+            compare(Find.named(view, "totalAmount").text, view.money(150000))
+            verify(Find.named(view, "summaryArrow").visible)
+            mouseClick(Find.named(view, "summaryHeader"))
+            verify(view.controller.isExpanded)
+            const row = Find.named(view, "downPaymentRow")
+            tryVerify(() => row.visible && Find.named(view, "summaryDetails").progress === 1, 2000)
+            compare(row.label, Harness.tr("down_payment") + " (-)")
+            compare(row.value, view.money(50000))
+        }
+
+        // Nothing typed, no tax, no down payment: no arrow, and a tap on the header changes nothing.
+        function test_noDetails() {
+            const view = openScreen("tablet", 100000)
+            verify(!Find.named(view, "summaryArrow").visible)
+            mouseClick(Find.named(view, "summaryHeader"))
+            verify(!view.controller.isExpanded)
+        }
     }
 }
