@@ -1,6 +1,7 @@
-// The pay press of a cash sale up to its stored row, for carts of 10, 100 and 500 lines: every
-// line taxed, every third with a line discount, each with an add-on line. Timed: the pay action
-// (the figures read again, the sale built, its row written, the after-sale steps started).
+// The pay press of a cash sale, for carts of 10, 100 and 500 lines: every line taxed, every third
+// with a line discount, each with an add-on line. Timed: up to the stored row (the figures read
+// again, the sale built, its row written), and the whole press (with the print, the success
+// dialog and the settling of the cart started).
 #include "../order/cartbench.h"
 #include "wait.h"
 
@@ -57,13 +58,13 @@ struct Fixture : CartBench::Store
 
 Fixture *fixture = nullptr;
 
-// state.range(0): the cart's lines (half of them add-ons).
-void payPressToStoredRow(benchmark::State &state)
+// Checkout open on a cart of `lines` lines (half of them add-ons), paid in cash.
+PaymentController *openCheckout(int lines)
 {
     Navigator::instance().reset();
     Navigator::instance().go(PaymentController::route);
     OrdersController *orders = OrdersController::to();
-    orders->items = Fixture::cart(int(state.range(0) / 2));
+    orders->items = Fixture::cart(lines / 2);
     orders->addSumaryOrder();
     PaymentController *checkout = PaymentController::to();
     checkout->onInit();
@@ -73,28 +74,71 @@ void payPressToStoredRow(benchmark::State &state)
     PaymentOrders cash;
     cash.isCash = true;
     cash.amountOrigin = checkout->total;
-    int stored = 0;
-    for (auto _ : state) {
-        checkout->isCompleting = false;
-        checkout->cashPayment = cash;
-        checkout->cashTendered = checkout->total;
-        state.SetIterationTime(CartBench::timed([&] { waitTask(checkout->payNow()); }));
-        QSqlQuery q(DBProvider::db().database());
-        q.exec(QStringLiteral("SELECT COUNT(*) FROM sales_invoices"));
-        stored = q.next() ? q.value(0).toInt() : 0;
-        q.exec(QStringLiteral("DELETE FROM sales_invoices"));
-        QCoreApplication::processEvents();
-    }
-    state.counters["lines"] = double(orders->items.size());
+    checkout->cashPayment = cash;
+    checkout->cashTendered = checkout->total;
+    return checkout;
+}
+
+int storedRows()
+{
+    QSqlQuery q(DBProvider::db().database());
+    q.exec(QStringLiteral("SELECT COUNT(*) FROM sales_invoices"));
+    const int n = q.next() ? q.value(0).toInt() : 0;
+    q.exec(QStringLiteral("DELETE FROM sales_invoices"));
+    return n;
+}
+
+void finish(benchmark::State &state, PaymentController *checkout, int stored)
+{
+    state.counters["lines"] = double(OrdersController::to()->items.size());
     state.counters["stored"] = stored;
     state.counters["total"] = checkout->total;
     Navigator::instance().reset();
     Container::instance().reset();
 }
 
+// The press up to the stored row: the sale built from the figures read again, then written.
+void payPressToStoredRow(benchmark::State &state)
+{
+    PaymentController *checkout = openCheckout(int(state.range(0)));
+    int stored = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(CartBench::timed([&] {
+            const SalesInvoice sale = waitTask(checkout->paymentOrder(checkout->total));
+            waitTask(checkout->paymentRepository.postLocalTransaction(sale));
+        }));
+        stored = storedRows();
+    }
+    finish(state, checkout, stored);
+}
+
+// The whole press, as F1 runs it: the guard, the stored row, and what starts after it.
+void payPressWhole(benchmark::State &state)
+{
+    PaymentController *checkout = openCheckout(int(state.range(0)));
+    const PaymentOrders cash = *checkout->cashPayment;
+    int stored = 0;
+    for (auto _ : state) {
+        checkout->isCompleting = false;
+        checkout->cashPayment = cash;
+        checkout->cashTendered = checkout->total;
+        state.SetIterationTime(CartBench::timed([&] { waitTask(checkout->payNow()); }));
+        stored = storedRows();
+        Navigator::instance().reset();
+        Navigator::instance().go(PaymentController::route);
+        QCoreApplication::processEvents();
+        checkout = PaymentController::to();
+        checkout->onInit();
+        checkout->isAutoPrint = false;
+        checkout->recalculate();
+    }
+    finish(state, checkout, stored);
+}
+
 } // namespace
 
 BENCHMARK(payPressToStoredRow)->Arg(10)->Arg(100)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(payPressWhole)->Arg(10)->Arg(100)->Arg(500)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

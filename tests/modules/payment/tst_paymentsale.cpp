@@ -449,7 +449,7 @@ private slots:
         PaymentController &c = *f.checkout;
         QCOMPARE(c.total, -10000.0);
         waitTask(c.payNow());
-        QCOMPARE(f.warnings, QStringList{Lang::t("Total Transaksi Tidak Boleh Minus.")});
+        QCOMPARE(f.warnings, QStringList{Lang::t("total_cannot_be_negative")});
         QVERIFY(storedSales().isEmpty());
         QVERIFY(!c.isCompleting);
         QCOMPARE(storedOrder("ord-1")->status, "on_process");

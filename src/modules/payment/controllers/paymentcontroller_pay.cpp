@@ -74,7 +74,7 @@ QCoro::Task<> PaymentController::payNow()
     // A negative total is never a sale, whatever brought it there (a discount, a down payment
     // larger than the rest): the held order stays as it is.
     if (total < 0) {
-        Notifier::instance()->warning(Lang::t(QStringLiteral("Total Transaksi Tidak Boleh Minus.")), kWarningMs);
+        Notifier::instance()->warning(Lang::t(QStringLiteral("total_cannot_be_negative")), kWarningMs);
         isCompleting = false;
         co_return;
     }
