@@ -180,24 +180,35 @@ private slots:
         QTest::addColumn<QSizeF>("window");
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("labelKey");
-        QTest::newRow("desktop window") << QSizeF(1280, 800) << PaymentController::landscapeSuccessPage << true;
-        QTest::newRow("tablet landscape") << QSizeF(1024, 768) << PaymentController::landscapeSuccessPage << true;
-        QTest::newRow("phone") << QSizeF(390, 844) << PaymentController::portraitSuccessPage << false;
+        QTest::addColumn<double>("receivable");
+        QTest::newRow("desktop window") << QSizeF(1280, 800) << PaymentController::landscapeSuccessPage << true << 12000.0;
+        QTest::newRow("tablet landscape") << QSizeF(1024, 768) << PaymentController::landscapeSuccessPage << true
+                                          << 12000.0;
+        QTest::newRow("phone") << QSizeF(390, 844) << PaymentController::portraitSuccessPage << false << -12000.0;
     }
     void dialogByOrientation()
     {
         QFETCH(QSizeF, window);
         QFETCH(QString, page);
         QFETCH(bool, labelKey);
+        QFETCH(double, receivable);
         Device::instance()->setWindowSize(window.width(), window.height());
         PaymentController *c = open();
         QVERIFY(c);
-        runDetached(c->showModalSuccess(saleOf("s1"), false), "dialog");
+        // 30,000 paid in cash of 42,000: a receivable sale.
+        c->total = 42000;
+        c->cashTendered = 30000;
+        PaymentOrders cash;
+        cash.amountOrigin = 30000;
+        c->cashPayment = cash;
+        runDetached(c->showModalSuccess(saleOf("s1"), true), "dialog");
         QTRY_COMPARE(m_dialogs.size(), 1);
         QCOMPARE(m_dialogs.first().first, QUrl(page));
         const QVariantMap props = m_dialogs.first().second;
         QCOMPARE(props.value("sale").toMap().value("number").toString(), QStringLiteral("INV-s1"));
-        QCOMPARE(props.value("isReceivableSale").toBool(), false);
+        QCOMPARE(props.value("isReceivableSale").toBool(), true);
+        QCOMPARE(props.value("totalPaid").toDouble(), 30000.0);
+        QCOMPARE(props.value("shownAmount").toDouble(), receivable);
         QCOMPARE(props.contains("hasLabelPrinter"), labelKey);
         QCOMPARE(m_analytics.events.size(), 1);
         QCOMPARE(m_analytics.events.first().first, QStringLiteral("Modal Success Transaction"));
@@ -306,6 +317,33 @@ private slots:
             QCOMPARE(m_cart->items.first().product->name, QStringLiteral("Teh"));
             QVERIFY(m_cart->splitItems.isEmpty());
         }
+    }
+
+    // A phone that came from the open-orders list goes on to the order screen once checkout is
+    // left; a desktop system opened from there stays on the reset checkout.
+    void fromOpenOrders_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<QString>("route");
+        QTest::newRow("phone") << true << "/order";
+        QTest::newRow("desktop") << false << "/payment";
+    }
+    void fromOpenOrders()
+    {
+        QFETCH(bool, phone);
+        QFETCH(QString, route);
+        if (phone) {
+            PlatformType::setOsOverride(Os::android);
+            Device::instance()->setWindowSize(390, 844);
+        }
+        PaymentController *c = open(QVariantMap{{"from_sales_order_list", true}});
+        QVERIFY(c);
+        runDetached(c->showModalSuccess(saleOf("s1"), false), "dialog");
+        QTRY_COMPARE(m_dialogs.size(), 1);
+        c->successNewTransaction(!phone, true);
+        QTRY_COMPARE(Navigator::instance().currentName(), route);
+        QCOMPARE(Navigator::instance().stackNames().first(), QStringLiteral("/home"));
+        PlatformType::setOsOverride(std::nullopt);
     }
 
     void emailedReceipt_data()

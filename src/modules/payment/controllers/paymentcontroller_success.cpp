@@ -153,8 +153,9 @@ void PaymentController::finishNewTransaction(const SuccessState &state, QPointer
         // backTransaction has reset checkout (split-aware) and warned of stock errors already.
         if (state.landscape && PlatformType::isDesktop() && orders)
             orders->recalculatePrice();
-        // From the open-orders list a phone goes on to the order screen once checkout is left.
-        if (!state.landscape && state.fromSalesOrderList && Navigator::instance().currentName() != QLatin1String("/home"))
+        // From the open-orders list a phone goes on to the order screen once checkout is left,
+        // with nothing but the home screen beneath it.
+        if (!state.landscape && state.fromSalesOrderList)
             Navigator::instance().clearAndPush(QStringLiteral("/order"), {},
                                                [](const QString &name) { return name == QLatin1String("/home"); });
     }
