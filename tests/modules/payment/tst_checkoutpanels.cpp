@@ -117,7 +117,7 @@ public:
         }
         c->update();
     }
-    // The engine's active promotions ({"id", "name", "remaining"}; "special", any day), matched again.
+    // The engine's active promotions ({"id", "name", "remaining"}; valid any day), matched again.
     Q_INVOKABLE void setPromos(const QVariantList &promos)
     {
         QList<PromoRef> refs;
