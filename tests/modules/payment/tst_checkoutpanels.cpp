@@ -12,6 +12,7 @@
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/payment/controllers/paymentcontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
+#include "modules/promo/controllers/promodatacontroller.h"
 #include "records/order/ordertransaction.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/bridges.h"
@@ -115,6 +116,40 @@ public:
             }
         }
         c->update();
+    }
+    // The engine's active promotions ({"id", "name", "remaining"}; valid any day), matched again.
+    Q_INVOKABLE void setPromos(const QVariantList &promos)
+    {
+        QList<PromoRef> refs;
+        for (const QVariant &v : promos) {
+            const QVariantMap m = v.toMap();
+            auto p = std::make_shared<ProductDiscount>();
+            p->id = m.value("id").toString();
+            p->name = m.value("name").toString();
+            p->type = QStringLiteral("special");
+            p->isActive = true;
+            p->validDate = PeriodTime{QStringLiteral("2000-01-01"), QStringLiteral("2099-12-31")};
+            p->validTime = PeriodTime{QStringLiteral("00:00:00"), QStringLiteral("23:59:59")};
+            p->validDay = PeriodDay{true, true, true, true, true, true, true};
+            p->discount.type = QStringLiteral("rate");
+            p->discount.rate = 10;
+            if (m.contains("remaining")) {
+                p->quota.allocation = 5;
+                p->quota.remaining = m.value("remaining").toDouble();
+            }
+            refs << p;
+        }
+        ProductDiscountController *engine = ProductDiscountController::to();
+        engine->setActivePromos(refs);
+        engine->clear();
+        emit engine->promoWidgetChanged();
+    }
+    Q_INVOKABLE bool flag(const QString &key) const { return Preferences::instance()->getBool(key); }
+    Q_INVOKABLE void setFlag(const QString &key, bool on) const
+    {
+        Preferences::instance()->setBool(key, on);
+        PaymentController::to()->promoDataController->setIsPanelPromoTourClosed(
+            Preferences::instance()->getBool(QStringLiteral("isPanelPromoTourClosed")));
     }
     Q_INVOKABLE QString current() const { return Navigator::instance().currentName(); }
     Q_INVOKABLE int depth() const { return Navigator::instance().depth(); }

@@ -35,6 +35,23 @@ Item {
         }
     }
     function leaveField() { panel.forceActiveFocus() }
+    // Typing takes a field off its binding: the controller's texts are copied back on every
+    // redraw (a symbol switch empties the discount, a claimed promotion fills it).
+    function syncFields() {
+        if (!controller)
+            return
+        const pairs = [[noteField, controller.noteField], [serviceAccountField, controller.serviceAccountField],
+                       [serviceRateField, controller.serviceRateField], [otherCostField, controller.otherCostField],
+                       [discountField, controller.discountField]]
+        for (const [field, value] of pairs)
+            if (field.text !== value)
+                field.text = value
+    }
+    Connections {
+        target: panel.controller
+        function onPaymentSectionChanged() { panel.syncFields() }
+        function onUpdated() { panel.syncFields() }
+    }
 
     Repeater {
         model: panel.desktop ? [Qt.Key_F2, Qt.Key_F3, Qt.Key_F4, Qt.Key_F5, Qt.Key_F6, Qt.Key_F7] : []

@@ -5,7 +5,7 @@ import NeltoPos.Ui
 // separator, then the payment panel (type chips, the open type's panel, the paid, shortfall and
 // change figures, the receivable and automatic-print rows), or an invitation to activate a
 // payment method when there is none. The frame's state (open panel, chosen type, the editor
-// dialog) is reached through `view`: the nearest ancestor with `_openModalMethods`.
+// dialog) is reached through `view`: the nearest ancestor with `chooseType` and `editLine`.
 Item {
     id: panel
     property var controller: Controllers.get("PaymentController")
@@ -23,6 +23,8 @@ Item {
     readonly property bool checkingQuota: { promoRevision; return controller ? controller.isCheckingPromoQuota : false }
     readonly property bool hasMethods: controller ? controller.paymentMethods.length > 0 : false
     readonly property real sidePadding: desktop ? 24 : 16
+    readonly property alias addNewTourStep: addNewTour
+    readonly property alias promoTourStep: promoTour
 
     width: parent ? parent.width : 400
     implicitHeight: column.implicitHeight
@@ -39,30 +41,15 @@ Item {
         default: return "list"
         }
     }
-    function openModalMethods(type, line) {
-        if (view && typeof view._openModalMethods === "function")
-            view._openModalMethods(type, line)
-    }
-    function setChosenType(type) {
-        if (view && view.chosenType !== undefined)
-            view.chosenType = type
-    }
-    function setOpenPanelType(type) {
-        if (view && view.openPanelType !== undefined)
-            view.openPanelType = type
-    }
-    // A chip: the type chosen (or refused), every line cleared, the type's panel toggled.
+    // A chip: the frame chooses the type (every line cleared) and opens or closes its panel.
     function tapChip(type) {
-        const line = controller.chooseChip(type)
-        setChosenType(type)
-        openModalMethods(type, type === "edc" ? line : null)
+        if (view)
+            view.chooseType(type)
     }
-    // A line row's edit keeps its panel open and opens the editor with the row's line.
+    // A line row's edit: every line cleared, the panel kept open, the editor opened with the line.
     function editRow(type, line) {
-        const kept = controller.editLine(line)
-        setChosenType(type)
-        setOpenPanelType(type)
-        openModalMethods(type, kept)
+        if (view)
+            view.editLine(type, line)
     }
     function showToolTip() {
         tooltip.visible = true
@@ -74,7 +61,7 @@ Item {
     }
     function findView() {
         for (let p = panel.parent; p; p = p.parent)
-            if (typeof p._openModalMethods === "function")
+            if (typeof p.chooseType === "function" && typeof p.editLine === "function")
                 return p
         return null
     }
@@ -120,10 +107,11 @@ Item {
             objectName: "promoPanel"
             width: parent.width
             visible: !panel.desktop && panel.promoChips.length > 0
-            height: visible ? promoColumn.implicitHeight + 16 : 0
+            height: visible ? promoColumn.implicitHeight + 28 : 0
             Column {
                 id: promoColumn
                 x: panel.sidePadding
+                y: 12
                 width: parent.width - 2 * panel.sidePadding
                 spacing: 10
                 CustomText {
@@ -336,11 +324,9 @@ Item {
                         }
                         Component.onCompleted: setSource("qrc:/qt/qml/NeltoPos/Payment/SelectedMethodTile.qml",
                                                          { name: rowName, amount: rowAmount })
-                        onStatusChanged: if (status === Loader.Error) sourceComponent = fallbackRow
                         onLoaded: {
-                            if (item.edit !== undefined && item.edit.connect) item.edit.connect(edit)
-                            if (item.remove !== undefined && item.remove.connect) item.remove.connect(remove)
-                            if (item.row !== undefined) item.row = rowLoader
+                            item.edit.connect(edit)
+                            item.remove.connect(remove)
                         }
                     }
                 }
@@ -517,38 +503,6 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: Tr.t("activate_now")
                 onClicked: panel.controller.startOpenPaymentMethodView()
-            }
-        }
-    }
-
-    // A line row while the frame's row is not there.
-    Component {
-        id: fallbackRow
-        Item {
-            height: 44
-            Rectangle { anchors.fill: parent; radius: 6; color: Theme.canvas }
-            CustomText {
-                x: 12; anchors.verticalCenter: parent.verticalCenter
-                text: parent.parent ? parent.parent.rowName : ""
-                color: Theme.darkText
-            }
-            CustomText {
-                anchors.right: parent.right; anchors.rightMargin: 64; anchors.verticalCenter: parent.verticalCenter
-                text: parent.parent ? panel.money(parent.parent.rowAmount) : ""
-                color: Theme.darkText
-                weight: Font.Bold
-            }
-            Icon {
-                objectName: "rowEdit"
-                anchors.right: parent.right; anchors.rightMargin: 36; anchors.verticalCenter: parent.verticalCenter
-                name: "edit"; size: 18
-                MouseArea { anchors.fill: parent; onClicked: parent.parent.parent.edit() }
-            }
-            Icon {
-                objectName: "rowRemove"
-                anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter
-                name: "delete"; size: 18; color: Theme.danger
-                MouseArea { anchors.fill: parent; onClicked: parent.parent.parent.remove() }
             }
         }
     }

@@ -114,6 +114,12 @@ Item {
                 isUseServiceCharge: true, isDiscountLocked: true, authenticatedDiscount: true,
                 edc: [edcLine("m-bca", "BCA", 120000, "REF-2231"), edcLine("m-bni", "BNI", 80000, "REF-7710")]
             })
+            if (!root.desktop) {
+                // Phones also list the promotions claimable at payment (the tour step seen before).
+                Harness.setFlag("isPanelPromoTourClosed", true)
+                Harness.setPromos([{ id: "p1", name: "Diskon Akhir Pekan 10%" }, { id: "p2", name: "Member 5%" },
+                                   { id: "p3", name: "Promo Gajian", remaining: -1 }])
+            }
             const panels = (root.desktop ? desktopPanels : phonePanels).createObject(root)
             verify(panels)
             shot("checkout-panels")

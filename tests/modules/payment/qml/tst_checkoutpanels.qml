@@ -12,6 +12,15 @@ Item {
     height: 900
 
     Component {
+        id: checklistComponent
+        FrameDouble {
+            anchors.fill: parent
+            isFromGetStarted: true
+            Item { width: 1; height: 1500 }
+            PaymentPanel { objectName: "paymentPanel" }
+        }
+    }
+    Component {
         id: panelsComponent
         FrameDouble {
             anchors.fill: parent
@@ -172,6 +181,115 @@ Item {
             mouseClick(Find.named(frame, "typeChip_edc"))
             compare(frame.openPanelType, "")
             verify(!Find.named(frame, "typeChip_edc").highlighted)
+        }
+
+        // From the checklist on a phone, the add-new link's step starts itself after the screen
+        // scrolls down; "Tutup" ends it, the second button also opens the payment-method screen.
+        function test_addNewTourFromChecklist_data() {
+            return [{ tag: "Tutup", button: "tourSecondaryButton", route: "" },
+                    { tag: "add a method", button: "tourButton", route: "/payment_method_view" }]
+        }
+        function test_addNewTourFromChecklist(data) {
+            Harness.setDesktop(false)
+            Harness.setFigures({ methods: [cashMethod] })
+            frame = createTemporaryObject(checklistComponent, root)
+            tryVerify(() => frame.contentY > 0)
+            const step = findTour()
+            tryVerify(() => step.visible)
+            compare(Find.named(step.contentItem, "tourTitle").text, "Metode Pembayaran")
+            mouseClick(Find.named(step.contentItem, data.button))
+            tryVerify(() => !step.visible)
+            tryVerify(() => Harness.current() === data.route)
+        }
+        function findTour() {
+            const panel = Find.named(frame, "paymentPanel")
+            return panel.addNewTourStep
+        }
+
+        // The percent discount refuses a value above 100 as it is typed; the symbol box empties
+        // the field and the discount; a claim's text shows in the field.
+        function test_discountField() {
+            build()
+            const field = Find.named(frame, "discountField")
+            verify(!field.readOnly)
+            mouseClick(field)
+            keyClick(Qt.Key_1)
+            keyClick(Qt.Key_5)
+            keyClick(Qt.Key_0)
+            compare(field.text, "15")
+            const ctl = Harness.controller()
+            compare(ctl.discount, "15")
+            mouseClick(Find.named(frame, "discountSymbolBox"))
+            compare(ctl.discountSymbol, "Rp")
+            compare(field.text, "")
+            compare(ctl.discount, "")
+            // Amount mode has no rule.
+            mouseClick(field)
+            keyClick(Qt.Key_2)
+            keyClick(Qt.Key_5)
+            keyClick(Qt.Key_0)
+            compare(field.text, "250")
+        }
+
+        // Phones show the claimable promotions as chips (desktop does not); a used-up one says so
+        // and takes no tap; the promotion tour step starts itself once and "Selesai" stores it.
+        function test_promotionPanel() {
+            Harness.setDesktop(false)
+            Harness.setFigures({ methods: [cashMethod] })
+            Harness.setPromos([{ id: "p", name: "Diskon 10%" }, { id: "q", name: "Habis", remaining: -1 }])
+            build()
+            const promoPanel = Find.named(frame, "promoPanel")
+            tryVerify(() => promoPanel.visible)
+            verify(Find.named(Find.named(frame, "promoChip_q"), "quotaExpired").visible)
+            verify(!Find.named(Find.named(frame, "promoChip_p"), "quotaExpired").visible)
+            const step = Find.named(frame, "paymentPanel").promoTourStep
+            tryVerify(() => step.visible)
+            compare(Find.named(step.contentItem, "tourTitle").text, "Promo Aktif")
+            mouseClick(Find.named(step.contentItem, "tourButton"))
+            tryVerify(() => !step.visible)
+            verify(Harness.flag("isPanelPromoTourClosed"))
+            // The used-up chip ignores a tap; the other is claimed.
+            mouseClick(Find.named(Find.named(frame, "promoChip_q"), "promoChipBox"))
+            mouseClick(Find.named(Find.named(frame, "promoChip_p"), "promoChipBox"))
+            tryVerify(() => Harness.controller().promoChips[0].claimed)
+            verify(!Harness.controller().promoChips[1].claimed)
+            Harness.setDesktop(true)
+            tryVerify(() => !promoPanel.visible)
+        }
+
+        // A row's edit clears every line, keeps its panel open and opens the editor with the
+        // row's line; remove drops every line of that method.
+        function test_lineRowActions_data() {
+            return [{ tag: "edit", button: "editButton" }, { tag: "remove", button: "removeButton" }]
+        }
+        function test_lineRowActions(data) {
+            build()
+            const line = (id, bank, amount) => ({ is_cash: true, exchange_rate: 1, amount_origin: amount,
+                                                  payment_method: { id: id, name: "EDC " + bank, type: "edc",
+                                                                    bank_account: { bank: { code: bank } } } })
+            Harness.setFigures({ methods: [cashMethod, { id: "m-bca", type: "edc", name: "EDC BCA" }], total: 150000,
+                                 edc: [line("m-bca", "BCA", 50000), line("m-bni", "BNI", 30000)] })
+            frame.openPanelType = "edc"
+            tryVerify(() => Find.shown(frame, "lineRows") !== null)
+            const rows = Find.named(frame, "lineRows")
+            tryVerify(() => Harness.controller().edcPayments.length === 2)
+            // The column has placed its rows.
+            tryVerify(() => rows.children.length >= 2 && rows.children[1].y > rows.children[0].y)
+            const first = Find.named(rows, "selectedMethodTile")
+            compare(Find.named(first, "tileName").text, "EDC - BCA")
+            mouseClick(Find.named(first, data.button))
+            const ctl = Harness.controller()
+            if (data.tag === "edit") {
+                compare(ctl.edcPayments.length, 0)
+                compare(frame.openPanelType, "edc")
+                const opened = frame.opened[frame.opened.length - 1]
+                compare(opened.type, "edc")
+                compare(opened.line.payment_method.id, "m-bca")
+                compare(opened.line.amount_origin, 50000)
+            } else {
+                compare(ctl.edcPayments.length, 1)
+                compare(ctl.edcPayments[0].payment_method.id, "m-bni")
+            }
         }
     }
 }
