@@ -22,6 +22,19 @@ Item {
     Component.onCompleted: ctl.startGetBanks("")
     Component.onDestruction: ctl.cancelBankSearch()
 
+    // Rows that do not fill the view cannot be scrolled to their end: the next page is asked for
+    // until they do (the controller refuses while busy, at the count or without a next link).
+    function fillView() {
+        const view = list.scroller
+        if (view && view.visible && !root.ctl.isLoadingBank && view.contentHeight < view.height)
+            root.ctl.loadMoreBankIfDue()
+    }
+    onRowsChanged: Qt.callLater(root.fillView)
+    Connections {
+        target: list.scroller
+        function onHeightChanged() { Qt.callLater(root.fillView) }
+    }
+
     ContainerList {
         id: list
         objectName: "bankList"

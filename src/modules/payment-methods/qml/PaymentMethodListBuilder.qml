@@ -28,6 +28,19 @@ Item {
         return (method.restricted_departments || []).length > 0
     }
 
+    // Rows that do not fill the view cannot be scrolled to their end: the next page is asked for
+    // until they do (refused while a page loads, at the count or without a next link).
+    function fillView() {
+        const view = list.scroller
+        if (view && view.visible && !root.ctl.isLoading && view.contentHeight < view.height)
+            PaymentMethodScreens.loadMoreIfDue()
+    }
+    onRowsChanged: Qt.callLater(root.fillView)
+    Connections {
+        target: list.scroller
+        function onHeightChanged() { Qt.callLater(root.fillView) }
+    }
+
     ContainerList {
         id: list
         objectName: "paymentMethodList"
