@@ -60,13 +60,7 @@ void PaymentMethodScreens::loadMoreIfDue()
 
 void PaymentMethodScreens::openFormAndReload(const QString &route)
 {
-    QPointer<PaymentMethodController> c(controller());
-    runDetached([](QString route, QPointer<PaymentMethodController> c) -> QCoro::Task<> {
-        co_await Navigator::instance().push(route);
-        PaymentMethodController *raw = c.data();
-        if (raw)
-            co_await getFirstPage(raw);
-    }(route, c), QStringLiteral("a payment-method form"));
+    runDetached(controller()->openFormAndReload(route), QStringLiteral("a payment-method form"));
 }
 
 void PaymentMethodScreens::openAddForm(const QString &type)

@@ -1,6 +1,8 @@
 // The tax and warehouse pickers (qml/tst_*.qml beside this file), offscreen, with their real
 // controllers over the local store; taxes also arrive through their download from the stand-in
 // back office, and the transaction settings open the tax picker as a waiting sheet.
+#include "quicksetup.h"
+
 #include "core/detached.h"
 #include "core/lang.h"
 #include "core/preferences.h"
@@ -108,16 +110,12 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
-        DBProvider::setDatabaseFolder(m_dir.path());
-        Lang::instance()->setLanguage(QStringLiteral("en"));
+        QuickSetup::useFolder(m_dir);
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("Harness"), &m_harness);
-        Device::instance()->setDesktopSystem(false);
-        Device::instance()->setOs(QStringLiteral("android"));
+        QuickSetup::expose(engine, &m_harness);
+        QuickSetup::androidDevice();
         Device::instance()->setWindowSize(390, 844);
     }
     void cleanupTestCase() { DBProvider::db().close(); }

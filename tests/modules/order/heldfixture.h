@@ -4,6 +4,7 @@
 // kitchen and split-bill tests share.
 #include "modules/order/controllers/orderscontroller.h"
 
+#include "cartlines.h"
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/lang.h"
@@ -62,40 +63,17 @@ inline Contact customer(const QString &id = QStringLiteral("c1"), const QString 
 inline OrderItems line(qint64 number, const QString &itemId, double quantity, double price,
                        std::optional<qint64> parent = std::nullopt)
 {
-    OrderItems l;
-    l.lineNumber = number;
-    l.parentLineNumber = parent;
-    ProductItems p;
-    p.id = itemId;
-    p.name = QStringLiteral("Item ") + itemId;
-    p.productCategory.id = QStringLiteral("cat-") + itemId;
-    l.product = p;
-    l.quantity = quantity;
-    l.unitPrice = price;
-    Unit u;
-    u.id = QStringLiteral("u1");
-    u.name = QStringLiteral("Pcs");
-    l.unit = u;
+    OrderItems l = CartLines::pieceLine(number, itemId, quantity, price, parent);
+    l.product->productCategory.id = QStringLiteral("cat-") + itemId;
     return l;
 }
 
 inline QStringList numbersOf(const QList<OrderItems> &lines)
 {
-    QStringList out;
-    for (const OrderItems &l : lines) {
-        out << QStringLiteral("%1%2:%3x%4")
-                   .arg(l.lineNumber.value_or(-1))
-                   .arg(l.parentLineNumber ? QStringLiteral("^%1").arg(*l.parentLineNumber) : QString())
-                   .arg(l.product ? l.product->id : QString())
-                   .arg(l.quantity);
-    }
-    return out;
+    return CartLines::numbersText(lines, true);
 }
 
-inline QList<Order> storedOrders()
-{
-    return DBProvider::db().getLocalOrderInvoice(QueryParam{});
-}
+using CartLines::storedOrders;
 
 } // namespace held
 

@@ -1,5 +1,6 @@
 // The registration, history, history detail and withdrawal screens (qml/tst_*.qml beside this
 // file), offscreen, on the shared payment-method controller against the stand-in back office.
+#include "quicksetup.h"
 #include "signedinoffice.h"
 
 #include "core/container.h"
@@ -105,24 +106,18 @@ public slots:
         // Movement times are written in UTC and shown in local time.
         qputenv("TZ", "UTC");
         tzset();
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
-        DBProvider::setDatabaseFolder(m_dir.path());
-        Lang::instance()->setLanguage(QStringLiteral("en"));
+        QuickSetup::useFolder(m_dir);
         Navigator::instance().addRoute(QStringLiteral("/home"), QUrl(QStringLiteral("qrc:/none.qml")));
         registerPaymentMethodRoutes(Navigator::instance());
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("Harness"), &m_harness);
-        Device::instance()->setDesktopSystem(false);
-        Device::instance()->setOs(QStringLiteral("android"));
+        QuickSetup::expose(engine, &m_harness);
+        QuickSetup::androidDevice();
     }
     void cleanupTestCase()
     {
-        Navigator::instance().reset();
-        Container::instance().reset();
-        DBProvider::db().close();
+        QuickSetup::release();
     }
 
 private:

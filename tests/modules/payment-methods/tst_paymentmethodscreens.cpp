@@ -1,6 +1,7 @@
 // The payment-method list, the card-terminal and other-method forms and the bank picker
 // (qml/tst_*.qml beside this file), offscreen, on the shared controller against the stand-in
 // back office, with a clock the search wait runs on.
+#include "quicksetup.h"
 #include "signedinoffice.h"
 
 #include "core/clock.h"
@@ -170,25 +171,19 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
-        DBProvider::setDatabaseFolder(m_dir.path());
-        Lang::instance()->setLanguage(QStringLiteral("en"));
+        QuickSetup::useFolder(m_dir);
         Navigator::instance().addRoute(QStringLiteral("/home"), QUrl(QStringLiteral("qrc:/none.qml")));
         registerPaymentMethodRoutes(Navigator::instance());
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("Harness"), &m_harness);
-        Device::instance()->setDesktopSystem(false);
-        Device::instance()->setOs(QStringLiteral("android"));
+        QuickSetup::expose(engine, &m_harness);
+        QuickSetup::androidDevice();
     }
     void cleanupTestCase()
     {
         Clock::setInstance(nullptr);
-        Navigator::instance().reset();
-        Container::instance().reset();
-        DBProvider::db().close();
+        QuickSetup::release();
     }
 
 private:

@@ -3,6 +3,7 @@
 // service charge unless a test sets one), a manual clock, the checkout's routes and its snackbars.
 #include "modules/payment/controllers/paymentcontroller.h"
 
+#include "cartlines.h"
 #include "core/clock.h"
 #include "core/config.h"
 #include "core/container.h"
@@ -75,30 +76,13 @@ inline void storeMethods(const QList<QJsonObject> &methods)
 inline OrderItems line(qint64 number, const QString &itemId, double quantity, double price,
                        std::optional<qint64> parent = std::nullopt)
 {
-    OrderItems l;
-    l.lineNumber = number;
-    l.parentLineNumber = parent;
-    ProductItems p;
-    p.id = itemId;
-    p.name = QStringLiteral("Item ") + itemId;
-    l.product = p;
-    l.quantity = quantity;
-    l.unitPrice = price;
-    return l;
+    return CartLines::line(number, itemId, quantity, price, parent);
 }
 
 // "number[^parent]:item x quantity" of each line.
 inline QStringList numbersOf(const QList<OrderItems> &lines)
 {
-    QStringList out;
-    for (const OrderItems &l : lines) {
-        out << QStringLiteral("%1%2:%3x%4")
-                   .arg(l.lineNumber.value_or(-1))
-                   .arg(l.parentLineNumber ? QStringLiteral("^%1").arg(*l.parentLineNumber) : QString())
-                   .arg(l.product ? l.product->id : QString())
-                   .arg(l.quantity);
-    }
-    return out;
+    return CartLines::numbersText(lines, true);
 }
 
 inline PaymentOrders payment(const QString &methodId, const QString &type, double amount)

@@ -4,6 +4,7 @@
 // payment lines built as the editors build them, and the snackbars and dialogs it raised.
 #include "modules/payment/controllers/paymentcontroller.h"
 
+#include "cartlines.h"
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/detached.h"
@@ -43,20 +44,7 @@ inline QString outletJson(double serviceRate = 0, bool withAccount = true)
 inline OrderItems line(qint64 number, const QString &itemId, double price, std::optional<qint64> parent = std::nullopt,
                        double quantity = 1)
 {
-    OrderItems l;
-    l.lineNumber = number;
-    l.parentLineNumber = parent;
-    ProductItems p;
-    p.id = itemId;
-    p.name = QStringLiteral("Item ") + itemId;
-    l.product = p;
-    l.quantity = quantity;
-    l.unitPrice = price;
-    Unit u;
-    u.id = QStringLiteral("u1");
-    u.name = QStringLiteral("Pcs");
-    l.unit = u;
-    return l;
+    return CartLines::pieceLine(number, itemId, quantity, price, parent);
 }
 
 inline PaymentMethodCore method(const QString &id, const QString &type)
@@ -95,14 +83,7 @@ inline QStringList paymentsText(const QList<PaymentOrders> &lines)
 
 inline QStringList numbersOf(const QList<OrderItems> &lines)
 {
-    QStringList out;
-    for (const OrderItems &l : lines) {
-        out << QStringLiteral("%1%2:%3")
-                   .arg(l.lineNumber.value_or(-1))
-                   .arg(l.parentLineNumber ? QStringLiteral("^%1").arg(*l.parentLineNumber) : QString())
-                   .arg(l.product ? l.product->id : QString());
-    }
-    return out;
+    return CartLines::numbersText(lines, false);
 }
 
 inline QList<SalesInvoice> storedSales()
@@ -112,10 +93,7 @@ inline QList<SalesInvoice> storedSales()
     return DBProvider::db().getLocalSalesInvoice(all);
 }
 
-inline QList<Order> storedOrders()
-{
-    return DBProvider::db().getLocalOrderInvoice(QueryParam{});
-}
+using CartLines::storedOrders;
 
 } // namespace sale
 

@@ -1,6 +1,7 @@
 // The checkout screen's frame and its payment-line editors (qml/tst_checkout*.qml beside this
 // file), offscreen, on the route's checkout controller over the stand-in back office: payment
 // methods in the local store, a cart of one line, the keys as the hardware keyboard gives them.
+#include "quicksetup.h"
 #include "signedinoffice.h"
 
 #include "core/clock.h"
@@ -139,23 +140,18 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
-        DBProvider::setDatabaseFolder(m_dir.path());
-        Lang::instance()->setLanguage(QStringLiteral("en"));
+        QuickSetup::useFolder(m_dir);
         registerPaymentRoutes(Navigator::instance());
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("Harness"), &m_harness);
+        QuickSetup::expose(engine, &m_harness);
         m_harness.device(QStringLiteral("desktop"));
     }
     void cleanupTestCase()
     {
         Clock::setInstance(nullptr);
-        Navigator::instance().reset();
-        Container::instance().reset();
-        DBProvider::db().close();
+        QuickSetup::release();
     }
 };
 

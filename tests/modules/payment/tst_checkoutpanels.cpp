@@ -1,5 +1,6 @@
 // Checkout's side panels and the administrator dialogs (qml/tst_*.qml beside this file),
 // offscreen, on the checkout controller with its local store and the stand-in back office.
+#include "quicksetup.h"
 #include "signedinoffice.h"
 
 #include "core/config.h"
@@ -177,24 +178,19 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
-        DBProvider::setDatabaseFolder(m_dir.path());
-        Lang::instance()->setLanguage(QStringLiteral("en"));
+        QuickSetup::useFolder(m_dir);
         // The payment-method screen is another module's; the cases only open and close it.
         Navigator::instance().addRoute(QStringLiteral("/payment_method_view"), QUrl(QStringLiteral("qrc:/none.qml")));
         m_harness.watchWarnings();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("Harness"), &m_harness);
+        QuickSetup::expose(engine, &m_harness);
     }
     void cleanupTestCase()
     {
-        Navigator::instance().reset();
-        Container::instance().reset();
+        QuickSetup::release();
         PlatformType::setOsOverride(std::nullopt);
-        DBProvider::db().close();
     }
 };
 

@@ -1,5 +1,6 @@
 // The success dialogs and the digital-payment page (qml/tst_*.qml beside this file), offscreen,
 // on a checkout controller of a signed-in client against the stand-in back office.
+#include "quicksetup.h"
 #include "signedinoffice.h"
 
 #include "core/clock.h"
@@ -98,9 +99,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
-        DBProvider::setDatabaseFolder(m_dir.path());
-        Lang::instance()->setLanguage(QStringLiteral("en"));
+        QuickSetup::useFolder(m_dir);
         const QUrl none(QStringLiteral("qrc:/none.qml"));
         Navigator &nav = Navigator::instance();
         nav.addRoute(QStringLiteral("/home"), none);
@@ -109,15 +108,12 @@ public slots:
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("Harness"), &m_harness);
+        QuickSetup::expose(engine, &m_harness);
     }
     void cleanupTestCase()
     {
         Clock::setInstance(nullptr);
-        Navigator::instance().reset();
-        Container::instance().reset();
-        DBProvider::db().close();
+        QuickSetup::release();
     }
 };
 

@@ -4,6 +4,7 @@
 #include "escposdecoder.h"
 #include "fakeconnectionmanager.h"
 #include "fakenetworkprinter.h"
+#include "quicksetup.h"
 #include "modules/printer/controllers/printercontroller.h"
 #include "modules/printer/printerroutes.h"
 
@@ -158,23 +159,18 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
-        DBProvider::setDatabaseFolder(m_dir.path());
-        Lang::instance()->setLanguage(QStringLiteral("en"));
+        QuickSetup::useFolder(m_dir);
         registerPrinterRoutes(Navigator::instance());
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("Harness"), &m_harness);
+        QuickSetup::expose(engine, &m_harness);
     }
     // What the cases registered goes while the QML engine still lives.
     void cleanupTestCase()
     {
-        Navigator::instance().reset();
-        Container::instance().reset();
+        QuickSetup::release();
         PrinterConnectionManager::setInstance(nullptr);
-        DBProvider::db().close();
     }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // The set-up the promotion screen tests share: preferences and a local store in a temporary
 // folder, English texts, the promotion routes, a phone device and the harness seen by QML.
+#include "quicksetup.h"
+
 #include "core/container.h"
 #include "core/lang.h"
 #include "core/preferences.h"
@@ -29,25 +31,19 @@ public:
 public slots:
     void applicationAvailable()
     {
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
-        DBProvider::setDatabaseFolder(m_dir.path());
-        Lang::instance()->setLanguage(QStringLiteral("en"));
+        QuickSetup::useFolder(m_dir);
         if (m_withHome)
             Navigator::instance().addRoute(QStringLiteral("/home"), QUrl(QStringLiteral("qrc:/none.qml")));
         registerPromoRoutes(Navigator::instance());
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("Harness"), m_harness);
-        Device::instance()->setDesktopSystem(false);
-        Device::instance()->setOs(QStringLiteral("android"));
+        QuickSetup::expose(engine, m_harness);
+        QuickSetup::androidDevice();
     }
     void cleanupTestCase()
     {
-        Navigator::instance().reset();
-        Container::instance().reset();
-        DBProvider::db().close();
+        QuickSetup::release();
     }
 
 private:

@@ -147,6 +147,8 @@ public:
     // inactive other-type method without a picture needs (and gives its route), else switches.
     // Gives the route name of the form opened, empty when it switched.
     Q_INVOKABLE QString onSwitchTapped(const QString &id, bool value);
+    // Opens a form route; once it closes, the list's first page is read again.
+    QCoro::Task<> openFormAndReload(QString route);
     // Fills the card-terminal form from a method that has a bank account.
     void setValue(const PaymentMethodCore &method);
     Q_INVOKABLE void setValueOf(const QString &id);
@@ -358,7 +360,6 @@ protected:
     void setFlag(bool PaymentMethodController::*flag, bool on);
     // A switch's send; a failure puts the row back to `before`.
     QCoro::Task<> switchRow(PaymentMethodCore sent, std::optional<bool> before);
-    QCoro::Task<> openFormAndReload(QString route);
     // fieldErrors of the empty ones among the fields; true when none is empty.
     bool checkRequired(const QList<std::pair<QString, const QString *>> &fields);
     // The card-terminal form as a method record; throws without a chosen bank.

@@ -17,6 +17,25 @@ PaymentMethodCore methodOf(const HttpResponse &r)
 
 } // namespace
 
+HttpRequest PaymentMethodRepository::requestOf(const QString &method, const QString &path)
+{
+    HttpRequest request;
+    request.method = method;
+    request.path = path;
+    return request;
+}
+
+QCoro::Task<HttpResponse> PaymentMethodRepository::send(HttpRequest request)
+{
+    HttpResponse r;
+    try {
+        r = co_await m_dio.send(std::move(request));
+    } catch (const HttpFailure &f) {
+        rethrowRepositoryFailure(f);
+    }
+    co_return r;
+}
+
 QString PaymentMethodRepository::listPath(const QueryParam &param)
 {
     // The download asks for the same pages, so the path is the set's own.
@@ -25,25 +44,16 @@ QString PaymentMethodRepository::listPath(const QueryParam &param)
 
 QCoro::Task<PaymentMethods> PaymentMethodRepository::get(QueryParam param)
 {
-    const QString path = listPath(param);
-    HttpResponse r;
-    try {
-        r = co_await m_dio.get(path);
-    } catch (const HttpFailure &f) {
-        rethrowRepositoryFailure(f);
-    }
+    HttpRequest request = requestOf(QStringLiteral("GET"), listPath(param));
+    const HttpResponse r = co_await send(std::move(request));
     co_return PaymentMethods::fromJson(r.body.toObject());
 }
 
 QCoro::Task<PaymentMethods> PaymentMethodRepository::loadMore(QString url)
 {
-    const Headers headers = RequestHeaders::general();
-    HttpResponse r;
-    try {
-        r = co_await m_dio.get(url, headers);
-    } catch (const HttpFailure &f) {
-        rethrowRepositoryFailure(f);
-    }
+    HttpRequest request = requestOf(QStringLiteral("GET"), url);
+    request.headers = RequestHeaders::general();
+    const HttpResponse r = co_await send(std::move(request));
     co_return PaymentMethods::fromJson(r.body.toObject());
 }
 
@@ -61,51 +71,33 @@ QJsonObject PaymentMethodRepository::switchBody(const PaymentMethodCore &method)
 
 QCoro::Task<PaymentMethodCore> PaymentMethodRepository::switchPaymentMethod(PaymentMethodCore method)
 {
-    const QString path = kPaymentMethods + QLatin1Char('/') + method.id.value_or(QString());
-    const std::optional<QJsonValue> body(QJsonValue(switchBody(method)));
-    HttpResponse r;
-    try {
-        r = co_await m_dio.put(path, body);
-    } catch (const HttpFailure &f) {
-        rethrowRepositoryFailure(f);
-    }
+    HttpRequest request = requestOf(QStringLiteral("PUT"), kPaymentMethods + QLatin1Char('/') + method.id.value_or(QString()));
+    request.body = QJsonValue(switchBody(method));
+    const HttpResponse r = co_await send(std::move(request));
     co_return methodOf(r);
 }
 
 QCoro::Task<PaymentMethodCore> PaymentMethodRepository::addPayment(PaymentMethodCore method)
 {
     qInfo().noquote() << Json::compact(method.toJson());
-    const std::optional<QJsonValue> body(QJsonValue(PaymentMethodCoreForm::fromMethod(method).toJson()));
-    HttpResponse r;
-    try {
-        r = co_await m_dio.post(kPaymentMethods, body);
-    } catch (const HttpFailure &f) {
-        rethrowRepositoryFailure(f);
-    }
+    HttpRequest request = requestOf(QStringLiteral("POST"), kPaymentMethods);
+    request.body = QJsonValue(PaymentMethodCoreForm::fromMethod(method).toJson());
+    const HttpResponse r = co_await send(std::move(request));
     co_return methodOf(r);
 }
 
 QCoro::Task<PaymentMethodCore> PaymentMethodRepository::addOtherPayment(QJsonObject body)
 {
-    const std::optional<QJsonValue> sent(QJsonValue{body});
-    HttpResponse r;
-    try {
-        r = co_await m_dio.post(kPaymentMethods, sent);
-    } catch (const HttpFailure &f) {
-        rethrowRepositoryFailure(f);
-    }
+    HttpRequest request = requestOf(QStringLiteral("POST"), kPaymentMethods);
+    request.body = QJsonValue(body);
+    const HttpResponse r = co_await send(std::move(request));
     co_return methodOf(r);
 }
 
 QCoro::Task<PaymentMethodCore> PaymentMethodRepository::editPaymentMethod(QJsonObject body, QString id)
 {
-    const QString path = kPaymentMethods + QLatin1Char('/') + id;
-    const std::optional<QJsonValue> sent(QJsonValue{body});
-    HttpResponse r;
-    try {
-        r = co_await m_dio.put(path, sent);
-    } catch (const HttpFailure &f) {
-        rethrowRepositoryFailure(f);
-    }
+    HttpRequest request = requestOf(QStringLiteral("PUT"), kPaymentMethods + QLatin1Char('/') + id);
+    request.body = QJsonValue(body);
+    const HttpResponse r = co_await send(std::move(request));
     co_return methodOf(r);
 }

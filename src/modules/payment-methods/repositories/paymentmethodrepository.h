@@ -65,5 +65,10 @@ public:
     QCoro::Task<Withdraw> withdrawPayment(DigitalPayment account, JsonNumber amount);
 
 private:
+    // A request of method to path, for the calls above to fill in.
+    static HttpRequest requestOf(const QString &method, const QString &path);
+    // Every call's send: the answer, or the failure passed on as described above.
+    QCoro::Task<HttpResponse> send(HttpRequest request);
+
     DioService m_dio;
 };

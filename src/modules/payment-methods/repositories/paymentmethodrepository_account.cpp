@@ -7,6 +7,7 @@
 
 namespace {
 
+// The account's calls insist on an object where the others read what they can.
 QJsonObject answerObject(const HttpResponse &r)
 {
     if (!r.body.isObject())
@@ -14,32 +15,13 @@ QJsonObject answerObject(const HttpResponse &r)
     return r.body.toObject();
 }
 
-QCoro::Task<QJsonObject> sendFor(DioService &dio, HttpRequest request)
-{
-    HttpResponse r;
-    try {
-        r = co_await dio.send(std::move(request));
-    } catch (const HttpFailure &f) {
-        rethrowRepositoryFailure(f);
-    }
-    const QJsonObject body = answerObject(r);
-    co_return body;
-}
-
-HttpRequest requestOf(const QString &method, const QString &path)
-{
-    HttpRequest request;
-    request.method = method;
-    request.path = path;
-    return request;
-}
-
 } // namespace
 
 QCoro::Task<DigitalPayments> PaymentMethodRepository::getDigitalPayment()
 {
     HttpRequest request = requestOf(QStringLiteral("GET"), QStringLiteral("/digital_payments"));
-    const QJsonObject body = co_await sendFor(m_dio, std::move(request));
+    const HttpResponse r = co_await send(std::move(request));
+    const QJsonObject body = answerObject(r);
     co_return DigitalPayments::fromJson(body);
 }
 
@@ -60,7 +42,8 @@ QCoro::Task<DigitalPayment> PaymentMethodRepository::saveDigitalPayment(DigitalP
 {
     HttpRequest request = requestOf(QStringLiteral("POST"), QStringLiteral("/digital_payments"));
     request.body = QJsonValue(digitalPaymentBody(account));
-    const QJsonObject body = co_await sendFor(m_dio, std::move(request));
+    const HttpResponse r = co_await send(std::move(request));
+    const QJsonObject body = answerObject(r);
     co_return DigitalPayment::fromJson(body);
 }
 
@@ -68,28 +51,32 @@ QCoro::Task<DigitalPayment> PaymentMethodRepository::editDigitalPayment(DigitalP
 {
     HttpRequest request = requestOf(QStringLiteral("PUT"), QStringLiteral("/digital_payments/") + encodeQueryValue(account.id));
     request.body = QJsonValue(digitalPaymentBody(account));
-    const QJsonObject body = co_await sendFor(m_dio, std::move(request));
+    const HttpResponse r = co_await send(std::move(request));
+    const QJsonObject body = answerObject(r);
     co_return DigitalPayment::fromJson(body);
 }
 
 QCoro::Task<DigitalPaymentMutationSummaries> PaymentMethodRepository::getMutationSummary()
 {
     HttpRequest request = requestOf(QStringLiteral("GET"), QStringLiteral("/digital_payment_mutation_summary"));
-    const QJsonObject body = co_await sendFor(m_dio, std::move(request));
+    const HttpResponse r = co_await send(std::move(request));
+    const QJsonObject body = answerObject(r);
     co_return DigitalPaymentMutationSummaries::fromJson(body);
 }
 
 QCoro::Task<DigitalPaymentMutations> PaymentMethodRepository::getMutations()
 {
     HttpRequest request = requestOf(QStringLiteral("GET"), QStringLiteral("/digital_payment_mutations"));
-    const QJsonObject body = co_await sendFor(m_dio, std::move(request));
+    const HttpResponse r = co_await send(std::move(request));
+    const QJsonObject body = answerObject(r);
     co_return DigitalPaymentMutations::fromJson(body);
 }
 
 QCoro::Task<DigitalPaymentMutations> PaymentMethodRepository::loadMoreMutations(QString url)
 {
     HttpRequest request = requestOf(QStringLiteral("GET"), url);
-    const QJsonObject body = co_await sendFor(m_dio, std::move(request));
+    const HttpResponse r = co_await send(std::move(request));
+    const QJsonObject body = answerObject(r);
     co_return DigitalPaymentMutations::fromJson(body);
 }
 
@@ -100,6 +87,7 @@ QCoro::Task<Withdraw> PaymentMethodRepository::withdrawPayment(DigitalPayment ac
     request.body = QJsonValue(QJsonObject{
         {QStringLiteral("bank_account"), QJsonObject{{QStringLiteral("id"), account.withdrawalBankAccount.id.value_or(QString())}}},
         {QStringLiteral("withdrawal_amount"), amount.toJson()}});
-    const QJsonObject body = co_await sendFor(m_dio, std::move(request));
+    const HttpResponse r = co_await send(std::move(request));
+    const QJsonObject body = answerObject(r);
     co_return Withdraw::fromJson(body);
 }

@@ -13,25 +13,14 @@ QString PaymentMethodRepository::globalBanksPath(const QueryParam &param)
 
 QCoro::Task<Banks> PaymentMethodRepository::getGlobalBanks(QueryParam param)
 {
-    const QString path = globalBanksPath(param);
-    HttpResponse r;
-    try {
-        r = co_await m_dio.get(path);
-    } catch (const HttpFailure &f) {
-        rethrowRepositoryFailure(f);
-    }
-    Banks page = Banks::fromJson(r.body.toObject());
-    co_return page;
+    HttpRequest request = requestOf(QStringLiteral("GET"), globalBanksPath(param));
+    const HttpResponse r = co_await send(std::move(request));
+    co_return Banks::fromJson(r.body.toObject());
 }
 
 QCoro::Task<Banks> PaymentMethodRepository::loadMoreBank(QString url)
 {
-    HttpResponse r;
-    try {
-        r = co_await m_dio.get(url);
-    } catch (const HttpFailure &f) {
-        rethrowRepositoryFailure(f);
-    }
-    Banks page = Banks::fromJson(r.body.toObject());
-    co_return page;
+    HttpRequest request = requestOf(QStringLiteral("GET"), url);
+    const HttpResponse r = co_await send(std::move(request));
+    co_return Banks::fromJson(r.body.toObject());
 }

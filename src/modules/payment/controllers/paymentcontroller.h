@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 #include <optional>
@@ -453,6 +454,10 @@ public:
         bool landscape = false;
     };
     SuccessState success;
+    // The success dialog's page for the state's orientation and what it is handed.
+    static QUrl successPage(const SuccessState &state);
+    static QVariantMap successProperties(const SuccessState &state, double totalPaid, double shown,
+                                         bool hasLabelPrinter);
     // After a new transaction's reset: the desktop's recount and stock warning, then the order
     // screen's settings and the tour's end.
     static void finishNewTransaction(const SuccessState &state, QPointer<OrdersController> orders);

@@ -192,13 +192,8 @@ QCoro::Task<> PaymentController::checkPaymentStatus()
     success = state;
     // The dialog's print actions print the server's copy.
     lastSale = server;
-    QVariantMap properties{{QStringLiteral("isReceivableSale"), false},
-                           {QStringLiteral("totalPaid"), std::floor(total)},
-                           {QStringLiteral("shownAmount"), 0.0},
-                           {QStringLiteral("sale"), server.toJson().toVariantMap()}};
-    if (state.landscape)
-        properties.insert(QStringLiteral("hasLabelPrinter"), hasLabelPrinter);
-    const QUrl page(state.landscape ? landscapeSuccessPage : portraitSuccessPage);
+    const QVariantMap properties = successProperties(state, std::floor(total), 0.0, hasLabelPrinter);
+    const QUrl page = successPage(state);
     const QVariant result = co_await Navigator::instance().showDialog(page, properties);
     if (!self)
         co_return;

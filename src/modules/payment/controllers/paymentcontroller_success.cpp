@@ -60,6 +60,24 @@ double PaymentController::shownAmount(bool isReceivableSale, bool landscape, dou
     return std::max(0.0, tendered - cashLine);
 }
 
+QUrl PaymentController::successPage(const SuccessState &state)
+{
+    return QUrl(state.landscape ? landscapeSuccessPage : portraitSuccessPage);
+}
+
+QVariantMap PaymentController::successProperties(const SuccessState &state, double totalPaid, double shown,
+                                                 bool hasLabelPrinter)
+{
+    QVariantMap properties{{QStringLiteral("isReceivableSale"), state.isReceivableSale},
+                           {QStringLiteral("totalPaid"), totalPaid},
+                           {QStringLiteral("shownAmount"), shown},
+                           {QStringLiteral("sale"), state.sale.toJson().toVariantMap()}};
+    // Only the landscape dialog has a label-print action.
+    if (state.landscape)
+        properties.insert(QStringLiteral("hasLabelPrinter"), hasLabelPrinter);
+    return properties;
+}
+
 QCoro::Task<> PaymentController::showModalSuccess(SalesInvoice sale, bool isReceivableSale)
 {
     QPointer<PaymentController> self(this);
@@ -76,15 +94,10 @@ QCoro::Task<> PaymentController::showModalSuccess(SalesInvoice sale, bool isRece
     state.landscape = Device::instance()->landscape();
     success = state;
 
-    QVariantMap properties{{QStringLiteral("isReceivableSale"), isReceivableSale},
-                           {QStringLiteral("totalPaid"), sumTotalPayment()},
-                           {QStringLiteral("shownAmount"),
-                            shownAmount(isReceivableSale, state.landscape, sumDeficient(), cashTendered,
-                                        cashPayment ? cashPayment->amountOrigin : 0)},
-                           {QStringLiteral("sale"), sale.toJson().toVariantMap()}};
-    if (state.landscape)
-        properties.insert(QStringLiteral("hasLabelPrinter"), hasLabelPrinter);
-    const QUrl page(state.landscape ? landscapeSuccessPage : portraitSuccessPage);
+    const double shown = shownAmount(isReceivableSale, state.landscape, sumDeficient(), cashTendered,
+                                     cashPayment ? cashPayment->amountOrigin : 0);
+    const QVariantMap properties = successProperties(state, sumTotalPayment(), shown, hasLabelPrinter);
+    const QUrl page = successPage(state);
     const QVariant result = co_await Navigator::instance().showDialog(page, properties);
     if (!self)
         co_return;

@@ -1,5 +1,7 @@
 // The product detail, stock sheet and products screen (tst_*.qml beside this file), offscreen,
 // against fake controllers written in QML; the system's link opening is recorded here.
+#include "quicksetup.h"
+
 #include "core/gfunction/companyformat.h"
 #include "core/gfunction/gfunction.h"
 #include "core/lang.h"
@@ -94,17 +96,14 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
-        DBProvider::setDatabaseFolder(m_dir.path());
-        Lang::instance()->setLanguage(QStringLiteral("en"));
+        QuickSetup::useFolder(m_dir);
         Platform::setInstance(&m_harness.platform);
         Navigator::instance().addRoute(QStringLiteral("/home"), QUrl(QStringLiteral("qrc:/none.qml")));
         registerProductRoutes(Navigator::instance());
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine->rootContext()->setContextProperty(QStringLiteral("Harness"), &m_harness);
+        QuickSetup::expose(engine, &m_harness);
         Device::instance()->setDesktopSystem(true);
         Device::instance()->setOs(QStringLiteral("linux"));
         Device::instance()->setWindowSize(1280, 800);
