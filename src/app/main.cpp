@@ -1,7 +1,9 @@
 #include "app/application.h"
+#include "app/democart.h"
 #include "app/startup.h"
 
 #include "core/config.h"
+#include "core/detached.h"
 #include "core/logging.h"
 #include "ui/navigation/navigator.h"
 
@@ -19,6 +21,20 @@
 #include <optional>
 #include <utility>
 
+namespace {
+
+// The demo cart first, then the route asked for, so the route's screen finds the cart filled.
+QCoro::Task<> fillCartThenOpen(QList<DemoCart::Entry> entries, QString route, QVariant argument)
+{
+    const QStringList missing = co_await DemoCart::fill(entries);
+    if (!missing.isEmpty())
+        qCWarning(lcApp).noquote() << "POS_DEMO_CART: not in the local store:" << missing.join(QStringLiteral(", "));
+    if (!route.isEmpty())
+        Navigator::instance().go(route, argument);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -31,6 +47,17 @@ int main(int argc, char *argv[])
             return 2;
         }
         PlatformType::setOsOverride(named);
+    }
+    // POS_DEMO_CART=CODE[:QTY],...: catalogue entries put in the cart once the splash has routed,
+    // as product taps would, for demos of checkout while no order screen fills the cart.
+    std::optional<QList<DemoCart::Entry>> demoCart;
+    if (const QString cart = env.value(QStringLiteral("POS_DEMO_CART")); !cart.isEmpty()) {
+        QString why;
+        demoCart = DemoCart::parse(cart, &why);
+        if (!demoCart) {
+            std::fprintf(stderr, "POS_DEMO_CART must read CODE[:QTY],...: %s\n", qPrintable(why));
+            return 2;
+        }
     }
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -94,18 +121,25 @@ int main(int argc, char *argv[])
     }
     // POS_ROUTE=/name [POS_ROUTE_ARG=JSON]: once the splash has routed, the named route is pushed
     // over where it went, for demos and pictures of screens that no control opens.
-    if (const QString route = env.value(QStringLiteral("POS_ROUTE")); !route.isEmpty()) {
+    // With POS_DEMO_CART the route waits for the cart.
+    if (const QString route = env.value(QStringLiteral("POS_ROUTE")); !route.isEmpty() || demoCart) {
         // Any JSON value: wrapped in a list, as a document must be an object or a list.
         const QByteArray json = env.value(QStringLiteral("POS_ROUTE_ARG")).toUtf8();
         const QVariant argument = json.trimmed().isEmpty()
                                       ? QVariant()
                                       : QJsonDocument::fromJson("[" + json + "]").array().at(0).toVariant();
         auto opened = std::make_shared<bool>(false);
-        QObject::connect(&Navigator::instance(), &Navigator::routingChanged, &app, [route, argument, opened](const QString &name) {
+        QObject::connect(&Navigator::instance(), &Navigator::routingChanged, &app,
+                         [route, argument, opened, demoCart](const QString &name) {
             if (*opened || name == u"/splash" || name.isEmpty())
                 return;
             *opened = true;
-            QTimer::singleShot(0, [route, argument] { Navigator::instance().go(route, argument); });
+            QTimer::singleShot(0, [route, argument, demoCart] {
+                if (demoCart)
+                    runDetached(fillCartThenOpen(*demoCart, route, argument), QStringLiteral("demo cart"));
+                else
+                    Navigator::instance().go(route, argument);
+            });
         });
     }
     // POS_SCREENSHOT=file.png: grab the window once it has settled (POS_SCREENSHOT_MS, default

@@ -6,6 +6,24 @@ class TestKitRules : public QObject
 {
     Q_OBJECT
 private slots:
+    // Money texts: the symbol and a blank in front, none of either without a symbol.
+    void money_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("rupiah") << "Rp" << 0 << "Rp 42,000";
+        QTest::newRow("with decimals") << "Rp" << 2 << "Rp 42,000.00";
+        QTest::newRow("no symbol") << "" << 0 << "42,000";
+    }
+    void money()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(KitRules().money(42000, symbol, decimals), text);
+    }
+
     // Menu placement: always below the button, 60 clear of both screen edges.
     void dropdown_data()
     {

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcProductDetail, "pos.product.detail")
+Q_LOGGING_CATEGORY(lcProductDetail, "pos.product.detail", QtInfoMsg)
 
 namespace ProductDetail {
 

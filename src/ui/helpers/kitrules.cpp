@@ -292,7 +292,9 @@ QString KitRules::money(double value, const QString &symbol, int decimals) const
 {
     const QString lang = Lang::t(QStringLiteral("lang")) == QStringLiteral("id") ? QStringLiteral("id")
                                                                                  : QStringLiteral("en");
-    return GFunction::numberFormat(std::optional<double>(value), symbol + QStringLiteral(" "), decimals, lang);
+    // Without a symbol (no company settings read yet) no blank pushes the figure in.
+    const QString prefix = symbol.isEmpty() ? QString() : symbol + QStringLiteral(" ");
+    return GFunction::numberFormat(std::optional<double>(value), prefix, decimals, lang);
 }
 
 QString KitRules::currencySymbol() const

@@ -22,7 +22,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcHeld, "pos.order.held")
+Q_LOGGING_CATEGORY(lcHeld, "pos.order.held", QtInfoMsg)
 
 std::optional<qint64> wholeNumber(const std::optional<double> &value)
 {

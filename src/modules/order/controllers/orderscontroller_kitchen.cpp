@@ -21,7 +21,7 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcKitchen, "pos.order.kitchen")
+Q_LOGGING_CATEGORY(lcKitchen, "pos.order.kitchen", QtInfoMsg)
 
 const QString kAlertPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/ModalAlertGlobal.qml");
 constexpr int kPrinterSpacingMs = 300;

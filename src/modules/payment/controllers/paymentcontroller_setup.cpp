@@ -18,7 +18,7 @@
 
 // Set-up when checkout opens, the payment types and the methods offered.
 
-Q_LOGGING_CATEGORY(lcCheckout, "pos.checkout")
+Q_LOGGING_CATEGORY(lcCheckout, "pos.checkout", QtInfoMsg)
 
 namespace {
 

@@ -33,7 +33,7 @@ const QString PaymentController::finishTourPage = QStringLiteral("qrc:/qt/qml/Ne
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcSuccess, "pos.payment.success")
+Q_LOGGING_CATEGORY(lcSuccess, "pos.payment.success", QtInfoMsg)
 
 // A split part leaves its held order open; only the last part finishes it.
 bool heldOrderFinished(const QString &orderId)
