@@ -56,13 +56,13 @@ QJsonObject entry(int i)
 // Walks a set's pages with the same client and no processing: the floor of the download.
 QCoro::Task<int> fetchOnly(QString setKey)
 {
-    const SetDescription spec = DownloadSets::spec(setKey);
+    const SetDescription set = DownloadSets::describe(setKey);
     QueryParam q;
-    q.perPage = spec.pageSize;
+    q.perPage = set.pageSize;
     q.filter = QStringLiteral("&sort[updated.time]=-1");
     q.search = QString();
     DioService dio;
-    QString next = spec.listPath(q);
+    QString next = set.listPath(q);
     int pages = 0;
     while (!next.isEmpty()) {
         const HttpResponse r = co_await dio.get(next);

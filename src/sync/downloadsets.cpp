@@ -341,10 +341,10 @@ void attachOpenList(const QString &setKey, std::function<void(SetDescription::Ch
     openListHooks().insert(setKey, OpenListHooks{std::move(openList), std::move(notify)});
 }
 
-SetDescription spec(const QString &setKey)
+SetDescription describe(const QString &setKey)
 {
-    for (const auto describe : kSets) {
-        SetDescription set = describe();
+    for (const auto make : kSets) {
+        SetDescription set = make();
         if (set.name == setKey)
             return withHooks(set);
     }
@@ -354,8 +354,8 @@ SetDescription spec(const QString &setKey)
 QList<SetDescription> pull()
 {
     QList<SetDescription> out;
-    for (const auto describe : kSets) {
-        SetDescription set = describe();
+    for (const auto make : kSets) {
+        SetDescription set = make();
         if (!set.progressName.isEmpty())
             out << withHooks(set);
     }
@@ -365,8 +365,8 @@ QList<SetDescription> pull()
 QStringList keys()
 {
     QStringList out;
-    for (const auto describe : kSets)
-        out << describe().name;
+    for (const auto make : kSets)
+        out << make().name;
     return out;
 }
 

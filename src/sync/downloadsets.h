@@ -12,7 +12,7 @@
 namespace DownloadSets {
 
 // The description of one set; throws std::out_of_range for a key that names no set.
-SetDescription spec(const QString &setKey);
+SetDescription describe(const QString &setKey);
 
 // "&warehouse[id]=<id>" of the chosen outlet's warehouse ("" when it names none); the catalogue
 // is always read for it. Throws when no outlet is stored.

@@ -9,7 +9,7 @@ std::unique_ptr<LocalSetTable> forSet(const QString &setKey)
 {
     if (!DownloadSets::keys().contains(setKey))
         return nullptr;
-    const SetDescription set = DownloadSets::spec(setKey);
+    const SetDescription set = DownloadSets::describe(setKey);
     return set.localTable ? set.localTable() : nullptr;
 }
 

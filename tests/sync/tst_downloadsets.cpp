@@ -192,7 +192,7 @@ private slots:
         const SetCase &c = caseOf(key);
         const int n = 2 * rowsPerPage(c) + 1;
         seed(c, n);
-        SetDownload d(DownloadSets::spec(key), m_table, *m_dio);
+        SetDownload d(DownloadSets::describe(key), m_table, *m_dio);
         waitTask(d.exec());
 
         const QList<Call> log = calls();
@@ -260,7 +260,7 @@ private slots:
                 m_office->addFault("GET", c.path, Fault{1, 503, "{}", 0, Fault::NoDrop, false});
             }
         });
-        SetDownload d(DownloadSets::spec(key), m_table, *m_dio);
+        SetDownload d(DownloadSets::describe(key), m_table, *m_dio);
         QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(d.exec()));
         Preferences *p = Preferences::instance();
         QVERIFY(!p->getBool(c.completeFlag));
@@ -292,7 +292,7 @@ private slots:
                                                  {"updated_at", "2026-02-02T17:00:00.500+07:00"},
                                                  {"deleted_at", "2026-02-03T17:00:00.750+07:00"}});
         Preferences::instance()->setBool(c.completeFlag, true);
-        SetDownload d(DownloadSets::spec(key), m_table, *m_dio);
+        SetDownload d(DownloadSets::describe(key), m_table, *m_dio);
         waitTask(d.exec());
 
         const QList<Call> log = calls();
@@ -329,7 +329,7 @@ private slots:
         m_table.noStamp = c.noStamp;
         m_table.rows.insert("local", QVariantMap());
         Preferences::instance()->setBool(c.completeFlag, true);
-        SetDownload d(DownloadSets::spec(key), m_table, *m_dio);
+        SetDownload d(DownloadSets::describe(key), m_table, *m_dio);
         waitTask(d.exec());
 
         const QList<Call> log = calls();
@@ -358,7 +358,7 @@ private slots:
         QFETCH(QString, key);
         const SetCase &c = caseOf(key);
         seed(c, 3);
-        SetDownload d(DownloadSets::spec(key), m_table, *m_dio);
+        SetDownload d(DownloadSets::describe(key), m_table, *m_dio);
         waitTask(d.exec());
 
         const QList<QJsonObject> server = m_office->records(kSlug, c.resource);
@@ -392,7 +392,7 @@ private slots:
         Preferences::instance()->setBool(c.completeFlag, true);
         const int n = rowsPerPage(c) + 1;
         seed(c, n);
-        SetDownload d(DownloadSets::spec(key), m_table, *m_dio);
+        SetDownload d(DownloadSets::describe(key), m_table, *m_dio);
         waitTask(d.exec());
 
         QList<Call> further;
@@ -426,7 +426,7 @@ private slots:
                                                  {"updated_at", "2026-02-02T10:00:00.000Z"}});
         Preferences::instance()->setBool(c.completeFlag, true);
         m_office->addFault("GET", c.path, Fault{1, 500, "{\"error\":{\"code\":500,\"message\":\"down\"}}", 0, Fault::NoDrop, false});
-        SetDownload d(DownloadSets::spec(key), m_table, *m_dio);
+        SetDownload d(DownloadSets::describe(key), m_table, *m_dio);
         bool failed = false;
         try {
             waitTask(d.exec());
@@ -458,7 +458,7 @@ private slots:
         const QString with = insert(c, "With items", QJsonObject{{"products", kItems}});
         const QString without = insert(c, "Without items", QJsonObject{{"products", QJsonArray()}});
         const QString bare = insert(c, "No item list", QJsonObject(), QStringLiteral("products"));
-        SetDownload d(DownloadSets::spec(key), m_table, *m_dio);
+        SetDownload d(DownloadSets::describe(key), m_table, *m_dio);
         waitTask(d.exec());
         QVERIFY(m_table.rows.contains(with));
         QCOMPARE(m_table.rows.contains(without), keepsEntriesWithoutItems);
@@ -492,7 +492,7 @@ private slots:
         QFETCH(QString, outlet);
         QFETCH(QString, warehouse);
         Preferences::instance()->setString("outlet", outlet);
-        SetDownload d(DownloadSets::spec("product_catalogs"), m_table, *m_dio);
+        SetDownload d(DownloadSets::describe("product_catalogs"), m_table, *m_dio);
         waitTask(d.exec());
         const QList<Call> log = calls();
         QVERIFY(!log.isEmpty());
@@ -512,7 +512,7 @@ private slots:
     {
         Preferences::instance()->remove("outlet");
         seed(caseOf("product_catalogs"), 2);
-        SetDownload d(DownloadSets::spec("product_catalogs"), m_table, *m_dio);
+        SetDownload d(DownloadSets::describe("product_catalogs"), m_table, *m_dio);
         QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(d.exec()));
         QVERIFY(calls().isEmpty());
         QVERIFY(m_table.rows.isEmpty());

@@ -220,7 +220,7 @@ private slots:
         }
         m_now = m_now.addSecs(5);
 
-        const SetDescription set = DownloadSets::spec(key);
+        const SetDescription set = DownloadSets::describe(key);
         std::unique_ptr<LocalSetTable> table = set.localTable();
         SetDownload d(set, *table, m_dio);
         bool failed = false;

@@ -18,7 +18,7 @@ QCoro::Task<> DownloadPlan::runSet(QString setKey)
 {
     auto table = LocalTables::forSet(setKey);
     DioService dio;
-    SetDownload download(DownloadSets::spec(setKey), *table, dio);
+    SetDownload download(DownloadSets::describe(setKey), *table, dio);
     co_await download.exec();
 }
 

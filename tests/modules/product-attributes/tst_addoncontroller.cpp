@@ -252,7 +252,7 @@ private slots:
     void downloadRedrawsTheList()
     {
         AddonController::attachDownloads();
-        const SetDescription set = DownloadSets::spec("add_ons");
+        const SetDescription set = DownloadSets::describe("add_ons");
         QVERIFY(set.notify);
         set.notify();
         QVERIFY(Container::instance().find<AddonController>());

@@ -497,7 +497,7 @@ private slots:
         ProductsController::attachDownloads();
         ProductsController &c = ProductsController::to();
         waitTask(c.get(QueryParam()));
-        const SetDescription set = DownloadSets::spec("product_catalogs");
+        const SetDescription set = DownloadSets::describe("product_catalogs");
         QVERIFY(set.openList && set.notify);
         QSignalSpy redrawn(&c, &ProductsController::productListChanged);
         set.openList(SetDescription::Change::Created, entry("c-z", "Zucchini"));
@@ -522,7 +522,7 @@ private slots:
         kept.id = QStringLiteral("p-1");
         kept.price.amount = 1000;
         prices->setSellingPrices({kept});
-        const SetDescription set = DownloadSets::spec("product_prices");
+        const SetDescription set = DownloadSets::describe("product_prices");
         QSignalSpy redrawn(prices, &SellingPricesController::productListChanged);
         set.openList(SetDescription::Change::Created, parse(R"({"id": "p-2", "price": {"amount": 2000}})"));
         set.openList(SetDescription::Change::Modified, parse(R"({"id": "p-1", "price": {"amount": 1500}})"));

@@ -26,7 +26,7 @@ QCoro::Task<Accounts> AccountRepository::read(QString path, QVariantMap extra)
 QCoro::Task<Accounts> AccountRepository::get(QueryParam param, bool isSync, bool isSyncLatest)
 {
     // The download asks for the same pages, so the path is the set's own.
-    const QString path = DownloadSets::spec(QStringLiteral("accounts")).listPath(param);
+    const QString path = DownloadSets::describe(QStringLiteral("accounts")).listPath(param);
     Accounts page = co_await read(path, flags(isSync, isSyncLatest));
     co_return page;
 }

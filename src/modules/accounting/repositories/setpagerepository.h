@@ -21,7 +21,7 @@ public:
     {
     }
 
-    QString pagePath(const QueryParam &param) const { return DownloadSets::spec(m_setKey).listPath(param); }
+    QString pagePath(const QueryParam &param) const { return DownloadSets::describe(m_setKey).listPath(param); }
 
     QCoro::Task<Page> get(QueryParam param, bool isSync = false, bool isSyncLatest = false)
     {

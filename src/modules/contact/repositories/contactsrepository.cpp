@@ -98,7 +98,7 @@ QCoro::Task<Contacts> ContactsRepository::read(QString path)
 QCoro::Task<Contacts> ContactsRepository::get(QueryParam param)
 {
     // The download asks for the same pages, so the path is the set's own.
-    const QString path = DownloadSets::spec(QStringLiteral("contacts")).listPath(param);
+    const QString path = DownloadSets::describe(QStringLiteral("contacts")).listPath(param);
     Contacts page = co_await read(path);
     co_return page;
 }

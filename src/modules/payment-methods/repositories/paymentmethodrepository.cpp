@@ -39,7 +39,7 @@ QCoro::Task<HttpResponse> PaymentMethodRepository::send(HttpRequest request)
 QString PaymentMethodRepository::listPath(const QueryParam &param)
 {
     // The download asks for the same pages, so the path is the set's own.
-    return DownloadSets::spec(QStringLiteral("payment_methods")).listPath(param);
+    return DownloadSets::describe(QStringLiteral("payment_methods")).listPath(param);
 }
 
 QCoro::Task<PaymentMethods> PaymentMethodRepository::get(QueryParam param)

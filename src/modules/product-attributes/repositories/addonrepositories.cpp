@@ -51,7 +51,7 @@ QJsonArray optionsBody(const Product &group, bool withId)
 QString AddonRepositories::listPath(const QueryParam &param)
 {
     // The add-on download asks for the same pages.
-    return DownloadSets::spec(QStringLiteral("add_ons")).listPath(param);
+    return DownloadSets::describe(QStringLiteral("add_ons")).listPath(param);
 }
 
 QJsonObject AddonRepositories::createBody(const Product &group)

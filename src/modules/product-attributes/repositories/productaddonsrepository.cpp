@@ -4,7 +4,7 @@
 
 QCoro::Task<ProductAddons> ProductAddonsRepository::get(QueryParam param)
 {
-    const QString path = DownloadSets::spec(QStringLiteral("product_addons")).listPath(param);
+    const QString path = DownloadSets::describe(QStringLiteral("product_addons")).listPath(param);
     HttpResponse r;
     try {
         r = co_await m_dio.get(path);

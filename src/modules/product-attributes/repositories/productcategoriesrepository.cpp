@@ -39,7 +39,7 @@ QCoro::Task<ProductCategories> ProductCategoriesRepository::read(QString path, Q
 QCoro::Task<ProductCategories> ProductCategoriesRepository::get(QueryParam param, bool isSync, bool isSyncLatest)
 {
     // The download asks for the same pages, so the path is the set's own.
-    const QString path = DownloadSets::spec(QStringLiteral("product_categories")).listPath(param);
+    const QString path = DownloadSets::describe(QStringLiteral("product_categories")).listPath(param);
     const QVariantMap extra = flags(isSync, isSyncLatest);
     ProductCategories page = co_await read(path, extra);
     co_return page;

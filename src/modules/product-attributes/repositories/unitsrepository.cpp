@@ -25,7 +25,7 @@ QCoro::Task<Units> UnitsRepository::read(QString path, QVariantMap extra)
 QCoro::Task<Units> UnitsRepository::get(QueryParam param, bool isSync, bool isSyncLatest)
 {
     // The download asks for the same pages, so the path is the set's own.
-    const QString path = DownloadSets::spec(QStringLiteral("units")).listPath(param);
+    const QString path = DownloadSets::describe(QStringLiteral("units")).listPath(param);
     const QVariantMap extra = flags(isSync, isSyncLatest);
     Units page = co_await read(path, extra);
     co_return page;

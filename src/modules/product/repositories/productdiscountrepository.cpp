@@ -16,7 +16,7 @@ QVariantMap progressFlags(bool isSync, bool isSyncLatest)
 QString ProductDiscountRepository::pagePath(const QueryParam &param)
 {
     // The download asks for the same pages, so the path is the set's own.
-    return DownloadSets::spec(QStringLiteral("promos")).listPath(param);
+    return DownloadSets::describe(QStringLiteral("promos")).listPath(param);
 }
 
 QCoro::Task<ProductDiscounts> ProductDiscountRepository::read(QString path, Headers headers, QVariantMap extra)
