@@ -71,6 +71,8 @@ public:
                                 const QString &locale = QStringLiteral("id"));
     static QString getCurrencySymbol();
     static int getRoundDigit();
+    // The company's symbol, a blank and the amount with its round digits, grouped for the shown language.
+    static QString moneyText(double amount);
     static QString formatDate(const QDateTime &date, const QString &pattern);
     static QString formatDate(const QDate &date, const QString &pattern);
     static QString formatDateDash(const QDate &date);

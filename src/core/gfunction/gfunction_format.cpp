@@ -149,6 +149,11 @@ int GFunction::getRoundDigit()
     return c->roundDigit();
 }
 
+QString GFunction::moneyText(double amount)
+{
+    return numberFormat(amount, getCurrencySymbol() + u' ', getRoundDigit(), Lang::t(QStringLiteral("lang")));
+}
+
 QString GFunction::formatDate(const QDateTime &date, const QString &pattern)
 {
     const QString lang = Lang::t(QStringLiteral("lang"));

@@ -184,8 +184,7 @@ QString CloseCashierController::unsyncedCount() const
 
 QString CloseCashierController::money(double amount)
 {
-    return GFunction::numberFormat(amount, GFunction::getCurrencySymbol() + QLatin1Char(' '), GFunction::getRoundDigit(),
-                                   Lang::t(QStringLiteral("lang")));
+    return GFunction::moneyText(amount);
 }
 
 QCoro::Task<> CloseCashierController::printReport()

@@ -121,8 +121,7 @@ QString PaymentMethodScreens::feeLine(const QString &type) const
     if (!terms)
         return {};
     const auto formatted = [](const JsonNumber &amount) {
-        return GFunction::numberFormat(amount.toDouble(), GFunction::getCurrencySymbol() + QLatin1Char(' '),
-                                       GFunction::getRoundDigit(), Lang::t(QStringLiteral("lang")));
+        return GFunction::moneyText(amount.toDouble());
     };
     const QString prefix = QStringLiteral("Biaya layananan ");
     if (type == u"qris" && terms->qris)

@@ -300,8 +300,7 @@ void PaymentMethodController::startRefreshMutations()
 
 QString PaymentMethodController::money(double amount)
 {
-    return GFunction::numberFormat(amount, GFunction::getCurrencySymbol() + QLatin1Char(' '), GFunction::getRoundDigit(),
-                                   Lang::t(QStringLiteral("lang")));
+    return GFunction::moneyText(amount);
 }
 
 QVariantMap PaymentMethodController::mutationRowOf(const DigitalPaymentMutation &m)

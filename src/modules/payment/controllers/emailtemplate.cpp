@@ -56,8 +56,7 @@ QString esc(const QString &text)
 
 QString money(double amount)
 {
-    return GFunction::numberFormat(amount, GFunction::getCurrencySymbol() + u' ', GFunction::getRoundDigit(),
-                                   Lang::t(QStringLiteral("lang")));
+    return GFunction::moneyText(amount);
 }
 
 // A number as written, without a trailing ".0" on whole values.

@@ -34,10 +34,7 @@ constexpr int kWarningMs = 1300;
 
 QString formatted(double value)
 {
-    const QString lang = Lang::t(QStringLiteral("lang")) == QLatin1String("id") ? QStringLiteral("id")
-                                                                               : QStringLiteral("en");
-    return GFunction::numberFormat(value, GFunction::getCurrencySymbol() + QLatin1Char(' '), GFunction::getRoundDigit(),
-                                   lang);
+    return GFunction::moneyText(value);
 }
 
 // A number as a decimal text that always shows its fraction ("10.0", "12.5").

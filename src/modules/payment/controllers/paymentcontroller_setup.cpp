@@ -215,8 +215,7 @@ void PaymentController::startStartUp()
 void PaymentController::setTypePayment(const QString &type)
 {
     if (const std::optional<double> minimum = minimumOf(type); minimum && total < *minimum) {
-        const QString amount = GFunction::numberFormat(*minimum, GFunction::getCurrencySymbol() + QStringLiteral(" "),
-                                                       GFunction::getRoundDigit(), Lang::t(QStringLiteral("lang")));
+        const QString amount = GFunction::moneyText(*minimum);
         Notifier::instance()->warning(Lang::t(QStringLiteral("minimum_transaction")) + QStringLiteral(" ") + amount, 1300);
         update({kPaymentSection});
         return;
