@@ -46,7 +46,7 @@ Item {
             ]
         }
         function test_nextPageUntilFull(data) {
-            let rows, sent
+            let rows, sent, idle
             if (data.list === "banks") {
                 verify(Harness.reset([], null, banks(data.total)))
                 Harness.open("/payment_method/payment_edc_form")
@@ -54,14 +54,18 @@ Item {
                 tryVerify(() => host.topDialog !== null && host.topDialog.opened, 2000)
                 rows = () => ctl().banks.length
                 sent = () => Harness.sent("GET", "/global_banks").length
+                idle = () => !ctl().isLoadingBank && !ctl().isLoadingMoreBank
             } else {
                 verify(Harness.reset(methods(data.total), null, []))
                 Harness.open("/payment_method_view")
                 createTemporaryObject(viewPage, root)
                 rows = () => ctl().paymentMethods.length
                 sent = () => Harness.sent("GET", "/payment_methods").length
+                idle = () => !ctl().isLoading && !ctl().isLoadingMore
             }
-            tryVerify(() => rows() === data.rows, 3000)
+            // The seeded controller may already show every row: the pages asked for are what counts.
+            tryVerify(() => sent() >= data.asks && rows() === data.rows && idle(), 10000)
+            // A further page would be asked for at once; a short look finds one that should not be.
             wait(300)
             compare(sent(), data.asks)
             compare(rows(), data.rows)
