@@ -1,5 +1,7 @@
 #include "core/preferences.h"
 
+#include "core/folders.h"
+
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -42,7 +44,7 @@ QString plainKey(const QString &key)
 Preferences::Preferences(const QString &filePath, QObject *parent)
     : QObject(parent)
 {
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    Folders::makeOwnerOnly(QFileInfo(filePath).absolutePath());
     // Created owner-only before the first write; later saves keep the file's permissions.
     QFile file(filePath);
     if (!file.exists() && file.open(QIODevice::WriteOnly))

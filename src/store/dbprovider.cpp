@@ -4,6 +4,7 @@
 #include "store/rawwrites.h"
 
 #include "core/config.h"
+#include "core/folders.h"
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -231,7 +232,7 @@ QSqlDatabase DBProvider::initDB()
         return m_db;
     if (!PlatformType::isDesktop())
         qCDebug(lcLocalDb) << "On Open database";
-    QDir().mkpath(databaseFolder());
+    Folders::makeOwnerOnly(databaseFolder());
     // Owner-only before SQLite opens it: its journal files take the mode of the store file.
     QFile file(filePath());
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))

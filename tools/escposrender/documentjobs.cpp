@@ -69,9 +69,10 @@ SalesInvoice sale()
            "product":{"name":"Extra Shot","product_category":{"id":"addons"}}},
           {"line_number":3,"quantity":1,"unit_price":32000,"note":"tidak pedas",
            "product":{"name":"Nasi Goreng Kampung","product_category":{"id":"food"}}},
-          {"line_number":4,"quantity":3,"unit_price":8000,"product":{"name":"Pisang Goreng","product_category":{"id":"food"}}}],
-        "others":[{"description":"servicecharge","amount":8600,"exchange_rate":10}],
-        "payments":[{"amount_origin":94600,"payment_method":{"type":"cash"}}],"pos_payment_amount":100000})"));
+          {"line_number":4,"quantity":3,"unit_price":8000,"product":{"name":"Pisang Goreng","product_category":{"id":"food"}}},
+          {"line_number":5,"quantity":1,"unit_price":28000,"product":{"name":"Café crème","product_category":{"id":"drinks"}}}],
+        "others":[{"description":"servicecharge","amount":11400,"exchange_rate":10}],
+        "payments":[{"amount_origin":125400,"payment_method":{"type":"cash"}}],"pos_payment_amount":150000})"));
 }
 
 PrinterSetting printer(const QString &paper, const QString &device = QStringLiteral("RPP02N"))

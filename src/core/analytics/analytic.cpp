@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/detached.h"
+#include "core/folders.h"
 #include "core/gfunction/gfunction.h"
 #include "core/http/dioservice.h"
 #include "core/json.h"
@@ -151,8 +152,10 @@ QString Analytic::clientId()
         file.close();
     }
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QDir().mkpath(folder);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    Folders::makeOwnerOnly(folder);
+    // Owner-only whether it is new or an unreadable one rewritten.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         const QJsonObject settings{{QStringLiteral("client_id"), id}, {QStringLiteral("opt_in"), true},
                                    {QStringLiteral("enabled"), true}};
         file.write(QJsonDocument(settings).toJson(QJsonDocument::Compact));

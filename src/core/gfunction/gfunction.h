@@ -149,7 +149,7 @@ public:
     // --- reachability, files and device ---
     // Probes the internet, stores the answer in "conection" and gives it.
     static QCoro::Task<bool> checkConnectivity();
-    // Downloads url into "<0..99>.png" in the temporary folder (replacing it) and gives the
+    // Downloads url into a new "picture-<random>.png" in the temporary folder and gives the
     // file's path; throws HttpFailure when the download fails.
     static QCoro::Task<QString> urlToFile(QString url);
     // Re-encodes a picked picture at quality 50 on phones and tablets; gives the same path.

@@ -16,10 +16,10 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QNetworkInterface>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTcpSocket>
+#include <QTemporaryFile>
 
 #include <chrono>
 
@@ -117,12 +117,19 @@ QCoro::Task<QString> GFunction::urlToFile(QString url)
     request.method = QStringLiteral("GET");
     request.path = url;
     const HttpResponse response = co_await sendPlain(request);
+    // Empty when the folder TMPDIR names is missing: a relative name would land in the working folder.
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-    QDir().mkpath(dir);
-    const QString path = dir + u'/' + QString::number(QRandomGenerator::global()->bounded(100)) + QStringLiteral(".png");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(response.raw) != response.raw.size())
-        throw std::runtime_error("cannot write the downloaded picture: " + path.toStdString());
+    if (dir.isEmpty())
+        throw std::runtime_error("cannot write the downloaded picture: no temporary folder");
+    // A new file of a name nobody can guess, made exclusively (owner-only, never through a link
+    // planted in the shared folder); kept, as callers store its path.
+    QTemporaryFile file(QDir(dir).filePath(QStringLiteral("picture-XXXXXX.png")));
+    file.setAutoRemove(false);
+    if (!file.open() || file.write(response.raw) != response.raw.size() || !file.flush()) {
+        file.remove();
+        throw std::runtime_error("cannot write the downloaded picture in " + dir.toStdString());
+    }
+    QString path = file.fileName();
     co_return path;
 }
 

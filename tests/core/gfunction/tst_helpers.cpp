@@ -118,9 +118,6 @@ private slots:
         ChatStub server;
         const QString path = QCoro::waitFor(GFunction::urlToFile(server.url() + "/logo.png"));
         QVERIFY(path.endsWith(".png"));
-        const QString number = path.section(u'/', -1).chopped(4);
-        bool ok = false;
-        QVERIFY(number.toInt(&ok) >= 0 && ok && number.toInt() < 100);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("{\"ok\":true}")); // not a picture, still written

@@ -392,7 +392,7 @@ private slots:
     }
 
     // The logo prints only when switched on; without it, or when it cannot be had, the receipt
-    // prints without it. Its copy is one file inside the temporary folder.
+    // prints without it. Its copy inside the temporary folder is gone once read.
     void logo()
     {
         QFETCH(QByteArray, setting);
@@ -434,15 +434,14 @@ private slots:
 
         const SalesInvoice inv = SalesInvoice::fromJson(merged({sale, kopi}));
         const QStringList all = printed(Builder::Classic, printerOf(paper), inv);
-        const QString copy = QDir(tmp).filePath("receipt-logo.png");
-        const bool copied = QFile::exists(copy);
+        const QStringList copies = QDir(tmp).entryList({"receipt-logo*"}, QDir::Files | QDir::Hidden);
         qputenv("TMPDIR", oldTmp);
 
         QCOMPARE(all.first(), image.isEmpty() ? "L- " + centred("Kedai Nelto", paper == "50 x 100 mm" ? 32 : 48) : image);
         QCOMPARE(all.filter("image").size(), image.isEmpty() ? 0 : 1);
         QCOMPARE(all.last(), QStringLiteral("cut"));
         QCOMPARE(office.requests().size(), downloads);
-        QCOMPARE(copied, !image.isEmpty());
+        QCOMPARE(copies, QStringList{});
         QCOMPARE(QDir(f.dir.path()).entryList({"*.png"}, QDir::Files),
                  (QStringList{"junk.png", "logo-123.png"})); // nothing written beside the temporary folder
     }

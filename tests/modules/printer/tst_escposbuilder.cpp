@@ -26,7 +26,7 @@ QByteArray raw(std::initializer_list<int> values)
     return out;
 }
 
-const QByteArray kStart = raw({0x1B, '@'});
+const QByteArray kStart = raw({0x1B, '@', 0x1B, 't', 16});
 const QByteArray kText = raw({0x1C, '.'});
 
 QString spaces(int n)

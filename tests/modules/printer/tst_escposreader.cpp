@@ -38,7 +38,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");
-        QTest::newRow("code table") << QByteArray("\x1bt\x10") << "unknown command ESC 116 at byte 0";
+        QTest::newRow("code table other than PC437 and WPC1252") << QByteArray("\x1bt\x02") << "ESC t with 2 at byte 0";
+        QTest::newRow("code table cut short") << QByteArray("\x1bt") << "a command cut short at byte 2";
+        QTest::newRow("a byte WPC1252 has no letter for") << QByteArray("\x1bt\x10\x81\n") << "byte 129 has no letter in table 16 at byte 3";
         QTest::newRow("text size") << QByteArray("ab\n\x1d!\x11") << "unknown command GS 33 17 at byte 3";
         QTest::newRow("partial cut") << QByteArray("\x1dV1") << "unknown command GS 86 49 at byte 0";
         QTest::newRow("Kanji on") << QByteArray("\x1c&") << "unknown command FS 38 at byte 0";

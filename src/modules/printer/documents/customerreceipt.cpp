@@ -9,9 +9,10 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonDocument>
+#include <QTemporaryFile>
 #include <cmath>
 #include <stdexcept>
 
@@ -19,6 +20,9 @@ namespace {
 
 using Align = EscPosBuilder::Align;
 using Column = EscPosBuilder::Column;
+
+// The logo's tallest print: 12 bands of 24 dots, so it takes at most 300 dots of paper.
+constexpr int kLogoMaxHeight = 288;
 
 // The receipt's stored header records.
 struct Header
@@ -244,22 +248,31 @@ bool isWebAddress(const QString &path)
 }
 
 // The logo resized for the paper, through its copy in the temporary folder; null when the
-// picture cannot be read, decoded or copied.
+// picture cannot be read, decoded or copied. Its size is known before it is decoded, so a tall
+// picture is drawn at most kLogoMaxHeight high (narrower, its aspect kept), never metres long.
 QImage logoCopy(const QString &path, int width, bool logSize)
 {
-    const QImage picture(path);
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.isEmpty()) {
+        qWarning() << "receipt logo not readable:" << path;
+        return QImage();
+    }
+    reader.setScaledSize(size.scaled(width, kLogoMaxHeight, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    const QImage picture = reader.read();
     if (picture.isNull()) {
         qWarning() << "receipt logo not readable:" << path;
         return QImage();
     }
-    const QString copy = QDir(QDir::tempPath()).filePath(QStringLiteral("receipt-logo.png"));
-    if (!picture.scaledToWidth(width, Qt::SmoothTransformation).save(copy, "PNG")) {
-        qWarning() << "receipt logo not written:" << copy;
+    // A new file of its own: a name others can guess may be a link planted in the shared folder.
+    QTemporaryFile copy(QDir(QDir::tempPath()).filePath(QStringLiteral("receipt-logo-XXXXXX.png")));
+    if (!copy.open() || !picture.save(&copy, "PNG") || !copy.flush()) {
+        qWarning() << "receipt logo not written:" << copy.fileName();
         return QImage();
     }
     if (logSize)
-        qDebug().noquote() << "SIZE" << QFileInfo(copy).size();
-    return QImage(copy);
+        qDebug().noquote() << "SIZE" << copy.size();
+    return QImage(copy.fileName());
 }
 
 // The logo when the outlet prints it; a web address is downloaded only then.

@@ -10,6 +10,8 @@ constexpr char FS = 0x1C;
 constexpr char LF = 0x0A;
 // Rows of an ESC * 33 picture: one band of 24 dots per printed line.
 constexpr int kBandDots = 24;
+// ESC t: the character table of WPC1252.
+constexpr int kWpc1252 = 16;
 
 // The pieces of one column's text, each at most width characters: a piece breaks after the last
 // blank that fits, or inside a word longer than the column.
@@ -57,7 +59,9 @@ bool isBlank(const QByteArray &text)
 
 EscPosBuilder::EscPosBuilder(Paper paper) : m_paper(paper)
 {
-    m_bytes.append(ESC).append('@');
+    // ESC @ puts the printer back on its default table (PC437 on most); the text bytes are Latin-1,
+    // which WPC1252 (table 16) prints letter for letter.
+    m_bytes.append(ESC).append('@').append(ESC).append('t').append(char(kWpc1252));
 }
 
 EscPosBuilder::Paper EscPosBuilder::paperFor(const QString &paperSize)

@@ -7,7 +7,8 @@
 
 // The ESC/POS commands the receipts, tickets, reports and the test page are written with: text lines
 // and twelve-column rows in the printer's normal font, rule lines, feeds, pictures, the drawer pulse
-// and the cut. Text goes out as Latin-1; alignment and bold are sent only when they change.
+// and the cut. Text goes out as Latin-1 under the WPC1252 table; alignment and bold are sent only
+// when they change.
 class EscPosBuilder
 {
 public:
@@ -23,7 +24,8 @@ public:
         bool bold = false;
     };
 
-    // The job opens with ESC @, so the printer starts from its default profile: left, not bold.
+    // The job opens with ESC @, so the printer starts from its default profile (left, not bold),
+    // then selects WPC1252 with ESC t 16.
     explicit EscPosBuilder(Paper paper);
 
     // Only "50 x 100 mm", exactly, is 58 mm paper; every other size prints at 80 mm.

@@ -8,14 +8,15 @@
 #include <QString>
 
 // Reads an ESC/POS job of the commands EscPosBuilder writes back into what the paper shows: text
-// lines with their alignment and bold, pictures, feeds, the drawer pulse and the cut. Used by the
+// lines with their alignment and bold (their bytes read through the character table ESC t selected,
+// PC437 until then), pictures, feeds, the drawer pulse and the cut. Used by the
 // tests to check documents and by the renderer to draw them; any other command is an error.
 struct EscPosItem
 {
     enum class Kind { Text, Image, Feed, Drawer, Cut };
 
     Kind kind = Kind::Text;
-    // Text: the printed characters (Latin-1), one line without its line feed.
+    // Text: the printed characters as the selected table shows them, one line without its line feed.
     QString text;
     // Text and Image: the alignment in force when the line or picture printed.
     EscPosBuilder::Align align = EscPosBuilder::Align::Left;
