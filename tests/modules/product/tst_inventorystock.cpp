@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(controller.stockPage().results.size(), 2);
     }
 
-    void anAnswerWithoutResultsEmptiesTheSheet()
+    void anAnswerWithoutResultsKeepsTheSheet()
     {
         InventoryStockController controller;
         waitTask(controller.get(QStringLiteral("v-1")));
@@ -96,8 +96,8 @@ private slots:
         controller.load(QStringLiteral("v-1"));
         QVERIFY(controller.isLoading());
         QTRY_VERIFY(!controller.isLoading());
-        QCOMPARE(controller.stockPage().count, 0);
-        QVERIFY(controller.property("stocks").toList().isEmpty());
+        QCOMPARE(controller.stockPage().results.size(), 2);
+        QCOMPARE(controller.property("stocks").toList().size(), 2);
     }
     // The stand-in's own stock for a catalogue without stock rows, as the demo has it.
     void standInStockFromTheCatalogue()

@@ -188,15 +188,12 @@ private slots:
         QVERIFY(m_office->requests().isEmpty());
     }
 
-    void anAnswerWithoutPagingGivesAnEmptyPage()
+    void anAnswerWithoutPagingFailsTheRead()
     {
         m_office->addFault("GET", "/vemo/product_catalogs", Fault{.badList = Fault::EmptyObject});
         OrderRepository repository;
-        const Products page = waitTask(repository.get(QueryParam()));
-        QCOMPARE(page.count, 0);
-        QVERIFY(page.results.isEmpty());
-        QVERIFY(!page.links.next);
-        QVERIFY(!page.pageContext.page && !page.pageContext.totalPages);
+        QVERIFY_THROWS_EXCEPTION(HttpFailure, waitTask(repository.get(QueryParam())));
+        QVERIFY(!repository.lastPage());
     }
 
     void anErrorAnswerRaisesTheServerErrorAndKeepsTheLastPage()

@@ -109,13 +109,12 @@ private slots:
         QCOMPARE(repository.lastResponse()->request.extra.value("isSyncLatest"), QVariant(true));
     }
 
-    void anAnswerWithoutResultsIsAnEmptyPage()
+    void anAnswerWithoutResultsFailsTheRead()
     {
         m_office->addFault("GET", "/product_prices", Fault{.badList = Fault::EmptyObject});
         SellingPricesRepository repository;
-        const SellingPrices page = waitTask(repository.get(QueryParam()));
-        QCOMPARE(page.count, 0);
-        QVERIFY(page.results.isEmpty());
+        QVERIFY_THROWS_EXCEPTION(HttpFailure, waitTask(repository.get(QueryParam())));
+        QVERIFY(!repository.lastPage());
     }
 
     void aFailedReadKeepsTheLastPage()

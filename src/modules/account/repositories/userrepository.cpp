@@ -162,6 +162,9 @@ QCoro::Task<Users> UserRepository::getUsers(QString filter)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     co_return Users::fromJson(r.body.toObject());
 }
 
@@ -173,6 +176,9 @@ QCoro::Task<Users> UserRepository::loadmoreUsers(QString url)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     co_return Users::fromJson(r.body.toObject());
 }
 

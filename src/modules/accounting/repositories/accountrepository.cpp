@@ -19,6 +19,9 @@ QCoro::Task<Accounts> AccountRepository::read(QString path, QVariantMap extra)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     Accounts page = Accounts::fromJson(r.body.toObject());
     co_return page;
 }

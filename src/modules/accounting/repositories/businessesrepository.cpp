@@ -30,6 +30,9 @@ QCoro::Task<Businesses> BusinessesRepository::get(QueryParam param)
 {
     const QString path = pagePath(param, Lang::instance()->language());
     HttpResponse r = co_await send(path);
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     Businesses page = Businesses::fromJson(r.body.toObject());
     co_return page;
 }
@@ -42,6 +45,9 @@ QCoro::Task<Businesses> BusinessesRepository::loadmore(QString url)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     Businesses page = Businesses::fromJson(r.body.toObject());
     co_return page;
 }

@@ -48,6 +48,9 @@ private:
         } catch (const HttpFailure &f) {
             rethrowRepositoryFailure(f);
         }
+        // A body that is no page must not read as an empty list.
+        if (const std::optional<QString> fault = listPageFault(r.body))
+            throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
         Page page = Page::fromJson(r.body.toObject());
         co_return page;
     }

@@ -16,6 +16,9 @@ QCoro::Task<SubClassifications> SubClassificationsRepository::read(QString path)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     SubClassifications page = SubClassifications::fromJson(r.body.toObject());
     co_return page;
 }

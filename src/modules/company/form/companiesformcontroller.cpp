@@ -401,6 +401,9 @@ QCoro::Task<Companies> CompaniesFormController::getDetailCompany(QString id)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     co_return Companies::fromJson(r.body.toObject());
 }
 

@@ -83,6 +83,9 @@ QCoro::Task<Companies> CompaniesRepository::get(QueryParam param)
             throw FailureMessage(f.message());
         throw;
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     co_return Companies::fromJson(r.body.toObject());
 }
 
@@ -96,6 +99,9 @@ QCoro::Task<Companies> CompaniesRepository::loadmore(QString url)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     co_return Companies::fromJson(r.body.toObject());
 }
 
@@ -131,7 +137,16 @@ QCoro::Task<QList<CompaniesSettingItem>> CompaniesRepository::getCompanySetting(
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
-    // The list comes as an array, or as a page whose results hold it.
+    // The list comes as an array, or as a page whose results hold it; anything else is no answer,
+    // not an empty list of settings.
+    if (r.body.isArray()) {
+        for (const QJsonValue &v : r.body.toArray()) {
+            if (!v.isObject())
+                throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("a setting is not a record"), r.request);
+        }
+    } else if (const std::optional<QString> fault = listPageFault(r.body)) {
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    }
     const QJsonArray items = r.body.isArray() ? r.body.toArray()
                                               : r.body.toObject().value(QStringLiteral("results")).toArray();
     for (const auto &v : items)
@@ -149,6 +164,9 @@ QCoro::Task<std::optional<QJsonObject>> CompaniesRepository::getCompanySettingBy
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page says nothing of the setting: read leniently it would be "not set".
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     const QJsonArray results = r.body.toObject().value(QStringLiteral("results")).toArray();
     std::optional<QJsonObject> first;
     if (!results.isEmpty())

@@ -91,6 +91,9 @@ QCoro::Task<Contacts> ContactsRepository::read(QString path)
     } catch (const HttpFailure &f) {
         rethrowContactsFailure(f);
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     Contacts page = Contacts::fromJson(r.body.toObject());
     co_return page;
 }

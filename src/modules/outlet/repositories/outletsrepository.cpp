@@ -18,6 +18,9 @@ QCoro::Task<Outlets> OutletsRepository::get(QueryParam param)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     co_return Outlets::fromJson(r.body.toObject());
 }
 
@@ -30,6 +33,9 @@ QCoro::Task<Outlets> OutletsRepository::loadmore(QString url)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     co_return Outlets::fromJson(r.body.toObject());
 }
 

@@ -15,6 +15,14 @@ PaymentMethodCore methodOf(const HttpResponse &r)
     return PaymentMethodCore::fromJson(r.body.toObject());
 }
 
+// Read leniently, a body that is no page would be an empty list of methods.
+PaymentMethods methodsOf(const HttpResponse &r)
+{
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    return PaymentMethods::fromJson(r.body.toObject());
+}
+
 } // namespace
 
 HttpRequest PaymentMethodRepository::requestOf(const QString &method, const QString &path)
@@ -46,7 +54,7 @@ QCoro::Task<PaymentMethods> PaymentMethodRepository::get(QueryParam param)
 {
     HttpRequest request = requestOf(QStringLiteral("GET"), listPath(param));
     const HttpResponse r = co_await send(std::move(request));
-    co_return PaymentMethods::fromJson(r.body.toObject());
+    co_return methodsOf(r);
 }
 
 QCoro::Task<PaymentMethods> PaymentMethodRepository::loadMore(QString url)
@@ -54,7 +62,7 @@ QCoro::Task<PaymentMethods> PaymentMethodRepository::loadMore(QString url)
     HttpRequest request = requestOf(QStringLiteral("GET"), url);
     request.headers = RequestHeaders::general();
     const HttpResponse r = co_await send(std::move(request));
-    co_return PaymentMethods::fromJson(r.body.toObject());
+    co_return methodsOf(r);
 }
 
 QJsonObject PaymentMethodRepository::switchBody(const PaymentMethodCore &method)

@@ -15,13 +15,22 @@ QJsonObject answerObject(const HttpResponse &r)
     return r.body.toObject();
 }
 
+// The lists insist on a well-formed page: an empty one would hide the account or its movements.
+QJsonObject pageObject(const HttpResponse &r)
+{
+    const QJsonObject body = answerObject(r);
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    return body;
+}
+
 } // namespace
 
 QCoro::Task<DigitalPayments> PaymentMethodRepository::getDigitalPayment()
 {
     HttpRequest request = requestOf(QStringLiteral("GET"), QStringLiteral("/digital_payments"));
     const HttpResponse r = co_await send(std::move(request));
-    const QJsonObject body = answerObject(r);
+    const QJsonObject body = pageObject(r);
     co_return DigitalPayments::fromJson(body);
 }
 
@@ -60,7 +69,7 @@ QCoro::Task<DigitalPaymentMutationSummaries> PaymentMethodRepository::getMutatio
 {
     HttpRequest request = requestOf(QStringLiteral("GET"), QStringLiteral("/digital_payment_mutation_summary"));
     const HttpResponse r = co_await send(std::move(request));
-    const QJsonObject body = answerObject(r);
+    const QJsonObject body = pageObject(r);
     co_return DigitalPaymentMutationSummaries::fromJson(body);
 }
 
@@ -68,7 +77,7 @@ QCoro::Task<DigitalPaymentMutations> PaymentMethodRepository::getMutations()
 {
     HttpRequest request = requestOf(QStringLiteral("GET"), QStringLiteral("/digital_payment_mutations"));
     const HttpResponse r = co_await send(std::move(request));
-    const QJsonObject body = answerObject(r);
+    const QJsonObject body = pageObject(r);
     co_return DigitalPaymentMutations::fromJson(body);
 }
 
@@ -76,7 +85,7 @@ QCoro::Task<DigitalPaymentMutations> PaymentMethodRepository::loadMoreMutations(
 {
     HttpRequest request = requestOf(QStringLiteral("GET"), url);
     const HttpResponse r = co_await send(std::move(request));
-    const QJsonObject body = answerObject(r);
+    const QJsonObject body = pageObject(r);
     co_return DigitalPaymentMutations::fromJson(body);
 }
 

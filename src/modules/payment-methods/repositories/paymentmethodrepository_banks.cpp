@@ -4,6 +4,18 @@
 
 // The global bank list.
 
+namespace {
+
+// Read leniently, a body that is no page would be an empty bank list.
+Banks banksOf(const HttpResponse &r)
+{
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    return Banks::fromJson(r.body.toObject());
+}
+
+} // namespace
+
 QString PaymentMethodRepository::globalBanksPath(const QueryParam &param)
 {
     const QString text = param.search.value_or(QString());
@@ -15,12 +27,12 @@ QCoro::Task<Banks> PaymentMethodRepository::getGlobalBanks(QueryParam param)
 {
     HttpRequest request = requestOf(QStringLiteral("GET"), globalBanksPath(param));
     const HttpResponse r = co_await send(std::move(request));
-    co_return Banks::fromJson(r.body.toObject());
+    co_return banksOf(r);
 }
 
 QCoro::Task<Banks> PaymentMethodRepository::loadMoreBank(QString url)
 {
     HttpRequest request = requestOf(QStringLiteral("GET"), url);
     const HttpResponse r = co_await send(std::move(request));
-    co_return Banks::fromJson(r.body.toObject());
+    co_return banksOf(r);
 }

@@ -322,8 +322,8 @@ QCoro::Task<std::optional<SalesInvoice>> PaymentRepository::findByNumber(QString
         rethrowRepositoryFailure(f);
     }
     // A list answer that cannot be read says nothing about the number: it is no answer.
-    if (!response.body.isObject() || !response.body.toObject().value(QStringLiteral("results")).isArray())
-        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("unreadable list answer"), response.request);
+    if (const std::optional<QString> fault = listPageFault(response.body, PageCountKey::TotalPage))
+        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("unreadable list answer: ") + *fault, response.request);
     std::optional<SalesInvoice> found;
     for (const QJsonValue &v : response.body.toObject().value(QStringLiteral("results")).toArray()) {
         const QJsonObject doc = v.toObject();

@@ -2,6 +2,16 @@
 
 #include "sync/downloadsets.h"
 
+namespace {
+// A body that is no page must not read as an empty list of links.
+ProductAddons pageOf(const HttpResponse &r)
+{
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    return ProductAddons::fromJson(r.body.toObject());
+}
+} // namespace
+
 QCoro::Task<ProductAddons> ProductAddonsRepository::get(QueryParam param)
 {
     const QString path = DownloadSets::describe(QStringLiteral("product_addons")).listPath(param);
@@ -11,7 +21,7 @@ QCoro::Task<ProductAddons> ProductAddonsRepository::get(QueryParam param)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
-    ProductAddons page = ProductAddons::fromJson(r.body.toObject());
+    ProductAddons page = pageOf(r);
     co_return page;
 }
 
@@ -27,6 +37,6 @@ QCoro::Task<ProductAddons> ProductAddonsRepository::loadMore(QString next)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
-    page = ProductAddons::fromJson(r.body.toObject());
+    page = pageOf(r);
     co_return page;
 }

@@ -32,6 +32,9 @@ QCoro::Task<ProductCategories> ProductCategoriesRepository::read(QString path, Q
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     ProductCategories page = ProductCategories::fromJson(r.body.toObject());
     co_return page;
 }

@@ -18,6 +18,9 @@ QCoro::Task<Units> UnitsRepository::read(QString path, QVariantMap extra)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     Units page = Units::fromJson(r.body.toObject());
     co_return page;
 }

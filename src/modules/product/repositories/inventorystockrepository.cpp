@@ -9,6 +9,9 @@ QCoro::Task<InventoryStocks> InventoryStockRepository::get(QString itemId)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     InventoryStocks page = InventoryStocks::fromJson(r.body.toObject());
     m_lastResponse = r;
     m_lastPage = page;

@@ -19,6 +19,9 @@ QCoro::Task<Products> OrderRepository::read(QString path, Headers headers, QVari
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     Products page = Products::fromJson(r.body.toObject());
     m_lastResponse = r;
     m_lastPage = page;

@@ -27,6 +27,9 @@ QCoro::Task<ProductDiscounts> ProductDiscountRepository::read(QString path, Head
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page must not read as an empty list of promotions.
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     ProductDiscounts page = ProductDiscounts::fromJson(r.body.toObject());
     m_lastResponse = r;
     m_lastPage = page;

@@ -329,10 +329,14 @@ QCoro::Task<ProductsRepository::Lookup> ProductsRepository::getProduct(QString t
         rethrowRepositoryFailure(f);
     }
     Lookup found;
-    if (at >= 0)
+    if (at >= 0) {
+        // A body that is no page must not read as "no entry has this code".
+        if (const std::optional<QString> fault = listPageFault(r.body))
+            throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
         found.page = Products::fromJson(r.body.toObject());
-    else
+    } else {
         found.product = productOf(r);
+    }
     co_return found;
 }
 
@@ -360,6 +364,9 @@ QCoro::Task<ProductIngredients> ProductsRepository::getProductIngredient(QueryPa
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A body that is no page must not read as an empty list.
+    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     co_return ProductIngredients::fromJson(r.body.toObject());
 }
 

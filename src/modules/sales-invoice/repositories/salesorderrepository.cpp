@@ -174,6 +174,8 @@ QCoro::Task<SalesOrders> SalesOrderRepository::loadMore(QString nextLink)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    if (const std::optional<QString> fault = listPageFault(response.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, response.request);
     SalesOrders page = SalesOrders::fromJson(response.body.toObject());
     co_return page;
 }
@@ -199,8 +201,8 @@ QCoro::Task<std::optional<Order>> SalesOrderRepository::findByNumber(QString num
         rethrowRepositoryFailure(f);
     }
     // A list answer that cannot be read says nothing about the number: it is no answer.
-    if (!response.body.isObject() || !response.body.toObject().value(QStringLiteral("results")).isArray())
-        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("unreadable list answer"), response.request);
+    if (const std::optional<QString> fault = listPageFault(response.body))
+        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("unreadable list answer: ") + *fault, response.request);
     std::optional<Order> found;
     for (const QJsonValue &v : response.body.toObject().value(QStringLiteral("results")).toArray()) {
         const QJsonObject doc = v.toObject();

@@ -83,6 +83,9 @@ QCoro::Task<std::optional<QJsonObject>> TransactionSettingRepository::getInfoCom
         rethrowRepositoryFailure(f);
     }
     m_last = r;
+    // A body that is no page says nothing of the setting: read leniently it would be "not set".
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
     const QJsonArray results = r.body.toObject().value(QStringLiteral("results")).toArray();
     std::optional<QJsonObject> first;
     if (!results.isEmpty() && results.first().isObject())

@@ -10,6 +10,15 @@ QJsonObject answerObject(const HttpResponse &r)
         throw FailureMessage(QStringLiteral("the answer is not a JSON object"));
     return r.body.toObject();
 }
+
+// A body that is no page must not read as an empty list of users.
+QJsonObject pageObject(const HttpResponse &r)
+{
+    const QJsonObject body = answerObject(r);
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    return body;
+}
 } // namespace
 
 QCoro::Task<HttpResponse> UserManagementRepository::send(HttpRequest request)
@@ -32,7 +41,7 @@ QCoro::Task<UserManagements> UserManagementRepository::get(QueryParam param)
                    + param.filter + QStringLiteral("&search[name]=") + encodeQueryValue(param.search.value_or(QString()))
                    + QStringLiteral("&status[$in]=active,pending&isort[email]=1");
     const HttpResponse r = co_await send(std::move(request));
-    co_return UserManagements::fromJson(answerObject(r));
+    co_return UserManagements::fromJson(pageObject(r));
 }
 
 QCoro::Task<UserManagements> UserManagementRepository::loadmore(QString url)
@@ -40,7 +49,7 @@ QCoro::Task<UserManagements> UserManagementRepository::loadmore(QString url)
     HttpRequest request;
     request.path = url;
     const HttpResponse r = co_await send(std::move(request));
-    co_return UserManagements::fromJson(answerObject(r));
+    co_return UserManagements::fromJson(pageObject(r));
 }
 
 QCoro::Task<UserManagement> UserManagementRepository::create(QJsonObject body)
@@ -89,5 +98,5 @@ QCoro::Task<UserManagements> UserManagementRepository::getUserSuperAdmin()
     HttpRequest request;
     request.path = QStringLiteral("/users?is_super_admin=true");
     const HttpResponse r = co_await send(std::move(request));
-    co_return UserManagements::fromJson(answerObject(r));
+    co_return UserManagements::fromJson(pageObject(r));
 }

@@ -7,6 +7,15 @@ QJsonObject answerObject(const HttpResponse &r)
         throw FailureMessage(QStringLiteral("the answer is not a JSON object"));
     return r.body.toObject();
 }
+
+// A body that is no page must not read as an empty list of roles.
+QJsonObject pageObject(const HttpResponse &r)
+{
+    const QJsonObject body = answerObject(r);
+    if (const std::optional<QString> fault = listPageFault(r.body))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    return body;
+}
 } // namespace
 
 QCoro::Task<UserRoles> UserRoleRepository::get(QueryParam param)
@@ -21,7 +30,7 @@ QCoro::Task<UserRoles> UserRoleRepository::get(QueryParam param)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
-    co_return UserRoles::fromJson(answerObject(r));
+    co_return UserRoles::fromJson(pageObject(r));
 }
 
 QCoro::Task<UserRoles> UserRoleRepository::loadmore(QString url)
@@ -32,7 +41,7 @@ QCoro::Task<UserRoles> UserRoleRepository::loadmore(QString url)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
-    co_return UserRoles::fromJson(answerObject(r));
+    co_return UserRoles::fromJson(pageObject(r));
 }
 
 QCoro::Task<Roles> UserRoleRepository::create(Roles role)
