@@ -382,9 +382,13 @@ QCoro::Task<> PaymentRepository::deleteAndPush(QString localId, SalesInvoice ser
     co_return;
 }
 
-QCoro::Task<> PaymentRepository::postLocalTransaction(SalesInvoice sale)
+QCoro::Task<> PaymentRepository::postLocalTransaction(SalesInvoice sale, std::optional<Order> heldOrder)
 {
-    DBProvider::db().salesInvoiceAdd(sale);
+    DBProvider::db().inTransaction([&] {
+        DBProvider::db().salesInvoiceAdd(sale);
+        if (heldOrder)
+            DBProvider::db().orderInvoiceEdit(*heldOrder, heldOrder->id);
+    });
     co_return;
 }
 
