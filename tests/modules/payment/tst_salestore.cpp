@@ -1,6 +1,10 @@
 // What paying leaves in the local store: the sale row and its held order's new state are written
-// together (a process killed, or a write refused, between them leaves both or neither).
+// together (a process killed, or a write refused, between them leaves both or neither), and a sale
+// without a table keeps the empty table code in its row and its upload.
 #include "salefixture.h"
+
+#include "core/json.h"
+#include "modules/payment/repositories/repositoryuploadcalls.h"
 
 #include <QDir>
 #include <QProcess>
@@ -119,13 +123,17 @@ class TestSaleStore : public QObject
 {
     Q_OBJECT
     SaleFixture f;
+    RepositoryUploadCalls uploads;
 
 private slots:
     void initTestCase() { f.initOnce(); }
     void cleanupTestCase() { f.cleanupOnce(); }
     void cleanup()
     {
-        const auto reset = qScopeGuard([] { refuseHeldOrderWrites(false); });
+        const auto reset = qScopeGuard([] {
+            Upload::setCalls(nullptr);
+            refuseHeldOrderWrites(false);
+        });
         f.stop();
     }
 
@@ -223,6 +231,46 @@ private slots:
         QCOMPARE(storedHeldOrder()->lineItems.size(), splitPart ? 2 : 3);
         QCOMPARE(numbersOf(f.cart->items), cartAfter);
         QCOMPARE(c.order->status, statusAfter);
+    }
+
+    // Without a table the sale keeps the empty table code, in its row and in the body it goes up
+    // with; a typed name is the code.
+    void theTableCodeWithoutATable_data()
+    {
+        QTest::addColumn<QString>("orderName");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("no table, no name") << "" << "";
+        QTest::newRow("a typed name") << "Bu Rina" << "Bu Rina";
+    }
+    void theTableCodeWithoutATable()
+    {
+        QFETCH(QString, orderName);
+        QFETCH(QString, code);
+        f.start({line(1, "p1", 42000)});
+        f.cart->orderName = orderName;
+        uploads.setReachability([]() -> QCoro::Task<bool> { co_return true; });
+        Upload::setCalls(&uploads);
+        f.openCheckout();
+        f.payCash(50000);
+        waitTask(f.checkout->payNow());
+
+        QSqlQuery q(DBProvider::db().database());
+        QVERIFY(q.exec(QStringLiteral("SELECT dine_in_table_code FROM sales_invoices")) && q.next());
+        QVERIFY(!q.value(0).isNull());
+        QCOMPARE(q.value(0).toString(), code);
+
+        auto posted = [this] {
+            for (const LoggedRequest &r : f.office->requests()) {
+                if (r.method == u"POST" && r.path == u"/sales_invoices")
+                    return r.json().toObject();
+            }
+            return QJsonObject();
+        };
+        QTRY_VERIFY(!posted().isEmpty());
+        const QJsonValue sent = posted().value(QStringLiteral("dine_in_table_code"));
+        QVERIFY2(sent.isString(), qPrintable(Json::compact(sent)));
+        QCOMPARE(sent.toString(), code);
+        QTRY_VERIFY(!Upload::isRunning());
     }
 };
 

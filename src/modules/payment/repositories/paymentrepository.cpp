@@ -157,7 +157,7 @@ QJsonObject saleBody(const SalesInvoice &sale, bool forEdit)
                   {QStringLiteral("is_recalculated"), sale.isRecalculated},
                   {QStringLiteral("line_items"), saleLines(sale, forEdit)},
                   {QStringLiteral("used_promos"), usedPromosBody(sale.usedPromos)},
-                  {QStringLiteral("dine_in_table_code"), Json::orNull(sale.dineInTableCode)},
+                  {QStringLiteral("dine_in_table_code"), sale.dineInTableCode.value_or(QStringLiteral(""))},
                   {QStringLiteral("dine_in_tables"), JsonList::write(sale.dineInTables)},
                   {QStringLiteral("others"), JsonList::write(sale.others)},
                   {QStringLiteral("other_fields"), JsonList::write(sale.otherFields)},
