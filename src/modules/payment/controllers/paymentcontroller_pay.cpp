@@ -179,6 +179,8 @@ QCoro::Task<> PaymentController::pay(double amount)
         removePaidSplitLines(*cart, paidSplit);
     if (held)
         order = held;
+    if (cart)
+        cart->saleStored();
 
     if (isAutoPrint) {
         const QString role = QStringLiteral("cashier");
