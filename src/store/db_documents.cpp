@@ -42,7 +42,8 @@ QHash<QString, QVariant> invoiceColumns(const SalesInvoice &inv)
     for (const char *t : {"error_message", "type", "status", "payment_status", "order_type", "date", "time", "number",
                           "description", "delivery_dates", "line_amount_type"})
         c.insert(k(t), s(j.value(k(t)).toString()));
-    c.insert(QStringLiteral("dine_in_table_code"), text(inv.dineInTableCode));
+    // No table is the empty code, as a held order keeps it, never NULL.
+    c.insert(QStringLiteral("dine_in_table_code"), s(inv.dineInTableCode.value_or(QString())));
     c.insert(QStringLiteral("is_recalculated"), flag(inv.isRecalculated));
     for (const char *col : kInvoiceJsonColumns) {
         const QJsonValue v = j.value(k(col));

@@ -7,6 +7,7 @@
 #include "fakenetworkprinter.h"
 #include "modules/printer/controllers/printercontroller.h"
 
+#include <QScopeGuard>
 #include <cmath>
 
 using namespace sale;
@@ -82,11 +83,20 @@ class TestPaymentSale : public QObject
 {
     Q_OBJECT
     SaleFixture f;
+    FakeConnectionManager printerConnections; // outlives a test that fails while printing
 
 private slots:
     void initTestCase() { f.initOnce(); }
     void cleanupTestCase() { f.cleanupOnce(); }
-    void cleanup() { f.stop(); }
+    void cleanup()
+    {
+        // A test that failed half-way leaves neither a refusing store nor its printer connections.
+        const auto reset = qScopeGuard([] {
+            refuseSales(false);
+            PrinterConnectionManager::setInstance(nullptr);
+        });
+        f.stop();
+    }
 
     void theStoredSale_data()
     {
@@ -324,8 +334,7 @@ private slots:
     void theStoreComesFirst()
     {
         f.start({line(1, "p1", 10000), line(2, "p2", 32000)});
-        FakeConnectionManager manager;
-        PrinterConnectionManager::setInstance(&manager);
+        PrinterConnectionManager::setInstance(&printerConnections);
         FakeNetworkPrinter printer;
         QVERIFY(printer.isReady());
         PrinterSetting p;
@@ -365,7 +374,6 @@ private slots:
         QTRY_VERIFY(!printer.received().isEmpty());
         QVERIFY(storedWhenPrinted);
         f.settle();
-        PrinterConnectionManager::setInstance(nullptr);
     }
 
     // One sale per transaction: presses after the first are ignored until checkout is reset; a

@@ -438,6 +438,11 @@ void OrdersController::generateCode()
     update();
 }
 
+void OrdersController::saleStored()
+{
+    generateCode();
+}
+
 void OrdersController::startGetPrefs()
 {
     runDetached(getPrefs(), QStringLiteral("order set-up"));

@@ -297,6 +297,8 @@ public:
     Q_INVOKABLE virtual void getUserRole();
     Q_INVOKABLE void getVersionInfo();
     Q_INVOKABLE void generateCode();
+    // A sale of this cart is stored: its number is spent, so the next sale or held order gets a new one.
+    void saleStored();
     Q_INVOKABLE void startGetPrefs();
     Q_INVOKABLE void startCheckSettingTransaction();
 

@@ -235,6 +235,8 @@ QCoro::Task<bool> OrdersController::saveTransaction()
     co_await paymentRepository.postLocalOrderTransaction(order);
     if (!self)
         co_return false;
+    // The held order keeps this number: the next sale or held order of the cart gets a new one.
+    generateCode();
 
     runDetached(getPrefs(), QStringLiteral("set-up after a held order"));
     clearAllItems();

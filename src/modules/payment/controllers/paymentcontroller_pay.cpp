@@ -16,6 +16,7 @@
 #include "sync/upload.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -26,6 +27,31 @@ constexpr int kWarningMs = 1300;
 bool isChildOf(const OrderItems &line, qint64 parent)
 {
     return line.parentLineNumber && *line.parentLineNumber == parent;
+}
+
+// Drops the parent line of that number with its child lines.
+void dropLine(QList<OrderItems> &lines, qint64 number)
+{
+    lines.removeIf([number](const OrderItems &l) {
+        return (!l.parentLineNumber && l.lineNumber == number) || isChildOf(l, number);
+    });
+}
+
+// The cart's lines once the paid split lines and their add-ons are gone, ordered and capped as the
+// cart keeps them: what a held order keeps after a part of its bill is paid.
+QList<OrderItems> unpaidLines(QList<OrderItems> lines, const QList<OrderItems> &paid)
+{
+    for (const OrderItems &line : paid) {
+        if (line.parentLineNumber || !line.lineNumber)
+            continue;
+        dropLine(lines, *line.lineNumber);
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const OrderItems &a, const OrderItems &b) {
+        return a.lineNumber.value_or(0) < b.lineNumber.value_or(0);
+    });
+    for (OrderItems &line : lines)
+        OrdersController::capLineDiscount(line);
+    return lines;
 }
 
 // The paid split lines leave the cart by their own numbers (the sale holds renumbered copies).
@@ -42,15 +68,36 @@ void removePaidSplitLines(OrdersController &cart, const QList<OrderItems> &paid)
                 break;
             }
         }
-        cart.items.removeIf([number](const OrderItems &l) {
-            return (!l.parentLineNumber && l.lineNumber == number) || isChildOf(l, number);
-        });
+        dropLine(cart.items, number);
         cart.addSumaryOrder();
         if (shownAt >= 0)
             cart.neighbours().summaryRemoved(shownAt);
     }
     cart.recalculatePrice();
     cart.update({QStringLiteral("order_section")});
+}
+
+// The held order once this sale is stored: finished, or keeping the unpaid rest of a split bill.
+Order heldOrderAfter(Order held, const OrdersController *cart, const QList<OrderItems> &paidSplit)
+{
+    const QList<OrderItems> rest = cart && !paidSplit.isEmpty() ? unpaidLines(cart->items, paidSplit) : QList<OrderItems>{};
+    if (rest.isEmpty()) {
+        held.status = QStringLiteral("finished");
+        return held;
+    }
+    // A part of the bill: the held order keeps the unpaid lines and goes up again.
+    held.lineItems.clear();
+    QList<OrderLine> restLines;
+    for (const OrderItems &line : rest) {
+        held.lineItems.append(OrdersController::toOrderLine(line));
+        restLines.append(OrderLine::fromJson(line.toJson()));
+    }
+    const double rate = cart->serviceChargeRate;
+    held.totalAmount = GFunction::finalCalculate(0, restLines, 0, QStringLiteral("total"), true, rate);
+    held.subtotal = GFunction::finalCalculate(0, restLines, 0, QStringLiteral("subTotal"), true, rate);
+    held.isEdit = held.isSynced() || held.isEdited();
+    held.synced = false;
+    return held;
 }
 
 QString primaryEmail(const std::optional<Contact> &customer)
@@ -102,12 +149,17 @@ QCoro::Task<> PaymentController::pay(double amount)
     const QList<OrderItems> paidSplit = cart ? cart->splitItems : QList<OrderItems>{};
 
     SalesInvoice sale;
+    std::optional<Order> held;
     std::exception_ptr failure;
     try {
         sale = co_await paymentOrder(amount);
         if (!self)
             co_return;
-        co_await paymentRepository.postLocalTransaction(sale);
+        if (order)
+            held = heldOrderAfter(*order, cart, paidSplit);
+        // The sale and its held order's new state are one write: a stored sale never leaves its
+        // held order open for a second payment.
+        co_await paymentRepository.postLocalTransaction(sale, held);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -125,34 +177,10 @@ QCoro::Task<> PaymentController::pay(double amount)
     // Stored: now the paid split lines leave the cart and the held order follows.
     if (cart && !paidSplit.isEmpty())
         removePaidSplitLines(*cart, paidSplit);
-    if (order) {
-        Order held = *order;
-        const bool restLeft = cart && !paidSplit.isEmpty() && !cart->items.isEmpty();
-        if (restLeft) {
-            // A part of the bill: the held order keeps the unpaid lines and goes up again.
-            held.lineItems.clear();
-            QList<OrderLine> rest;
-            for (const OrderItems &line : std::as_const(cart->items)) {
-                held.lineItems.append(OrdersController::toOrderLine(line));
-                rest.append(OrderLine::fromJson(line.toJson()));
-            }
-            const double rate = cart->serviceChargeRate;
-            held.totalAmount = GFunction::finalCalculate(0, rest, 0, QStringLiteral("total"), true, rate);
-            held.subtotal = GFunction::finalCalculate(0, rest, 0, QStringLiteral("subTotal"), true, rate);
-            held.isEdit = held.isSynced() || held.isEdited();
-            held.synced = false;
-        } else {
-            held.status = QStringLiteral("finished");
-        }
+    if (held)
         order = held;
-        try {
-            co_await paymentRepository.editLocalTransaction(held);
-        } catch (...) {
-            qCWarning(lcApp).noquote() << "held order not updated:" << failureText(std::current_exception());
-        }
-        if (!self)
-            co_return;
-    }
+    if (cart)
+        cart->saleStored();
 
     if (isAutoPrint) {
         const QString role = QStringLiteral("cashier");

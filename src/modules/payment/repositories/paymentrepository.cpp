@@ -157,7 +157,7 @@ QJsonObject saleBody(const SalesInvoice &sale, bool forEdit)
                   {QStringLiteral("is_recalculated"), sale.isRecalculated},
                   {QStringLiteral("line_items"), saleLines(sale, forEdit)},
                   {QStringLiteral("used_promos"), usedPromosBody(sale.usedPromos)},
-                  {QStringLiteral("dine_in_table_code"), Json::orNull(sale.dineInTableCode)},
+                  {QStringLiteral("dine_in_table_code"), sale.dineInTableCode.value_or(QStringLiteral(""))},
                   {QStringLiteral("dine_in_tables"), JsonList::write(sale.dineInTables)},
                   {QStringLiteral("others"), JsonList::write(sale.others)},
                   {QStringLiteral("other_fields"), JsonList::write(sale.otherFields)},
@@ -382,9 +382,13 @@ QCoro::Task<> PaymentRepository::deleteAndPush(QString localId, SalesInvoice ser
     co_return;
 }
 
-QCoro::Task<> PaymentRepository::postLocalTransaction(SalesInvoice sale)
+QCoro::Task<> PaymentRepository::postLocalTransaction(SalesInvoice sale, std::optional<Order> heldOrder)
 {
-    DBProvider::db().salesInvoiceAdd(sale);
+    DBProvider::db().inTransaction([&] {
+        DBProvider::db().salesInvoiceAdd(sale);
+        if (heldOrder)
+            DBProvider::db().orderInvoiceEdit(*heldOrder, heldOrder->id);
+    });
     co_return;
 }
 

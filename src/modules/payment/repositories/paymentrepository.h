@@ -48,7 +48,9 @@ public:
     QCoro::Task<> deleteAndPush(QString localId, SalesInvoice serverCopy);
 
     // Local rows.
-    QCoro::Task<> postLocalTransaction(SalesInvoice sale);
+    // Stores a new sale and, when it pays a held order, that order's new state, in one transaction:
+    // both or neither.
+    QCoro::Task<> postLocalTransaction(SalesInvoice sale, std::optional<Order> heldOrder = std::nullopt);
     QCoro::Task<> deleteLocalTransaction(QString saleId);
     QCoro::Task<> editLocalTransaction(Order order);
     QCoro::Task<> postLocalOrderTransaction(Order order);
