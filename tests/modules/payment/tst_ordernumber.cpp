@@ -107,7 +107,7 @@ private slots:
 
     void theNextDocumentHasANewNumber_data()
     {
-        QTest::addColumn<QString>("first"); // "held", "sale" or "held paid"
+        QTest::addColumn<QString>("first"); // "held", "sale", "held paid" or "held emptied"
         QTest::addColumn<QString>("next");  // "held" or "sale"
         QTest::newRow("a held order saved, then a sale") << "held" << "sale";
         QTest::newRow("a held order saved, then another held order") << "held" << "held";
@@ -115,6 +115,7 @@ private slots:
         QTest::newRow("a sale stored, then a held order") << "sale" << "held";
         QTest::newRow("a held order paid, then a sale") << "held paid" << "sale";
         QTest::newRow("a held order paid, then a held order") << "held paid" << "held";
+        QTest::newRow("a held order opened and emptied, then a sale") << "held emptied" << "sale";
     }
     void theNextDocumentHasANewNumber()
     {
@@ -128,6 +129,13 @@ private slots:
         if (first == u"held") {
             spent = saveHeld();
             QCOMPARE(spent, QStringLiteral("OUT1-ABCDE"));
+        } else if (first == u"held emptied") {
+            const Order held = heldOrder(f.cart->items);
+            DBProvider::db().orderInvoiceReplace(held);
+            waitTask(f.cart->setParamsIntoValueTransaction(held));
+            QCOMPARE(f.cart->orderNumber, kHeldNumber);
+            f.cart->clearAllItems(true);
+            spent = kHeldNumber;
         } else {
             if (first == u"held paid") {
                 const Order held = heldOrder(f.cart->items);

@@ -1136,6 +1136,9 @@ void OrdersController::recalculatePrice(bool withoutReset)
         return;
     }
     if (!withoutReset) {
+        // The held order leaves the cart, and its number with it: the next sale is another order.
+        if (editedOrder && !editedOrder->number.isEmpty() && editedOrder->number == orderNumber)
+            generateCode();
         editedOrder.reset();
         total = 0;
         subTotal = 0;
