@@ -70,6 +70,8 @@ QJsonValue decodeBody(const QByteArray &raw)
 // One exchange on the wire, with no hooks: an answer of any status, or a failure without one.
 QCoro::Task<HttpResponse> transmit(HttpRequest request)
 {
+    // Qt sends a raw header as it is given, line breaks included.
+    dropUnsafeHeaders(request.headers);
     QNetworkRequest nr{QUrl(request.fullUrl(), QUrl::TolerantMode)};
     nr.setTransferTimeout(DioService::kTimeoutMs);
     for (const auto &h : request.headers.items())

@@ -1,5 +1,9 @@
 #include "core/http/http.h"
 
+#include "core/logging.h"
+
+#include <QStringList>
+
 Headers::Headers(std::initializer_list<QPair<QString, QString>> items)
 {
     for (const auto &i : items)
@@ -40,6 +44,28 @@ void Headers::remove(const QString &name)
     int i;
     while ((i = indexOf(name)) >= 0)
         m_items.removeAt(i);
+}
+
+bool hasControlCharacter(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
+void dropUnsafeHeaders(Headers &headers)
+{
+    QStringList unsafe;
+    for (const auto &h : headers.items()) {
+        if (hasControlCharacter(h.second))
+            unsafe << h.first;
+    }
+    for (const QString &name : std::as_const(unsafe)) {
+        qCWarning(lcHttp).noquote() << "header" << name << "not sent: its value holds a control character";
+        headers.remove(name);
+    }
 }
 
 QString HttpRequest::fullUrl() const

@@ -29,6 +29,12 @@ private:
     QList<QPair<QString, QString>> m_items;
 };
 
+// True when text holds a control character (CR, LF, NUL, DEL and their kin).
+bool hasControlCharacter(QStringView text);
+// Removes every header whose value holds a control character: sent, it could end the header
+// line early and add headers of its own. Logs the name of each, never the value.
+void dropUnsafeHeaders(Headers &headers);
+
 struct HttpRequest
 {
     QString method = QStringLiteral("GET");

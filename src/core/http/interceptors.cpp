@@ -75,6 +75,8 @@ void AppInterceptor::onRequest(HttpRequest &request)
     const QString callerContentType = h.contains(kContentType) ? h.value(kContentType) : QStringLiteral("null");
     if (!h.contains(kContentType))
         h.set(kContentType, QStringLiteral("application/json"));
+    // A stored token or slug is never trusted to be one header line.
+    dropUnsafeHeaders(h);
     qCDebug(lcHttp).noquote() << "Headers " + maskedHeaders(h);
 
     request.path.replace(QStringLiteral("sorts"), QStringLiteral("sort"));

@@ -248,7 +248,8 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("stored"); // invalid: nothing stored under the key
 
-        QTest::newRow("a text") << QByteArray(R"({"nickname": "Bud"})") << "nickname" << QVariant("Bud");
+        QTest::newRow("a text") << QByteArray(R"({"username": "Bud"})") << "username" << QVariant("Bud");
+        QTest::newRow("a text of no session key") << QByteArray(R"({"nickname": "Bud"})") << "nickname" << QVariant();
         QTest::newRow("an empty text") << QByteArray(R"({"mobile_phone": ""})") << "mobile_phone" << QVariant("");
         QTest::newRow("a number") << QByteArray(R"({"expires_in": 3600})") << "expires_in" << QVariant();
         QTest::newRow("a list") << QByteArray(R"({"scopes": ["pos"]})") << "scopes" << QVariant();
@@ -269,7 +270,11 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(QString, key);
         QFETCH(QVariant, stored);
-        m_office.addFault("GET", "/me", Fault{.status = 200, .body = answer});
+        // A session needs a token: every answer carries one beside the key under test.
+        QJsonObject body = QJsonDocument::fromJson(answer).object();
+        if (!body.contains("access_token"))
+            body.insert("access_token", "t-1");
+        m_office.addFault("GET", "/me", Fault{.status = 200, .body = QJsonDocument(body).toJson(QJsonDocument::Compact)});
         UserRepository users;
         waitTask(users.loginWithEmail(LoginInput{kCashier, kCashierPassword}));
 

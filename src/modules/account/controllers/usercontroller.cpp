@@ -29,6 +29,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <stdexcept>
 
 namespace {
 const QString kSignin = QStringLiteral("/signin");
@@ -58,6 +59,16 @@ void restoreText(const QString &key, const std::optional<QString> &value)
     else
         Preferences::instance()->remove(key);
 }
+
+// A company whose slug could not travel as a header: the sign-in fails with the general message.
+class UnusableSlug : public std::runtime_error
+{
+public:
+    UnusableSlug()
+        : std::runtime_error("the company's slug holds spaces or control characters")
+    {
+    }
+};
 } // namespace
 
 const QString UserController::defaultFailure = QStringLiteral("An error occurred. Please try again later");
@@ -304,6 +315,8 @@ QString UserController::signInFailure(std::exception_ptr error)
             m_password.clear();
         }
         return message;
+    } catch (const UnusableSlug &) {
+        return defaultFailure;
     } catch (...) {
         return QString();
     }
@@ -387,6 +400,9 @@ QCoro::Task<> UserController::loginToCompanyData(QString companyFilter, QString 
         Notifier::instance()->warning(Lang::t(QStringLiteral("you_do_not_own_company_data")), 5000, create);
         co_return;
     }
+
+    if (!UserRepository::isHeaderWord(page.results.first().slug))
+        throw UnusableSlug();
 
     // Taken before another company is stored: the waiting documents go up under theirs only.
     WipeGuard guard(wipeQuestion());
@@ -475,7 +491,10 @@ QCoro::Task<> UserController::resetPassword(QString email)
     QStringList stored;
     try {
         const User service = co_await m_repository->loginGlobalUser();
-        stored = m_repository->lastAnswer().toObject().keys();
+        for (const QString &key : m_repository->lastAnswer().toObject().keys()) {
+            if (UserRepository::sessionKeys.contains(key))
+                stored << key;
+        }
         co_await m_repository->resetPassword(email, service.accessToken);
     } catch (...) {
         failure = std::current_exception();

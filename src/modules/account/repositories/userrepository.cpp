@@ -39,25 +39,58 @@ Headers UserRepository::meHeaders(const LoginInput &input, const QDateTime &at)
                    {kWithoutGlobal, QStringLiteral("true")}};
 }
 
-QCoro::Task<QJsonObject> UserRepository::me(LoginInput input)
+const QStringList UserRepository::sessionKeys = {
+    QStringLiteral("access_token"), QStringLiteral("refresh_token"), QStringLiteral("expired_at"), QStringLiteral("email"),
+    QStringLiteral("first_name"),   QStringLiteral("last_name"),     QStringLiteral("id"),         QStringLiteral("username"),
+    QStringLiteral("product_type"), QStringLiteral("mobile_phone"),  QStringLiteral("is_admin"),   QStringLiteral("is_local_token_only"),
+    QStringLiteral("user_session"),
+};
+
+bool UserRepository::isHeaderWord(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.isSpace() || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+QCoro::Task<HttpResponse> UserRepository::me(LoginInput input)
 {
     // The answer carries tokens: nothing here writes it to the log.
-    const HttpResponse r = co_await m_dio.get(QStringLiteral("/me"), meHeaders(input, Clock::instance()->now()));
+    HttpResponse r = co_await m_dio.get(QStringLiteral("/me"), meHeaders(input, Clock::instance()->now()));
     m_answer = r.body;
-    co_return r.body.toObject();
+    co_return r;
+}
+
+void UserRepository::refuseUnusableSession(const HttpResponse &answer)
+{
+    QString fault;
+    const QJsonObject body = answer.body.toObject();
+    const QJsonValue token = body.value(QStringLiteral("access_token"));
+    const QJsonValue refresh = body.value(QStringLiteral("refresh_token"));
+    if (!answer.body.isObject())
+        fault = QStringLiteral("the answer is no JSON object");
+    else if (!token.isString() || token.toString().isEmpty())
+        fault = QStringLiteral("the answer carries no access token");
+    else if (!isHeaderWord(token.toString()) || (refresh.isString() && !isHeaderWord(refresh.toString())))
+        fault = QStringLiteral("a token of the answer holds spaces or control characters");
+    if (!fault.isEmpty())
+        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("Sign-in refused: ") + fault, answer.request, answer);
 }
 
 void UserRepository::storeSession(const QJsonObject &answer)
 {
     Preferences *prefs = Preferences::instance();
     prefs->setString(QStringLiteral("user"), Json::compact(User::fromJson(answer).toJson()));
+    // Only the session's own keys: an answer must not reach the other preferences.
     for (auto it = answer.begin(); it != answer.end(); ++it) {
         const QString &key = it.key();
         const QJsonValue value = it.value();
+        if (!sessionKeys.contains(key))
+            continue;
         if (key == u"is_admin" || key == u"is_local_token_only")
             prefs->setBool(key, value.toBool(false));
-        else if (key == u"client")
-            continue;
         else if (key == u"user_session" && value.isObject())
             prefs->setString(key, Json::compact(value)); // this device's session, read by the devices page
         else if (value.isString())
@@ -67,7 +100,9 @@ void UserRepository::storeSession(const QJsonObject &answer)
 
 QCoro::Task<User> UserRepository::loginWithEmail(LoginInput input)
 {
-    const QJsonObject answer = co_await me(std::move(input));
+    const HttpResponse r = co_await me(std::move(input));
+    refuseUnusableSession(r);
+    const QJsonObject answer = r.body.toObject();
     storeSession(answer);
     co_return User::fromJson(answer);
 }
@@ -76,7 +111,7 @@ QCoro::Task<User> UserRepository::temporaryLogin(LoginInput input)
 {
     QJsonObject answer;
     try {
-        answer = co_await me(std::move(input));
+        answer = (co_await me(std::move(input))).body.toObject();
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
@@ -86,12 +121,14 @@ QCoro::Task<User> UserRepository::temporaryLogin(LoginInput input)
 QCoro::Task<User> UserRepository::loginGlobalUser()
 {
     const LoginInput service{Config::email(), Config::password()};
-    QJsonObject answer;
+    HttpResponse r;
     try {
-        answer = co_await me(service);
+        r = co_await me(service);
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    refuseUnusableSession(r);
+    const QJsonObject answer = r.body.toObject();
     storeSession(answer);
     Preferences::instance()->setBool(QStringLiteral("is_global"), true);
     co_return User::fromJson(answer);

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
 // The client of the account resources: sign-in and token refresh by "/me", the supervisor check,
 // the service account, the role record, the e-mail check, registration, password reset, the
@@ -20,7 +21,8 @@ public:
     virtual ~UserRepository() = default;
 
     // Signs in (or refreshes, given "refresh_token" and the refresh token) and stores the session;
-    // a refusal passes on as the HTTP failure and stores nothing.
+    // a refusal passes on as the HTTP failure and stores nothing, as does an answer without a
+    // usable access token (an HttpFailure that carries the answer).
     virtual QCoro::Task<User> loginWithEmail(LoginInput input);
     // Checks credentials without touching the session (the supervisor's approval).
     QCoro::Task<User> temporaryLogin(LoginInput input);
@@ -46,6 +48,11 @@ public:
     const QJsonValue &lastAnswer() const { return m_answer; }
     const UserRole &userRoles() const { return m_roles; }
 
+    // The keys of a "/me" answer that a sign-in stores in the preferences, besides "user".
+    static const QStringList sessionKeys;
+    // A token or slug travels as a header value as it is: no spaces, no control characters.
+    static bool isHeaderWord(const QString &text);
+
     static const QString uploadFailedText;
 
 private:
@@ -53,7 +60,9 @@ private:
     // the session; the client credential carries the month of at.
     static Headers meHeaders(const LoginInput &input, const QDateTime &at);
     // GET "/me" with the input's credentials; keeps the answer.
-    QCoro::Task<QJsonObject> me(LoginInput input);
+    QCoro::Task<HttpResponse> me(LoginInput input);
+    // Throws unless the answer is an object with a non-empty access token that is a header word.
+    static void refuseUnusableSession(const HttpResponse &answer);
     void storeSession(const QJsonObject &answer);
     QCoro::Task<QJsonObject> postRegistration(QJsonObject body);
 

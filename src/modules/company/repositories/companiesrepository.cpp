@@ -328,22 +328,24 @@ QCoro::Task<QJsonObject> CompaniesRepository::syncCompanySettings(bool isSync)
         }
         const QJsonObject setting = results.first().toObject();
         const QString type = setting.value(QStringLiteral("type")).toString();
-        const QString settingKey = setting.value(QStringLiteral("key")).toString();
         const QJsonValue value = setting.value(QStringLiteral("value"));
+        // The preference written is the one asked for: an answer about another key could name any.
+        if (setting.value(QStringLiteral("key")) != QJsonValue(key))
+            throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("The answer is about another setting than ") + key,
+                              r.request, r);
         if (type == u"boolean") {
             if (!value.isBool() && !value.isNull() && !value.isUndefined())
-                throw SettingTypeError("setting " + settingKey.toStdString() + " is not a truth value");
-            prefs->setBool(settingKey == u"pos.is_use_cash_management" ? QStringLiteral("setOpeningAndClosingBalance")
-                                                                       : settingKey,
+                throw SettingTypeError("setting " + key.toStdString() + " is not a truth value");
+            prefs->setBool(key == u"pos.is_use_cash_management" ? QStringLiteral("setOpeningAndClosingBalance") : key,
                            value.toBool(false));
         } else if (type == u"string") {
             if (!value.isString())
-                throw SettingTypeError("setting " + settingKey.toStdString() + " is not a text");
-            prefs->setString(settingKey, value.toString());
+                throw SettingTypeError("setting " + key.toStdString() + " is not a text");
+            prefs->setString(key, value.toString());
         } else if (type == u"integer") {
             if (!value.isDouble() || value.toDouble() != double(qint64(value.toDouble())))
-                throw SettingTypeError("setting " + settingKey.toStdString() + " is not an integer");
-            prefs->setInt(settingKey, qint64(value.toDouble()));
+                throw SettingTypeError("setting " + key.toStdString() + " is not an integer");
+            prefs->setInt(key, qint64(value.toDouble()));
         }
     }
     co_return last;
