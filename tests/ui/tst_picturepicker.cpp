@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "platform/camera.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <QFile>
@@ -32,6 +33,7 @@ class TestPicturePicker : public QObject
 private slots:
     void initTestCase()
     {
+        qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toUtf8());
         PlatformType::setOsOverride(Os::linux);
         PlatformCamera::setInstance(&camera);
     }
@@ -103,6 +105,12 @@ private slots:
         connect(&picker, &PicturePicker::picked, this, [&](const QString &path) {
             order << QStringLiteral("picked");
             QCOMPARE(QFileInfo(path).size(), bytes);
+            // Taken into a folder of this user's own, not the shared temporary folder.
+            QVERIFY(QFileInfo(path).absolutePath() != QDir::tempPath());
+            const QFileDevice::Permissions folder = QFileInfo(QFileInfo(path).absolutePath()).permissions();
+            const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                    | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+            QCOMPARE(folder & others, QFileDevice::Permissions());
         });
         connect(&picker, &PicturePicker::refused, this, [&](const QString &, const QString &message) {
             order << message;

@@ -1,6 +1,7 @@
 #include "ui/helpers/picturepicker.h"
 
 #include "core/config.h"
+#include "core/folders.h"
 #include "core/gfunction/gfunction.h"
 #include "platform/camera.h"
 #include "ui/helpers/kitrules.h"
@@ -60,8 +61,13 @@ void PicturePicker::stopCamera()
 
 QString PicturePicker::cameraShotPath() const
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-        .filePath(QStringLiteral("shot-%1.jpg").arg(QDateTime::currentMSecsSinceEpoch()));
+    // The camera writes the shot by name: a folder only this user can enter, never the shared
+    // temporary folder, where a link planted under a guessable name would be written through.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/shots");
+    Folders::makeOwnerOnly(folder);
+    if (!QFileInfo(folder).isSymLink())
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return QDir(folder).filePath(QStringLiteral("shot-%1.jpg").arg(QDateTime::currentMSecsSinceEpoch()));
 }
 
 void PicturePicker::review(const QUrl &file, Source source)
