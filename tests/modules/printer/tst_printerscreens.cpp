@@ -70,6 +70,7 @@ public:
         m_printers.push_back(std::move(printer));
         return address;
     }
+    Q_INVOKABLE int networkSendsEnded() const { return m_fake->networkSendsEnded; }
     // The network printers end their open connections, as a printer may once it has a job.
     Q_INVOKABLE void hangUpNetworkPrinters()
     {

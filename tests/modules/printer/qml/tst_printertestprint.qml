@@ -65,6 +65,8 @@ Item {
                 return
             }
             tryVerify(() => Harness.receivedTranscript().indexOf("C- Hi, Your Printer is ready now :)") >= 0, 7000)
+            // The app's job has ended (every byte acknowledged) before the printer ends the link.
+            tryVerify(() => Harness.networkSendsEnded() === 1, 7000)
             if (data.hangUp) {
                 Harness.hangUpNetworkPrinters()
                 tryVerify(() => !ctl().isConnected, 5000, "the app sees the printer end the link")
