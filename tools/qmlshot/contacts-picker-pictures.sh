@@ -8,9 +8,13 @@ build="${1:-build}"
 state="$(mktemp -d)"
 trap 'rm -rf "$state"' EXIT
 # A desktop demo signs in, downloads the company's data and quits after 20 s.
-XDG_STATE_HOME="$state" POS_DEMO_BUILT=1 POS_DEMO_PORT="${POS_DEMO_PORT:-8799}" POS_OS=linux \
+port="${POS_DEMO_PORT:-8799}"
+XDG_STATE_HOME="$state" POS_DEMO_BUILT=1 POS_DEMO_PORT="$port" POS_OS=linux \
   POS_SCREENSHOT="$state/demo.png" POS_SCREENSHOT_MS=20000 QT_QPA_PLATFORM=offscreen scripts/demo >"$state/demo.log" 2>&1
-store="$state/neltovemo-demo/data/Nelto/NeltoVEMO"
+# The demo's state folder is named by its port.
+demo_dir=neltovemo-demo
+[ "$port" = 8765 ] || demo_dir="neltovemo-demo-$port"
+store="$state/$demo_dir/data/Nelto/NeltoVEMO"
 [ -s "$store/nelto_vemo.db" ] || { echo "no store after the demo run: $(tail -3 "$state/demo.log")" >&2; exit 1; }
 QT_QPA_PLATFORM=offscreen "$build/tools/qmlshot/qmlshot" tools/qmlshot/gallery/ContactsPicker.qml 1280x800 \
   docs/shell/contacts-pick-sheet-1280x800.png --delay 1200 --store "$store"

@@ -16,7 +16,6 @@
 
 namespace {
 const QString kHomeRoute = QStringLiteral("/home");
-const QString kPrinterCreateRoute = QStringLiteral("/printer_create_view");
 const QString kShiftTimePattern = QStringLiteral("EEEE, d MMMM y hh.mm a");
 
 QString stampText(const std::optional<QString> &time)
@@ -195,7 +194,7 @@ QCoro::Task<> CloseCashierController::printReport()
         const auto cashier = std::find_if(printers.begin(), printers.end(),
                                           [](const PrinterSetting &p) { return p.type == QLatin1String("cashier"); });
         if (cashier == printers.end()) {
-            auto openSetUp = [] { Navigator::instance().go(kPrinterCreateRoute); };
+            auto openSetUp = [] { PrinterController::to()->addPrinter(); };
             Notifier::instance()->info(QStringLiteral("No Printer (Cashier) detected\nPlease configure your Printer"), 5000,
                                        Notifier::Action{QStringLiteral("Setting"), openSetUp});
         } else {

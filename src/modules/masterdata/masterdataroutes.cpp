@@ -6,6 +6,8 @@
 #include "modules/masterdata/masterdatacontroller.h"
 #include "modules/payment-methods/controllers/paymentmethodcontroller.h"
 #include "modules/product/controllers/productscontroller.h"
+#include "modules/product/controllers/sellingpricescontroller.h"
+#include "modules/product/productlistactions.h"
 #include "modules/product-attributes/controllers/addoncontroller.h"
 #include "modules/product-attributes/controllers/variantcontroller.h"
 #include "modules/user-management/controllers/usermanagementcontroller.h"
@@ -31,6 +33,9 @@ void buildMasterData()
     UserManagementController::to(true);
     c.findOrPut<MasterDataController>(true);
     c.findOrPut<ConnectivityController>();
+    // What the product list of the landscape pane reads and calls.
+    SellingPricesController::to();
+    registerProductListControllers();
     FancyDrawerController::to();
 }
 

@@ -7,11 +7,15 @@
 
 #include "signedinoffice.h"
 
+#include "core/clock.h"
 #include "core/container.h"
 #include "core/detached.h"
+#include "core/http/httpreactions.h"
 #include "modules/standins/dashboardscontroller.h"
 #include "core/preferences.h"
 #include "store/dbprovider.h"
+#include "sync/connectivitycontroller.h"
+#include "sync/connectivityreactions.h"
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
 
@@ -109,8 +113,40 @@ public:
         m_office->addFault(method, path, Fault{.status = status, .body = body});
     }
 
+    // A fault on the next matching request: {status, body} answered as given, {drop: true} cut
+    // after the answer's head, {malformed: true} a cut-off 200 body.
+    Q_INVOKABLE void addFault(const QString &method, const QString &path, const QVariantMap &fault)
+    {
+        Fault f;
+        f.status = fault.value("status").toInt();
+        f.body = fault.value("body").toString().toUtf8();
+        f.malformedBody = fault.value("malformed").toBool();
+        if (fault.value("drop").toBool())
+            f.drop = Fault::DropBeforeHandling;
+        m_office->addFault(method, path, f);
+    }
+
+    // The app's warnings of the HTTP layer (refusals, offline) on a clock that moves when told;
+    // restoreApp() puts the silent client and the system clock back.
+    Q_INVOKABLE void showHttpWarnings(bool online)
+    {
+        m_clock = std::make_unique<ManualClock>();
+        Clock::setInstance(m_clock.get());
+        ConnectivityReactions::install();
+        ConnectivityController::to()->setConnected(online);
+    }
+    Q_INVOKABLE void passTime(int ms) { m_clock->advance(ms); }
+    // Timers still waiting on the hand-moved clock go with it.
+    Q_INVOKABLE void restoreApp()
+    {
+        HttpReactions::install(nullptr);
+        Clock::setInstance(nullptr);
+        m_clock.reset();
+    }
+
 private:
     SignedInOffice m_office;
+    std::unique_ptr<ManualClock> m_clock;
 };
 
 class Setup : public QObject

@@ -70,6 +70,13 @@ public:
         m_printers.push_back(std::move(printer));
         return address;
     }
+    Q_INVOKABLE int networkSendsEnded() const { return m_fake->networkSendsEnded; }
+    // The network printers end their open connections, as a printer may once it has a job.
+    Q_INVOKABLE void hangUpNetworkPrinters()
+    {
+        for (const auto &p : m_printers)
+            p->hangUp();
+    }
     // The bytes the network printers received, all connections together.
     Q_INVOKABLE int receivedBytes() const
     {

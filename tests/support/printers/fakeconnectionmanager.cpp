@@ -117,6 +117,7 @@ QCoro::Task<bool> FakeConnectionManager::send(Kind kind, QByteArray bytes)
     log << QStringLiteral("send %1 %2").arg(kindName(kind)).arg(bytes.size());
     if (kind == Kind::network) {
         const bool ok = co_await m_tcp.send(kind, bytes);
+        ++networkSendsEnded;
         co_return ok;
     }
     const bool live = kind == Kind::bluetooth ? m_bt == BluetoothStatus::connected : m_usb == LinkStatus::connected;

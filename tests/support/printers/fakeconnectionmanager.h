@@ -30,6 +30,8 @@ public:
     QList<NetworkRequest> networkRequests;
     // The bytes each kind was sent over a live connection.
     QHash<Kind, QByteArray> sent;
+    // Network sends that have ended (the printer acknowledged every byte, or the link failed).
+    int networkSendsEnded = 0;
     // Searches still running (not deleted by their caller).
     int runningDiscoveries() const;
 

@@ -125,6 +125,16 @@ void FakeNetworkPrinter::onNewConnection()
     }
 }
 
+void FakeNetworkPrinter::hangUp()
+{
+    if (!m_server)
+        return;
+    for (QTcpSocket *socket : m_server->findChildren<QTcpSocket *>()) {
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            socket->disconnectFromHost();
+    }
+}
+
 void FakeNetworkPrinter::setAnswerDelay(std::chrono::milliseconds delay)
 {
     if (m_answer)

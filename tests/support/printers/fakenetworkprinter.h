@@ -37,6 +37,8 @@ public:
 
     // Counted from now.
     void setAnswerDelay(std::chrono::milliseconds delay);
+    // Closes every open connection in order, as a printer that ends the link once it has a job.
+    void hangUp();
     void setDropAfter(qint64 bytes) { m_dropAfter = bytes; }
 
 signals:

@@ -111,6 +111,7 @@ Item {
             // The area's own list where its module gives one; otherwise its name stands here.
             readonly property string areaName: page.controller.tiles[page.controller.selectedIndex].name
             readonly property var areaLists: ({
+                "product": "qrc:/qt/qml/NeltoPos/Product/ProductsListBuilder.qml",
                 "variant": "qrc:/qt/qml/NeltoPos/ProductAttributes/VariantListBuilder.qml",
                 "add_on": "qrc:/qt/qml/NeltoPos/ProductAttributes/AddonListView.qml",
                 "customer": "qrc:/qt/qml/NeltoPos/Contact/ContactsListBuilder.qml",

@@ -70,6 +70,7 @@ class OutletsController : public QObject
     Q_PROPERTY(bool isSeeMore READ isSeeMore NOTIFY settingOutletPrinterChanged)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY settingOutletPrinterChanged)
     Q_PROPERTY(QString phoneError READ phoneError NOTIFY outletsDetailChanged)
+    Q_PROPERTY(QVariantMap createTexts READ createTexts NOTIFY createTextsChanged)
 public:
     // The 18 receipt entries of an outlet's other fields, in the order requests write them.
     static const QStringList &receiptKeys();
@@ -101,8 +102,11 @@ public:
     // the receipt texts and switches, the other entries kept for an update, the logo. A failed
     // read passes on; a bad entry shows a snackbar and keeps what was filled so far.
     QCoro::Task<> getOutletData(Outlet outlet);
-    // The same for the pages, from the outlet's map ({id, ...}); a failed read is logged.
+    // The same for the pages, from the outlet's map ({id, ...}); a failed read ends the loading,
+    // shows its text once (unless the HTTP layer warned already) and announces outletReadFailed.
     Q_INVOKABLE void startGetOutletData(const QVariantMap &outlet);
+    // The setting page is left: the loaded outlet's receipt format is forgotten.
+    Q_INVOKABLE void clearOutletReceipt();
     // The receipt switches, the logo switch and the receipt format of the forms.
     Q_INVOKABLE void setSwitch(const QString &key, bool on);
     Q_INVOKABLE void switchOutletName(bool on) { setSwitch(QStringLiteral("isOutletName"), on); }
@@ -124,7 +128,10 @@ public:
     // The phone field's value ({countryISOCode, dialCode, number}); a number that does not
     // validate sets phoneError.
     Q_INVOKABLE void changePhoneNumber(const QVariantMap &phone);
-    // The new-outlet form is left: its phone forgotten, the screen closed.
+    // The new-outlet form's typed texts by field name; they outlive the page until its back action.
+    Q_INVOKABLE void setCreateText(const QString &field, const QString &text);
+    QVariantMap createTexts() const { return m_createTexts; }
+    // The new-outlet form is left by its back action: its texts and phone forgotten, the screen closed.
     Q_INVOKABLE void clearTextEditingController();
     // Creates an outlet from the new-outlet form ({name, address, phone, city, email, note,
     // facebook, instagram, twitter, youtube}; a missing phone is sent as "-"), with the receipt
@@ -231,6 +238,9 @@ signals:
     // "setting_outlet_printer" and "outlets_detail"
     void settingOutletPrinterChanged();
     void outletsDetailChanged();
+    void createTextsChanged();
+    // The pages' read of this outlet failed (already shown to the user).
+    void outletReadFailed(const QString &id);
 
 private:
     QCoro::Task<> readPage(QueryParam param);
@@ -272,5 +282,6 @@ private:
     bool m_isSeeMore = false;
     bool m_isSaving = false;
     QString m_phoneError;
+    QVariantMap m_createTexts;
     quint64 m_generation = 0;
 };

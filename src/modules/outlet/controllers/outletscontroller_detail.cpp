@@ -3,9 +3,11 @@
 #include "core/detached.h"
 #include "core/gfunction/gfunction.h"
 #include "core/http/dioservice.h"
+#include "core/http/interceptors.h"
 #include "core/preferences.h"
 #include "modules/company/repositories/companiesrepository.h"
 #include "modules/outlet/repositories/outletsrepository.h"
+#include "sync/connectivitycontroller.h"
 #include "ui/helpers/phonenumbers.h"
 #include "ui/helpers/snackbarcenter.h"
 
@@ -62,6 +64,41 @@ const Entry &primaryOf(const QList<Entry> &entries, const char *what)
     throw std::runtime_error(std::string("no primary ") + what);
 }
 
+// The HTTP layer itself warns about a refusal (400), a rejected session (401) and a request sent
+// while offline; the pages add nothing to those.
+bool warnedByHttpLayer(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpFailure &f) {
+        if (f.isSocketError() || !f.hasResponse())
+            return !ConnectivityController::to()->isConnected();
+        const Error e = LoggerInterceptor::resolveError(*f.response());
+        if (e.code == 401)
+            return true;
+        return e.code == 400 && !e.message.contains(QStringLiteral("already used"))
+               && !e.message.contains(QStringLiteral("The slug with value"));
+    } catch (...) {
+    }
+    return false;
+}
+
+// The server's own message where the answer carries one.
+QString readFailureText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpFailure &f) {
+        if (f.hasResponse()) {
+            const QString message = LoggerInterceptor::resolveError(*f.response()).message;
+            if (!message.isEmpty())
+                return message;
+        }
+    } catch (...) {
+    }
+    return failureText(error);
+}
+
 } // namespace
 
 const QStringList &OutletsController::receiptKeys()
@@ -101,6 +138,11 @@ QCoro::Task<> OutletsController::getOutletData(Outlet outlet)
     }
     if (!self)
         co_return;
+    if (loaded.id != outlet.id) {
+        m_isLoadingDetail = false;
+        emit outletsDetailChanged();
+        throw std::runtime_error("the answer holds another outlet than " + outlet.id.toStdString());
+    }
     m_detail = loaded;
     m_transactionFields.clear();
     for (const OtherFields &f : loaded.otherFields) {
@@ -136,7 +178,28 @@ QCoro::Task<> OutletsController::getOutletData(Outlet outlet)
 
 void OutletsController::startGetOutletData(const QVariantMap &outlet)
 {
-    runDetached(getOutletData(Outlet::fromJson(QJsonObject::fromVariantMap(outlet))), QStringLiteral("outlet read"));
+    auto read = [](QPointer<OutletsController> self, Outlet wanted) -> QCoro::Task<> {
+        std::exception_ptr failure;
+        try {
+            co_await self->getOutletData(wanted);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure || !self)
+            co_return;
+        const QString text = readFailureText(failure);
+        qWarning().noquote() << "outlet" << wanted.id << "not read:" << text;
+        if (!warnedByHttpLayer(failure))
+            SnackbarQueue::instance()->warning(text);
+        emit self->outletReadFailed(wanted.id);
+    };
+    runDetached(read(this, Outlet::fromJson(QJsonObject::fromVariantMap(outlet))), QStringLiteral("outlet read"));
+}
+
+void OutletsController::clearOutletReceipt()
+{
+    m_texts.remove(QStringLiteral("outletReceipt"));
+    emit outletsDetailChanged();
 }
 
 void OutletsController::fillDetail(const Outlet &outlet)

@@ -104,8 +104,16 @@ void OutletsController::changePhoneNumber(const QVariantMap &phone)
     emit outletsDetailChanged();
 }
 
+void OutletsController::setCreateText(const QString &field, const QString &text)
+{
+    m_createTexts.insert(field, text);
+    emit createTextsChanged();
+}
+
 void OutletsController::clearTextEditingController()
 {
+    m_createTexts.clear();
+    emit createTextsChanged();
     m_phoneNumber.clear();
     m_phoneError.clear();
     emit outletsDetailChanged();

@@ -10,8 +10,10 @@ OutletDetailContent {
     // What the controller holds is this page's outlet only once its read has answered.
     readonly property bool loaded: !c.isLoadingDetail && !!c.detailOutlet && c.detailOutlet.id === argument.id
     readonly property var outlet: loaded ? c.detailOutlet : argument
+    // A failed read (its message already shown) leaves the route's outlet with "-" rows.
+    property bool readFailed: false
 
-    loading: !loaded
+    loading: !loaded && !readFailed
     name: outlet.name || ""
     code: outlet.code || ""
     address: loaded ? c.outletAddress || "" : ""
@@ -22,6 +24,11 @@ OutletDetailContent {
     instagram: loaded ? c.outletInstagram || "" : ""
     twitter: loaded ? c.outletTwitter || "" : ""
     youtube: loaded ? c.outletYoutube || "" : ""
+
+    Connections {
+        target: page.c
+        function onOutletReadFailed(id) { if (id === page.argument.id) page.readFailed = true }
+    }
 
     onBack: Navigator.close()
     Keys.onBackPressed: (event) => { event.accepted = true; Navigator.close() }

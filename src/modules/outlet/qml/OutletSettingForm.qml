@@ -14,6 +14,8 @@ Item {
     property bool isPhone: Device.isPhone
     property bool loading: false
     property bool saving: false
+    // Off, both Save buttons are disabled and send nothing.
+    property bool saveEnabled: true
     property string name: ""
     property string address: ""
     property string note: ""
@@ -73,7 +75,7 @@ Item {
     // The general tab's Save: a failed check validates the name on every edit from now on and
     // flips the extra-details section.
     function submit() {
-        if (saving)
+        if (saving || !saveEnabled)
             return false
         if (!nameField.validate()) {
             autovalidate = true
@@ -86,7 +88,7 @@ Item {
 
     // The receipt tab's Save: an empty name takes the user to the general tab to see why.
     function submitSwitch() {
-        if (saving)
+        if (saving || !saveEnabled)
             return false
         if (!nameField.validate()) {
             autovalidate = true
@@ -158,7 +160,7 @@ Item {
     component SaveButton: ButtonCustom {
         text: Tr.t("save")
         isLoading: root.saving
-        enabled: !root.saving
+        enabled: !root.saving && root.saveEnabled
     }
 
     // Built when opened, so it starts from the current state.

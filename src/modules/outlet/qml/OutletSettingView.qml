@@ -11,9 +11,13 @@ OutletSettingForm {
     readonly property var outlet: Navigator.currentArgument || ({})
     readonly property OutletFormTexts texts: OutletFormTexts {}
     property bool filled: false
+    // After a failed read (its message already shown) the fields stay empty and nothing can be
+    // saved over the outlet that was not read.
+    property bool readFailed: false
 
-    loading: !filled
+    loading: !filled && !readFailed
     saving: !!c.isSaving
+    saveEnabled: !readFailed
     name: texts.settingNameController
     address: texts.settingAddressController
     city: texts.settingCityController
@@ -52,6 +56,7 @@ OutletSettingForm {
     }
 
     function goBack() {
+        c.clearOutletReceipt()
         c.load(10)
         autovalidate = false
         Navigator.close()
@@ -60,6 +65,7 @@ OutletSettingForm {
     Connections {
         target: page.c
         function onOutletsDetailChanged() { page.fill() }
+        function onOutletReadFailed(id) { if (!page.filled && id === page.outlet.id) page.readFailed = true }
     }
 
     onEdited: (field, text) => { texts[field] = text }

@@ -2,25 +2,25 @@ import QtQuick
 import NeltoPos.Ui
 import "receipt.js" as Receipt
 
-// "/outlets_create": the new-outlet form. The page holds the typed texts; the outlet controller
-// holds the phone, switches and format, and creates the outlet.
+// "/outlets_create": the new-outlet form. The outlet controller holds the typed texts (kept over
+// a cancel, forgotten by the back action), the phone, switches and format, and creates the outlet.
 OutletCreateForm {
     id: page
     objectName: "outletsCreatePage"
     readonly property var c: Controllers.get("OutletsController")
-    readonly property OutletFormTexts texts: OutletFormTexts {}
+    readonly property var texts: c.createTexts
 
     loading: !!c.isLoadingDetail
-    name: texts.nameController
-    address: texts.addressController
-    note: texts.noteController
-    city: texts.cityController
-    email: texts.emailController
+    name: texts.nameController || ""
+    address: texts.addressController || ""
+    note: texts.noteController || ""
+    city: texts.cityController || ""
+    email: texts.emailController || ""
     phone: c.phoneNumber || null
     seeMore: !!c.isSeeMore
     receipt: Receipt.stateOf(c, texts)
 
-    onEdited: (field, text) => { texts[field] = text }
+    onEdited: (field, text) => c.setCreateText(field, text)
     onPhoneEdited: phone => c.changePhoneNumber(phone)
     onSeeMoreToggled: c.handleSeeMore()
     onCancel: Navigator.close()

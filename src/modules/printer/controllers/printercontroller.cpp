@@ -176,6 +176,7 @@ QCoro::Task<bool> PrinterController::connectPrinter(SelectedPrinter device)
     QPointer<PrinterController> self(this);
     const Kind kind = kindOf(device.typePrinter);
     ++m_quiet[int(kind)];
+    m_linkForJob[int(kind)] = false;
     bool connected = false;
     if (kind == Kind::bluetooth) {
         PrinterConnectionManager::BluetoothRequest request;
@@ -328,7 +329,10 @@ void PrinterController::onLinkStatus(Kind kind, LinkStatus status)
         Notifier::instance()->success(Lang::t(QStringLiteral("success_connect_printer")));
         m_isConnected = true;
     } else {
-        if (!isOwnChange(kind))
+        // A network printer may close the link of a job once it has the job: the job itself
+        // reported how it went, so that close is no failure.
+        const bool closedAfterJob = kind == Kind::network && m_linkForJob[int(kind)];
+        if (!isOwnChange(kind) && !closedAfterJob)
             warnFailed(m_selectedPrinter ? m_selectedPrinter->namePrinter : QString());
         m_isConnected = false;
     }

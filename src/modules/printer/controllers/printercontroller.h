@@ -253,6 +253,8 @@ private:
     QMetaObject::Connection m_usbListener;
     QMetaObject::Connection m_networkListener;
     int m_quiet[3] = {0, 0, 0}; // by kind: calls of this side connecting or closing it
+    // By kind: the live link was opened for a job (a network printer may end it after the job).
+    bool m_linkForJob[3] = {false, false, false};
 
     // --- printing
     friend class PrintTicketController;

@@ -18,6 +18,7 @@ QCoro::Task<bool> PrintTicketController::print(PrintTicketModel job)
     const bool connected = co_await owner->connectPrinter(job.printer);
     if (!self || !owner || !connected)
         co_return false;
+    owner->m_linkForJob[int(kind)] = true;
     // A link lost during the job is reported once, below, not also by the status stream.
     ++owner->m_quiet[int(kind)];
     const bool sent = co_await job.manager->send(kind, job.bytes);

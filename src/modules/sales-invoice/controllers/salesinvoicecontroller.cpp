@@ -553,7 +553,7 @@ void SalesInvoiceController::showSnackBarConfigurePrinter()
 
 void SalesInvoiceController::openPrinterSetting()
 {
-    Navigator::instance().go(QStringLiteral("/printer_create_view"));
+    PrinterController::to()->addPrinter();
 }
 
 void SalesInvoiceController::sendEmail()

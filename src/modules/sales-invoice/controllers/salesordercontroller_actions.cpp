@@ -578,9 +578,7 @@ void SalesOrderController::showSnackBarConfigurePrinter()
     const QString message = QStringLiteral("Please configure your Printer");
     emit printerWarning(title, message);
     Notifier::instance()->info(title + QStringLiteral("\n") + message, 5000,
-                               Notifier::Action{QStringLiteral("Setting"), [] {
-                                                    Navigator::instance().go(QStringLiteral("/printer_create_view"));
-                                                }});
+                               Notifier::Action{QStringLiteral("Setting"), [] { PrinterController::to()->addPrinter(); }});
 }
 
 // ---------------------------------------------------------------- for QML
