@@ -253,7 +253,7 @@ QCoro::Task<> PromoDataFormController::savePromo(QString kind, bool edit)
     const QString id = m_promoId;
     try {
         const QJsonObject body = bodyReq(kind);
-        ProductDiscountRepository *repository = m_repository.get();
+        const std::shared_ptr<ProductDiscountRepository> repository = m_repository;
         if (edit)
             co_await repository->edit(body, id);
         else
@@ -282,7 +282,7 @@ QCoro::Task<QString> PromoDataFormController::onDeletePromo(ProductDiscount prom
     m_isDeleting = true;
     emit updated();
     try {
-        ProductDiscountRepository *repository = m_repository.get();
+        const std::shared_ptr<ProductDiscountRepository> repository = m_repository;
         const QString id = promo.id;
         co_await repository->remove(id);
     } catch (...) {
