@@ -1,6 +1,7 @@
-// The dashboard controller goes away while one of its shift calls waits for the server: the answer
-// that arrives afterwards must find nothing of the controller to write into (a fault that shows as
-// a crash under the address sanitizer, and now and then without it).
+// The dashboard controller, or the cart, goes away while one of its shift calls waits for the
+// server: the answer that arrives afterwards must find nothing of it to write into (a fault that
+// shows as a crash under the address sanitizer, and now and then without it).
+#include "modules/order/controllers/orderscontroller.h"
 #include "modules/standins/dashboardscontroller.h"
 #include "recordingcart.h"
 
@@ -87,6 +88,22 @@ private slots:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(c.isNull());
+    }
+
+    // The cart reads the shift again after the sheet's submit; it may go before the answer comes.
+    void cartGoneBeforeItsShiftAnswer()
+    {
+        QPointer<OrdersController> cart = new OrdersController;
+        connect(m_office.get(), &BackOffice::requestReceived, cart.data(), [cart](const LoggedRequest &r) {
+            if (r.method == u"GET" && r.path == u"/shift_managements/current")
+                delete cart.data();
+        });
+        QSignalSpy answered(DioService::network(), &QNetworkAccessManager::finished);
+        cart->initCashierState();
+        QTRY_VERIFY(cart.isNull());
+        QTRY_COMPARE(answered.count(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(cart.isNull());
     }
 };
 
