@@ -612,10 +612,11 @@ private:
     void runPick(PaymentMethodController &c, const QVariant &answer)
     {
         bool done = false;
-        auto task = [&]() -> QCoro::Task<> {
+        // Parameters, not captures: the coroutine outlives the lambda object it was started from.
+        auto task = [](PaymentMethodController &c, bool &done) -> QCoro::Task<> {
             co_await c.openPickImagePanel();
             done = true;
-        }();
+        }(c, done);
         QTRY_VERIFY(Navigator::instance().depth() >= 2);
         Navigator::instance().close(answer);
         QTRY_VERIFY(done);
