@@ -333,6 +333,8 @@ private slots:
         sent.synced = true;
         DBProvider::db().salesInvoiceAdd(sent);
         show("/splash");
+        // The list's first read reaches the server within this case, never in the next one's log.
+        QTRY_VERIFY(!companyReads(m_office).isEmpty());
         m_answer = answer;
         const bool signedOut = waitTask(CompanyChoice::to().handleLogoutAction());
         QCOMPARE(signedOut, answer.toBool());
