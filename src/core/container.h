@@ -27,6 +27,13 @@ public:
 
     static Container &instance();
 
+    Container() = default;
+    // As reset(): the process's container goes at exit, and a destructor that looks up a
+    // neighbour must not meet one already destroyed.
+    ~Container() { reset(); }
+    Container(const Container &) = delete;
+    Container &operator=(const Container &) = delete;
+
     template<class T>
     T *find(const QString &tag = QString()) const
     {

@@ -79,7 +79,8 @@ QCoro::Task<QJsonObject> DashboardsController::getSummaryCashier()
     std::exception_ptr failure;
     try {
         if (ConnectivityController::to()->isConnected()) {
-            CashierManagement current = co_await m_cashierRepository.getSummaryClosing();
+            const std::shared_ptr<SettingCashierRepository> repository = m_cashierRepository;
+            CashierManagement current = co_await repository->getSummaryClosing();
             if (!self)
                 co_return QJsonObject();
             m_cashierManagement = current;
@@ -250,6 +251,7 @@ QCoro::Task<> DashboardsController::onSubmitCashManagement(bool isClose)
     const qint64 amount = qRound64(typedAmount());
     m_isSubmittingCashier = true;
     emit modalCashierDashboard();
+    const std::shared_ptr<SettingCashierRepository> repository = m_cashierRepository;
     std::exception_ptr failure;
     try {
         CashierManagement answer;
@@ -257,7 +259,7 @@ QCoro::Task<> DashboardsController::onSubmitCashManagement(bool isClose)
             const QJsonObject body{{QStringLiteral("cash_amount"), QJsonObject{{QStringLiteral("beginning_balance"), amount}}},
                                    {QStringLiteral("date"), date},
                                    {QStringLiteral("time"), time}};
-            answer = co_await m_cashierRepository.postOpenCashier(body);
+            answer = co_await repository->postOpenCashier(body);
         } else {
             const QJsonObject body{{QStringLiteral("reason"), QStringLiteral("edited from VEMO f&b")},
                                    {QStringLiteral("date"), date},
@@ -265,7 +267,7 @@ QCoro::Task<> DashboardsController::onSubmitCashManagement(bool isClose)
                                    {QStringLiteral("cash_amount"), QJsonObject{{QStringLiteral("ending_balance"), amount}}},
                                    {QStringLiteral("unsync_invoice_numbers"), QJsonArray::fromStringList(m_unsyncInvoiceNumbers)}};
             const QString id = m_cashierManagement.id;
-            answer = co_await m_cashierRepository.patchCloseCashier(id, body);
+            answer = co_await repository->patchCloseCashier(id, body);
         }
         if (!self)
             co_return;

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class DashboardsController : public QObject
 {
@@ -117,7 +118,8 @@ protected:
     QString m_fromDate, m_toDate, m_periodName;
     int m_loads = 0;
     Query m_last;
-    SettingCashierRepository m_cashierRepository;
+    // Shared with the calls in flight: a call resumed after the controller is gone still has its repository.
+    std::shared_ptr<SettingCashierRepository> m_cashierRepository = std::make_shared<SettingCashierRepository>();
     CashierManagement m_cashierManagement;
     bool m_heldRead = false;
     bool m_isLoadingCashier = false;

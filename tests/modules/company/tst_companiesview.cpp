@@ -17,6 +17,7 @@
 #include "core/clock.h"
 #include "core/config.h"
 #include "core/container.h"
+#include "core/http/dioservice.h"
 #include "core/lang.h"
 #include "core/preferences.h"
 #include "store/dbprovider.h"
@@ -25,6 +26,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -162,12 +165,24 @@ private slots:
         slow.delayMs = 600;
         slow.queryPattern = QStringLiteral("slug%5D=toko");
         m_office.addFault("GET", "/user_companies", slow);
+        QStringList taken; // the searches whose answers the client has read
+        const QMetaObject::Connection watch = connect(DioService::network(), &QNetworkAccessManager::finished, this,
+                                                      [&taken](QNetworkReply *reply) { taken << reply->url().query(QUrl::FullyEncoded); });
+        const auto tokoSearch = [](const QString &query) {
+            return QUrl::fromPercentEncoding(query.toUtf8()).contains(QStringLiteral("slug]=toko"));
+        };
         CompanyChoice &choice = CompanyChoice::to();
         choice.reloadFirstPage("toko");
-        QTest::qWait(50);
+        // The older search is at the server before the newer one is asked.
+        const auto asked = [&] {
+            const QList<LoggedRequest> sent = m_office.requests();
+            return std::any_of(sent.cbegin(), sent.cend(), [&](const LoggedRequest &r) { return tokoSearch(r.query); });
+        };
+        QTRY_VERIFY(asked());
         choice.reloadFirstPage("kopi");
         QTRY_COMPARE(rowCount(), 1);
-        QTest::qWait(800);
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(taken.cbegin(), taken.cend(), tokoSearch), 15000);
+        disconnect(watch);
         QCOMPARE(rowCount(), 1);
         QVERIFY(!CompaniesController::to().isLoading());
     }
@@ -318,6 +333,8 @@ private slots:
         sent.synced = true;
         DBProvider::db().salesInvoiceAdd(sent);
         show("/splash");
+        // The list's first read reaches the server within this case, never in the next one's log.
+        QTRY_VERIFY(!companyReads(m_office).isEmpty());
         m_answer = answer;
         const bool signedOut = waitTask(CompanyChoice::to().handleLogoutAction());
         QCOMPARE(signedOut, answer.toBool());
@@ -332,15 +349,18 @@ private slots:
         QCOMPARE(Navigator::instance().stackNames(), QStringList{"/signin"});
         QCOMPARE(Preferences::instance()->keys(), QStringList{});
         QCOMPARE(DBProvider::db().salesInvoiceList(all).size(), 0);
-        QTest::qWait(150);
-        int posted = 0;
-        for (const LoggedRequest &r : m_office.requests()) {
-            if (r.path.contains("notification-service") && r.method == u"POST") {
-                ++posted;
-                QCOMPARE(r.json().toObject().value("isActive").toString(), QStringLiteral("0"));
+        const auto unregistered = [this] {
+            QList<LoggedRequest> posts;
+            for (const LoggedRequest &r : m_office.requests()) {
+                if (r.path.contains("notification-service") && r.method == u"POST")
+                    posts << r;
             }
-        }
-        QCOMPARE(posted, unregistrations);
+            return posts;
+        };
+        // The phone leaves push without the sign-out waiting for it.
+        QTRY_COMPARE(unregistered().size(), unregistrations);
+        for (const LoggedRequest &r : unregistered())
+            QCOMPARE(r.json().toObject().value("isActive").toString(), QStringLiteral("0"));
     }
 
     // Only "created" from the create form reads the list again.

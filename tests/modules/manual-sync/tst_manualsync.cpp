@@ -17,6 +17,8 @@
 #include "ui/navigation/navigator.h"
 #include "wait.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -91,7 +93,9 @@ private slots:
     {
         Lang::instance()->setLanguage(QStringLiteral("en"));
         Navigator::instance().reset();
-        QTest::qWait(5);
+        // The closed routes let go of what they registered on the events that follow.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Container::instance().reset();
         m_clock.setNow(kStart);
     }
@@ -264,6 +268,14 @@ private slots:
                                            }}});
         ConnectivityController *c = connectivity();
         c->setConnected(false);
+        // The walk's last call: the open orders after the role, or the role when it fails.
+        bool walkEnded = false;
+        const QMetaObject::Connection watch =
+            connect(DioService::network(), &QNetworkAccessManager::finished, this, [&walkEnded](QNetworkReply *reply) {
+                const QString path = reply->url().path();
+                walkEnded = walkEnded || path.endsWith(QStringLiteral("/orders"))
+                            || (path.contains(QStringLiteral("/users/")) && reply->error() != QNetworkReply::NoError);
+            });
         ManualSyncController controller;
         controller.syncNow();
         QVERIFY(controller.isSync()); // the spinner shows at once
@@ -278,7 +290,8 @@ private slots:
         QCOMPARE(contactRequests(), 1);
         QTRY_COMPARE(rowOf(controller, QStringLiteral("contacts")).value(QStringLiteral("status")).toString(),
                      Lang::t(QStringLiteral("failed")));
-        QTest::qWait(50); // the first walk ends
+        QTRY_VERIFY(walkEnded); // the first walk ends
+        disconnect(watch);
         controller.syncNow();
         QVERIFY(controller.isSync());
         QTRY_COMPARE(contactRequests(), 2);

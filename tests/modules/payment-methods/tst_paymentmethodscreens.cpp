@@ -8,6 +8,7 @@
 #include "core/container.h"
 #include "core/gfunction/companyformat.h"
 #include "core/gfunction/gfunction.h"
+#include "core/http/dioservice.h"
 #include "core/lang.h"
 #include "core/preferences.h"
 #include "modules/payment-methods/controllers/paymentmethodcontroller.h"
@@ -21,6 +22,8 @@
 #include <QJsonArray>
 #include <QPainter>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -79,6 +82,8 @@ public:
         Navigator::instance().reset();
         Container::instance().reset();
         SnackbarQueue::instance()->reset();
+        watchAnswers();
+        m_answers.clear();
         const QJsonArray accounts = account.isNull() ? QJsonArray() : QJsonArray{QJsonObject::fromVariantMap(account.toMap())};
         if (!m_office.start(QJsonObject{{"payment_methods", QJsonArray::fromVariantList(methods)},
                                         {"digital_payments", accounts},
@@ -146,6 +151,8 @@ public:
         return out;
     }
     Q_INVOKABLE QString apiUrl() const { return m_office->apiUrl(); }
+    // The answers to GETs of the path that the client has taken in (and its caller has read).
+    Q_INVOKABLE int received(const QString &path) const { return int(m_answers.count(path)); }
     // Requests to the path are held for delayMs.
     Q_INVOKABLE void hold(const QString &path, int delayMs)
     {
@@ -159,7 +166,23 @@ public:
     Q_INVOKABLE void advance(int ms) { m_clock.advance(ms); }
 
 private:
+    void watchAnswers()
+    {
+        if (m_watching)
+            return;
+        m_watching = true;
+        connect(DioService::network(), &QNetworkAccessManager::finished, this, [this](QNetworkReply *reply) {
+            if (reply->operation() != QNetworkAccessManager::GetOperation)
+                return;
+            const QString path = reply->url().path();
+            const qsizetype api = path.indexOf(QStringLiteral("/api/v2"));
+            m_answers << (api < 0 ? path : path.mid(api + 7));
+        });
+    }
+
     SignedInOffice m_office;
+    QStringList m_answers;
+    bool m_watching = false;
     ManualClock m_clock;
     SeededController *m_controller = nullptr;
     QTemporaryDir m_pictures;

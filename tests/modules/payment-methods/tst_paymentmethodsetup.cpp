@@ -5,6 +5,7 @@
 
 #include "core/config.h"
 #include "core/lang.h"
+#include "core/notifier.h"
 #include "modules/manual-sync/downloadplan.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
@@ -76,6 +77,7 @@ class TestPaymentMethodSetup : public QObject
     QTemporaryDir m_dir;
     SignedInOffice m_office;
     std::unique_ptr<PaymentMethodController> m_c;
+    QStringList m_shown; // every message raised since the case began
 
     QList<LoggedRequest> requests(const QString &method, const QString &pathStart) const
     {
@@ -110,6 +112,13 @@ class TestPaymentMethodSetup : public QObject
         return q.exec() && q.next() ? q.value(0) : QVariant();
     }
 
+    // The server's refusal reaches the message bars two seconds after its answer: the case that
+    // provoked it waits for it, so that it never lands in a later case.
+    void waitForServerWarning(const QString &text)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(m_shown.contains(text), 15000);
+    }
+
     void fillEdcForm()
     {
         Bank bank;
@@ -126,6 +135,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         DBProvider::setDatabaseFolder(m_dir.path());
+        connect(Notifier::instance(), &Notifier::shown, this, [this](const Notifier::Snack &s) { m_shown << s.text; });
         for (const QString &name : QStringList{"/home", PaymentMethodController::edcFormRoute, PaymentMethodController::otherFormRoute})
             Navigator::instance().addRoute(name, QUrl(QStringLiteral("qrc:/none.qml")));
     }
@@ -140,6 +150,7 @@ private slots:
         Lang::instance()->setLanguage(QStringLiteral("en"));
         DBProvider::db().deleteAll(true);
         SnackbarQueue::instance()->reset();
+        m_shown.clear();
         Navigator::instance().reset();
         Navigator::instance().go(QStringLiteral("/home"));
         PlatformType::setOsOverride(Os::linux);
@@ -212,6 +223,7 @@ private slots:
         QTRY_VERIFY(!m_c->isSwitching());
         QCOMPARE(m_c->rowOf("m1")->isActive, std::optional<bool>(true));
         QCOMPARE(localColumn("m1", "is_active").toInt(), 1);
+        waitForServerWarning(QStringLiteral("Tidak bisa"));
     }
 
     // A digital method without an outlet fails before sending, and its switch returns.
@@ -363,6 +375,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(m_c->addEDCPayment()));
         QVERIFY(!m_c->isSaving());
         QCOMPARE(m_c->accountNumberController, QStringLiteral("123456"));
+        waitForServerWarning(QStringLiteral("Sudah ada"));
     }
 
     // The other-method form: created switched off, edited switched on; the picture uploaded only
@@ -599,10 +612,11 @@ private:
     void runPick(PaymentMethodController &c, const QVariant &answer)
     {
         bool done = false;
-        auto task = [&]() -> QCoro::Task<> {
+        // Parameters, not captures: the coroutine outlives the lambda object it was started from.
+        auto task = [](PaymentMethodController &c, bool &done) -> QCoro::Task<> {
             co_await c.openPickImagePanel();
             done = true;
-        }();
+        }(c, done);
         QTRY_VERIFY(Navigator::instance().depth() >= 2);
         Navigator::instance().close(answer);
         QTRY_VERIFY(done);

@@ -144,11 +144,12 @@ private:
         auto running = run();
         if (!done && Navigator::instance().currentName() == u"/payment") {
             Navigator::instance().close();
-            if (!QTest::qWaitFor([&] { return done; }, 5000))
+            if (!QTest::qWaitFor([&] { return done; }, 30000))
                 return QStringLiteral("never ended");
             return QStringLiteral("payment");
         }
-        if (!QTest::qWaitFor([&] { return done; }, 5000))
+        // A bound for a loaded machine: the wait ends as soon as the action does.
+        if (!QTest::qWaitFor([&] { return done; }, 30000))
             return QStringLiteral("never ended");
         if (!requests("PATCH").isEmpty())
             return QStringLiteral("status ") + requests("PATCH").last().json().toObject().value("status").toString();

@@ -163,7 +163,8 @@ public:
     SalesOrderRepository salesOrderRepository;
     SalesOrderRepository orderCountRepository; // counts the open orders only
     PaymentRepository paymentRepository;
-    SettingCashierRepository settingCashierRepository;
+    // Shared with the shift read in flight, which may resume after the cart is gone.
+    std::shared_ptr<SettingCashierRepository> settingCashierRepository = std::make_shared<SettingCashierRepository>();
     OutletsRepository outletsRepository;
 
     // Outlet, settings and the signed-in user.

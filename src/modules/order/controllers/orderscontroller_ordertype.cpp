@@ -261,7 +261,8 @@ QCoro::Task<CashierManagement> OrdersController::getSummaryCashier()
     }
     if (online) {
         try {
-            CashierManagement shift = co_await settingCashierRepository.getSummaryClosing();
+            const std::shared_ptr<SettingCashierRepository> repository = settingCashierRepository;
+            CashierManagement shift = co_await repository->getSummaryClosing();
             if (!self)
                 co_return shift;
             cashierSummary = shift;

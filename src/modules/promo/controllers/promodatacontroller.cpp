@@ -25,7 +25,7 @@ const QString PromoDataController::formRoute = QStringLiteral("/promo_data_form_
 
 PromoDataController::PromoDataController(QObject *parent)
     : QObject(parent)
-    , m_repository(std::make_unique<ProductDiscountRepository>())
+    , m_repository(std::make_shared<ProductDiscountRepository>())
 {
 }
 

@@ -177,7 +177,8 @@ private:
     QCoro::Task<> openForm(QString type, QString title, QString reloadOn);
     void refreshFormFlags();
 
-    std::unique_ptr<ProductDiscountRepository> m_repository;
+    // Shared with the reads in flight, which may resume after the controller is gone.
+    std::shared_ptr<ProductDiscountRepository> m_repository;
     std::optional<ProductDiscounts> m_productDiscounts;
     std::optional<ProductDiscount> m_productDiscount;
     bool m_isLoading = false;

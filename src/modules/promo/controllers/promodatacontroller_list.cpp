@@ -48,7 +48,8 @@ QCoro::Task<> PromoDataController::getAPI(QString type)
     emit promoDiscountListChanged();
     const QueryParam param = pageOf(1, type);
     try {
-        ProductDiscounts page = co_await m_repository->get(param);
+        const std::shared_ptr<ProductDiscountRepository> repository = m_repository;
+        ProductDiscounts page = co_await repository->get(param);
         if (!self)
             co_return;
         m_productDiscounts = std::move(page);
@@ -79,7 +80,8 @@ QCoro::Task<> PromoDataController::loadMore(QString type)
     const QueryParam param = pageOf(next, type);
     std::exception_ptr failure;
     try {
-        ProductDiscounts page = co_await m_repository->get(param);
+        const std::shared_ptr<ProductDiscountRepository> repository = m_repository;
+        ProductDiscounts page = co_await repository->get(param);
         if (!self)
             co_return;
         if (m_productDiscounts)
@@ -233,7 +235,8 @@ QCoro::Task<> PromoDataController::getDetail(QString id)
     m_isLoadingDetail = true;
     emit promoDataDetailChanged();
     try {
-        ProductDiscount promo = co_await m_repository->getDetail(id);
+        const std::shared_ptr<ProductDiscountRepository> repository = m_repository;
+        ProductDiscount promo = co_await repository->getDetail(id);
         if (!self)
             co_return;
         m_productDiscount = std::move(promo);

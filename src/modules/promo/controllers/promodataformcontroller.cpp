@@ -105,7 +105,7 @@ QString twoDigits(int n)
 PromoDataFormController::PromoDataFormController(QObject *parent)
     : QObject(parent)
     , m_repository(std::make_shared<ProductDiscountRepository>())
-    , m_outletsController(new OutletsController(this))
+    , m_outletsController(std::make_shared<OutletsController>())
 {
     connect(this, &PromoDataFormController::updated, this, &PromoDataFormController::textsChanged);
     m_dayOptions << allLabel();
@@ -149,7 +149,7 @@ QCoro::Task<> PromoDataFormController::getOutlets()
     Outlets all;
     bool failed = false;
     for (;;) {
-        OutletsController *outlets = m_outletsController;
+        const std::shared_ptr<OutletsController> outlets = m_outletsController;
         std::optional<Outlets> page = co_await outlets->get(param);
         if (!self)
             co_return;
@@ -184,7 +184,7 @@ QCoro::Task<> PromoDataFormController::initEditForm(QString promoId)
     m_isLoadingDetail = true;
     emit updated();
     try {
-        ProductDiscountRepository *repository = m_repository.get();
+        const std::shared_ptr<ProductDiscountRepository> repository = m_repository;
         const ProductDiscount promo = co_await repository->getDetail(promoId);
         if (!self)
             co_return;

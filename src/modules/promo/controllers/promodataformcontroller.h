@@ -259,8 +259,9 @@ private:
     bool validateBundleRows();
     bool validateRewardRows();
 
+    // Both shared with the calls in flight, which may resume after the form is gone.
     std::shared_ptr<ProductDiscountRepository> m_repository;
-    OutletsController *m_outletsController = nullptr;
+    std::shared_ptr<OutletsController> m_outletsController;
     // The outlet controller keeps only the latest of overlapping reads, so loads never overlap.
     bool m_isLoadingOutlets = false;
     bool m_outletsFailed = false;

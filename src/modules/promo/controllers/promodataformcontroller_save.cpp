@@ -104,6 +104,10 @@ QJsonObject PromoDataFormController::bodyReq(const QString &kind) const
             outlets.append(QJsonObject{{QStringLiteral("id"), id}});
     }
 
+    // Every value that may refuse is read before the braced lists that take it: a throw from inside
+    // such a list leaves its finished elements to a cleanup that this compiler gets wrong.
+    const double dayCycle = number(quotaDayCycleController, "the quota cycle");
+    const double allocation = number(quotaAllocationController, "the quota");
     QJsonObject body{
         {QStringLiteral("type"), kind},
         {QStringLiteral("name"), nameController},
@@ -117,21 +121,20 @@ QJsonObject PromoDataFormController::bodyReq(const QString &kind) const
                      {QStringLiteral("end"), end.toString(QStringLiteral("HH:mm:00"))}}},
         {QStringLiteral("valid_day"), days},
         {QStringLiteral("quota"),
-         QJsonObject{{QStringLiteral("reset"),
-                      QJsonObject{{QStringLiteral("day_cycle"), number(quotaDayCycleController, "the quota cycle")}}},
-                     {QStringLiteral("allocation"), number(quotaAllocationController, "the quota")}}},
+         QJsonObject{{QStringLiteral("reset"), QJsonObject{{QStringLiteral("day_cycle"), dayCycle}}},
+                     {QStringLiteral("allocation"), allocation}}},
         {QStringLiteral("restricted_departments"), outlets},
         {QStringLiteral("is_active"), m_isActive},
         {QStringLiteral("is_discount_for_other_product"), kind == QLatin1String("by_product")}};
 
     if (isKind(kind, {"special", "by_quantity", "by_amount"})) {
         const double value = number(discountController, "the discount");
+        const bool isRate = m_discountType == QLatin1String("rate");
+        const double percent = isRate ? rate(value, "the discount") : 0.0;
         body.insert(QStringLiteral("discount"),
-                    m_discountType == QLatin1String("rate")
-                        ? QJsonObject{{QStringLiteral("type"), QStringLiteral("rate")},
-                                      {QStringLiteral("rate"), rate(value, "the discount")}}
-                        : QJsonObject{{QStringLiteral("type"), QStringLiteral("amount")},
-                                      {QStringLiteral("amount"), value}});
+                    isRate ? QJsonObject{{QStringLiteral("type"), QStringLiteral("rate")}, {QStringLiteral("rate"), percent}}
+                           : QJsonObject{{QStringLiteral("type"), QStringLiteral("amount")},
+                                         {QStringLiteral("amount"), value}});
     }
     if (kind == QLatin1String("by_amount")) {
         // Money is whole: a decimal part typed after the comma is refused, not folded into the digits.
@@ -143,11 +146,11 @@ QJsonObject PromoDataFormController::bodyReq(const QString &kind) const
         body.insert(QStringLiteral("minimum_sales"), QJsonObject{{QStringLiteral("amount"), digits.toLongLong()}});
     }
     if (kind == QLatin1String("by_product")) {
+        const double maximum = m_isMaxQtyEnabled ? number(maxQtyController, "the maximum quantity") : 0.0;
         body.insert(QStringLiteral("reward"),
                     QJsonObject{{QStringLiteral("type"), QStringLiteral("discounted_products")},
                                 {QStringLiteral("is_optional"), m_isMaxQtyEnabled},
-                                {QStringLiteral("maximum_quantity"),
-                                 m_isMaxQtyEnabled ? number(maxQtyController, "the maximum quantity") : 0.0}});
+                                {QStringLiteral("maximum_quantity"), maximum}});
     } else {
         body.insert(QStringLiteral("reward"), QJsonObject{{QStringLiteral("type"), QStringLiteral("discount")}});
     }
@@ -177,12 +180,12 @@ QJsonObject PromoDataFormController::bodyReq(const QString &kind) const
         for (const DiscountedProducts &row : m_rewardProducts) {
             if (!row.product.id || row.product.id->isEmpty() || row.quantity <= 0)
                 continue;
+            const bool isRate = row.discountType == QLatin1String("rate");
+            const double percent = isRate ? rate(double(row.discount.rate), "a reward's discount") : 0.0;
             const QJsonObject discount =
-                row.discountType == QLatin1String("rate")
-                    ? QJsonObject{{QStringLiteral("type"), QStringLiteral("rate")},
-                                  {QStringLiteral("rate"), rate(double(row.discount.rate), "a reward's discount")}}
-                    : QJsonObject{{QStringLiteral("type"), QStringLiteral("amount")},
-                                  {QStringLiteral("amount"), row.discount.amount}};
+                isRate ? QJsonObject{{QStringLiteral("type"), QStringLiteral("rate")}, {QStringLiteral("rate"), percent}}
+                       : QJsonObject{{QStringLiteral("type"), QStringLiteral("amount")},
+                                     {QStringLiteral("amount"), row.discount.amount}};
             rewards.append(QJsonObject{
                 {QStringLiteral("product"),
                  QJsonObject{{QStringLiteral("id"), row.id}, {QStringLiteral("unit"), unitOf(row.product)}}},
@@ -253,7 +256,7 @@ QCoro::Task<> PromoDataFormController::savePromo(QString kind, bool edit)
     const QString id = m_promoId;
     try {
         const QJsonObject body = bodyReq(kind);
-        ProductDiscountRepository *repository = m_repository.get();
+        const std::shared_ptr<ProductDiscountRepository> repository = m_repository;
         if (edit)
             co_await repository->edit(body, id);
         else
@@ -282,7 +285,7 @@ QCoro::Task<QString> PromoDataFormController::onDeletePromo(ProductDiscount prom
     m_isDeleting = true;
     emit updated();
     try {
-        ProductDiscountRepository *repository = m_repository.get();
+        const std::shared_ptr<ProductDiscountRepository> repository = m_repository;
         const QString id = promo.id;
         co_await repository->remove(id);
     } catch (...) {

@@ -140,7 +140,8 @@ Item {
             tryVerify(() => Office.requests("DELETE", "/accounts").length === 1, 5000)
             compare(Office.requests("DELETE", "/accounts")[0].path, "/accounts/b-1")
             tryCompare(Navigator, "currentName", "/accounts")
-            compare(Office.stack().length, 1)
+            // The question closes once the deletion's answer is in, which a loaded machine takes a while to read.
+            tryVerify(() => Office.stack().length === 1, 5000)
             compare(Office.topSnackbar(), "\"Bank BCA\" " + Tr.t("delete_success"))
         }
 

@@ -52,11 +52,20 @@ Item {
             verify(Harness.reset(rows, withAccount ? root.account : null, []))
             Harness.open("/payment_method_view")
             const page = createTemporaryObject(viewPage, root)
-            // The list's own first read is answered first; the case's rows then stand as given.
+            // The list's own first reads are answered first; the case's rows then stand as given.
             tryVerify(() => Harness.sent("GET", "/payment_methods").length === 1, 2000)
-            wait(200)
+            tryVerify(() => Harness.received("/payment_methods") === 1 && Harness.received("/digital_payments") === 1, 10000)
+            // A first page short of the view asks for the next one from a deferred call: that call
+            // runs before this one, and the page it asked for is awaited too.
+            let settled = false
+            Qt.callLater(() => settled = true)
+            tryVerify(() => settled)
+            tryVerify(() => !ctl().isLoadingMore
+                            && Harness.received("/payment_methods") === Harness.sent("GET", "/payment_methods").length, 10000)
             Harness.seed(rows, rows.length, null, withAccount ? root.account : null)
-            wait(30)
+            const list = Find.named(page, "listRows")
+            if (list)
+                waitForItemPolished(list)
             return page
         }
         function rowBox(page, i) {
