@@ -11,6 +11,7 @@
 #include "sync/connectivitycontroller.h"
 #include "sync/userroles.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace {
@@ -33,7 +34,8 @@ const QList<Sync::Step> &Sync::downloadSteps()
 
 QCoro::Task<> Sync::onlineFirst()
 {
-    ConnectivityController *c = ConnectivityController::to();
+    // The walk outlives no controller: once the one it reports to is gone, it stops.
+    QPointer<ConnectivityController> c = ConnectivityController::to();
     // Tested and set with no wait between, so overlapping starts run one download.
     if (c->isSync())
         co_return;
@@ -45,10 +47,14 @@ QCoro::Task<> Sync::onlineFirst()
         try {
             co_await step.run();
         } catch (const std::exception &e) {
-            handleSyncError(step.key, QString::fromUtf8(e.what()));
+            if (c)
+                handleSyncError(step.key, QString::fromUtf8(e.what()));
         } catch (...) {
-            handleSyncError(step.key, QStringLiteral("unknown failure"));
+            if (c)
+                handleSyncError(step.key, QStringLiteral("unknown failure"));
         }
+        if (!c)
+            co_return;
     }
 
     std::exception_ptr failure;
@@ -57,6 +63,8 @@ QCoro::Task<> Sync::onlineFirst()
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!c)
+        co_return;
     c->onChange(QStringLiteral("isSync"), false);
     c->clearSync();
     if (failure)
