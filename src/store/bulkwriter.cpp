@@ -161,7 +161,23 @@ void BulkWriter::open()
     }
     m_db = db;
     m_handle = sqliteHandle(m_db);
+    // The driver's own wait sleeps up to 100 ms between asks: with sales committing one after the
+    // other, the lock is free only in short gaps, and a wait that long can miss them all.
+    if (m_handle)
+        sqlite3_busy_handler(m_handle, &BulkWriter::onBusy, this);
     m_rawWrites = std::make_unique<RawWrites>(m_db);
+}
+
+int BulkWriter::onBusy(void *writer, int tries)
+{
+    constexpr qint64 kBusyTimeoutMs = 5000;
+    auto *self = static_cast<BulkWriter *>(writer);
+    if (tries == 0)
+        self->m_busySince.start();
+    if (self->m_busySince.elapsed() >= kBusyTimeoutMs)
+        return 0;
+    sqlite3_sleep(1);
+    return 1;
 }
 
 void BulkWriter::closeConnection()

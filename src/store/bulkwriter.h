@@ -71,6 +71,8 @@ private:
     // After a piece failed: SQLite rolls the whole transaction back on some errors, and then the
     // pieces before it in the transaction are lost too.
     void checkStillOpen(const std::exception_ptr &failed);
+    // The writer's wait for the lock: asks again every millisecond, as the UI connection does.
+    static int onBusy(void *writer, int tries);
 
     QString m_filePath;
     QString m_connection;
@@ -85,5 +87,6 @@ private:
     // On the writer's thread:
     bool m_inTransaction = false;
     QElapsedTimer m_openSince;
+    QElapsedTimer m_busySince;
     std::vector<Piece> m_unsettled;
 };
