@@ -14,6 +14,7 @@
 #include "sync/connectivityreactions.h"
 
 #include "wait.h"
+#include "unreachable.h"
 
 #include <QCoroTask>
 #include <QJsonDocument>
@@ -514,10 +515,7 @@ private slots:
         QCOMPARE(failureText(server), QStringLiteral("Nama wajib"));
 
         // A closed port: the socket failure is passed on as it is.
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 port = closed.serverPort();
-        closed.close();
+        const quint16 port = unreachablePort(); // nothing answers there
         std::exception_ptr socket = outcomeOf(QStringLiteral("http://127.0.0.1:%1/x").arg(port));
         try {
             std::rethrow_exception(socket);

@@ -7,6 +7,7 @@
 #include "core/gfunction/palette.h"
 #include "core/gfunction/phonevalidator.h"
 #include "core/http/http.h"
+#include "unreachable.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -201,10 +202,7 @@ private slots:
     void unreachableProbeStoresFalse()
     {
         HelperFixture fx;
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 port = closed.serverPort();
-        closed.close(); // nothing answers there now
+        const quint16 port = unreachablePort(); // nothing answers there
         InstallSettings::instance().set("reachability", "CHECK_ADDRESSES", QStringLiteral("127.0.0.1:%1").arg(port));
         InstallSettings::instance().set("reachability", "TIMEOUT_MS", "500");
         Preferences::instance()->setBool("conection", true);

@@ -16,6 +16,7 @@
 #include "ui/helpers/bridges.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
+#include "unreachable.h"
 
 #include <QJsonArray>
 #include <QQmlContext>
@@ -66,9 +67,7 @@ public:
     {
         quint16 port = m_office->port();
         if (!online) {
-            QTcpServer closed;
-            closed.listen(QHostAddress::LocalHost);
-            port = closed.serverPort();
+            port = unreachablePort();
         }
         InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("CHECK_ADDRESSES"),
                                         QStringLiteral("127.0.0.1:%1").arg(port));

@@ -9,6 +9,7 @@
 #include "core/notifier.h"
 #include "signedin.h"
 #include "wait.h"
+#include "unreachable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,9 +57,7 @@ void setReachable(const BackOffice &office, bool online)
 {
     QString address = QStringLiteral("127.0.0.1:%1").arg(office.port());
     if (!online) {
-        QTcpServer closed;
-        closed.listen(QHostAddress::LocalHost);
-        address = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+        address = unreachableAddress();
     }
     InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("CHECK_ADDRESSES"), address);
     InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("TIMEOUT_MS"), QStringLiteral("500"));

@@ -12,6 +12,7 @@
 #include "signedinoffice.h"
 #include "ui/navigation/navigator.h"
 #include "wait.h"
+#include "unreachable.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -51,9 +52,7 @@ class TestCompaniesSettingView : public QObject
     {
         QString address = QStringLiteral("127.0.0.1:%1").arg(m_office->port());
         if (!online) {
-            QTcpServer closed;
-            closed.listen(QHostAddress::LocalHost);
-            address = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+            address = unreachableAddress();
         }
         InstallSettings::instance().set("reachability", "CHECK_ADDRESSES", address);
         InstallSettings::instance().set("reachability", "TIMEOUT_MS", "500");

@@ -8,6 +8,7 @@
 #include "jsontext.h"
 #include "signedinoffice.h"
 #include "wait.h"
+#include "unreachable.h"
 
 #include <QJsonArray>
 #include <QTcpServer>
@@ -27,10 +28,7 @@ QString topSnack()
 // An API address on a port nothing listens on.
 QString deadApi()
 {
-    QTcpServer closed;
-    closed.listen(QHostAddress::LocalHost);
-    const quint16 port = closed.serverPort();
-    closed.close();
+    const quint16 port = unreachablePort();
     return QStringLiteral("http://127.0.0.1:%1/api/v2").arg(port);
 }
 } // namespace

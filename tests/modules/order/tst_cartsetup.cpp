@@ -10,6 +10,7 @@
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
 #include "wait.h"
+#include "unreachable.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -69,9 +70,7 @@ private:
     {
         quint16 port = m_office->port();
         if (!online) {
-            QTcpServer closed;
-            closed.listen(QHostAddress::LocalHost);
-            port = closed.serverPort();
+            port = unreachablePort();
         }
         InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("CHECK_ADDRESSES"),
                                         QStringLiteral("127.0.0.1:%1").arg(port));

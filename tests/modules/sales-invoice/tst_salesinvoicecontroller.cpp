@@ -19,6 +19,7 @@
 #include "modules/sales-invoice/repositories/salesinvoicesrepository.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
+#include "unreachable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -108,9 +109,7 @@ void setReachable(const BackOffice &office, bool online)
 {
     QString address = QStringLiteral("127.0.0.1:%1").arg(office.port());
     if (!online) {
-        QTcpServer closed;
-        closed.listen(QHostAddress::LocalHost);
-        address = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+        address = unreachableAddress();
     }
     InstallSettings::instance().set("reachability", "CHECK_ADDRESSES", address);
     InstallSettings::instance().set("reachability", "TIMEOUT_MS", "500");

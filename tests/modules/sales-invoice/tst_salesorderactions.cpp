@@ -17,6 +17,7 @@
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
 #include "wait.h"
+#include "unreachable.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -67,9 +68,7 @@ void setReachable(const BackOffice &office, bool online)
 {
     QString address = QStringLiteral("127.0.0.1:%1").arg(office.port());
     if (!online) {
-        QTcpServer closed;
-        closed.listen(QHostAddress::LocalHost);
-        address = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+        address = unreachableAddress();
     }
     InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("CHECK_ADDRESSES"), address);
     InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("TIMEOUT_MS"), QStringLiteral("500"));
