@@ -59,7 +59,8 @@ Item {
             const picker = Find.named(view, "classificationPicker")
             tryVerify(() => rowNames(picker).length === 10)
             mouseClick(Find.named(picker, "addClassificationRow"))
-            tryVerify(() => Harness.currentRoute() === "/contact_classification_create")
+            // The form's page is built before its route is current: slow on a loaded machine.
+            tryVerify(() => Harness.currentRoute() === "/contact_classification_create", 15000, Harness.currentRoute())
             // The form saves on the shared controller, then closes with "created".
             picker.c.name = "Grup 00"
             picker.c.startCreate()
