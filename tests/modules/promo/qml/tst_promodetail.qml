@@ -62,15 +62,20 @@ Item {
         function test_sectionsByKind(data) {
             const page = openDetail(full("special"), data.kind, "Special Discount")
             const all = ["rewardsSection", "purchaseSection", "termsSection"]
-            const ys = []
+            const shown = []
             for (const name of all) {
                 const section = Find.shown(page, name)
                 compare(section !== null, data.shown.indexOf(name) >= 0, name)
                 if (section)
-                    ys.push(section.mapToItem(page, 0, 0).y)
+                    shown.push(section)
             }
-            for (let i = 1; i < ys.length; ++i)
-                verify(ys[i - 1] < ys[i], "in order")
+            // Top to bottom once the column has laid them out (a later polish on a loaded machine).
+            tryVerify(() => {
+                for (let i = 1; i < shown.length; ++i)
+                    if (!(shown[i - 1].mapToItem(page, 0, 0).y < shown[i].mapToItem(page, 0, 0).y))
+                        return false
+                return true
+            }, 5000, "in order")
             if (data.shown.indexOf("termsSection") >= 0) {
                 compare(Find.shown(page, "discountValue") !== null, data.discount)
                 compare(Find.shown(page, "minimumAmount") !== null, data.kind === "by_amount")
