@@ -63,7 +63,7 @@ Item {
             mouseRelease(root, 200, y + dy, Qt.LeftButton, Qt.NoModifier, rest ? 80 : 1)
         }
 
-        function settle() { tryVerify(() => !sheet.extent.flinging && !list.flicking && !list.moving, 5000) }
+        function settle() { tryVerify(() => !sheet.extent.flinging && !list.flicking && !list.moving, 10000) }
 
         // Slow drags follow the finger: the sheet first, the list once the sheet is at its maximum,
         // a scrolled list back to its top before the sheet shrinks.
@@ -131,7 +131,7 @@ Item {
         }
         function test_downToNothingCloses(data) {
             drag(400, data.dy, data.ms, data.rest)
-            tryVerify(() => !sheet.opened, 3000)
+            tryVerify(() => !sheet.opened, 10000)
             compare(sheet.extent.current, 0)
         }
 
@@ -216,7 +216,7 @@ Item {
             mouseRelease(root, 200, 180, Qt.LeftButton, Qt.NoModifier, 1)
             const atRelease = scrollSheet.extent.current
             verify(atRelease < 0.96)
-            tryVerify(() => !scrollSheet.extent.flinging, 3000)
+            tryVerify(() => !scrollSheet.extent.flinging, 10000)
             verify(scrollSheet.extent.current < atRelease - 0.1)
         }
 

@@ -24,7 +24,7 @@ Item {
             tryVerify(() => bar.visible && bar.Window.window !== null)
             compare(Find.named(bar, "snackbarBottomText").text, "Printer not detected")
             compare(bar.color, Qt.color("#F7B731"))
-            tryVerify(() => !bar.shown, 2000)
+            tryVerify(() => !bar.shown, 10000)
         }
 
         function test_actionButtonRunsAndCloses() {

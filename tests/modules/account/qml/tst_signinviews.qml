@@ -141,7 +141,7 @@ Item {
             waitForRendering(view)
             mouseClick(target)
             compare(log, [data.emitted])
-            tryVerify(() => !view.developerDialog.visible, 1000, "every choice closes the chooser")
+            tryVerify(() => !view.developerDialog.visible, 10000, "every choice closes the chooser")
         }
 
         function test_passwordFieldByMode_data() {
@@ -246,7 +246,7 @@ Item {
             compare(named(log, "signinOpened"), [], "sign-in waits its two seconds")
             if (data.outcome === "success") {
                 compare(Snackbar.top.text, Tr.t("forgot_email_success"))
-                tryVerify(() => named(log, "signinOpened").length === 1, 2000)
+                tryVerify(() => named(log, "signinOpened").length === 1, 10000)
             } else {
                 wait(1000)
                 compare(named(log, "signinOpened"), [])

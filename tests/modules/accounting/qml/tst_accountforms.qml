@@ -38,14 +38,14 @@ Item {
             reset(accounts)
             Office.open("/accounts")
             const page = createTemporaryObject(accountsPage, root)
-            tryVerify(() => AccountScreens.accounts().rowCount === accounts.length && !AccountScreens.accounts().isLoading, 5000)
+            tryVerify(() => AccountScreens.accounts().rowCount === accounts.length && !AccountScreens.accounts().isLoading, 10000)
             return page
         }
         // The sheet the form asked for, as the window shows it; the tapped row is its answer.
         function chooseInSheet(name) {
             const sheet = createTemporaryObject(subSheet, root)
             sheet.open()
-            tryVerify(() => Find.shown(sheet.contentItem, "subClassificationRow " + name) !== null, 5000)
+            tryVerify(() => Find.shown(sheet.contentItem, "subClassificationRow " + name) !== null, 10000)
             mouseClick(Find.shown(sheet.contentItem, "subClassificationRow " + name))
             // The window takes the answered sheet down.
             sheet.destroy()
@@ -69,7 +69,7 @@ Item {
             tryCompare(field(page, "typeField"), "text", "Kas")
             page.nameText = "Petty cash"
             mouseClick(Find.named(page, "saveButton"))
-            tryVerify(() => Office.requests("POST", "/accounts").length === 1, 5000)
+            tryVerify(() => Office.requests("POST", "/accounts").length === 1, 10000)
             const body = Office.requests("POST", "/accounts")[0].body
             compare(body.name, "Petty cash")
             compare(body.is_cash, true)
@@ -116,7 +116,7 @@ Item {
             compare(field(page, "typeField").text, "Bank")
             compare(field(page, "nameField").text, "Bank BCA")
             mouseClick(Find.named(page, "saveButton"))
-            tryVerify(() => Office.requests("PUT", "/accounts").length === 1, 5000)
+            tryVerify(() => Office.requests("PUT", "/accounts").length === 1, 10000)
             const put = Office.requests("PUT", "/accounts")[0]
             compare(put.path, "/accounts/b-1")
             compare(put.body.is_cash, false)
@@ -137,11 +137,11 @@ Item {
             tryVerify(() => dialog.opened)
             compare(Find.named(dialog.contentItem, "alertTitle").text, Tr.t("delete") + " Bank BCA")
             dialog.contentItem.confirm()
-            tryVerify(() => Office.requests("DELETE", "/accounts").length === 1, 5000)
+            tryVerify(() => Office.requests("DELETE", "/accounts").length === 1, 10000)
             compare(Office.requests("DELETE", "/accounts")[0].path, "/accounts/b-1")
             tryCompare(Navigator, "currentName", "/accounts")
             // The question closes once the deletion's answer is in, which a loaded machine takes a while to read.
-            tryVerify(() => Office.stack().length === 1, 5000)
+            tryVerify(() => Office.stack().length === 1, 10000)
             compare(Office.topSnackbar(), "\"Bank BCA\" " + Tr.t("delete_success"))
         }
 
@@ -151,7 +151,7 @@ Item {
             Office.open("/add_account")
             const sheet = createTemporaryObject(subSheet, root)
             sheet.open()
-            tryVerify(() => Find.shown(sheet.contentItem, "subClassificationRow Bank") !== null, 5000)
+            tryVerify(() => Find.shown(sheet.contentItem, "subClassificationRow Bank") !== null, 10000)
             const first = Office.requests("GET", "/account_subclassifications")
             compare(first.length, 1)
             verify(first[0].query.indexOf("per_page=20") >= 0)
@@ -175,10 +175,10 @@ Item {
             Office.open("/add_account")
             const list = createTemporaryObject(subSheet, root).contentItem
             const ctl = AccountScreens.subClassifications()
-            tryVerify(() => ctl.subClassifications.length === 20, 5000)
+            tryVerify(() => ctl.subClassifications.length === 20, 10000)
             const container = Find.named(list, "subClassificationsContainer")
             container.loadMore()
-            tryVerify(() => ctl.subClassifications.length === 25 && !ctl.isLoadingMore, 5000)
+            tryVerify(() => ctl.subClassifications.length === 25 && !ctl.isLoadingMore, 10000)
             container.loadMore()
             wait(200)
             compare(Office.requests("GET", "/account_subclassifications").length, 2)

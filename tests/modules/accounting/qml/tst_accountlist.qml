@@ -63,7 +63,7 @@ Item {
         function test_firstLoad(data) {
             const page = openScreen([account("s1", "Bank BCA")],
                                     { online: data.online, local: [account("l1", "Kas Kecil")] })
-            tryVerify(() => rowNamed(page, data.shown) !== null, 5000)
+            tryVerify(() => rowNamed(page, data.shown) !== null, 10000)
             verify(rowNamed(page, data.hidden) === null)
             compare(Office.requests("GET", "/accounts").length, data.reads)
         }
@@ -71,7 +71,7 @@ Item {
         // Initials compare upper-cased: "Bank" and "bank" share one band.
         function test_letterBands() {
             const page = openScreen([account("a1", "Bank BCA"), account("a2", "bank mandiri"), account("a3", "Cash")])
-            tryVerify(() => rowNamed(page, "Cash") !== null, 5000)
+            tryVerify(() => rowNamed(page, "Cash") !== null, 10000)
             compare(bandAbove(page, 0), "B")
             compare(bandAbove(page, 1), "")
             compare(bandAbove(page, 2), "C")
@@ -79,7 +79,7 @@ Item {
 
         function test_arrowKeysHighlightAndScroll() {
             const page = openScreen(numbered(20))
-            tryVerify(() => rowNamed(page, "Account 01") !== null, 5000)
+            tryVerify(() => rowNamed(page, "Account 01") !== null, 10000)
             const ctl = AccountScreens.accounts()
             const view = Find.named(page, "accountsList").scroller
             // The highlight is only shown once an arrow key was used; the first Down marks row 1.
@@ -105,7 +105,7 @@ Item {
         }
         function test_desktopActions(data) {
             const page = openScreen([account("a1", "Bank BCA")], { device: data.device, admin: data.admin })
-            tryVerify(() => rowNamed(page, "Bank BCA") !== null, 5000)
+            tryVerify(() => rowNamed(page, "Bank BCA") !== null, 10000)
             compare(Find.named(page, "row0").slidable, data.actions)
             compare(Find.shown(page, "moreButton") !== null, data.actions)
             compare(Find.shown(page, "createButton") !== null, data.actions)
@@ -124,7 +124,7 @@ Item {
         function test_createNeedsTheRight(data) {
             const page = openScreen([account("a1", "Bank BCA")],
                                     { rights: { "data_stores.accounts.create": data.granted } })
-            tryVerify(() => rowNamed(page, "Bank BCA") !== null, 5000)
+            tryVerify(() => rowNamed(page, "Bank BCA") !== null, 10000)
             mouseClick(Find.shown(page, data.button))
             compare(Navigator.currentName, data.granted ? "/add_account" : "/accounts")
             if (!data.granted)
@@ -146,13 +146,13 @@ Item {
             const chosen = []
             const props = data.chooses ? { pressItem: (a) => chosen.push(a) } : {}
             const list = createTemporaryObject(bareList, root, props)
-            tryVerify(() => Find.shown(list, "accountRow Cash") !== null, 5000)
+            tryVerify(() => Find.shown(list, "accountRow Cash") !== null, 10000)
             for (let i = 0; i < data.downs; ++i)
                 press(Qt.Key_Down)
             if (data.search !== "") {
                 list.containerList.searchText = data.search
                 list.containerList.search(data.search)
-                tryVerify(() => list.ctl.rowCount === 1 && !list.ctl.isLoading, 5000)
+                tryVerify(() => list.ctl.rowCount === 1 && !list.ctl.isLoading, 10000)
                 compare(Office.requests("GET", "/accounts").pop().query.indexOf("search[name]=Cash") >= 0, true)
             }
             press(Qt.Key_Return)

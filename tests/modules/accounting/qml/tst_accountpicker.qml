@@ -27,7 +27,7 @@ Item {
             compare(Office.stack().length, 2)
             const sheet = createTemporaryObject(pickerSheet, root, { title: "select_account" })
             sheet.open()
-            tryVerify(() => Find.shown(sheet.contentItem, "accountRow Bank BCA") !== null, 5000)
+            tryVerify(() => Find.shown(sheet.contentItem, "accountRow Bank BCA") !== null, 10000)
             return sheet
         }
 

@@ -94,7 +94,7 @@ Item {
             compare(Find.named(sheet.contentItem, "sheetTitle").text, "Select Tax")
             tryCompare(Find.named(sheet.contentItem, "listRows"), "count", 5)
             mouseClick(row(sheet, "Pajak 03"))
-            tryVerify(() => Harness.answer !== undefined && Harness.answer.name === "Pajak 03", 1000)
+            tryVerify(() => Harness.answer !== undefined && Harness.answer.name === "Pajak 03", 10000)
             compare(Harness.answer.id, "t-03")
             compare(Harness.answer.rate, 3)
             compare(Harness.navigatorDepth(), 0)

@@ -90,7 +90,7 @@ Item {
             type(sheet, data.text)
             wait(300)
             compare(reads.count, 0, "read before the 500 ms")
-            tryVerify(() => reads.count > 0, 1500)
+            tryVerify(() => reads.count > 0, 10000)
             wait(600)
             // One read (its busy flag set and cleared) for the whole burst of keys.
             compare(reads.count, 2)

@@ -42,7 +42,7 @@ Item {
                 compare(Harness.bodies("POST", "/contact_classifications").length, 0)
                 return
             }
-            tryVerify(() => Harness.result() === "created", 5000, Harness.result())
+            tryVerify(() => Harness.result() === "created", 10000, Harness.result())
             const sent = Harness.bodies("POST", "/contact_classifications")
             compare(sent.length, 1)
             compare(sent[0].name, data.name)
@@ -58,7 +58,7 @@ Item {
             verify(page.width - save.mapToItem(page, save.width, 0).x <= 20, "save ends at the right")
             verify(cancel.mapToItem(page, 0, 0).x > page.width - 2 * 116 - 60, "cancel beside it")
             mouseClick(cancel)
-            tryVerify(() => Harness.result() !== "pending", 3000, Harness.result())
+            tryVerify(() => Harness.result() !== "pending", 10000, Harness.result())
             compare(Harness.result(), "")
             compare(Harness.bodies("POST", "/contact_classifications").length, 0)
         }

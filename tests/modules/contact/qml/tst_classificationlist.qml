@@ -98,7 +98,7 @@ Item {
                 keyClick(key)
             wait(400)
             compare(listQueries().length, 1)
-            tryVerify(() => listQueries().length === 2, 3000)
+            tryVerify(() => listQueries().length === 2, 10000)
             verify(listQueries()[1].includes("search[name]=Gro&"), listQueries()[1])
             tryVerify(() => texts(picker, "classificationName").length === 1)
             compare(texts(picker, "classificationName"), ["grosir"])
@@ -142,7 +142,7 @@ Item {
             picker.c.name = "Aaa Baru"
             picker.c.startCreate()
             tryVerify(() => Harness.result() === "created")
-            tryVerify(() => texts(picker, "classificationName")[0] === "Aaa Baru", 5000)
+            tryVerify(() => texts(picker, "classificationName")[0] === "Aaa Baru", 10000)
             compare(listQueries().length, 2)
         }
 

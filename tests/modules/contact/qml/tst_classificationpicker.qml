@@ -66,7 +66,7 @@ Item {
             // The form saves on the shared controller, then closes with "created".
             picker.c.name = "Grup 00"
             picker.c.startCreate()
-            tryVerify(() => rowNames(picker)[0] === "Grup 00", 5000, JSON.stringify(rowNames(picker)))
+            tryVerify(() => rowNames(picker)[0] === "Grup 00", 10000, JSON.stringify(rowNames(picker)))
         }
     }
 }

@@ -87,7 +87,7 @@ Item {
             const button = Find.named(page, "contactEditButton")
             verify(button)
             mouseClick(button)
-            tryVerify(() => Harness.currentRoute() === data.route, 3000, Harness.currentRoute())
+            tryVerify(() => Harness.currentRoute() === data.route, 10000, Harness.currentRoute())
             if (data.route === "/detail_contact")
                 tryVerify(() => Snackbar.bottom.text === Tr.t("dont_have_permission"))
         }

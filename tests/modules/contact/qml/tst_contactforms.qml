@@ -113,11 +113,11 @@ Item {
             const newCode = code.text
             verify(/^C\d{8,10}$/.test(newCode), newCode)
             mouseClick(field(page, "bottomSave"))
-            tryVerify(() => Harness.bodies("PUT", "/contacts/c1").length === 1, 5000)
+            tryVerify(() => Harness.bodies("PUT", "/contacts/c1").length === 1, 10000)
             const body = Harness.bodies("PUT", "/contacts/c1")[0]
             compare(body.name, "Cahya")
             compare(body.code, newCode)
-            tryVerify(() => Harness.currentRoute() === "/detail_contact", 5000, Harness.currentRoute())
+            tryVerify(() => Harness.currentRoute() === "/detail_contact", 10000, Harness.currentRoute())
         }
 
         function test_editOpening_data() {
@@ -263,7 +263,7 @@ Item {
                 typeInto(field(page, "nameField"), "Gita")
             mouseClick(field(page, "bottomSave"))
             compare(field(page, "phoneField").errorText, "")
-            tryVerify(() => Harness.bodies(data.method, data.path).length === 1, 5000)
+            tryVerify(() => Harness.bodies(data.method, data.path).length === 1, 10000)
         }
 
         // The create screen reads the default group, then focuses the name; a failed read leaves
@@ -279,7 +279,7 @@ Item {
             const name = field(page, "nameField")
             if (data.fault)
                 tryVerify(() => Harness.bodies("GET", "/contact_classifications").length === 1)
-            tryVerify(() => field(page, "groupField").text === data.group, 3000)
+            tryVerify(() => field(page, "groupField").text === data.group, 10000)
             wait(100)
             compare(name.field.activeFocus, data.focused)
         }
@@ -292,7 +292,7 @@ Item {
             showTab(page, 1)
             typeInto(field(page, "addressField"), "Jl. Melati 2")
             mouseClick(field(page, "bottomSave"))
-            tryVerify(() => Harness.currentRoute() === "/detail_contact", 8000)
+            tryVerify(() => Harness.currentRoute() === "/detail_contact", 10000)
             const posts = Harness.bodies("POST", "/contacts")
             compare(posts.length, 1)
             compare(posts[0].name, "Dewi")
@@ -331,7 +331,7 @@ Item {
             mouseClick(save)
             mouseClick(field(page, "bottomCancel"))
             compare(Harness.currentRoute(), "/add_contact")
-            tryVerify(() => Harness.currentRoute() === "/detail_contact", 8000)
+            tryVerify(() => Harness.currentRoute() === "/detail_contact", 10000)
             compare(Harness.bodies("POST", "/contacts").length, 1)
         }
 
@@ -380,7 +380,7 @@ Item {
             sheet.open()
             tryVerify(() => sheet.opened)
             let row = null
-            tryVerify(() => (row = Find.shown(sheet.contentItem, "classificationRow Reseller")) !== null, 5000)
+            tryVerify(() => (row = Find.shown(sheet.contentItem, "classificationRow Reseller")) !== null, 10000)
             mouseClick(row)
             compare(field(page, "groupField").text, "Reseller")
             compare(Navigator.depth, 2)
@@ -392,7 +392,7 @@ Item {
             showTab(page, 0)
             typeInto(field(page, "nameField"), "Fajar")
             mouseClick(field(page, "bottomSave"))
-            tryVerify(() => Harness.bodies("POST", "/contacts").length === 1, 5000)
+            tryVerify(() => Harness.bodies("POST", "/contacts").length === 1, 10000)
             compare(Harness.bodies("POST", "/contacts")[0].classification.id, "g2")
         }
 

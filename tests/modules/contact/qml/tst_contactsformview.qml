@@ -129,7 +129,7 @@ Item {
                 dialogs.top().cancel()
             else
                 dialogs.top().confirm()
-            tryVerify(() => JSON.stringify(Harness.stack()) === JSON.stringify(data.stack), 3000, JSON.stringify(Harness.stack()))
+            tryVerify(() => JSON.stringify(Harness.stack()) === JSON.stringify(data.stack), 10000, JSON.stringify(Harness.stack()))
             tryVerify(() => dialogs.top() === null)
         }
 

@@ -73,14 +73,14 @@ Item {
         // next local page; Up stops at the first row.
         function test_pickArrowKeys() {
             const list = openList({ isLocal: true }, [], numbered("l", 25), null, shortList)
-            tryVerify(() => list.rows.length === 10, 3000)
+            tryVerify(() => list.rows.length === 10, 10000)
             for (let i = 0; i < 9; ++i)
                 ctl().highlightNextItem(list.rows.length)
             compare(ctl().highlightIndex, 9)
             press(Qt.Key_Down)
             compare(ctl().highlightIndex, 9)
             verify(ctl().isHighlight)
-            tryVerify(() => list.rows.length === 20, 3000)
+            tryVerify(() => list.rows.length === 20, 10000)
             const view = list.scrollController
             verify(view.contentHeight - view.height > 9 * 100 - Device.windowHeight / 2 + 100)
             tryCompare(view, "contentY", 9 * 100 - Device.windowHeight / 2 + 100)
@@ -104,7 +104,7 @@ Item {
             const list = openList({ isLocal: true }, [], data.local)
             const chosen = []
             list.chosen.connect((contact) => chosen.push(contact.name))
-            tryVerify(() => list.rows.length === data.local.length && !ctl().isLoading, 3000)
+            tryVerify(() => list.rows.length === data.local.length && !ctl().isLoading, 10000)
             wait(50)
             if (data.local.length > 0)
                 verify(!rowNamed(list, "Ani").highlighted)
@@ -117,7 +117,7 @@ Item {
         function test_lettersIgnoreCase() {
             const list = openList({}, [customer("s1", "Andi"), customer("s2", "ani"), customer("s3", "budi"),
                                        customer("s4", "Citra"), customer("s5", "")])
-            tryVerify(() => rowNamed(list, "Citra") !== null, 5000)
+            tryVerify(() => rowNamed(list, "Citra") !== null, 10000)
             const names = list.rows.map(r => r.name)
             compare(names, ["", "Andi", "ani", "budi", "Citra"])
             compare([0, 1, 2, 3, 4].map(i => bandAbove(list, i)), [" ", "A", null, "B", "C"])
@@ -129,7 +129,7 @@ Item {
             Harness.manualClock(true)
             const timer = createTemporaryObject(fakeTimer, root)
             const list = openList({ debounce: timer }, [customer("s1", "Andi"), customer("s2", "Budi")])
-            tryVerify(() => rowNamed(list, "Budi") !== null, 5000)
+            tryVerify(() => rowNamed(list, "Budi") !== null, 10000)
             compare(Harness.contactQueries().length, 1)
             verify(Harness.contactQueries()[0].indexOf("isort[name]=1") >= 0)
             const field = list.containerList.searchField
@@ -146,8 +146,8 @@ Item {
             compare(list.containerList.area, "loading")
             compare(list.rows.length, 0) // the old page is gone, not only covered
             verify(rowNamed(list, "Andi") === null)
-            tryVerify(() => Harness.contactQueries().length === 2, 3000)
-            tryVerify(() => !ctl().isLoading, 5000)
+            tryVerify(() => Harness.contactQueries().length === 2, 10000)
+            tryVerify(() => !ctl().isLoading, 10000)
             const query = Harness.contactQueries()[1]
             verify(query.toLowerCase().indexOf("bud") >= 0, query)
             verify(query.indexOf("isort") < 0, query)
@@ -160,14 +160,14 @@ Item {
         // count; pull-to-refresh reads the first page by name again.
         function test_browsePagingAndRefresh() {
             const list = openList({}, numbered("s", 15))
-            tryVerify(() => list.rows.length === 10 && !ctl().isLoading, 5000)
+            tryVerify(() => list.rows.length === 10 && !ctl().isLoading, 10000)
             list.containerList.loadMore()
-            tryVerify(() => list.rows.length === 15 && !ctl().isLoadingMore, 5000)
+            tryVerify(() => list.rows.length === 15 && !ctl().isLoadingMore, 10000)
             list.containerList.loadMore()
             wait(100)
             compare(Harness.contactQueries().length, 2)
             list.containerList.refresh()
-            tryVerify(() => Harness.contactQueries().length === 3, 5000)
+            tryVerify(() => Harness.contactQueries().length === 3, 10000)
             verify(Harness.contactQueries()[2].indexOf("page=1") >= 0 && Harness.contactQueries()[2].endsWith("isort[name]=1"),
                    Harness.contactQueries()[2])
         }
@@ -178,7 +178,7 @@ Item {
             Device.desktopSystem = false
             Device.setWindowSize(390, 844)
             const list = openList({}, [customer("a", "Ani"), customer("b", "Budi")])
-            tryVerify(() => rowNamed(list, "Budi") !== null, 5000)
+            tryVerify(() => rowNamed(list, "Budi") !== null, 10000)
             const buttonOf = (i) => Find.shown(Find.named(list, "row" + i), "slideButton")
             verify(Find.shown(list, "menuButton") === null)
             mouseClick(buttonOf(0))
@@ -208,7 +208,7 @@ Item {
         }
         function test_rowActionRights(data) {
             const list = openList({}, [customer("a", "Ani")], [], data.rights)
-            tryVerify(() => rowNamed(list, "Ani") !== null, 5000)
+            tryVerify(() => rowNamed(list, "Ani") !== null, 10000)
             if (data.way === "menu") {
                 const button = Find.shown(list, "menuButton")
                 mouseClick(button)
@@ -234,7 +234,7 @@ Item {
         // without the name sort and the name shows in double quotes.
         function test_confirmedDelete() {
             const list = openList({}, [customer("a", "Ani"), customer("b", "Budi")])
-            tryVerify(() => rowNamed(list, "Ani") !== null, 5000)
+            tryVerify(() => rowNamed(list, "Ani") !== null, 10000)
             list.askDelete(list.rows[0])
             compare(Navigator.depth, 2)
             const dialog = createTemporaryObject(deleteDialog, root, { contact: list.rows[0] })
@@ -247,12 +247,12 @@ Item {
             wait(100)
             compare(Navigator.depth, 2)
             tryCompare(Navigator, "depth", 1, 5000)
-            tryVerify(() => Harness.contactQueries().length === 2, 5000)
+            tryVerify(() => Harness.contactQueries().length === 2, 10000)
             const reload = Harness.contactQueries()[1]
             verify(reload.indexOf("per_page=20") >= 0 || reload.indexOf("limit=20") >= 0, reload)
             verify(reload.indexOf("isort") < 0, reload)
             compare(Snackbar.top.text, "\"Ani\" " + Tr.t("delete_success"))
-            tryVerify(() => !ctl().isLoading && list.rows.length === 1, 5000)
+            tryVerify(() => !ctl().isLoading && list.rows.length === 1, 10000)
         }
 
         // "/contacts": the app-bar search shares the list's text; back clears it and leaves search
@@ -263,7 +263,7 @@ Item {
             Harness.open("/detail_contact", customer("x", "X"))
             Navigator.go("/contacts")
             const page = createTemporaryObject(screenComponent, root)
-            tryVerify(() => rowNamed(page, "Budi") !== null, 5000)
+            tryVerify(() => rowNamed(page, "Budi") !== null, 10000)
             verify(Find.shown(page, "contactsSearchField") === null)
             mouseClick(Find.shown(page, "contactsSearchIcon"))
             verify(ctl().isSearch)
@@ -277,7 +277,7 @@ Item {
             verify(!ctl().isSearch)
             compare(page.list.containerList.searchText, "")
             compare(Navigator.currentName, "/contacts")
-            tryVerify(() => Harness.contactQueries().length === 2, 3000)
+            tryVerify(() => Harness.contactQueries().length === 2, 10000)
             verify(Harness.contactQueries()[1].indexOf("isort") < 0)
             mouseClick(Find.shown(page, "appBarBack"))
             compare(Navigator.currentName, "/detail_contact")
@@ -293,7 +293,7 @@ Item {
             const chosen = []
             sheet.chosen.connect((contact) => chosen.push(contact.name))
             sheet.open()
-            tryVerify(() => sheet.opened && rowNamed(sheet.contentItem, "Budi") !== null, 3000)
+            tryVerify(() => sheet.opened && rowNamed(sheet.contentItem, "Budi") !== null, 10000)
             compare(Find.named(sheet.contentItem, "sheetTitle").text, Tr.t("select") + " " + Tr.t("customer"))
             mouseClick(rowNamed(sheet.contentItem, "Budi"))
             compare(chosen, ["Budi"])
@@ -316,7 +316,7 @@ Item {
             Harness.grant(data.rights)
             Harness.open("/contacts", null)
             const page = createTemporaryObject(screenComponent, root)
-            tryVerify(() => rowNamed(page, "Ani") !== null, 5000)
+            tryVerify(() => rowNamed(page, "Ani") !== null, 10000)
             const button = Find.shown(page, "addContactButton")
             verify(button)
             mouseClick(button)

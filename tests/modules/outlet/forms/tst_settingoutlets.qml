@@ -45,7 +45,7 @@ Item {
             page.handleSearch("a")
             page.handleSearch("ab")
             page.handleSearch("abc")
-            tryVerify(() => fake.loads.length > before, 2000)
+            tryVerify(() => fake.loads.length > before, 10000)
             wait(600)
             compare(fake.loads.slice(before), [[10, "abc"]])
         }

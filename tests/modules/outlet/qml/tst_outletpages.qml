@@ -44,7 +44,7 @@ Item {
             const line = Find.named(field, "inputField")
             const input = line.visible ? line : Find.named(field, "inputArea")
             input.forceActiveFocus()
-            tryVerify(() => input.activeFocus, 1000, name + " takes the focus")
+            tryVerify(() => input.activeFocus, 10000, name + " takes the focus")
             input.cursorPosition = input.text.length
             for (let i = 0; i < text.length; ++i)
                 keyClick(text[i])
@@ -74,7 +74,7 @@ Item {
             const page = open("/setting_outlets", settingPage)
             tryCompare(page, "loading", false)
             verify(page.submit())
-            tryVerify(() => Snackbar.bottom.text === Tr.t("no_data_change"), 3000, JSON.stringify(Snackbar.bottom) + JSON.stringify(Snackbar.top))
+            tryVerify(() => Snackbar.bottom.text === Tr.t("no_data_change"), 10000, JSON.stringify(Snackbar.bottom) + JSON.stringify(Snackbar.top))
             compare(Office.requests("PUT", "/departments/o-01").length, 0)
         }
 

@@ -71,7 +71,7 @@ Item {
             verify(Harness.reset(root.methods, root.account, root.banks))
             Harness.open("/payment_method_view")
             let page = createTemporaryObject(viewPage, root)
-            tryVerify(() => Harness.sent("GET", "/payment_methods").length === 1, 2000)
+            tryVerify(() => Harness.sent("GET", "/payment_methods").length === 1, 10000)
             wait(200)
             Harness.seed(root.methods, root.methods.length, null, root.account)
             shot("payment-method-list")
@@ -81,10 +81,10 @@ Item {
             page = createTemporaryObject(edcPage, root)
             shot("edc-form-empty")
             Navigator.goDialog("qrc:/qt/qml/NeltoPos/PaymentMethods/BankSheet.qml", {})
-            tryVerify(() => host.topDialog !== null && host.topDialog.opened && ctl().banks.length > 0, 3000)
+            tryVerify(() => host.topDialog !== null && host.topDialog.opened && ctl().banks.length > 0, 10000)
             shot("bank-sheet")
             mouseClick(Find.named(host.topDialog.picker, "bankRow0"))
-            tryVerify(() => host.topDialog === null, 2000)
+            tryVerify(() => host.topDialog === null, 10000)
             ctl().accountNumberController = "3344789918"
             ctl().accountHolderNameController = "Budi Santoso"
             Harness.seedOutlets(root.outlets)

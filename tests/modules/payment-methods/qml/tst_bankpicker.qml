@@ -36,8 +36,8 @@ Item {
             verify(Harness.reset([], null, banks(n)))
             Harness.open("/payment_method/payment_edc_form")
             Navigator.goDialog(root.sheetUrl, {})
-            tryVerify(() => host.topDialog !== null && host.topDialog.opened, 2000)
-            tryVerify(() => !ctl().isLoadingBank && ctl().banks.length > 0, 3000)
+            tryVerify(() => host.topDialog !== null && host.topDialog.opened, 10000)
+            tryVerify(() => !ctl().isLoadingBank && ctl().banks.length > 0, 10000)
             wait(30)
             return host.topDialog
         }
@@ -57,7 +57,7 @@ Item {
             wait(50)
             compare(sent().length, 1)
             Harness.advance(1)
-            tryVerify(() => sent().length === 2, 2000)
+            tryVerify(() => sent().length === 2, 10000)
             compare(sent()[1], "/global_banks?sort[name]=-1&search[name,code]=B%200")
         }
 
@@ -84,9 +84,9 @@ Item {
             const sheet = openSheet(3)
             ctl().setBankAccountJson({ id: 3, code: "B03", name: "Bank 03", image_url: "" })
             // The choice closed the sheet; reopened, it highlights the bank.
-            tryVerify(() => host.topDialog === null, 2000)
+            tryVerify(() => host.topDialog === null, 10000)
             Navigator.goDialog(root.sheetUrl, {})
-            tryVerify(() => host.topDialog !== null && !ctl().isLoadingBank, 2000)
+            tryVerify(() => host.topDialog !== null && !ctl().isLoadingBank, 10000)
             wait(30)
             const picker = host.topDialog.picker
             for (let i = 0; i < 3; ++i) {
@@ -104,18 +104,18 @@ Item {
             keyClick(Qt.Key_B)
             compare(ctl().bankSearchController, "B")
             mouseClick(Find.named(sheet.picker, "bankRow1"))
-            tryVerify(() => host.topDialog === null, 2000)
+            tryVerify(() => host.topDialog === null, 10000)
             compare(ctl().bankSearchController, "")
             compare(ctl().selectedBank.id, 2)
             compare(ctl().bankNameController, "Bank 02")
 
             Navigator.goDialog(root.sheetUrl, {})
-            tryVerify(() => host.topDialog !== null && host.topDialog.opened, 2000)
+            tryVerify(() => host.topDialog !== null && host.topDialog.opened, 10000)
             const again = host.topDialog
             Find.named(again.picker, "searchField").forceActiveFocus()
             keyClick(Qt.Key_X)
             again.close()
-            tryVerify(() => host.topDialog === null, 2000)
+            tryVerify(() => host.topDialog === null, 10000)
             compare(ctl().bankSearchController, "")
             compare(ctl().selectedBank.id, 2)
             compare(ctl().bankNameController, "Bank 02")

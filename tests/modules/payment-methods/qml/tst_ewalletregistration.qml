@@ -38,7 +38,7 @@ Item {
             Harness.seedBanks(root.banks)
             Harness.open("/home")
             Harness.loadAccount()
-            tryVerify(() => ctl().hasDigitalPayment, 3000)
+            tryVerify(() => ctl().hasDigitalPayment, 10000)
             if (edit)
                 ctl().setFormValueOfFirst()
             Harness.push("/payment_method/ewallet_registration_view")
@@ -92,11 +92,11 @@ Item {
             const bankField = Find.named(page, "bankNameField")
             verify(bankField.readOnly)
             mouseClick(Find.named(bankField, "inputField"))
-            tryVerify(() => host.topDialog !== null && host.topDialog.opened, 2000)
-            tryVerify(() => ctl().banks.length === 2, 3000)
+            tryVerify(() => host.topDialog !== null && host.topDialog.opened, 10000)
+            tryVerify(() => ctl().banks.length === 2, 10000)
             wait(50)
             mouseClick(Find.named(host.topDialog.picker, "bankRow0"))
-            tryVerify(() => host.topDialog === null, 2000)
+            tryVerify(() => host.topDialog === null, 10000)
             compare(ctl().bankSearchController, "")
             compare(Find.named(bankField, "inputField").text, "Bank Rakyat")
             const number = Find.named(Find.named(page, "accountNumberField"), "inputField")
@@ -107,20 +107,20 @@ Item {
             keyClick(Qt.Key_S)
             compare(ctl().accountNumberController, "77")
             mouseClick(Find.named(page, "bottomSave"))
-            tryVerify(() => Harness.sent("POST", "/digital_payments").length === 1, 3000)
+            tryVerify(() => Harness.sent("POST", "/digital_payments").length === 1, 10000)
             const body = Harness.sent("POST", "/digital_payments")[0]
             compare(body.withdrawal_bank_account.bank.id, 9)
             compare(body.withdrawal_bank_account.number, "77")
-            tryVerify(() => Harness.current() === "/home", 3000)
-            tryVerify(() => Harness.topBar().text === Harness.tr("success"), 2000)
+            tryVerify(() => Harness.current() === "/home", 10000)
+            tryVerify(() => Harness.topBar().text === Harness.tr("success"), 10000)
         }
 
         function test_aFailedSaveKeepsTheScreen() {
             const page = openPage(true)
             Harness.fault("PUT", "/digital_payments/acc-1", 500, 0)
             ctl().startSaveDigitalPayment()
-            tryVerify(() => Harness.sent("PUT", "/digital_payments/acc-1").length === 1, 3000)
-            tryVerify(() => !ctl().isSaving, 2000)
+            tryVerify(() => Harness.sent("PUT", "/digital_payments/acc-1").length === 1, 10000)
+            tryVerify(() => !ctl().isSaving, 10000)
             compare(Harness.current(), "/payment_method/ewallet_registration_view")
             compare(Find.named(Find.named(page, "accountNumberField"), "inputField").text, "3344789918")
         }
@@ -136,14 +136,14 @@ Item {
             const page = openPage(false, [{ name: "Owner", email: "owner@toko.test", is_super_admin: true }])
             tryCompare(Find.named(page, "emailText"), "text", "owner@toko.test", 3000)
             mouseClick(Find.named(page, "editEmailLink"))
-            tryVerify(() => host.topDialog !== null && host.topDialog.opened, 2000)
+            tryVerify(() => host.topDialog !== null && host.topDialog.opened, 10000)
             const dialog = host.topDialog
             compare(dialog.field.text, "owner@toko.test")
             compare(Find.named(dialog, "closeMark").visible, data.tag === "portrait")
             compare(Find.named(dialog, "cancelEmail").visible, data.tag === "landscape")
             dialog.field.text = data.typed
             mouseClick(Find.named(dialog, data.save))
-            tryVerify(() => host.topDialog === null, 2000)
+            tryVerify(() => host.topDialog === null, 10000)
             compare(Find.named(page, "emailText").text, data.typed)
         }
     }

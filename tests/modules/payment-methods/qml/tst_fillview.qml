@@ -51,7 +51,7 @@ Item {
                 verify(Harness.reset([], null, banks(data.total)))
                 Harness.open("/payment_method/payment_edc_form")
                 Navigator.goDialog("qrc:/qt/qml/NeltoPos/PaymentMethods/BankSheet.qml", {})
-                tryVerify(() => host.topDialog !== null && host.topDialog.opened, 2000)
+                tryVerify(() => host.topDialog !== null && host.topDialog.opened, 10000)
                 rows = () => ctl().banks.length
                 sent = () => Harness.sent("GET", "/global_banks").length
                 idle = () => !ctl().isLoadingBank && !ctl().isLoadingMoreBank

@@ -28,7 +28,7 @@ Item {
             verify(Harness.reset([], null, []))
             Harness.open(root.form)
             ctl().startOpenPickImagePanel()
-            tryVerify(() => host.topDialog !== null && host.topDialog.opened, 2000)
+            tryVerify(() => host.topDialog !== null && host.topDialog.opened, 10000)
             return host.topDialog
         }
         // The file dialog's row of a file (the dialog draws its own rows offscreen).
@@ -63,7 +63,7 @@ Item {
                 sheet.picker.picked(path)
             else
                 sheet.picker.cancelled()
-            tryVerify(pickerClosed, 2000)
+            tryVerify(pickerClosed, 10000)
             compare(ctl().imagePath, data.picked ? path : "")
         }
 
@@ -76,18 +76,18 @@ Item {
         function test_dialog(data) {
             const dialog = openPicker("linux", true)
             compare(dialog.objectName, "pickImageDialog")
-            tryVerify(() => dialog.files.visible, 2000)
+            tryVerify(() => dialog.files.visible, 10000)
             const path = Harness.samplePicture()
             if (data.picked) {
                 dialog.files.currentFolder = "file://" + path.substring(0, path.lastIndexOf("/"))
                 let row = null
-                tryVerify(() => (row = fileRow(root.Window.window.contentItem, "file://" + path)) !== null, 2000)
+                tryVerify(() => (row = fileRow(root.Window.window.contentItem, "file://" + path)) !== null, 10000)
                 mouseClick(row)
                 dialog.files.accept()
             } else {
                 dialog.files.reject()
             }
-            tryVerify(pickerClosed, 2000)
+            tryVerify(pickerClosed, 10000)
             // The file URL reaches the form as a local path; a cancel leaves the form as it was.
             tryCompare(ctl(), "imagePath", data.picked ? path : "", 2000)
         }

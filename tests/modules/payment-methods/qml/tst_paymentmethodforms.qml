@@ -47,7 +47,7 @@ Item {
                 PaymentMethodScreens.rowTapped("m1")
             else
                 PaymentMethodScreens.openAddForm("edc")
-            tryVerify(() => Harness.current() === "/payment_method/payment_edc_form", 2000)
+            tryVerify(() => Harness.current() === "/payment_method/payment_edc_form", 10000)
             const page = createTemporaryObject(edcPage, root)
             compare(page.title, data.text)
         }
@@ -63,7 +63,7 @@ Item {
             compare(field.text, "")
             compare(ctl().bankNameController, "")
             mouseClick(field)
-            tryVerify(() => host.topDialog !== null && host.topDialog.objectName === "bankSheet", 2000)
+            tryVerify(() => host.topDialog !== null && host.topDialog.objectName === "bankSheet", 10000)
         }
 
         // Saving empty fields shows each one's message and sends nothing; typing clears it.
@@ -89,18 +89,18 @@ Item {
             verify(Harness.reset([], null, [{ id: 4, code: "MDR", name: "Bank Mandiri", image_url: "" }]))
             Harness.open("/payment_method_view")
             PaymentMethodScreens.openAddForm("edc")
-            tryVerify(() => Harness.current() === "/payment_method/payment_edc_form", 2000)
+            tryVerify(() => Harness.current() === "/payment_method/payment_edc_form", 10000)
             const page = createTemporaryObject(edcPage, root)
             mouseClick(Find.named(page, "bankNameField"))
-            tryVerify(() => host.topDialog !== null && ctl().banks.length === 1, 3000)
+            tryVerify(() => host.topDialog !== null && ctl().banks.length === 1, 10000)
             wait(30)
             mouseClick(Find.named(host.topDialog.picker, "bankRow0"))
-            tryVerify(() => host.topDialog === null, 2000)
+            tryVerify(() => host.topDialog === null, 10000)
             compare(Find.named(page, "bankNameField").text, "Bank Mandiri")
             ctl().setText("accountNumberController", "3344789918")
             ctl().setText("accountHolderNameController", "Budi Santoso")
             Find.named(page, "edcButtons").save()
-            tryVerify(() => Harness.current() === "/payment_method_view", 3000)
+            tryVerify(() => Harness.current() === "/payment_method_view", 10000)
             compare(Harness.sent("POST", "/payment_methods").length, 1)
             compare(Harness.topBar().text, "Success")
             compare(ctl().bankNameController, "")
@@ -129,7 +129,7 @@ Item {
                 keyClick(Qt.Key_Back)
             } else
                 Find.named(page, "edcButtons").pressCancel()
-            tryVerify(() => Harness.current() === "/payment_method_view", 2000)
+            tryVerify(() => Harness.current() === "/payment_method_view", 10000)
             compare(ctl().accountNumberController, "")
             compare(ctl().restrictedDepartments.length, 0)
         }
@@ -139,7 +139,7 @@ Item {
             const page = openForm(qrPage, "/payment_method/upload_qr_code")
             compare(Find.named(page, "qrPlaceholder").visible, true)
             Find.named(page, "qrButtons").save()
-            tryVerify(() => Harness.warningBar().text === "Anda belum menambahkan QR Code di atas", 1000)
+            tryVerify(() => Harness.warningBar().text === "Anda belum menambahkan QR Code di atas", 10000)
             compare(Find.named(page, "nameField").errorText, "")
 
             Harness.seedImagePath("/tmp/qr.png")

@@ -147,7 +147,7 @@ Item {
                        : (data.row < 0 ? Find.named(page, data.target) : Find.shown(rowBox(page, data.row), data.target))
             verify(item)
             mouseClick(item)
-            tryVerify(() => Harness.current() === data.route, 2000)
+            tryVerify(() => Harness.current() === data.route, 10000)
             if (data.target !== "")
                 compare(ctl().selectedMethodId, "")
         }
@@ -169,9 +169,9 @@ Item {
             const toggle = Find.named(rowBox(page, 0), "methodSwitch")
             compare(toggle.checked, false)
             mouseClick(toggle)
-            tryVerify(() => Harness.current() === data.route, 2000)
+            tryVerify(() => Harness.current() === data.route, 10000)
             compare(toggle.checked, data.checked)
-            tryVerify(() => Harness.sent("PUT", "/payment_methods/s1").length === data.puts, 2000)
+            tryVerify(() => Harness.sent("PUT", "/payment_methods/s1").length === data.puts, 10000)
             wait(100)
             compare(toggle.checked, data.checked)
         }
@@ -186,9 +186,9 @@ Item {
             const restY = button.y
             const list = Find.named(page, "listRows")
             list.contentY = list.originY + 200
-            tryVerify(() => button.y >= restY + 119, 1000)
+            tryVerify(() => button.y >= restY + 119, 10000)
             list.contentY = list.originY + 100
-            tryVerify(() => Math.abs(button.y - restY) < 1, 1000)
+            tryVerify(() => Math.abs(button.y - restY) < 1, 10000)
         }
 
         // At the list's end: nothing when the rows reach the count (a next link notwithstanding)

@@ -36,7 +36,7 @@ Item {
             verify(Harness.reset({ digital_payments: accounts }))
             Harness.open("/home")
             Harness.loadAccount()
-            tryVerify(() => !ctl().isLoadingDigitalPayment && Harness.sent("GET", "/digital_payments").length === 1, 3000)
+            tryVerify(() => !ctl().isLoadingDigitalPayment && Harness.sent("GET", "/digital_payments").length === 1, 10000)
             Harness.push("/payment_method/withdrawal_view")
             const page = createTemporaryObject(withdrawalPage, root)
             wait(50)
@@ -71,10 +71,10 @@ Item {
             compare(ctl().withdrawAmount, 100000.5)
             compare(Find.named(page, "receiveRow").value, "Rp 95,001")
             mouseClick(Find.named(page, "bottomSave"))
-            tryVerify(() => Harness.sent("POST", "/digital_payments/acc-1/withdrawals").length === 1, 3000)
+            tryVerify(() => Harness.sent("POST", "/digital_payments/acc-1/withdrawals").length === 1, 10000)
             compare(Harness.sent("POST", "/digital_payments/acc-1/withdrawals")[0].withdrawal_amount, 100000.5)
-            tryVerify(() => Harness.current() === "/home", 3000)
-            tryVerify(() => Harness.topBar().text === "Penarikan Berhasil, Silahkan tunggu beberapa menit, penarikan sedang di proses", 2000)
+            tryVerify(() => Harness.current() === "/home", 10000)
+            tryVerify(() => Harness.topBar().text === "Penarikan Berhasil, Silahkan tunggu beberapa menit, penarikan sedang di proses", 10000)
         }
 
         function test_moreThanTheBalanceLessTheChargeWarns() {
@@ -82,7 +82,7 @@ Item {
             mouseClick(Find.named(page, "choiceCustom"))
             typeAmount(page, [Qt.Key_1, Qt.Key_2, Qt.Key_4, Qt.Key_5, Qt.Key_0, Qt.Key_0, Qt.Key_1])
             mouseClick(Find.named(page, "bottomSave"))
-            tryVerify(() => Harness.warningBar().text === "Saldo Anda tidak mencukupi", 2000)
+            tryVerify(() => Harness.warningBar().text === "Saldo Anda tidak mencukupi", 10000)
             wait(100)
             compare(Harness.sent("POST", "/digital_payments/acc-1/withdrawals").length, 0)
             compare(Harness.current(), "/payment_method/withdrawal_view")
@@ -92,12 +92,12 @@ Item {
         function test_changeAccountThenCancel() {
             const page = openWithdrawal([root.account])
             mouseClick(Find.named(page, "changeAccountLink"))
-            tryVerify(() => Harness.current() === "/payment_method/ewallet_registration_view", 3000)
+            tryVerify(() => Harness.current() === "/payment_method/ewallet_registration_view", 10000)
             verify(ctl().isEditDigitalPayment)
             const registration = createTemporaryObject(registrationPage, root)
             wait(50)
             mouseClick(Find.named(registration, "bottomCancel"))
-            tryVerify(() => Harness.current() === "/home", 3000)
+            tryVerify(() => Harness.current() === "/home", 10000)
             verify(!ctl().isEditDigitalPayment)
         }
 

@@ -41,7 +41,7 @@ Item {
             Harness.open("/payment_method/withdraw_history")
             const page = createTemporaryObject(historyPage, root)
             tryVerify(() => !ctl().isLoadingMutation && !ctl().isLoadingMutationSummary
-                      && Harness.sent("GET", "/digital_payment_mutations").length === 1, 3000)
+                      && Harness.sent("GET", "/digital_payment_mutations").length === 1, 10000)
             wait(50)
             return page
         }

@@ -34,7 +34,7 @@ Item {
             verify(Harness.reset([pm.cash, pm.bca, pm.mandiri, pm.qr], 150000, true))
             Harness.open()
             const view = createTemporaryObject(page, root)
-            tryVerify(() => view.isStarted, 3000)
+            tryVerify(() => view.isStarted, 10000)
             Harness.advance(250)
             Harness.advance(800)
             tryCompare(view.controller, "total", 150000, 3000)

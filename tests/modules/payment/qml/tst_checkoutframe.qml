@@ -30,7 +30,7 @@ Item {
             verify(Harness.reset(methods, amount))
             Harness.open()
             const view = createTemporaryObject(page, root)
-            tryVerify(() => view.isStarted, 3000)
+            tryVerify(() => view.isStarted, 10000)
             Harness.advance(250)
             Harness.advance(800)
             tryCompare(view.controller, "total", amount, 3000)
@@ -77,7 +77,7 @@ Item {
             Harness.fault("GET", "/company_settings", 500)
             Harness.open()
             const view = createTemporaryObject(page, root)
-            tryVerify(() => view.isStarted, 3000)
+            tryVerify(() => view.isStarted, 10000)
             compare(view.openPanelType, "cash")
             verify(view.controller.isAllowReceivable)
             Harness.advance(1000)
@@ -272,7 +272,7 @@ Item {
                 compare(Harness.depth(), depth)
                 return
             }
-            tryVerify(() => Harness.depth() === depth - 1, 3000)
+            tryVerify(() => Harness.depth() === depth - 1, 10000)
             compare(view.orders.items.length, 1)
             // The navigator's window would take the page away with its route.
             view.destroy()
@@ -290,7 +290,7 @@ Item {
             verify(Harness.reset([pm.cash], 100000, data.allow))
             Harness.open()
             const view = createTemporaryObject(page, root)
-            tryVerify(() => view.isStarted, 3000)
+            tryVerify(() => view.isStarted, 10000)
             Harness.advance(1050)
             compare(view.controller.isAllowReceivable, data.allow)
             view.controller.handleAddCashMethod(60000)

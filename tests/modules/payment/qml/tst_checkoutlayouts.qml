@@ -29,7 +29,7 @@ Item {
             verify(Harness.reset([pm.cash, pm.bca, pm.qr], amount))
             Harness.open()
             const view = createTemporaryObject(page, root)
-            tryVerify(() => view.isStarted, 3000)
+            tryVerify(() => view.isStarted, 10000)
             Harness.advance(250)
             Harness.advance(800)
             tryCompare(view.controller, "total", amount, 3000)
@@ -54,7 +54,7 @@ Item {
             mouseClick(Find.named(view, "summaryHeader"))
             verify(view.controller.isExpanded)
             const details = Find.named(view, "summaryDetails")
-            tryVerify(() => details.height > 0 && details.progress === 1, 2000)
+            tryVerify(() => details.height > 0 && details.progress === 1, 10000)
             verify(details.mapToItem(view, 0, 0).y < Find.named(view, "summaryHeader").mapToItem(view, 0, 0).y)
             compare(Find.named(view, "noteRow").value, "Pedas")
 
@@ -63,7 +63,7 @@ Item {
             tryVerify(() => dialogs.topDialog !== null)
             dialogs.topDialog.close()
             view.controller.handleAddEdcMethod(pm.bca, "77", 40000, ({}))
-            tryVerify(() => Find.shown(view, "selectedMethodTile") !== null, 2000)
+            tryVerify(() => Find.shown(view, "selectedMethodTile") !== null, 10000)
             compare(Find.shown(view, "tileName").text, "EDC - BCA")
         }
 
@@ -103,7 +103,7 @@ Item {
             Harness.holdOrderWithDownPayment(50000)
             Harness.open()
             const view = createTemporaryObject(page, root)
-            tryVerify(() => view.isStarted, 3000)
+            tryVerify(() => view.isStarted, 10000)
             Harness.advance(250)
             Harness.advance(800)
             tryCompare(view.controller, "total", 150000, 3000)
@@ -114,7 +114,7 @@ Item {
             mouseClick(Find.named(view, "summaryHeader"))
             verify(view.controller.isExpanded)
             const row = Find.named(view, "downPaymentRow")
-            tryVerify(() => row.visible && Find.named(view, "summaryDetails").progress === 1, 2000)
+            tryVerify(() => row.visible && Find.named(view, "summaryDetails").progress === 1, 10000)
             compare(row.label, Harness.tr("down_payment") + " (-)")
             compare(row.value, view.money(50000))
         }

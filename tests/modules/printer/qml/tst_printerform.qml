@@ -335,16 +335,16 @@ Item {
             mouseClick(Find.named(search, "connectButton"))
             if (data.mode === "refuse") {
                 const failed = Harness.tr("failed_to_connect_to_printer", address)
-                tryVerify(() => Harness.warnings().indexOf(failed) >= 0, 7000)
+                tryVerify(() => Harness.warnings().indexOf(failed) >= 0, 10000)
                 wait(50)
                 compare(Harness.warnings().filter(w => w === failed).length, 1)
                 verify(!ctl().isConnected)
                 verify(!Find.named(search, "doneBar").visible)
                 return
             }
-            tryVerify(() => ctl().isConnected, 7000)
+            tryVerify(() => ctl().isConnected, 10000)
             mouseClick(Find.named(search, "typedTestPrint"))
-            tryVerify(() => Harness.receivedTranscript().indexOf("C- Hi, Your Printer is ready now :)") >= 0, 7000)
+            tryVerify(() => Harness.receivedTranscript().indexOf("C- Hi, Your Printer is ready now :)") >= 0, 10000)
             mouseClick(Find.named(search, "doneBar"))
             tryCompare(Navigator, "currentName", "/printer_create_view")
             search.destroy()

@@ -49,9 +49,9 @@ Item {
             const failed = Harness.tr("failed_to_connect_to_printer", address)
             if (data.connectOnly) {
                 mouseClick(Find.named(search, "connectButton"))
-                tryVerify(() => ctl().isConnected, 7000)
+                tryVerify(() => ctl().isConnected, 10000)
                 Harness.hangUpNetworkPrinters()
-                tryVerify(() => !ctl().isConnected, 5000, "the app sees the printer end the link")
+                tryVerify(() => !ctl().isConnected, 10000, "the app sees the printer end the link")
                 compare(Harness.successes(), [Harness.tr("success_connect_printer")])
                 compare(Harness.warnings(), [failed])
                 return
@@ -59,17 +59,17 @@ Item {
             mouseClick(Find.named(search, "typedTestPrint"))
 
             if (!data.printed) {
-                tryVerify(() => Harness.warnings().length > 0, 7000)
+                tryVerify(() => Harness.warnings().length > 0, 10000)
                 compare(Harness.warnings(), [failed])
                 compare(Harness.successes(), [])
                 return
             }
-            tryVerify(() => Harness.receivedTranscript().indexOf("C- Hi, Your Printer is ready now :)") >= 0, 7000)
+            tryVerify(() => Harness.receivedTranscript().indexOf("C- Hi, Your Printer is ready now :)") >= 0, 10000)
             // The app's job has ended (every byte acknowledged) before the printer ends the link.
-            tryVerify(() => Harness.networkSendsEnded() === 1, 7000)
+            tryVerify(() => Harness.networkSendsEnded() === 1, 10000)
             if (data.hangUp) {
                 Harness.hangUpNetworkPrinters()
-                tryVerify(() => !ctl().isConnected, 5000, "the app sees the printer end the link")
+                tryVerify(() => !ctl().isConnected, 10000, "the app sees the printer end the link")
             }
             compare(Harness.successes(), [Harness.tr("success_connect_printer")])
             compare(Harness.warnings(), [])

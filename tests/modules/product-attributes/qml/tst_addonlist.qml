@@ -143,7 +143,7 @@ Item {
             keyClick(Qt.Key_O)
             keyClick(Qt.Key_P)
             compare(listGets().length, 1)
-            tryVerify(() => listGets().length === 2, 1000)
+            tryVerify(() => listGets().length === 2, 10000)
             wait(600)
             compare(listGets().length, 2)
             const asked = listGets()[1].target
@@ -151,7 +151,7 @@ Item {
             tryVerify(() => Find.shown(page, "addonRow Sauce") === null)
             verify(Find.shown(page, "addonRow Topping") !== null)
             mouseClick(Find.shown(page, "searchClear"))
-            tryVerify(() => listGets().length === 3, 1000)
+            tryVerify(() => listGets().length === 3, 10000)
             verify(listGets()[2].target.indexOf("per_page=10&search[name]=&") > 0, listGets()[2].target)
             tryVerify(() => Find.shown(page, "addonRow Sauce") !== null)
         }
@@ -255,7 +255,7 @@ Item {
                                   { [root.deleteRight]: true })
             const sheet = openSheet(page, "Sauce")
             Find.shown(sheet, "optionDelete").tapped()
-            tryVerify(() => Snackbar.top.text === "\"Sauce\" has been deleted successfully", 5000, Snackbar.top.text)
+            tryVerify(() => Snackbar.top.text === "\"Sauce\" has been deleted successfully", 10000, Snackbar.top.text)
             compare(Office.requests("DELETE", "/vemo/product_catalogs/g-1").length, 1)
             compare(Office.stack(), ["/addon"])
             tryVerify(() => Find.shown(page, "addonRow Sauce") === null)

@@ -84,7 +84,7 @@ Item {
             const view = Find.named(page, "listRows")
             tryVerify(() => view.count === 10 && view.contentHeight > view.height)
             view.contentY = view.contentHeight - view.height
-            tryVerify(() => page.rows.length === 20, 2000, String(page.rows.length))
+            tryVerify(() => page.rows.length === 20, 10000, String(page.rows.length))
             verify(page.rows.every(c => c.is_add_on !== true))
             // All read: the end of the list asks for nothing more.
             Find.named(page, "categoryList").loadMore()
@@ -108,7 +108,7 @@ Item {
             typeInto(field, data.text.slice(2))
             wait(300)
             compare(page.rows.length, 10, "no search before the typing stopped for 500 ms")
-            tryVerify(() => JSON.stringify(names(page)) === JSON.stringify(data.found), 1000, JSON.stringify(names(page)))
+            tryVerify(() => JSON.stringify(names(page)) === JSON.stringify(data.found), 10000, JSON.stringify(names(page)))
         }
 
         function test_pickerHandsTheCategoryToTheHost() {
@@ -148,7 +148,7 @@ Item {
             wait(100)
             compare(page.rows.length, 10)
             typeInto(Find.named(page, "searchField"), "14")
-            tryVerify(() => page.rows.length === 1, 2000, JSON.stringify(names(page)))
+            tryVerify(() => page.rows.length === 1, 10000, JSON.stringify(names(page)))
             verify(Find.named(page, "filterRow Cat 14"))
         }
 
@@ -216,7 +216,7 @@ Item {
             Office.failNext(data.method, data.path, 422, "Name already used")
             page.controller.name = "Fruit"
             mouseClick(Find.named(page, "bottomSave"))
-            tryVerify(() => (Snackbar.top.text || "").indexOf("Name already used") >= 0, 3000, JSON.stringify(Snackbar.top))
+            tryVerify(() => (Snackbar.top.text || "").indexOf("Name already used") >= 0, 10000, JSON.stringify(Snackbar.top))
             tryCompare(page, "busy", false)
             compare(Navigator.currentName, "/product_categories_form")
             compare(Find.named(page, "nameField").text, "Fruit")

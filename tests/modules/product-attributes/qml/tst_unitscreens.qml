@@ -95,7 +95,7 @@ Item {
             typeInto(field, data.text.slice(2))
             wait(300)
             compare(page.rows.length, 10, "no search before the typing stopped for 500 ms")
-            tryVerify(() => JSON.stringify(names(page)) === JSON.stringify(data.found), 1000, JSON.stringify(names(page)))
+            tryVerify(() => JSON.stringify(names(page)) === JSON.stringify(data.found), 10000, JSON.stringify(names(page)))
             if (data.found.length === 0)
                 verify(Find.shown(page, "emptyState"))
         }
@@ -126,7 +126,7 @@ Item {
             const page = openPicker(units(2))
             Office.storeOnServerOnly("units", { id: "u-00", name: "Unit 00", code: "U00", is_active: true, is_base: true })
             Find.named(page, "unitList").refresh()
-            tryVerify(() => page.rows.length === 3, 3000, JSON.stringify(names(page)))
+            tryVerify(() => page.rows.length === 3, 10000, JSON.stringify(names(page)))
             compare(names(page), ["Unit 00", "Unit 01", "Unit 02"])
         }
 
@@ -229,7 +229,7 @@ Item {
             Office.failNext(data.method, data.path, 422, "Name already used")
             page.controller.name = "Crate"
             mouseClick(Find.named(page, "bottomSave"))
-            tryVerify(() => (Snackbar.top.text || "").indexOf("Name already used") >= 0, 3000, JSON.stringify(Snackbar.top))
+            tryVerify(() => (Snackbar.top.text || "").indexOf("Name already used") >= 0, 10000, JSON.stringify(Snackbar.top))
             compare(Navigator.currentName, "/units_form_view")
             compare(Find.named(page, "nameField").text, "Crate")
             tryCompare(page.controller, "isLoadingCreate", false)

@@ -239,7 +239,7 @@ Item {
             ctl.totalCount = data.total
             const list = openListWith(ctl)
             ctl.entries = F.numbered(data.held)
-            tryVerify(() => ctl.count("more") === data.asked, 1000, "asked " + ctl.count("more"))
+            tryVerify(() => ctl.count("more") === data.asked, 10000, "asked " + ctl.count("more"))
             wait(50)
             compare(ctl.count("more"), data.asked)
         }

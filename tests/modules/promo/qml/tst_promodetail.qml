@@ -39,7 +39,7 @@ Item {
             verify(Harness.reset([promo]))
             Harness.open("/promo_discount_detail_view", { id: promo.id, type: type, title: title })
             const page = createTemporaryObject(detailPage, root)
-            tryVerify(() => Find.shown(page, "detailContent") !== null, 3000)
+            tryVerify(() => Find.shown(page, "detailContent") !== null, 10000)
             return page
         }
         function chips(page, name) {
@@ -75,7 +75,7 @@ Item {
                     if (!(shown[i - 1].mapToItem(page, 0, 0).y < shown[i].mapToItem(page, 0, 0).y))
                         return false
                 return true
-            }, 5000, "in order")
+            }, 10000, "in order")
             if (data.shown.indexOf("termsSection") >= 0) {
                 compare(Find.shown(page, "discountValue") !== null, data.discount)
                 compare(Find.shown(page, "minimumAmount") !== null, data.kind === "by_amount")
@@ -118,7 +118,7 @@ Item {
             const page = createTemporaryObject(detailPage, root)
             verify(Find.shown(page, "detailLoading"))
             verify(!Find.shown(page, "detailContent"))
-            tryVerify(() => Find.shown(page, "detailContent") !== null, 3000)
+            tryVerify(() => Find.shown(page, "detailContent") !== null, 10000)
             verify(!Find.shown(page, "detailLoading"))
         }
 

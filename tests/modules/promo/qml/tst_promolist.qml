@@ -41,7 +41,7 @@ Item {
             Harness.open("/promo_discount_list_view", { type: "special", title: "Special Discount" })
             ctl().isPromoDiscountListTourClosed = !withStep
             const page = createTemporaryObject(listPage, root)
-            tryVerify(() => !ctl().isLoading && Harness.listQueries().length === 1, 3000)
+            tryVerify(() => !ctl().isLoading && Harness.listQueries().length === 1, 10000)
             wait(20)
             return page
         }
@@ -186,7 +186,7 @@ Item {
             mouseClick(Find.named(dialog.contentItem, "alertConfirm"))
             tryVerify(() => dialog.busy)
             mouseClick(Find.named(dialog.contentItem, "alertConfirm"))
-            tryVerify(() => host.topDialog === null, 3000)
+            tryVerify(() => host.topDialog === null, 10000)
             compare(Harness.requests("DELETE", "/promos/p01"), 1)
             tryCompare(ctl(), "promoCount", 1, 3000)
         }

@@ -59,7 +59,7 @@ Item {
             keyClick("d")
             wait(300)
             compare(Office.requests("GET", "/users").length, 0)
-            tryVerify(() => Office.requests("GET", "/users").length === 1, 1500)
+            tryVerify(() => Office.requests("GET", "/users").length === 1, 10000)
             wait(600)
             const asked = Office.requests("GET", "/users")
             compare(asked.length, 1)

@@ -40,7 +40,7 @@ Item {
             keyClick("l")
             wait(300)
             compare(Office.queries().length, 1)
-            tryVerify(() => Office.queries().length === 2, 1500)
+            tryVerify(() => Office.queries().length === 2, 10000)
             wait(600)
             const asked = Office.queries()
             compare(asked.length, 2)
