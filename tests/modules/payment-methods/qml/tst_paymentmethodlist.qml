@@ -53,8 +53,9 @@ Item {
             Harness.open("/payment_method_view")
             const page = createTemporaryObject(viewPage, root)
             // The list's own first reads are answered first; the case's rows then stand as given.
-            tryVerify(() => Harness.sent("GET", "/payment_methods").length === 1, 10000)
-            tryVerify(() => Harness.received("/payment_methods") === 1 && Harness.received("/digital_payments") === 1, 10000)
+            // The first answer may bring the next page's ask before a poll sees a single one.
+            tryVerify(() => Harness.sent("GET", "/payment_methods").length >= 1, 10000)
+            tryVerify(() => Harness.received("/payment_methods") >= 1 && Harness.received("/digital_payments") === 1, 10000)
             // A first page short of the view asks for the next one from a deferred call: that call
             // runs before this one, and the page it asked for is awaited too.
             let settled = false
