@@ -252,6 +252,12 @@ void rethrowRepositoryFailure(const HttpFailure &failure)
     throw ServerError(FetchError::fromJson(failure.response()->body.toObject()).error);
 }
 
+void refuseUnlessListPage(const HttpResponse &response, PageCountKey key)
+{
+    if (const std::optional<QString> fault = listPageFault(response.body, key))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, response.request);
+}
+
 QString failureText(std::exception_ptr error)
 {
     try {

@@ -101,5 +101,8 @@ private:
 };
 
 [[noreturn]] void rethrowRepositoryFailure(const HttpFailure &failure);
+// Throws, as a dropped connection would, when the answer is no list page: read leniently, it
+// would be an empty page, and a list mirrored into the store would lose its rows.
+void refuseUnlessListPage(const HttpResponse &response, PageCountKey key = PageCountKey::TotalPages);
 // The text a caller shows for an exception thrown by a repository.
 QString failureText(std::exception_ptr error);

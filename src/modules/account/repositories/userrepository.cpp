@@ -200,8 +200,7 @@ QCoro::Task<Users> UserRepository::getUsers(QString filter)
         rethrowRepositoryFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r, PageCountKey::TotalPage);
     co_return Users::fromJson(r.body.toObject());
 }
 
@@ -214,8 +213,7 @@ QCoro::Task<Users> UserRepository::loadmoreUsers(QString url)
         rethrowRepositoryFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r, PageCountKey::TotalPage);
     co_return Users::fromJson(r.body.toObject());
 }
 

@@ -20,8 +20,7 @@ QCoro::Task<Accounts> AccountRepository::read(QString path, QVariantMap extra)
         rethrowRepositoryFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r);
     Accounts page = Accounts::fromJson(r.body.toObject());
     co_return page;
 }

@@ -31,8 +31,7 @@ QCoro::Task<Businesses> BusinessesRepository::get(QueryParam param)
     const QString path = pagePath(param, Lang::instance()->language());
     HttpResponse r = co_await send(path);
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r, PageCountKey::TotalPage);
     Businesses page = Businesses::fromJson(r.body.toObject());
     co_return page;
 }
@@ -46,8 +45,7 @@ QCoro::Task<Businesses> BusinessesRepository::loadmore(QString url)
         rethrowRepositoryFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r, PageCountKey::TotalPage);
     Businesses page = Businesses::fromJson(r.body.toObject());
     co_return page;
 }

@@ -49,8 +49,7 @@ private:
             rethrowRepositoryFailure(f);
         }
         // A body that is no page must not read as an empty list.
-        if (const std::optional<QString> fault = listPageFault(r.body))
-            throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+        refuseUnlessListPage(r);
         Page page = Page::fromJson(r.body.toObject());
         co_return page;
     }

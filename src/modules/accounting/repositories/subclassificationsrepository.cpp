@@ -17,8 +17,7 @@ QCoro::Task<SubClassifications> SubClassificationsRepository::read(QString path)
         rethrowRepositoryFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r, PageCountKey::TotalPage);
     SubClassifications page = SubClassifications::fromJson(r.body.toObject());
     co_return page;
 }

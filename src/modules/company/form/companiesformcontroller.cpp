@@ -402,8 +402,7 @@ QCoro::Task<Companies> CompaniesFormController::getDetailCompany(QString id)
         rethrowRepositoryFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r, PageCountKey::TotalPage);
     co_return Companies::fromJson(r.body.toObject());
 }
 

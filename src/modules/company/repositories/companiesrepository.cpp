@@ -84,8 +84,7 @@ QCoro::Task<Companies> CompaniesRepository::get(QueryParam param)
         throw;
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r, PageCountKey::TotalPage);
     co_return Companies::fromJson(r.body.toObject());
 }
 
@@ -100,8 +99,7 @@ QCoro::Task<Companies> CompaniesRepository::loadmore(QString url)
         rethrowRepositoryFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r, PageCountKey::TotalPage);
     co_return Companies::fromJson(r.body.toObject());
 }
 
@@ -165,8 +163,7 @@ QCoro::Task<std::optional<QJsonObject>> CompaniesRepository::getCompanySettingBy
         rethrowRepositoryFailure(f);
     }
     // A body that is no page says nothing of the setting: read leniently it would be "not set".
-    if (const std::optional<QString> fault = listPageFault(r.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r);
     const QJsonArray results = r.body.toObject().value(QStringLiteral("results")).toArray();
     std::optional<QJsonObject> first;
     if (!results.isEmpty())

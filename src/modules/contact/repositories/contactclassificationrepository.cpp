@@ -19,8 +19,7 @@ QCoro::Task<ContactClassifications> ContactClassificationRepository::read(QStrin
         rethrowContactsFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r);
     ContactClassifications page = ContactClassifications::fromJson(r.body.toObject());
     co_return page;
 }

@@ -92,8 +92,7 @@ QCoro::Task<Contacts> ContactsRepository::read(QString path)
         rethrowContactsFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r);
     Contacts page = Contacts::fromJson(r.body.toObject());
     co_return page;
 }

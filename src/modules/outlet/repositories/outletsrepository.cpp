@@ -19,8 +19,7 @@ QCoro::Task<Outlets> OutletsRepository::get(QueryParam param)
         rethrowRepositoryFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r, PageCountKey::TotalPage);
     co_return Outlets::fromJson(r.body.toObject());
 }
 
@@ -34,8 +33,7 @@ QCoro::Task<Outlets> OutletsRepository::loadmore(QString url)
         rethrowRepositoryFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r, PageCountKey::TotalPage);
     co_return Outlets::fromJson(r.body.toObject());
 }
 

@@ -52,8 +52,7 @@ QCoro::Task<CashierManagements> SettingCashierRepository::get(QString from, QStr
     }
     m_last = r;
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r, PageCountKey::TotalPage);
     QJsonObject body = r.body.toObject();
     CashierManagements page = CashierManagements::fromJson(body);
     co_return page;

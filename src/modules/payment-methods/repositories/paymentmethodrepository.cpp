@@ -18,8 +18,7 @@ PaymentMethodCore methodOf(const HttpResponse &r)
 // Read leniently, a body that is no page would be an empty list of methods.
 PaymentMethods methodsOf(const HttpResponse &r)
 {
-    if (const std::optional<QString> fault = listPageFault(r.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r);
     return PaymentMethods::fromJson(r.body.toObject());
 }
 

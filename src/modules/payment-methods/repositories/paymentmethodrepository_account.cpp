@@ -19,8 +19,7 @@ QJsonObject answerObject(const HttpResponse &r)
 QJsonObject pageObject(const HttpResponse &r)
 {
     const QJsonObject body = answerObject(r);
-    if (const std::optional<QString> fault = listPageFault(r.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r);
     return body;
 }
 

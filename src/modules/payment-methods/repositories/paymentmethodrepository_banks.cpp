@@ -9,8 +9,7 @@ namespace {
 // Read leniently, a body that is no page would be an empty bank list.
 Banks banksOf(const HttpResponse &r)
 {
-    if (const std::optional<QString> fault = listPageFault(r.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r);
     return Banks::fromJson(r.body.toObject());
 }
 

@@ -87,8 +87,7 @@ QCoro::Task<> RepositoryUploadCalls::refreshProducts(QList<OrderItems> lines)
         } catch (const HttpFailure &f) {
             rethrowRepositoryFailure(f);
         }
-        if (const std::optional<QString> fault = listPageFault(r.body))
-            throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+        refuseUnlessListPage(r);
         const QJsonArray results = r.body.toObject().value(QStringLiteral("results")).toArray();
         if (results.isEmpty())
             throw std::runtime_error("the server has no entry " + catalogId.toStdString());

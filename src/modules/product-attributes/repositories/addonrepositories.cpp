@@ -84,8 +84,7 @@ QCoro::Task<Addon> AddonRepositories::readPage(QString path, Headers headers, QV
     }
     if (!r.body.isObject())
         throw std::runtime_error("the add-on list answer is not an object");
-    if (const std::optional<QString> fault = listPageFault(r.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r);
     m_lastResponse = r;
     Addon page = Addon::fromJson(r.body.toObject());
     m_lastPage = page;

@@ -6,8 +6,7 @@ namespace {
 // A body that is no page must not read as an empty list of links.
 ProductAddons pageOf(const HttpResponse &r)
 {
-    if (const std::optional<QString> fault = listPageFault(r.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r);
     return ProductAddons::fromJson(r.body.toObject());
 }
 } // namespace

@@ -33,8 +33,7 @@ QCoro::Task<ProductCategories> ProductCategoriesRepository::read(QString path, Q
         rethrowRepositoryFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r);
     ProductCategories page = ProductCategories::fromJson(r.body.toObject());
     co_return page;
 }

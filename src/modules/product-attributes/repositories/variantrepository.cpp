@@ -64,8 +64,7 @@ QCoro::Task<VariantCategories> VariantRepository::readPage(QString path, QVarian
     }
     if (!r.body.isObject())
         throw std::runtime_error("the variant list answer is not an object");
-    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r, PageCountKey::TotalPage);
     keep(r);
     VariantCategories page = VariantCategories::fromJson(r.body.toObject());
     m_lastPage = page;

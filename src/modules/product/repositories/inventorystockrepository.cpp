@@ -10,8 +10,7 @@ QCoro::Task<InventoryStocks> InventoryStockRepository::get(QString itemId)
         rethrowRepositoryFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r);
     InventoryStocks page = InventoryStocks::fromJson(r.body.toObject());
     m_lastResponse = r;
     m_lastPage = page;

@@ -20,8 +20,7 @@ QCoro::Task<Products> OrderRepository::read(QString path, Headers headers, QVari
         rethrowRepositoryFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r);
     Products page = Products::fromJson(r.body.toObject());
     m_lastResponse = r;
     m_lastPage = page;

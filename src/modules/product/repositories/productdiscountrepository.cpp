@@ -28,8 +28,7 @@ QCoro::Task<ProductDiscounts> ProductDiscountRepository::read(QString path, Head
         rethrowRepositoryFailure(f);
     }
     // A body that is no page must not read as an empty list of promotions.
-    if (const std::optional<QString> fault = listPageFault(r.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r);
     ProductDiscounts page = ProductDiscounts::fromJson(r.body.toObject());
     m_lastResponse = r;
     m_lastPage = page;

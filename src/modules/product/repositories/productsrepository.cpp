@@ -331,8 +331,7 @@ QCoro::Task<ProductsRepository::Lookup> ProductsRepository::getProduct(QString t
     Lookup found;
     if (at >= 0) {
         // A body that is no page must not read as "no entry has this code".
-        if (const std::optional<QString> fault = listPageFault(r.body))
-            throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+        refuseUnlessListPage(r);
         found.page = Products::fromJson(r.body.toObject());
     } else {
         found.product = productOf(r);
@@ -365,8 +364,7 @@ QCoro::Task<ProductIngredients> ProductsRepository::getProductIngredient(QueryPa
         rethrowRepositoryFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r, PageCountKey::TotalPage);
     co_return ProductIngredients::fromJson(r.body.toObject());
 }
 

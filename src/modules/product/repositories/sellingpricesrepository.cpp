@@ -11,8 +11,7 @@ QCoro::Task<SellingPrices> SellingPricesRepository::read(QString path, Headers h
         rethrowRepositoryFailure(f);
     }
     // A body that is no page must not read as an empty list.
-    if (const std::optional<QString> fault = listPageFault(r.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r);
     SellingPrices page = SellingPrices::fromJson(r.body.toObject());
     m_lastResponse = r;
     m_lastPage = page;

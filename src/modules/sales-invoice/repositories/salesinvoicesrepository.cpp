@@ -21,8 +21,7 @@ QCoro::Task<SalesInvoices> SalesInvoicesRepository::read(QString path)
         rethrowRepositoryFailure(f);
     }
     // Read as an empty page, a body that is no page would have the list drop every synced sale.
-    if (const std::optional<QString> fault = listPageFault(r.body, PageCountKey::TotalPage))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r, PageCountKey::TotalPage);
     SalesInvoices page = SalesInvoices::fromJson(r.body.toObject());
     m_lastPage = page;
     co_return page;

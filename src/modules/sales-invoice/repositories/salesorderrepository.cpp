@@ -160,8 +160,7 @@ QCoro::Task<SalesOrders> SalesOrderRepository::get(QueryParam param)
         throw FailureMessage(f.message());
     }
     // An answer that is no page must not read as an empty one: the list mirrors it into the table.
-    if (const std::optional<QString> fault = listPageFault(response.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, response.request);
+    refuseUnlessListPage(response);
     SalesOrders page = SalesOrders::fromJson(response.body.toObject());
     co_return page;
 }
@@ -174,8 +173,7 @@ QCoro::Task<SalesOrders> SalesOrderRepository::loadMore(QString nextLink)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
-    if (const std::optional<QString> fault = listPageFault(response.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, response.request);
+    refuseUnlessListPage(response);
     SalesOrders page = SalesOrders::fromJson(response.body.toObject());
     co_return page;
 }

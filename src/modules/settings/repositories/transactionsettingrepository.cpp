@@ -84,8 +84,7 @@ QCoro::Task<std::optional<QJsonObject>> TransactionSettingRepository::getInfoCom
     }
     m_last = r;
     // A body that is no page says nothing of the setting: read leniently it would be "not set".
-    if (const std::optional<QString> fault = listPageFault(r.body))
-        throw HttpFailure(HttpFailure::Kind::Other, *fault, r.request);
+    refuseUnlessListPage(r);
     const QJsonArray results = r.body.toObject().value(QStringLiteral("results")).toArray();
     std::optional<QJsonObject> first;
     if (!results.isEmpty() && results.first().isObject())
