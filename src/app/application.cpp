@@ -32,6 +32,7 @@
 #include "modules/printer/printerroutes.h"
 #include "modules/promo/promoroutes.h"
 #include "modules/payment-methods/paymentmethodsroutes.h"
+#include "modules/order/orderroutes.h"
 #include "modules/payment/paymentroutes.h"
 #include "modules/accounting/controllers/accountscontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
@@ -74,6 +75,7 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_PrinterPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_PromoPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_PaymentMethodsPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_PaymentPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_OrderPlugin)
 
 Application::Application(QQmlApplicationEngine *engine, QObject *parent)
     : QObject(parent)
@@ -126,6 +128,7 @@ void Application::registerRoutes(Navigator &navigator)
     registerPromoRoutes(navigator);
     registerPaymentMethodRoutes(navigator);
     registerPaymentRoutes(navigator);
+    registerOrderRoutes(navigator);
 
     // Until the start module lands, the first route shows the logo and a spinner.
     if (!navigator.hasRoute(Routes::splash))

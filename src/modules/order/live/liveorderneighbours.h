@@ -24,4 +24,16 @@ public:
     // The checkout open now, if any.
     void recalculatePayment() override;
     double checkoutFinalDiscountAmount() const override;
+
+    // The dialogs of the order panels (liveorderneighbours_dialogs.cpp).
+    void showModalOutOfStock(bool isAdmin) override;
+    // The animated summary and the dialog open over the order screen (liveorderneighbours_summary.cpp).
+    void summaryInserted(int index) override;
+    void summaryRemoved(int index) override;
+    bool closeOpenDialog() override;
+    // The product menu and its sheets (liveorderneighbours_menu.cpp).
+    void openUnitSheet(const QString &title, const QList<UnitConversions> &choices) override;
+    void openTaxSheet(const QString &title) override;
+    bool closeOpenSheet() override;
+    void closeMenu() override;
 };

@@ -1,0 +1,1 @@
+# The unit chooser dialog and the out-of-stock dialog.

@@ -1,0 +1,1 @@
+# The split-bill sheet and the promotion panels.

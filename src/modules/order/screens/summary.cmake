@@ -1,0 +1,1 @@
+# The order summary panel and page, the payment summary, the order-type chooser and name dialog.

@@ -1,0 +1,1 @@
+# The actions block of the order panels' tests.

@@ -1,0 +1,1 @@
+# The dialogs block of the order panels' tests.

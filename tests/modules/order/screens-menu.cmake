@@ -1,0 +1,1 @@
+# The menu block of the order panels' tests.

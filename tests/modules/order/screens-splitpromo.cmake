@@ -1,0 +1,1 @@
+# The splitpromo block of the order panels' tests.

@@ -1,0 +1,1 @@
+# The summary block of the order panels' tests.
