@@ -1,8 +1,12 @@
 #include "modules/order/orderroutes.h"
 
+#include "core/container.h"
 #include "modules/contact/controllers/contactscontroller.h"
+#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
+#include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
+#include "modules/settings/controllers/transactionsettingcontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
@@ -13,6 +17,15 @@ void registerOrderRoutes(Navigator &navigator)
     const auto page = [](const char *file) {
         return QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Order/") + QLatin1String(file));
     };
+    // The order screen: every layout shares the one cart and the controllers around it.
+    navigator.addRoute(Routes::order, page("OrderView.qml"), [](const QVariant &) {
+        OrdersController::to();
+        FancyDrawerController::to();
+        ContactsController::to();
+        ProductDiscountController::to();
+        Container::instance().findOrPut<TransactionSettingController>();
+        Container::instance().findOrPut<ProductCategoriesController>();
+    });
     // The summary page shows the one cart with the sale's customer and the promotion engine.
     navigator.addRoute(Routes::orderSummary, page("SummaryOrderPortrait.qml"), [](const QVariant &) {
         OrdersController::to();

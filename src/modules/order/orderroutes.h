@@ -2,5 +2,5 @@
 
 class Navigator;
 
-// The order panels' pages: the phone order summary and the phone product menu.
+// The order screen and the order panels' pages: the phone order summary and product menu.
 void registerOrderRoutes(Navigator &navigator);

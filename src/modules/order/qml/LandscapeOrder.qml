@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Layouts
+import NeltoPos.Ui
+import NeltoPos.Order
+import NeltoPos.Drawer
+
+// The landscape order screen. Desktop systems: the grid cart beside the promotion column and the
+// payment summary, the function-key bar below. Tablets: the product side beside the order summary.
+Item {
+    id: landscape
+    objectName: "landscapeOrder"
+    property var openCustomerSheet: null
+    readonly property var orders: Controllers.get("OrdersController")
+    readonly property bool desktop: Device.desktopSystem
+    property var pendingSyncDone: null
+
+    function openCustomer() {
+        if (typeof openCustomerSheet === "function")
+            openCustomerSheet()
+    }
+
+    OrderViewStart {
+        id: start
+        onSyncEnded: {
+            const done = landscape.pendingSyncDone
+            landscape.pendingSyncDone = null
+            if (typeof done === "function")
+                done()
+        }
+    }
+
+    AppBarTransaction {
+        id: appBar
+        objectName: "orderAppBar"
+        width: parent.width
+        z: 2
+        title: landscape.desktop ? (landscape.orders ? landscape.orders.userName : "") : Tr.t("cashier")
+        appVersion: landscape.orders ? landscape.orders.appVersion : ""
+        buildNumber: landscape.orders ? landscape.orders.buildNumber : ""
+        onlineFirst: function (done) { landscape.pendingSyncDone = done; start.syncNow() }
+        onSyncDone: if (landscape.orders) landscape.orders.startGet()
+        onNavigate: (route, args) => Navigator.go(route, args)
+    }
+
+    Rectangle {
+        id: body
+        objectName: "orderBody"
+        anchors.top: appBar.bottom
+        width: parent.width
+        height: parent.height - appBar.height
+        color: landscape.desktop ? "#F5F7F8" : "white"
+
+        // Desktop systems: 4 : 1 between the working area and the function-key bar.
+        ColumnLayout {
+            visible: landscape.desktop
+            anchors.fill: parent
+            spacing: 0
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: 4
+                spacing: 12
+                // The editable grid cart's region.
+                Item {
+                    objectName: "gridCartRegion"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 4
+                }
+                ColumnLayout {
+                    objectName: "promoColumn"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                    Layout.topMargin: 12
+                    Layout.rightMargin: 12
+                    spacing: 12
+                    PromoGotWidget {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredHeight: 2
+                    }
+                    PromoCatalogWidget {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredHeight: 2
+                    }
+                    SummaryPayment {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredHeight: 3
+                    }
+                }
+            }
+            // The function-key bar's region.
+            Item {
+                objectName: "functionKeyRegion"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: 1
+            }
+        }
+
+        // Tablets: 3 : 2 between the product side and the order summary.
+        RowLayout {
+            visible: !landscape.desktop
+            anchors.fill: parent
+            spacing: 0
+            // The tablet product side's region.
+            Item {
+                objectName: "productSideRegion"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 3
+            }
+            SummaryOrder {
+                objectName: "tabletSummary"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 2
+                showHeader: true
+                customerAction: landscape.openCustomer
+            }
+        }
+    }
+
+    DrawerFrame {
+        visible: !landscape.desktop
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls
+import NeltoPos.Ui
+import NeltoPos.Order
+
+// "/order": the cashier's working surface. It starts the loads every layout needs, answers F12,
+// guards the way back and picks the layout: landscape (strictly wider than high) or portrait.
+Rectangle {
+    id: view
+    objectName: "orderView"
+    color: "white"
+    implicitWidth: 1920
+    implicitHeight: 1080
+
+    readonly property var orders: Controllers.get("OrdersController")
+    readonly property bool landscape: OrderViewStart.isLandscape(width, height)
+    // Another route (a dialog, a page) is over the screen: its keys rest.
+    property int ownDepth: 0
+
+    OrderViewStart { id: start }
+    AccessGate { id: dailySales; aclKey: "dashboards.sales.daily_sales" }
+
+    // The customer sheet's search: the last text, 500 ms after the last key.
+    function _handleSearch(text) { searchDebounce.run(text) }
+    Debounce { id: searchDebounce; interval: 500; onTriggered: (text) => start.searchCustomers(text) }
+
+    // The open-customer-sheet action every layout is given.
+    function _openCustomerTypeSheet() { customerSheet.open() }
+
+    function handleConfirmCancelTransaction() { cancelDialog.open() }
+    function cancelPressed() {
+        if (start.mayCancelTransaction(dailySales.granted))
+            handleConfirmCancelTransaction()
+        else
+            Snackbar.warning("Anda tidak punya akses")
+    }
+
+    Component.onCompleted: {
+        ownDepth = Navigator.depth
+        start.startOuter()
+        start.startInner()
+    }
+
+    KeyBoardShortcuts {
+        anchors.fill: parent
+        keySet: [Qt.Key_F12]
+        enabled: Navigator.depth <= view.ownDepth
+        onShortcut: view.cancelPressed()
+    }
+
+    TapHandler {
+        onTapped: view.forceActiveFocus()
+    }
+
+    Loader {
+        id: layout
+        objectName: "orderLayout"
+        anchors.fill: parent
+        sourceComponent: view.landscape ? tabletComponent : portraitComponent
+    }
+    Component {
+        id: tabletComponent
+        OrderTablet { openCustomerSheet: view._openCustomerTypeSheet }
+    }
+    Component {
+        id: portraitComponent
+        // The phone layout's region.
+        Item { objectName: "portraitOrderRegion" }
+    }
+
+    CustomerSheet {
+        id: customerSheet
+        objectName: "orderCustomerSheet"
+    }
+
+    ModalAlertGlobalDesktop {
+        id: cancelDialog
+        objectName: "cancelTransactionDialog"
+        title: Tr.t("cancel_transaction")
+        message: Tr.t("cancel_transaction_confirmation")
+        cancelText: Tr.t("cancel_leave_button")
+        confirmText: Tr.t("confirm_leave_button")
+        onCancel: close()
+        onConfirm: {
+            close()
+            start.leaveToHome()
+        }
+    }
+
+    Keys.onBackPressed: (event) => { event.accepted = true; view.orders.onBack() }
+}

@@ -1,0 +1,4 @@
+# The order screen's entry and its landscape layouts.
+target_sources(pos_order_screens PRIVATE screens/orderviewstart.h screens/orderviewstart.cpp)
+target_link_libraries(pos_order_screens PUBLIC pos_drawer pos_settings pos_product_attributes)
+pos_order_qml(OrderView.qml OrderTablet.qml LandscapeOrder.qml Separator.qml)
