@@ -1,0 +1,1 @@
+# The portrait order screen and its product list.

@@ -1,0 +1,1 @@
+# The portrait block of the order screens' tests.

@@ -1,0 +1,1 @@
+# The tiles block of the order screens' tests.
