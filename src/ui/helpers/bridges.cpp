@@ -162,6 +162,17 @@ bool Connectivity::isSync() const
     return ConnectivityController::to()->isSync();
 }
 
+QString Connectivity::syncFraction() const
+{
+    return ConnectivityController::to()->calculatePercent();
+}
+
+bool Connectivity::isSyncDone() const
+{
+    ConnectivityController::to()->calculatePercent();
+    return ConnectivityController::to()->isSyncDone();
+}
+
 Debounce::Debounce(QObject *parent)
     : QObject(parent)
 {

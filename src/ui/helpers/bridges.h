@@ -87,10 +87,15 @@ class Connectivity : public QObject
     QML_SINGLETON
     Q_PROPERTY(bool isConnected READ isConnected NOTIFY changed)
     Q_PROPERTY(bool isSync READ isSync NOTIFY changed)
+    // The finished share of the master-data sets ("0.42"); reading it sets the done flag at 1.
+    Q_PROPERTY(QString syncFraction READ syncFraction NOTIFY changed)
+    Q_PROPERTY(bool isSyncDone READ isSyncDone NOTIFY changed)
 public:
     explicit Connectivity(QObject *parent = nullptr);
     bool isConnected() const;
     bool isSync() const;
+    QString syncFraction() const;
+    bool isSyncDone() const;
 signals:
     void changed();
 };

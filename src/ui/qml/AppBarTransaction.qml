@@ -13,8 +13,8 @@ Rectangle {
     property string buildNumber: ""
     property string buildLabel: ""
     // The download state of the sync engine: the done flag and the finished fraction ("0.42").
-    property bool downloadDone: false
-    property string syncFraction: "0.00"
+    property bool downloadDone: Connectivity.isSyncDone
+    property string syncFraction: Connectivity.syncFraction
     property bool online: Connectivity.isConnected
     property bool downloadRunning: Connectivity.isSync
     // Starts the master-data download: function(done), done() called when it ends either way.

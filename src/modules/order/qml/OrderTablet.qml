@@ -7,7 +7,9 @@ Item {
     id: tablet
     objectName: "orderTablet"
     property var openCustomerSheet: null
-    readonly property bool wide: OrderViewStart.isLandscape(width, height)
+    readonly property bool wide: proportions.landscape(width, height)
+
+    OrderViewStart { id: proportions }
 
     Loader {
         anchors.fill: parent

@@ -13,7 +13,7 @@ Rectangle {
     implicitHeight: 1080
 
     readonly property var orders: Controllers.get("OrdersController")
-    readonly property bool landscape: OrderViewStart.isLandscape(width, height)
+    readonly property bool landscape: start.landscape(width, height)
     // Another route (a dialog, a page) is over the screen: its keys rest.
     property int ownDepth: 0
 

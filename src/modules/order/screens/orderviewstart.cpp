@@ -48,6 +48,8 @@ void OrderViewStart::startInner()
     TransactionSettingController *settings = Container::instance().findOrPut<TransactionSettingController>();
     runDetached(settings->getInfoNegativeStock(), QStringLiteral("negative-stock setting"));
     cart->initDefaultOrderType();
+    // The app bar's version line.
+    cart->getVersionInfo();
 }
 
 bool OrderViewStart::mayCancelTransaction(bool hasDailySalesRight) const

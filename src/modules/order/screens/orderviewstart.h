@@ -26,9 +26,10 @@ public:
     // The customer sheet's search: page 1 of ten local customers matching the text.
     Q_INVOKABLE void searchCustomers(const QString &text);
     // The landscape layouts only when the window is strictly wider than high.
-    Q_INVOKABLE static bool isLandscape(double width, double height) { return width > height; }
+    static bool isLandscape(double width, double height) { return width > height; }
+    Q_INVOKABLE bool landscape(double width, double height) const { return isLandscape(width, height); }
     // The stored role is an administrator's.
-    Q_INVOKABLE static bool storedRoleIsAdmin();
+    static bool storedRoleIsAdmin();
 
     // The app bar's sync button: a master-data download; syncEnded when it ends either way.
     Q_INVOKABLE void syncNow();
