@@ -16,6 +16,7 @@ Rectangle {
     readonly property bool landscape: start.landscape(width, height)
     // Another route (a dialog, a page) is over the screen: its keys rest.
     property int ownDepth: 0
+    readonly property alias cancelDialog: cancelDialog
 
     OrderViewStart { id: start }
     AccessGate { id: dailySales; aclKey: "dashboards.sales.daily_sales" }

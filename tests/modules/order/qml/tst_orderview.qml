@@ -1,0 +1,89 @@
+import QtQuick
+import QtTest
+import NeltoPos.Ui
+import NeltoPos.Order
+import "../../../ui/qml/finder.js" as Find
+
+// "/order": the layout by proportions and system, F12 and its gate, leaving for home with the cart
+// kept, and the customer search that runs once for a burst of keys.
+Item {
+    id: root
+    width: 1920
+    height: 1080
+
+    Component { id: viewComponent; OrderView { anchors.fill: parent } }
+
+    TestCase {
+        name: "OrderView"
+        when: windowShown
+
+        function openView(kind, w, h, rights, admin) {
+            Harness.device(kind, w, h)
+            root.width = w
+            root.height = h
+            Harness.reset(rights || {}, admin === true)
+            return createTemporaryObject(viewComponent, root)
+        }
+
+        function test_layoutByProportions_data() {
+            return [
+                { tag: "desktop", kind: "desktop", w: 1920, h: 1080, shown: "promoColumn" },
+                { tag: "tablet", kind: "tablet", w: 1280, h: 800, shown: "tabletSummary" },
+                { tag: "square", kind: "tablet", w: 800, h: 800, shown: "portraitOrderRegion" },
+                { tag: "tablet upright", kind: "tablet", w: 800, h: 1280, shown: "portraitOrderRegion" },
+                { tag: "phone", kind: "phone", w: 390, h: 844, shown: "portraitOrderRegion" },
+            ]
+        }
+        function test_layoutByProportions(data) {
+            const view = openView(data.kind, data.w, data.h)
+            tryVerify(() => Find.shown(view, data.shown) !== null, 10000)
+            const landscape = Find.named(view, "landscapeOrder")
+            compare(landscape !== null, data.shown !== "portraitOrderRegion")
+        }
+
+        function test_f12Gate_data() {
+            return [
+                { tag: "no right, no flag", rights: {}, flag: false, allowed: false },
+                { tag: "daily-sales right", rights: { "dashboards.sales.daily_sales": true }, flag: false, allowed: true },
+                { tag: "administrator flag", rights: {}, flag: true, allowed: true },
+            ]
+        }
+        function test_f12Gate(data) {
+            const view = openView("desktop", 1920, 1080, data.rights)
+            Harness.setCartAdmin(data.flag)
+            wait(0)
+            view.cancelPressed()
+            const dialog = view.cancelDialog
+            compare(dialog.opened, data.allowed)
+            compare(Snackbar.bottom.text, data.allowed ? undefined : "Anda tidak punya akses")
+            dialog.close()
+        }
+
+        function test_stayKeepsLeaveGoesHomeWithTheCart() {
+            const view = openView("desktop", 1920, 1080, { "dashboards.sales.daily_sales": true })
+            Harness.addLine()
+            view.cancelPressed()
+            const dialog = view.cancelDialog
+            dialog.cancel()
+            compare(Harness.stack(), ["/order"])
+            view.cancelPressed()
+            dialog.confirm()
+            compare(Harness.stack(), ["/home"])
+            compare(Harness.cartLines(), 1)
+        }
+
+        function test_customerSearchRunsOnceForABurst() {
+            const view = openView("tablet", 1280, 800)
+            const before = Harness.contactReloads()
+            view._handleSearch("a")
+            Harness.advance(200)
+            view._handleSearch("ab")
+            Harness.advance(200)
+            view._handleSearch("abc")
+            Harness.advance(499)
+            compare(Harness.contactReloads(), before)
+            Harness.advance(1)
+            compare(Harness.contactReloads(), before + 1)
+        }
+    }
+}
