@@ -33,6 +33,7 @@
 #include "modules/promo/promoroutes.h"
 #include "modules/payment-methods/paymentmethodsroutes.h"
 #include "modules/order/orderroutes.h"
+#include "modules/sales-invoice/controllers/salesordercontroller.h"
 #include "modules/payment/paymentroutes.h"
 #include "modules/accounting/controllers/accountscontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
@@ -99,6 +100,7 @@ void Application::registerProcessControllers()
     // the cart and checkout controllers, as those modules land), and the accounts controller,
     // permanent under the tag "accounts".
     Container::instance().findOrPut<NotificationController>(true)->init();
+    NotificationController::setPushedOrderTarget([](const QString &id) { SalesOrderController::to()->setOrder(id); });
     AccountsController::to();
     // Every cart reaches the customer book, the promotion engine and the dialogs of the app.
     OrdersController::setStartNeighbours(LiveOrderNeighbours::instance());

@@ -6,6 +6,7 @@
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
+#include "modules/sales-invoice/controllers/salesordercontroller.h"
 #include "modules/settings/controllers/transactionsettingcontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
@@ -26,6 +27,9 @@ void registerOrderRoutes(Navigator &navigator)
         Container::instance().findOrPut<TransactionSettingController>();
         Container::instance().findOrPut<ProductCategoriesController>();
     });
+    // The page an opened reservation message leads to; the sales-order controller holds its id.
+    navigator.addRoute(Routes::deepLinkingLoadingOrder, page("DeepLinkingLoadingOrder.qml"),
+                       [](const QVariant &) { SalesOrderController::to(); });
     // The summary page shows the one cart with the sale's customer and the promotion engine.
     navigator.addRoute(Routes::orderSummary, page("SummaryOrderPortrait.qml"), [](const QVariant &) {
         OrdersController::to();

@@ -5,7 +5,6 @@
 #include "core/container.h"
 #include "core/preferences.h"
 #include "modules/notifications/controllers/notificationcontroller.h"
-#include "modules/notifications/controllers/salesorderstandin.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
 #include "wait.h"
@@ -31,6 +30,7 @@ class TestOpenedMessage : public QObject
     QTemporaryDir m_dir;
     int m_run = 0;
     FakePushService m_push;
+    QString m_pushedOrderId;
 
 private slots:
     void initTestCase()
@@ -47,12 +47,15 @@ private slots:
         Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("p%1.ini").arg(++m_run)));
         m_push = FakePushService();
         PushService::setInstance(&m_push);
+        m_pushedOrderId.clear();
+        NotificationController::setPushedOrderTarget([this](const QString &id) { m_pushedOrderId = id; });
         PlatformType::setOsOverride(Os::android);
         Navigator::instance().go(QStringLiteral("/home"));
     }
 
     void cleanup()
     {
+        NotificationController::setPushedOrderTarget({});
         PushService::setInstance(nullptr);
         PlatformType::setOsOverride(std::nullopt);
     }
@@ -99,7 +102,7 @@ private slots:
         m_push.open(data);
 
         QTEST(Navigator::instance().currentName(), "route");
-        QTEST(Container::instance().find<standin::SalesOrderController>()->orderId(), "orderId");
+        QTEST(m_pushedOrderId, "orderId");
         // Replaced, not pushed: back never returns to a screen of the ended session.
         const bool pushed = Navigator::instance().currentName() == u"/notification"
                             || Navigator::instance().currentName() == u"/deep_linking_loading_order";

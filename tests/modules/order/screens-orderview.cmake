@@ -10,3 +10,5 @@ add_test(NAME tst_orderview COMMAND tst_orderviewscreens -input ${CMAKE_CURRENT_
 set_tests_properties(tst_orderview PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;POS_SETTINGS=${CMAKE_CURRENT_BINARY_DIR}/no-settings.ini"
     TIMEOUT 300)
+# The page an opened reservation message leads to, over the stand-in back office.
+pos_add_test(tst_deeplinkingloader SOURCES tst_deeplinkingloader.cpp LIBS pos_order_screens pos_notifications pos_backoffice pos_testing)

@@ -4,7 +4,6 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "core/preferences.h"
-#include "modules/notifications/controllers/salesorderstandin.h"
 #include "platform/pushservice.h"
 #include "ui/navigation/navigator.h"
 
@@ -47,7 +46,19 @@ const QStringList NotificationController::keptAfterSignOut =
 NotificationController::NotificationController(QObject *parent)
     : QObject(parent)
 {
-    Container::instance().findOrPut<standin::SalesOrderController>(true);
+}
+
+namespace {
+NotificationController::PushedOrderTarget &pushedOrderTarget()
+{
+    static NotificationController::PushedOrderTarget target;
+    return target;
+}
+} // namespace
+
+void NotificationController::setPushedOrderTarget(PushedOrderTarget target)
+{
+    pushedOrderTarget() = std::move(target);
 }
 
 NotificationController::~NotificationController()
@@ -101,7 +112,10 @@ void NotificationController::handleOpened(const QJsonObject &additionalData)
             qCDebug(lcApp) << "opened reservation message without an order id";
             return;
         }
-        Container::instance().findOrPut<standin::SalesOrderController>(true)->setOrder(id);
+        if (pushedOrderTarget())
+            pushedOrderTarget()(id);
+        else
+            qCWarning(lcApp) << "opened reservation message, but nothing takes its order";
         nav.go(kLoadingOrder);
         return;
     }

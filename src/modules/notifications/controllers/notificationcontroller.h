@@ -3,7 +3,9 @@
 #include <QCoroTask>
 #include <QJsonObject>
 #include <QObject>
+#include <QString>
 #include <QStringList>
+#include <functional>
 
 // Reacts to an opened push message: back to sign-in or the company list when the session is
 // incomplete, else to the order it names or to the inbox. Also runs the push set-up.
@@ -20,6 +22,11 @@ public:
     static QCoro::Task<> setUpPush();
 
     void handleOpened(const QJsonObject &additionalData);
+
+    // Where an opened reservation message's order id goes before the order-loading page opens (the
+    // sales-order controller, which the app installs); without one the id is only logged.
+    using PushedOrderTarget = std::function<void(const QString &orderId)>;
+    static void setPushedOrderTarget(PushedOrderTarget target);
 
     // What a signed-out device keeps of its preferences, as sign-out leaves them.
     static const QStringList keptAfterSignOut;

@@ -8,6 +8,7 @@
 #include "store/dbprovider.h"
 
 #include <QJsonArray>
+#include <QUrl>
 #include <functional>
 
 namespace {
@@ -182,7 +183,7 @@ QCoro::Task<Order> SalesOrderRepository::getOrderById(QString id)
 {
     HttpResponse response;
     try {
-        response = co_await m_dio.get(QStringLiteral("/orders/") + id);
+        response = co_await m_dio.get(QStringLiteral("/orders/") + QString::fromLatin1(QUrl::toPercentEncoding(id)));
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
