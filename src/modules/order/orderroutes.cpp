@@ -13,6 +13,7 @@ void registerOrderRoutes(Navigator &navigator)
     const auto page = [](const char *file) {
         return QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Order/") + QLatin1String(file));
     };
+    ProductDiscountController::setActivePromoDialog(page("ModalActivePromo.qml"));
     // The summary page shows the one cart with the sale's customer and the promotion engine.
     navigator.addRoute(Routes::orderSummary, page("SummaryOrderPortrait.qml"), [](const QVariant &) {
         OrdersController::to();
