@@ -128,20 +128,27 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("claimed");
         QTest::addColumn<double>("total");
-        QTest::newRow("a, then b within the delay") << QStringList{"a", "200", "b", "wait"} << "b" << 17000.0;
-        QTest::newRow("a twice within the delay") << QStringList{"a", "200", "a", "wait"} << "a" << 18000.0;
-        QTest::newRow("b once a is claimed") << QStringList{"a", "wait", "b", "wait"} << "b" << 17000.0;
-        QTest::newRow("the claimed a again releases it") << QStringList{"a", "wait", "a", "wait"} << "" << 20000.0;
+        QTest::addColumn<bool>("desktop");
+        QTest::newRow("a, then b within the delay") << QStringList{"a", "200", "b", "wait"} << "b" << 17000.0 << true;
+        // Away from desktops a release does not recompute the cart before the next claim.
+        QTest::newRow("tablet: a, then b within the delay") << QStringList{"a", "200", "b", "wait"} << "b" << 17000.0
+                                                            << false;
+        QTest::newRow("a twice within the delay") << QStringList{"a", "200", "a", "wait"} << "a" << 18000.0 << true;
+        QTest::newRow("b once a is claimed") << QStringList{"a", "wait", "b", "wait"} << "b" << 17000.0 << true;
+        QTest::newRow("the claimed a again releases it") << QStringList{"a", "wait", "a", "wait"} << "" << 20000.0 << true;
         QTest::newRow("claimed a, then b and a within the delay")
-            << QStringList{"a", "wait", "b", "200", "a", "wait"} << "a" << 18000.0;
-        QTest::newRow("a used-up chip takes no tap") << QStringList{"u", "wait"} << "" << 20000.0;
-        QTest::newRow("a used-up chip leaves the claim") << QStringList{"a", "wait", "u", "wait"} << "a" << 18000.0;
+            << QStringList{"a", "wait", "b", "200", "a", "wait"} << "a" << 18000.0 << true;
+        QTest::newRow("a used-up chip takes no tap") << QStringList{"u", "wait"} << "" << 20000.0 << true;
+        QTest::newRow("a used-up chip leaves the claim") << QStringList{"a", "wait", "u", "wait"} << "a" << 18000.0 << true;
     }
     void taps()
     {
         QFETCH(QStringList, steps);
         QFETCH(QString, claimed);
         QFETCH(double, total);
+        QFETCH(bool, desktop);
+        if (!desktop)
+            pretend(Device::tablet);
         for (const QString &step : steps) {
             if (step == u"wait")
                 m_clock.advance(600);
