@@ -47,6 +47,7 @@ public:
         device(kind);
         Preferences::instance()->setString(QStringLiteral("currency"), QStringLiteral(R"({"code":"IDR","symbol":"Rp"})"));
         Preferences::instance()->remove(QStringLiteral("isPanelPromoTourClosed"));
+        Preferences::instance()->setString(QStringLiteral("outlet"), QStringLiteral(R"({"id":"o1","name":"Pusat","code":"01"})"));
         GFunction::cmpc()->getCurrency();
         QSqlQuery(DBProvider::db().database()).exec(QStringLiteral("DELETE FROM product_discount"));
         QSqlQuery(DBProvider::db().database()).exec(QStringLiteral("DELETE FROM setting_printers"));

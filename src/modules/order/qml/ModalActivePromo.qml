@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import NeltoPos.Ui
+import NeltoPos.Order
 
 // The dialog of active promotions: a ticket card per promotion with its discount, remaining
 // quota and end date; a tap on a card's upper part shows its terms, a double tap its detail.
@@ -9,8 +10,8 @@ Popup {
     id: dialog
     objectName: "modalActivePromo"
     readonly property var engine: PromoPanels.engine()
-    readonly property var promos: engine.matchedPromos
-    readonly property var flags: engine.expandedCards
+    readonly property var promos: engine ? engine.matchedPromos : []
+    readonly property var flags: engine ? engine.expandedCards : []
     readonly property real screenWidth: parent ? parent.width : 0
     readonly property real screenHeight: parent ? parent.height : 0
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import NeltoPos.Ui
+import NeltoPos.Order
 
 // The promotion strip above the product grid on tablets and phones: a rotating banner of the
 // active promotions, the way to all of them, and its step of the order screen's guided tour.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import NeltoPos.Ui
+import NeltoPos.Order
 
 // The promotion catalogue of the desktop order screen's right-hand column: the active promotions,
 // each opening its detail, and "Lihat Semua" (also F10) for the dialog of all of them.

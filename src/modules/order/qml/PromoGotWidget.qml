@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import NeltoPos.Ui
+import NeltoPos.Order
 
 // The promotions the order has obtained, at the top of the desktop order screen's right-hand
 // column; each chip claims its promotion as the order's payment promotion or releases it.

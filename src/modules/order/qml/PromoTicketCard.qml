@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import NeltoPos.Ui
+import NeltoPos.Order
 
 // One card of the dialog of active promotions, drawn as a ticket.
 Item {

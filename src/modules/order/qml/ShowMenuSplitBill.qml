@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import NeltoPos.Ui
+import NeltoPos.Order
 
 // The split-bill sheet over the order screen: which lines, and how many of each, go to payment now.
 // It keeps nothing itself: rows, marks, fields and the amount are the cart's split state.

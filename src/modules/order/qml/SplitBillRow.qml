@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import NeltoPos.Ui
+import NeltoPos.Order
 
 // One top-level line of the split sheet: picture, name and price, the add-ons, the quantity
 // stepper and the check box. Every control calls the cart at once.

@@ -32,12 +32,15 @@ Item {
     TestCase {
         name: "PromoPanels"
         when: windowShown
-        readonly property var engine: PromoPanels.engine()
         readonly property var two: [{ id: "a", name: "Hemat Sepuluh", rate: 10 },
                                     { id: "b", name: "Potong Tiga Ribu", amount: 3000 }]
 
+        function engine() { return PromoPanels.engine() }
+
         function init() {
             host.clear()
+            // The last case's dialogs are gone before this one taps.
+            wait(1)
             Harness.reset(root.width >= 1920 ? "desktop" : (root.width > root.height ? "tablet" : "phone"))
         }
         function cleanup() {
@@ -49,6 +52,15 @@ Item {
                 return
             wait(400)
             grabImage(root.Window.window.contentItem).save(folder + "/" + name + "-" + root.width + "x" + root.height + ".png")
+        }
+        // The row named prefix + index that shows the promotion of that id.
+        function rowOf(item, prefix, id) {
+            for (let i = 0; i < 10; ++i) {
+                const r = Find.named(item, prefix + i)
+                if (r && r.modelData.id === id)
+                    return r
+            }
+            fail("no row of " + id)
         }
         function strip(kind, promos) {
             Harness.device(kind)
@@ -63,7 +75,9 @@ Item {
             Harness.cart([{ item: "x", name: "Kopi", qty: 2, price: 10000 }])
             const c = createTemporaryObject(columnComponent, root)
             verify(c)
-            tryCompare(engine, "isLoading", false)
+            tryVerify(() => !engine().isLoading)
+            // The rows are laid out before they are tapped.
+            waitForRendering(c)
             return c
         }
 
@@ -86,9 +100,9 @@ Item {
             }
             compare(names, ["Potong Tiga Ribu", "Gratis Es", "Hemat Sepuluh"])
             // Slide in, hold, slide out: 1 : 3 : 1 of the 3 s.
-            compare([engine.bannerSlideAt(0), engine.bannerSlideAt(600), engine.bannerSlideAt(2400), engine.bannerSlideAt(3000)],
+            compare([engine().bannerSlideAt(0), engine().bannerSlideAt(600), engine().bannerSlideAt(2400), engine().bannerSlideAt(3000)],
                     [1, 0, 0, -1])
-            compare(engine.bannerFadeAt(300), 0.5)
+            compare(engine().bannerFadeAt(300), 0.5)
         }
 
         function test_bannerOnlyOnTheOrderScreen() {
@@ -151,14 +165,15 @@ Item {
         }
         function test_chips(data) {
             const c = column(two)
-            if (data.usedUp)
+            if (data.usedUp) {
                 Harness.markUsedUp(data.usedUp)
-            const rows = { a: "promoGotRow0", b: "promoGotRow1" }
+                waitForRendering(c)
+            }
             for (const id of data.taps) {
-                mouseClick(Find.named(Find.named(c, rows[id]), "promoGotChip"))
+                mouseClick(Find.named(rowOf(c, "promoGotRow", id), "promoGotChip"))
                 Harness.advance(600)
             }
-            const chipText = id => Find.named(Find.named(c, rows[id]), "promoGotChip").label
+            const chipText = id => Find.named(rowOf(c, "promoGotRow", id), "promoGotChip").label
             for (const id of ["a", "b"])
                 compare(chipText(id), Harness.tr(id === data.selected ? "selected" : "select").toUpperCase(), id)
             compare(Harness.paymentRecords(), data.selected === "" ? [] : [data.selected])
@@ -168,7 +183,7 @@ Item {
 
         function test_catalogueRowOpensTheDetail() {
             const c = column(two)
-            mouseClick(Find.named(c, "promoCatalogRow1"))
+            mouseClick(rowOf(c, "promoCatalogRow", "b"))
             compare(Harness.current(), "/promo_discount_detail_view")
             compare(Harness.argument(), { id: "b", type: "special", title: "Detail Promo" })
         }
@@ -184,37 +199,37 @@ Item {
             Harness.press(Qt.Key_F10)
             tryVerify(() => host.topDialog && host.topDialog.objectName === "modalActivePromo" && host.topDialog.opened)
             const dialog = host.topDialog
-            compare(engine.expandedCards, [false, false, false])
-            const card = i => Find.named(dialog.contentItem, "promoCard" + i)
-            tryVerify(() => card(2))
-            const text = (i, name) => Find.named(card(i), name).text
-            compare(text(0, "promoCardDescription"), "Potongan harga 12% • Kuota tersisa 10")
-            compare(text(1, "promoCardDescription"), "Potongan harga " + PromoPanels.money(5000) + " • Kuota tersisa 0")
-            compare(text(0, "promoCardValidUntil"), Harness.tr("valid_until").replace("%s", "31 Dec 2026"))
-            compare(text(1, "promoCardValidUntil"), Harness.tr("valid_until").replace("%s", "05 Jan 2027"))
+            compare(engine().expandedCards, [false, false, false])
+            tryVerify(() => Find.named(dialog.contentItem, "promoCard2"))
+            const card = id => rowOf(dialog.contentItem, "promoCard", id)
+            const text = (id, name) => Find.named(card(id), name).text
+            compare(text("r", "promoCardDescription"), "Potongan harga 12% • Kuota tersisa 10")
+            compare(text("m", "promoCardDescription"), "Potongan harga " + PromoPanels.money(5000) + " • Kuota tersisa 0")
+            compare(text("r", "promoCardValidUntil"), Harness.tr("valid_until").replace("%s", "31 Dec 2026"))
+            compare(text("m", "promoCardValidUntil"), Harness.tr("valid_until").replace("%s", "05 Jan 2027"))
             shot("active-promo")
-            for (const i of [0, 2])
-                mouseClick(Find.shown(card(i), "promoCardUpper"))
-            compare(engine.expandedCards, [true, false, true])
-            const terms = i => {
+            for (const id of ["r", "q"])
+                mouseClick(Find.shown(card(id), "promoCardUpper"))
+            verify(card("r").expanded && card("q").expanded && !card("m").expanded)
+            compare(engine().expandedCards.filter(on => on).length, 2)
+            const terms = id => {
                 const out = []
-                const section = Find.named(card(i), "promoCardTerms")
                 const walk = item => {
                     if (item.objectName === "promoCardTerm")
                         out.push(item.text)
                     for (let k = 0; k < item.children.length; ++k)
                         walk(item.children[k])
                 }
-                walk(section)
+                walk(Find.named(card(id), "promoCardTerms"))
                 return out
             }
-            tryVerify(() => terms(0).length === 1 && terms(2).length === 2)
-            compare(terms(0), ["• Berlaku untuk semua pembelian produk"])
-            compare(terms(2), ["• Minimal pembelian 2 product Kopi", "• Minimal pembelian 3 product Teh"])
+            tryVerify(() => terms("r").length === 1 && terms("q").length === 2)
+            compare(terms("r"), ["• Berlaku untuk semua pembelian produk"])
+            compare(terms("q"), ["• Minimal pembelian 2 product Kopi", "• Minimal pembelian 3 product Teh"])
             shot("active-promo-open")
             mouseClick(Find.named(dialog.contentItem, "activePromoClose"))
             tryVerify(() => !dialog.visible)
-            tryCompare(engine, "expandedCards", [])
+            tryVerify(() => engine().expandedCards.length === 0)
         }
     }
 }

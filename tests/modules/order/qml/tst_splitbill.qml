@@ -20,7 +20,8 @@ Item {
         name: "SplitBill"
         when: windowShown
         property var asked: 0
-        readonly property var cart: Controllers.get("OrdersController")
+
+        function cart() { return Controllers.get("OrdersController") }
 
         function init() {
             Snackbar.reset()
@@ -79,7 +80,7 @@ Item {
             // Row b down to 1.
             for (let i = 0; i < 3; ++i)
                 tap(Find.named(b, "splitMinus"))
-            compare(cart.splitQuantityControllers[1], "1")
+            compare(cart().splitQuantityControllers[1], "1")
             if (data.field !== "") {
                 const field = Find.named(a, "splitQuantity")
                 field.forceActiveFocus()
@@ -89,7 +90,7 @@ Item {
                 compare(field.text, "3")
             } else {
                 tap(Find.named(a, "splitMinus"))
-                compare(cart.splitQuantityControllers[0], "4")
+                compare(cart().splitQuantityControllers[0], "4")
             }
             compare(amount(sheet), PromoPanels.money(data.expected))
             shot("split-chosen")
@@ -113,7 +114,7 @@ Item {
             keyClick(Qt.Key_Minus)
             compare(field.text, "")
             keyClick(Qt.Key_2)
-            compare(cart.splitQuantityControllers[0], "2")
+            compare(cart().splitQuantityControllers[0], "2")
             const single = row(sheet, 1)
             verify(Find.named(single, "splitQuantity").readOnly)
             tap(Find.named(single, "splitCheck"))
@@ -162,7 +163,7 @@ Item {
             else
                 Harness.closeTop()
             tryVerify(() => Harness.current() !== "/payment")
-            compare(Harness.lines(), data.after)
+            tryVerify(() => Harness.lines().join() === data.after.join(), 10000, Harness.lines().join())
             compare(asked, 0)
         }
 
@@ -193,11 +194,11 @@ Item {
             tap(Find.named(row(sheet, 0), "splitCheck"))
             tap(Find.named(sheet.contentItem, "splitClose"))
             tryVerify(() => !sheet.visible)
-            compare(cart.splitMarks[0], "a")
+            compare(cart().splitMarks[0], "a")
             compare(Harness.lines(), ["1:ax5", "2^1:eggx5", "3:bx4"])
             host.clear()
             sheet = open(fiveAndTwo)
-            compare(cart.splitMarks[0], "")
+            compare(cart().splitMarks[0], "")
             compare(amount(sheet), PromoPanels.money(0))
         }
     }
