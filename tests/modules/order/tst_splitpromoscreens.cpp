@@ -49,6 +49,7 @@ public:
         Preferences::instance()->remove(QStringLiteral("isPanelPromoTourClosed"));
         Preferences::instance()->setString(QStringLiteral("outlet"), QStringLiteral(R"({"id":"o1","name":"Pusat","code":"01"})"));
         GFunction::cmpc()->getCurrency();
+        QCoreApplication::processEvents();
         QSqlQuery(DBProvider::db().database()).exec(QStringLiteral("DELETE FROM product_discount"));
         QSqlQuery(DBProvider::db().database()).exec(QStringLiteral("DELETE FROM setting_printers"));
         m_neighbours = cart_fixture::RecordingNeighbours();
