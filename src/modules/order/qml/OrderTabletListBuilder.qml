@@ -11,7 +11,18 @@ Rectangle {
     color: "#F5F7F8"
 
     readonly property var orders: Controllers.get("OrdersController")
-    readonly property var entries: orders ? orders.product : []
+    // The cart's entries, replaced only when they change: a cart redraw keeps the tiles in place.
+    property var entries: []
+    property string entriesText: ""
+    function refreshEntries() {
+        const next = orders ? orders.product : []
+        const text = JSON.stringify(next)
+        if (text !== entriesText) {
+            entriesText = text
+            entries = next
+        }
+    }
+    Component.onCompleted: refreshEntries()
     readonly property string viewMode: orders ? orders.productView : "Grid"
     readonly property bool tableMode: viewMode !== "Grid" && viewMode !== "List"
     readonly property alias searchField: searchField
@@ -54,6 +65,7 @@ Rectangle {
     Connections {
         target: side.orders
         function onOrderSectionChanged() {
+            side.refreshEntries()
             if (side.orders.searchController === "" && searchField.text !== "" && !searchDebounce.pending)
                 searchField.text = ""
         }
@@ -123,15 +135,16 @@ Rectangle {
                 }
             }
             // The camera scan of this layout comes later; the button is in its place.
-            ButtonCustom {
+            Rectangle {
                 objectName: "barcodeButton"
                 Layout.preferredWidth: 80
                 Layout.preferredHeight: 48
-                minWidth: 80
-                minHeight: 48
-                enabled: false
-                outlined: true
-                icon: Component { Icon { name: "barcode"; size: 24; color: Theme.primary } }
+                radius: 5
+                color: "white"
+                border.width: 1
+                border.color: Theme.primary
+                opacity: 0.6
+                Icon { anchors.centerIn: parent; name: "barcode"; size: 26; color: Theme.primary }
             }
         }
 

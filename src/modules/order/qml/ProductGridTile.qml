@@ -17,16 +17,16 @@ Rectangle {
     readonly property string name: actions.displayName(entry)
     readonly property bool soldOut: actions.isSoldOut(entry)
     // The cart's revision first: the highlight and the badge follow every cart redraw.
-    readonly property bool highlighted: actions.cartRevision >= 0 && actions.isHighlighted(entry)
-    readonly property int quantity: actions.cartRevision >= 0 && highlighted ? actions.quantity(entry) : 0
+    readonly property bool highlighted: actions.revision >= 0 && actions.isHighlighted(entry)
+    readonly property int quantity: actions.revision >= 0 && highlighted ? actions.quantity(entry) : 0
     readonly property bool hasPicture: actions.hasPicture(entry)
     readonly property bool multiPrice: actions.isMultiPrice(entry)
-    readonly property string priceText: actions.priceText(entry)
+    readonly property string priceText: actions.revision >= 0 ? actions.priceText(entry) : ""
 
     implicitWidth: 200
     implicitHeight: column.implicitHeight + 20
     radius: 12
-    color: actions.cartRevision >= 0 ? actions.tileColor(entry) : "white"
+    color: actions.revision >= 0 ? actions.tileColor(entry) : "white"
     border.width: highlighted ? 2 : 1
     border.color: highlighted ? "#2D98DA" : "#EDEEF1"
 

@@ -17,7 +17,7 @@ Item {
     readonly property bool available: actions.isAvailable(entry)
     readonly property bool hasPicture: actions.hasPicture(entry)
     readonly property bool multiPrice: actions.isMultiPrice(entry)
-    readonly property var control: actions.cartRevision >= 0 && available ? actions.rowControl(entry)
+    readonly property var control: actions.revision >= 0 && available ? actions.rowControl(entry)
                                                                             : ({ kind: "none", quantity: 0, count: 0 })
 
     visible: !addOn
@@ -102,7 +102,7 @@ Item {
                 CustomText {
                     objectName: "rowPrice"
                     width: parent.width - (row.multiPrice ? 22 : 0)
-                    text: actions.priceText(row.entry)
+                    text: actions.revision >= 0 ? actions.priceText(row.entry) : ""
                     size: 14
                     color: "#818DA3"
                     maxLines: 2

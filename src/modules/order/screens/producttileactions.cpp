@@ -3,6 +3,8 @@
 #include "core/container.h"
 #include "core/controllers/panelglobalcontroller.h"
 #include "core/detached.h"
+#include "core/gfunction/companyformat.h"
+#include "core/gfunction/gfunction.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/product/controllers/productscontroller.h"
@@ -38,6 +40,11 @@ ProductTileActions::ProductTileActions(QObject *parent)
     : QObject(parent)
 {
     follow(OrdersController::to());
+    // The currency arrives after the first drawing on a fresh start.
+    connect(GFunction::cmpc(), &CompanyFormat::currencyChanged, this, [this] {
+        ++m_revision;
+        emit changed();
+    });
 }
 
 OrdersController &ProductTileActions::cart() const
@@ -55,7 +62,7 @@ void ProductTileActions::follow(OrdersController *cart)
     m_followed = cart;
     const auto bump = [this] {
         ++m_revision;
-        emit cartChanged();
+        emit changed();
     };
     connect(cart, &OrdersController::orderSectionChanged, this, bump);
     connect(cart, &OrdersController::updated, this, bump);

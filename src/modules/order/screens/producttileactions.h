@@ -17,8 +17,9 @@ class ProductTileActions : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    // Moves on every redraw of the cart's order section: bindings over the cart read it first.
-    Q_PROPERTY(int cartRevision READ cartRevision NOTIFY cartChanged)
+    // Moves on every redraw of the cart's order section and with the company's currency: bindings
+    // over the cart or a price read it first.
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
 public:
     enum class Outcome { Nothing, Added, Menu, OutOfStock };
     Q_ENUM(Outcome)
@@ -63,10 +64,10 @@ public:
     // The entry's first item one line down, then one unit of it less for the promotions.
     QCoro::Task<> minusQuantity(Product entry);
 
-    int cartRevision() const { return m_revision; }
+    int revision() const { return m_revision; }
 
 signals:
-    void cartChanged();
+    void changed();
 
 private:
     OrdersController &cart() const;
