@@ -22,7 +22,6 @@ Rectangle {
             entries = next
         }
     }
-    Component.onCompleted: refreshEntries()
     readonly property string viewMode: orders ? orders.productView : "Grid"
     readonly property bool tableMode: viewMode !== "Grid" && viewMode !== "List"
     readonly property alias searchField: searchField
@@ -45,11 +44,23 @@ Rectangle {
 
     Component.onDestruction: actions.leave()
 
-    // Space on its own moves the keyboard into the search field.
+    // Space on its own moves the keyboard into the search field, unless another field is being
+    // typed in or a page or dialog of the navigator lies over the screen.
+    property int ownDepth: 0
+    Component.onCompleted: {
+        ownDepth = Navigator.depth
+        refreshEntries()
+    }
     KeyBoardShortcuts {
         anchors.fill: parent
         keySet: [Qt.Key_Space]
-        onShortcut: searchField.forceActiveFocus()
+        enabled: Navigator.depth <= side.ownDepth
+        onShortcut: {
+            const typing = side.Window.activeFocusItem
+            if (typing && typing !== searchField.field && ("cursorPosition" in typing))
+                return
+            searchField.forceActiveFocus()
+        }
     }
 
     Debounce {
@@ -96,8 +107,8 @@ Rectangle {
                 hintText: Tr.t("search") + " " + Tr.t("product")
                 capitalizeWords: true
                 maxLength: 500
-                leftPadding: 16
-                rightPadding: 8
+                leftPadding: 0
+                rightPadding: 0
                 onChanged: (text) => searchDebounce.run(text)
                 suffixIcon: Component {
                     Item {

@@ -8,12 +8,30 @@ import "../../../ui/qml/finder.js" as Find
 // view modes with the floor choice, a tile's badge and a tap into the cart.
 Item {
     id: root
-    width: 768
-    height: 744
+    // Big enough for the side of a 1920 x 1080 tablet, which the pictures draw.
+    width: 1152
+    height: 1024
 
     Component {
         id: sideComponent
-        OrderTabletListBuilder { width: root.width; height: root.height }
+        OrderTabletListBuilder { width: 768; height: 744 }
+    }
+    Component { id: otherField; TextInput { y: 900; width: 200; height: 30 } }
+    // Two tiles as the phone grid places them on a 390-wide screen.
+    Component {
+        id: phoneTiles
+        Rectangle {
+            width: 390
+            height: 300
+            color: "#F5F7F8"
+            property alias first: firstTile
+            Row {
+                x: 16; y: 16
+                spacing: 12
+                ProductGridTile { id: firstTile; width: 173; layout: "phone"; entry: Controllers.get("OrdersController").product.find(e => e.id === "e-1") }
+                ProductGridTile { width: 173; layout: "phone"; entry: Controllers.get("OrdersController").product.find(e => e.id === "e-4") }
+            }
+        }
     }
 
     function item(id, name, price, extra) {
@@ -109,8 +127,16 @@ Item {
             tryCompare(orders, "totalProducts", 5)
         }
 
+        // Space moves the keyboard into the search, but not out of another field being typed in.
         function test_spaceFocusesTheSearch() {
             const field = Find.named(side, "productSearch")
+            const other = createTemporaryObject(otherField, root)
+            other.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            verify(other.activeFocus)
+            compare(other.text, " ")
+            other.focus = false
+            root.forceActiveFocus()
             verify(!field.field.activeFocus)
             keyClick(Qt.Key_Space)
             tryVerify(() => field.field.activeFocus)
@@ -194,6 +220,23 @@ Item {
             const tile = tileNamed("Kopi Susu")
             tryCompare(Find.named(tile, "tileBadge"), "visible", true)
             compare(Find.named(tile, "tileBadgeText").text, "1")
+        }
+
+        // Pictures of the side at the tablet sizes (its 3 of 5 of the window) and of phone tiles.
+        function test_pictures() {
+            const dir = Harness.env("POS_SHOT_DIR")
+            if (dir === "")
+                skip("POS_SHOT_DIR is not set")
+            Harness.addLine("i-1", 2)
+            for (const size of [[1920, 1080], [1280, 800]]) {
+                const big = createTemporaryObject(sideComponent, root, { width: size[0] * 3 / 5, height: size[1] - 56 })
+                waitForRendering(big)
+                grabImage(big).save(dir + "/tablet-side-" + size[0] + "x" + size[1] + ".png")
+            }
+            const phone = createTemporaryObject(phoneTiles, root)
+            waitForRendering(phone)
+            compare(Find.named(phone.first, "tileBadgeText").text, "2")
+            grabImage(phone).save(dir + "/tiles-390x844.png")
         }
 
         // The empty state covers every mode, "Table" too.
