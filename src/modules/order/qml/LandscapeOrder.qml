@@ -107,11 +107,13 @@ Item {
             anchors.fill: parent
             spacing: 0
             // The tablet product side's region.
-            Item {
+            Loader {
                 objectName: "productSideRegion"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 3
+                active: !landscape.desktop
+                sourceComponent: Component { OrderTabletListBuilder {} }
             }
             SummaryOrder {
                 objectName: "tabletSummary"
