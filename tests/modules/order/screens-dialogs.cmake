@@ -15,3 +15,6 @@ foreach(screens dialogunitproduct dialogoutofstock)
 endforeach()
 # The sales list's stock warning in the running shell.
 pos_add_test(tst_dialogsaleslist SOURCES tst_dialogsaleslist.cpp LIBS pos_app pos_testing)
+# The demo catalogue's variants and below-zero items through the cart's menu and stock gate.
+pos_add_test(tst_dialogdemodata SOURCES tst_dialogdemodata.cpp ordermenufixture.h LIBS pos_order pos_testing)
+target_compile_definitions(tst_dialogdemodata PRIVATE DEMO_FIXTURE="${PROJECT_SOURCE_DIR}/tests/support/fixtures/demo.json")
