@@ -4,8 +4,8 @@ import NeltoPos.Ui
 
 // The desktop grid's unit chooser for one line: one row per conversion of `list` (built with
 // UnitChoices.of for the line's item). A tap hands the conversion to the opener, through
-// chooseAction and chosen; the opener applies it and closes the dialog, which never closes itself on
-// a choice.
+// chooseAction and chosen; the opener applies it and closes the dialog, which never closes
+// itself on a choice.
 KeyboardAwareDialog {
     id: dialog
     objectName: "modalUnitProduct"
