@@ -34,7 +34,9 @@ Item {
 
     ColumnLayout {
         id: column
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         anchors.margins: 16
         spacing: 8
         RowLayout {
@@ -43,6 +45,7 @@ Item {
             ButtonCustom {
                 objectName: "saveOrderButton"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 minHeight: 44
                 topPadding: 0
                 leftPadding: 0
@@ -60,6 +63,7 @@ Item {
                 objectName: "addItemButton"
                 visible: root.showAddItem
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 minHeight: 44
                 topPadding: 0
                 leftPadding: 0

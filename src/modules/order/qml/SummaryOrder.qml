@@ -16,10 +16,11 @@ Item {
     property bool showHeader: false
     readonly property alias actions: actions
     readonly property alias panel: panel
+    readonly property alias deleteDialog: deleteDialog
     readonly property var cart: Controllers.get("OrdersController")
     readonly property var contacts: Controllers.get("ContactsController")
     readonly property var rows: panel.rows
-    readonly property bool hasRows: rows.count > 0
+    readonly property bool hasRows: rows ? rows.count > 0 : false
     readonly property string orderType: cart ? cart.orderType : "dine_in"
     readonly property bool namedType: orderType === "free_table" || orderType === "take_away"
     readonly property bool tableChosen: cart && (cart.tableName !== "" || cart.tableId !== "")
@@ -149,6 +150,7 @@ Item {
         // ---- title: the line count, delete-all, split bill and the order-name line
         RowLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: false
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.topMargin: root.showHeader ? 0 : 16
@@ -276,6 +278,7 @@ Item {
             objectName: "summaryFooter"
             visible: root.hasRows
             Layout.fillWidth: true
+            Layout.fillHeight: false
             spacing: 0
             Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.divider }
             ColumnLayout {
