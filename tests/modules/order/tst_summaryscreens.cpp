@@ -13,6 +13,7 @@
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/order/live/liveorderneighbours.h"
 #include "modules/order/orderroutes.h"
+#include "modules/payment/controllers/paymentcontroller.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/bridges.h"
 #include "ui/helpers/keyboardshortcuts.h"
@@ -121,6 +122,12 @@ public:
         c.id = QStringLiteral("c-") + name;
         c.name = name;
         ContactsController::to()->chooseCustomer(c);
+    }
+    // The final discount of a checkout open now (one is registered when none is).
+    Q_INVOKABLE void setCheckoutDiscount(double amount)
+    {
+        PaymentController::to()->finalDiscountAmount = amount;
+        OrdersController::to()->update();
     }
     Q_INVOKABLE QStringList stack() const { return Navigator::instance().stackNames(); }
     Q_INVOKABLE QString current() const { return Navigator::instance().currentName(); }

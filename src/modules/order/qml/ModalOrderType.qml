@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import NeltoPos.Ui
+import NeltoPos.Order
 
 // The order-name dialog of a take-away or free-table order: one required field on the cart's
-// order-name input; Save (or the done key) keeps the name. Closed without a name, the input is
-// emptied and the placeholder stays.
+// order-name input; Save (or the done key) keeps the name. Closed without a name (none, or the
+// placeholder), the input is emptied and the placeholder stays.
 ModalInput {
     id: dialog
     readonly property var cart: Controllers.get("OrdersController")
@@ -22,7 +23,7 @@ ModalInput {
         cart.sendOrderType()
     }
     onClosed: {
-        if (cart && cart.orderName === "")
+        if (cart && (cart.orderName === "" || SummaryFormat.isPlaceholderName(cart.orderName)))
             cart.orderNameController = ""
     }
 }

@@ -5,9 +5,11 @@ import NeltoPos.Order
 import "SummaryLines.js" as Lines
 import "../../promo/qml" as Shared
 
-// Not a test: draws the order summary at one size into the folder given as SUMMARY_PICTURES
-// (tools/qmlshot/summary-pictures.sh runs it at each size): the desktop payment card, the tablet
-// column with its header and the chooser and name dialog, the phone page and the delete question.
+// Not a test (it skips without SUMMARY_PICTURES, and no ctest runs it): draws the order summary at
+// one size into the folder SUMMARY_PICTURES names: the desktop payment card, the tablet column with
+// its header, the chooser and the name dialog, the phone page and the delete question. At each size:
+//   QT_QPA_PLATFORM=offscreen SUMMARY_PICTURES=DIR SUMMARY_PICTURE_WIDTH=1280 SUMMARY_PICTURE_HEIGHT=800 \
+//       build/tests/modules/order/tst_summaryscreens -input tests/modules/order/qml/tst_summarypictures.qml
 Item {
     id: root
     width: Number(Harness.env("SUMMARY_PICTURE_WIDTH") || 1280)
@@ -80,6 +82,7 @@ Item {
             }
             const host2 = createTemporaryObject(root.device === "tablet" ? tabletColumn : phonePage, root)
             const summary = host2.summary
+            Harness.setFigures({ "openOrderCount": 120 })
             shot("summary-empty")
             fill()
             Harness.setOrder("take_away", "Take Away")
