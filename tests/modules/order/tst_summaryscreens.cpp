@@ -49,6 +49,7 @@ public:
         setRoundDigits(0);
         OrdersController::to();
         RawKeyboard::instance()->clearHeld();
+        DBProvider::db().deleteAll(true);
         m_warnings.clear();
         QCoreApplication::processEvents();
     }
@@ -128,6 +129,18 @@ public:
     {
         PaymentController::to()->finalDiscountAmount = amount;
         OrdersController::to()->update();
+    }
+    // The transaction settings' default customer (the option on), as the settings screen stores it.
+    Q_INVOKABLE void setDefaultCustomer(const QString &id, const QString &name)
+    {
+        DBProvider &db = DBProvider::db();
+        db.settingTransactionSave({QStringLiteral("select_customer"), QStringLiteral("true")});
+        db.settingTransactionSave({QStringLiteral("customer"), id});
+        db.settingTransactionSave({QStringLiteral("customer_name"), name});
+    }
+    Q_INVOKABLE QString customerName() const
+    {
+        return ContactsController::to()->choosedCustomer().value_or(Contact{}).name;
     }
     Q_INVOKABLE QStringList stack() const { return Navigator::instance().stackNames(); }
     Q_INVOKABLE QString current() const { return Navigator::instance().currentName(); }

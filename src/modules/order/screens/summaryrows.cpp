@@ -46,6 +46,8 @@ QHash<int, QByteArray> SummaryRows::roleNames() const
 
 void SummaryRows::inserted(int index)
 {
+    if (!m_cart)
+        return;
     const QList<OrderItems> &cart = m_cart->summaryItems;
     if (index < 0 || index > m_rows.size() || index >= cart.size())
         return;
@@ -70,6 +72,8 @@ void SummaryRows::removed(int index)
 
 void SummaryRows::sync()
 {
+    if (!m_cart)
+        return;
     const QList<OrderItems> &cart = m_cart->summaryItems;
     const qsizetype before = m_rows.size();
     if (m_rows.size() > cart.size()) {
@@ -101,7 +105,7 @@ QVariantMap SummaryRows::lineAt(int index) const
 
 void SummaryRows::remove(int index)
 {
-    if (index < 0 || index >= m_cart->summaryItems.size())
+    if (!m_cart || index < 0 || index >= m_cart->summaryItems.size())
         return;
     OrderItems line = m_cart->summaryItems.at(index);
     if (line.parentProductId.isEmpty() && line.product)
@@ -114,7 +118,7 @@ void SummaryRows::remove(int index)
 
 bool SummaryRows::select(int index)
 {
-    if (index < 0 || index >= m_cart->summaryItems.size())
+    if (!m_cart || index < 0 || index >= m_cart->summaryItems.size())
         return false;
     const OrderItems line = m_cart->summaryItems.at(index);
     const QString itemId = line.product ? line.product->id : QString();

@@ -55,7 +55,7 @@ signals:
     void countChanged();
 
 private:
-    OrdersController *m_cart = nullptr;
+    QPointer<OrdersController> m_cart;
     QList<QVariantMap> m_rows;
     // The row a swipe took: the cart's next removal is that row (it names the first of the item).
     int m_swiped = -1;

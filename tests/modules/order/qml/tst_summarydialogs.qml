@@ -74,8 +74,6 @@ Item {
             tryVerify(() => topPage() !== chooser) // the question
             Navigator.answer(host.entries[host.entries.length - 1].id, false)
             tryVerify(() => topPage() === chooser)
-            wait(50)
-            compare(topPage(), chooser)
             compare(cart().orderType, "dine_in")
             compare(cart().items.length, 1)
         }

@@ -171,6 +171,18 @@ Item {
             compare(String(Find.named(s, "customerField").border.color), String(Theme.accent))
         }
 
+        // The customer field's first build puts the default customer on; a redraw does not again.
+        function test_defaultCustomerOnce() {
+            Harness.setDefaultCustomer("c9", "Umum")
+            const s = summary({ "showHeader": true })
+            tryCompare(Find.named(s, "customerName"), "text", "Umum")
+            Harness.chooseCustomer("Budi")
+            coffeeCart()
+            Harness.setFigures({ "total": 1000 })
+            compare(Harness.customerName(), "Budi")
+            compare(Find.named(s, "customerName").text, "Budi")
+        }
+
         function test_noHeaderOnThePage() {
             const s = summary({ "showHeader": false })
             verify(!shown(s, "customerField"))
