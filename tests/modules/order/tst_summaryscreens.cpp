@@ -144,13 +144,23 @@ public:
     }
     Q_INVOKABLE QStringList stack() const { return Navigator::instance().stackNames(); }
     Q_INVOKABLE QString current() const { return Navigator::instance().currentName(); }
-    // Holds the keys down in order, then lets them all go.
+    // Holds the keys down in order (a held modifier reported with the keys after it, as a real
+    // keyboard does), then lets them all go.
     Q_INVOKABLE void press(const QVariantList &keys) const
     {
+        Qt::KeyboardModifiers held;
+        for (const QVariant &k : keys) {
+            RawKeyboard::instance()->handleKey(true, k.toInt(), false, held);
+            switch (ShortcutKeys::merged(k.toInt())) {
+            case Qt::Key_Shift: held |= Qt::ShiftModifier; break;
+            case Qt::Key_Control: held |= Qt::ControlModifier; break;
+            case Qt::Key_Alt: held |= Qt::AltModifier; break;
+            case Qt::Key_Meta: held |= Qt::MetaModifier; break;
+            default: break;
+            }
+        }
         for (const QVariant &k : keys)
-            RawKeyboard::instance()->handleKey(true, k.toInt(), false);
-        for (const QVariant &k : keys)
-            RawKeyboard::instance()->handleKey(false, k.toInt(), false);
+            RawKeyboard::instance()->handleKey(false, k.toInt(), false, held);
     }
     Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(name.toUtf8().constData()); }
 

@@ -17,6 +17,7 @@ Item {
     readonly property alias actions: actions
     readonly property alias panel: panel
     readonly property alias deleteDialog: deleteDialog
+    readonly property alias customerSheet: ownSheet
     readonly property var cart: Controllers.get("OrdersController")
     readonly property var contacts: Controllers.get("ContactsController")
     readonly property var rows: panel.rows
@@ -28,6 +29,8 @@ Item {
 
     function runCustomerAction() { if (root.customerAction) root.customerAction() }
     function popupDeleteConfirm() { deleteDialog.open() }
+    // The panel's own customer sheet (left Meta + W on the customer field).
+    function openCustomerTypeSheet() { ownSheet.open() }
     function modalChooseOrderType() { Navigator.goDialog("qrc:/qt/qml/NeltoPos/Order/ModalChooseOrderType.qml") }
     function addItem() {
         if (Device.desktopSystem) {
@@ -139,9 +142,10 @@ Item {
                     }
                     MouseArea { anchors.fill: parent; onClicked: root.runCustomerAction() }
                     KeyBoardShortcuts {
+                        objectName: "customerSheetKeys"
                         anchors.fill: parent
                         keySet: [KeyBoardShortcuts.MetaLeft, Qt.Key_W]
-                        onShortcut: ownSheet.open()
+                        onShortcut: root.openCustomerTypeSheet()
                     }
                 }
             }

@@ -203,6 +203,22 @@ Item {
                 compare(Find.named(s, "orderNameText").text, data.line)
         }
 
+        // Left Meta + W opens the panel's own customer sheet, only while the customer field shows.
+        function test_ownCustomerSheet_data() {
+            return [{ tag: "with the header", header: true }, { tag: "without it", header: false }]
+        }
+        function test_ownCustomerSheet(data) {
+            const s = summary({ "showHeader": data.header })
+            if (data.header)
+                tryVerify(() => Find.named(s, "customerSheetKeys").listening)
+            Harness.press([KeyBoardShortcuts.MetaLeft, Qt.Key_W])
+            if (data.header)
+                tryVerify(() => s.customerSheet.opened)
+            else
+                verify(!s.customerSheet.visible)
+            s.customerSheet.close()
+        }
+
         function test_escapeGoesBack() {
             const s = summary()
             compare(Harness.current(), "/order")
