@@ -33,6 +33,7 @@
 #include "modules/promo/promoroutes.h"
 #include "modules/payment-methods/paymentmethodsroutes.h"
 #include "modules/order/orderroutes.h"
+#include "modules/order/screens/productmenulivedialogs.h"
 #include "modules/payment/paymentroutes.h"
 #include "modules/accounting/controllers/accountscontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
@@ -103,6 +104,8 @@ void Application::registerProcessControllers()
     // Every cart reaches the customer book, the promotion engine and the dialogs of the app.
     OrdersController::setStartNeighbours(LiveOrderNeighbours::instance());
     OrdersController::to();
+    // The catalogue's product picker opens the order screens' product menu and out-of-stock dialog.
+    ProductMenuLiveDialogs::install();
 }
 
 void Application::registerRoutes(Navigator &navigator)
