@@ -27,22 +27,26 @@ ColumnLayout {
         weight: Font.Bold
         color: Theme.darkText
     }
-    GridLayout {
+    Grid {
+        id: grid
         Layout.fillWidth: true
         columns: 2
         columnSpacing: 12
         rowSpacing: 12
+        // A positioner: the tiles' widths come from above, their heights from their content.
+        readonly property real tileWidth: (addons.width - columnSpacing) / 2
         Repeater {
-            model: addons.options
+            // A count: the cart's redraws update the tiles in place.
+            model: addons.options.length
             delegate: Rectangle {
                 id: tile
-                required property var modelData
+                required property int index
+                readonly property var modelData: addons.options[index] || ({})
                 readonly property real quantity: addons.quantityOf(modelData.id)
                 readonly property bool chosen: quantity > 0
                 objectName: "addon " + (modelData.name || "")
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                implicitHeight: body.implicitHeight + 24
+                width: grid.tileWidth
+                height: body.implicitHeight + 24
                 radius: 8
                 color: chosen ? Theme.pillBlue : "white"
                 border.color: chosen ? Theme.primary : Theme.lightGrey

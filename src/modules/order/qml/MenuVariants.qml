@@ -12,11 +12,15 @@ ColumnLayout {
     spacing: 16
     visible: names.length > 0
 
+    // Counts as models: a redraw of the cart updates the tiles in place instead of rebuilding
+    // them under the tap that caused it.
     Repeater {
-        model: variants.names
+        model: variants.names.length
         delegate: ColumnLayout {
             id: block
-            required property string modelData
+            required property int index
+            readonly property string modelData: variants.names[index] || ""
+            readonly property var options: variants.groups[modelData] || []
             Layout.fillWidth: true
             spacing: 8
             CustomText {
@@ -25,23 +29,24 @@ ColumnLayout {
                 weight: Font.Bold
                 color: Theme.darkText
             }
-            GridLayout {
+            Grid {
                 id: grid
                 Layout.fillWidth: true
                 columns: 2
                 columnSpacing: 12
                 rowSpacing: 12
-                readonly property real tileWidth: (width - columnSpacing) / 2
+                // A positioner: the tiles' heights follow the width given from above.
+                readonly property real tileWidth: (block.width - columnSpacing) / 2
                 Repeater {
-                    model: variants.groups[block.modelData] || []
+                    model: block.options.length
                     delegate: Rectangle {
                         id: tile
-                        required property var modelData
+                        required property int index
+                        readonly property var modelData: block.options[index] || ({})
                         readonly property string status: modelData.status || ""
                         objectName: "variant " + (modelData.name || "")
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.preferredHeight: grid.tileWidth / 2.5
+                        width: grid.tileWidth
+                        height: grid.tileWidth / 2.5
                         radius: 8
                         color: status === "selected" ? Theme.primary : (status === "disabled" ? Theme.lightGrey : "white")
                         border.color: status === "selected" ? Theme.primary : Theme.lightGrey

@@ -127,11 +127,14 @@ Popup {
                 }
                 // One block per variant axis of the entry, four options a row.
                 Repeater {
-                    model: sheet.locked ? [] : actions.variantBlocks
+                    // Counts as models: a redraw of the cart updates the tiles in place instead
+                    // of rebuilding them under the tap that caused it.
+                    model: sheet.locked ? 0 : actions.variantBlocks.length
                     delegate: ColumnLayout {
                         id: block
-                        required property var modelData
                         required property int index
+                        readonly property var modelData: actions.variantBlocks[index] || ({})
+                        readonly property var options: modelData.options || []
                         readonly property var category: modelData.category || ({})
                         Layout.fillWidth: true
                         Layout.topMargin: index === 0 ? 8 : 24
@@ -142,23 +145,24 @@ Popup {
                             weight: Font.Bold
                             color: Theme.darkText
                         }
-                        GridLayout {
+                        Grid {
                             id: grid
                             Layout.fillWidth: true
                             columns: 4
                             columnSpacing: 12
                             rowSpacing: 32
-                            readonly property real tileWidth: (width - 3 * columnSpacing) / 4
+                            // A positioner: the tiles' heights follow the width given from above.
+                            readonly property real tileWidth: (block.width - 3 * columnSpacing) / 4
                             Repeater {
-                                model: block.modelData.options || []
+                                model: block.options.length
                                 delegate: Rectangle {
                                     id: tile
-                                    required property var modelData
+                                    required property int index
+                                    readonly property var modelData: block.options[index] || ({})
                                     readonly property bool picked: actions.pickedVariants.some(p => p.variant === tile.modelData.name)
                                     objectName: "variant " + (modelData.name || "")
-                                    Layout.fillWidth: true
-                                    Layout.preferredWidth: 1
-                                    Layout.preferredHeight: grid.tileWidth * 19 / 50
+                                    width: grid.tileWidth
+                                    height: grid.tileWidth * 19 / 50
                                     radius: 8
                                     color: picked ? Theme.primary : "white"
                                     border.color: picked ? Theme.primary : Theme.lightGrey

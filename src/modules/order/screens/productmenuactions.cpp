@@ -38,15 +38,14 @@ ProductMenuActions::ProductMenuActions(QObject *parent)
     : QObject(parent)
     , m_inputs(new MenuInputs([this](const QString &field, const QString &text) { commit(field, text); }, this))
 {
+    setCart(OrdersController::to());
 }
 
 ProductMenuActions::~ProductMenuActions() = default;
 
 OrdersController *ProductMenuActions::cart() const
 {
-    if (!m_cart)
-        const_cast<ProductMenuActions *>(this)->setCart(OrdersController::to());
-    return m_cart;
+    return m_cart ? m_cart.data() : OrdersController::to();
 }
 
 void ProductMenuActions::setCart(OrdersController *cart)
@@ -198,8 +197,9 @@ bool ProductMenuActions::lockedReward() const
     const std::optional<OrderItems> edited = editedLine();
     if (!edited || !edited->isReward)
         return false;
-    const OrdersController *orders = cart();
-    const QString chosenId = orders->selectedVariantProduct.id.value_or(QString());
+    if (!m_cart)
+        return false;
+    const QString chosenId = m_cart->selectedVariantProduct.id.value_or(QString());
     if (chosenId.isEmpty())
         return false;
     const ProductDiscountController *engine = Container::instance().find<ProductDiscountController>();
