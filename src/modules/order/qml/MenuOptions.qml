@@ -97,7 +97,7 @@ ColumnLayout {
                                 readonly property bool canEdit: priceGate.granted && editGate.granted
                                 function showText(value) { if (canList && text !== value) text = value }
                                 readOnly: !canEdit
-                                text: canList ? options.orders.menuPriceController : ""
+                                text: canList && options.orders ? options.orders.menuPriceController : ""
                                 hintText: !canList ? Tr.t("dont_have_permission")
                                           : (canEdit ? KitRules.currencySymbol() + " 0" : "")
                                 hintFontSize: canList ? 14 : 10
