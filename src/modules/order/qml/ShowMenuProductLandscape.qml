@@ -15,8 +15,7 @@ Popup {
     property bool isEditModal: false
     readonly property var orders: Controllers.get("OrdersController")
     readonly property bool locked: actions.lockedReward
-    readonly property var chosenItem: orders ? orders.selectedVariantProduct : ({})
-    readonly property string itemName: (chosenItem && chosenItem.name) ? chosenItem.name : (product.name || "")
+    readonly property string itemName: actions.chosenName !== "" ? actions.chosenName : (product.name || "")
     readonly property real areaWidth: parent ? parent.width : 1280
     readonly property real areaHeight: parent ? parent.height : 800
     readonly property real keyboard: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
@@ -120,7 +119,7 @@ Popup {
                     fieldHeight: 60
                     locked: sheet.locked
                     onMinus: sheet.orders.startMinusMenuItems()
-                    onPlus: sheet.orders.startPlusMenuItems(actions.product)
+                    onPlus: actions.plus()
                     // Exactly "0" is not taken: the quantity stays as it was.
                     onEdited: (t) => { if (t !== "0") actions.input("quantity", t) }
                     onTapped: sheet.orders.setCursorOnRight()
@@ -159,7 +158,7 @@ Popup {
                                     id: tile
                                     required property int index
                                     readonly property var modelData: block.options[index] || ({})
-                                    readonly property bool picked: actions.pickedVariants.some(p => p.variant === tile.modelData.name)
+                                    readonly property bool picked: actions.pickedNames.indexOf(tile.modelData.name) >= 0
                                     objectName: "variant " + (modelData.name || "")
                                     width: grid.tileWidth
                                     height: grid.tileWidth * 19 / 50
@@ -179,7 +178,7 @@ Popup {
                                     }
                                     MouseArea {
                                         anchors.fill: parent
-                                        onClicked: sheet.orders.startSelectVariant(block.category, tile.modelData, actions.product)
+                                        onClicked: actions.selectVariant(block.category, tile.modelData)
                                     }
                                 }
                             }

@@ -10,11 +10,11 @@ Item {
     id: page
     objectName: "showMenuProductPortrait"
     readonly property var orders: Controllers.get("OrdersController")
-    // The route's arguments as the page was opened with them: product, orderItem, isEditModal.
-    readonly property var routeArguments: Navigator.currentArgument || ({})
+    // The route's arguments as the page was opened with them: product, orderItem, isEditModal
+    // (read once: a sheet opened over the page is the navigator's current entry then).
+    property var routeArguments: ({})
     readonly property bool locked: actions.lockedReward
-    readonly property var chosenItem: orders ? orders.selectedVariantProduct : ({})
-    readonly property string itemName: (chosenItem && chosenItem.name) ? chosenItem.name : (actions.product.name || "")
+    readonly property string itemName: actions.chosenName !== "" ? actions.chosenName : ((routeArguments.product || {}).name || "")
 
     ProductMenuActions {
         id: actions
@@ -23,6 +23,7 @@ Item {
         isEditModal: page.routeArguments.isEditModal === true
     }
     Component.onCompleted: {
+        routeArguments = Navigator.currentArgument || {}
         actions.openPage()
         actions.prepareVariants()
         stepper.show(orders.menuQuantityController)
@@ -100,7 +101,7 @@ Item {
                                 AnimatedCount {
                                     objectName: "headerPrice"
                                     visible: granted
-                                    count: Number((page.chosenItem && page.chosenItem.unit_price) || 0)
+                                    count: actions.chosenPrice
                                     color: Theme.primary
                                 }
                             }
@@ -110,7 +111,7 @@ Item {
                         id: stepper
                         locked: page.locked
                         onMinus: page.orders.startMinusMenuItems()
-                        onPlus: page.orders.startPlusMenuItems(actions.product)
+                        onPlus: actions.plus()
                         onEdited: (t) => actions.input("quantity", t)
                         onTapped: page.orders.setCursorOnRight()
                     }
@@ -162,7 +163,7 @@ Item {
                         hasStyle: true
                     }
                     Icon {
-                        visible: page.chosenItem && (page.chosenItem.id || "") !== ""
+                        visible: actions.chosenId !== ""
                         name: "arrow_down"
                         rotation: 180
                         size: 18

@@ -14,6 +14,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,8 +54,22 @@ void ProductMenuActions::setCart(OrdersController *cart)
     QObject::disconnect(m_cartLink);
     m_cart = cart;
     if (cart)
-        m_cartLink = connect(cart, &OrdersController::orderModalSectionChanged, this, &ProductMenuActions::menuChanged);
+        m_cartLink = connect(cart, &OrdersController::orderModalSectionChanged, this, &ProductMenuActions::scheduleMenuChanged);
     emit menuChanged();
+}
+
+void ProductMenuActions::scheduleMenuChanged()
+{
+    if (m_menuChangePending)
+        return;
+    m_menuChangePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_menuChangePending = false;
+            emit menuChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 void ProductMenuActions::setProductMap(const QVariantMap &map)
@@ -108,6 +123,18 @@ void ProductMenuActions::prepareVariants()
     orders->resetSelectedVariants();
     orders->initVariant(m_product, editedLine());
     emit orders->orderModalSectionChanged();
+}
+
+void ProductMenuActions::selectVariant(const QVariantMap &category, const QVariantMap &option)
+{
+    runDetached(cart()->selectVariant(IdCodeNameGeneral::fromJson(QJsonObject::fromVariantMap(category)),
+                                      VariantOptions::fromJson(QJsonObject::fromVariantMap(option)), m_product),
+                QStringLiteral("variant pick"));
+}
+
+void ProductMenuActions::plus()
+{
+    runDetached(cart()->plusMenuItems(m_product), QStringLiteral("menu plus"));
 }
 
 void ProductMenuActions::input(const QString &field, const QString &text)
@@ -216,9 +243,14 @@ bool ProductMenuActions::lockedReward() const
     return false;
 }
 
-QVariantList ProductMenuActions::pickedVariants() const
+QStringList ProductMenuActions::pickedNames() const
 {
-    return m_cart ? m_cart->selectedVariants : QVariantList();
+    QStringList names;
+    if (m_cart) {
+        for (const QVariant &pair : std::as_const(m_cart->selectedVariants))
+            names << pair.toMap().value(QStringLiteral("variant")).toString();
+    }
+    return names;
 }
 
 QString ProductMenuActions::formatDiscount(const QString &oldText, const QString &newText) const
@@ -236,17 +268,19 @@ bool ProductMenuActions::showSave() const
     return m_cart && m_cart->showDetailQuantity();
 }
 
-bool ProductMenuActions::isPicked(const QString &category, const QString &variant) const
+QString ProductMenuActions::chosenId() const
 {
-    if (!m_cart)
-        return false;
-    for (const QVariant &pair : std::as_const(m_cart->selectedVariants)) {
-        const QVariantMap map = pair.toMap();
-        if (map.value(QStringLiteral("category")).toString() == category
-            && map.value(QStringLiteral("variant")).toString() == variant)
-            return true;
-    }
-    return false;
+    return m_cart ? m_cart->selectedVariantProduct.id.value_or(QString()) : QString();
+}
+
+QString ProductMenuActions::chosenName() const
+{
+    return m_cart ? m_cart->selectedVariantProduct.name : QString();
+}
+
+double ProductMenuActions::chosenPrice() const
+{
+    return m_cart ? m_cart->selectedVariantProduct.unitPrice : 0;
 }
 
 QVariantList ProductMenuActions::summaryRows() const

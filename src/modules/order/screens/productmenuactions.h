@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -29,8 +30,13 @@ class ProductMenuActions : public QObject
     Q_PROPERTY(bool lockedReward READ lockedReward NOTIFY menuChanged)
     Q_PROPERTY(QVariantList addonOptions READ addonOptions NOTIFY argumentsChanged)
     Q_PROPERTY(QVariantList variantBlocks READ variantBlocks NOTIFY argumentsChanged)
-    Q_PROPERTY(QVariantList pickedVariants READ pickedVariants NOTIFY menuChanged)
+    // The option names of the side sheet's selected-option list.
+    Q_PROPERTY(QStringList pickedNames READ pickedNames NOTIFY menuChanged)
     Q_PROPERTY(bool hasVariants READ hasVariants NOTIFY argumentsChanged)
+    // The chosen sellable item's id, name and price (empty, 0 while none is chosen).
+    Q_PROPERTY(QString chosenId READ chosenId NOTIFY menuChanged)
+    Q_PROPERTY(QString chosenName READ chosenName NOTIFY menuChanged)
+    Q_PROPERTY(double chosenPrice READ chosenPrice NOTIFY menuChanged)
     // Save is offered while a sellable item is chosen and a menu line carries it.
     Q_PROPERTY(bool showSave READ showSave NOTIFY menuChanged)
 
@@ -46,6 +52,11 @@ public:
     Q_INVOKABLE void openPage();
     // The body's first build: the picked options emptied, the variant map prepared again.
     Q_INVOKABLE void prepareVariants();
+
+    // The side sheet's tap on an option of a variant axis, and the plus step, on the menu's entry
+    // (read once, however many items it has).
+    Q_INVOKABLE void selectVariant(const QVariantMap &category, const QVariantMap &option);
+    Q_INVOKABLE void plus();
 
     // A typed field ("quantity", "price", "discount", "note"), committed after the shared wait.
     Q_INVOKABLE void input(const QString &field, const QString &text);
@@ -64,8 +75,6 @@ public:
     Q_INVOKABLE QString formatDiscount(const QString &oldText, const QString &newText) const;
     // The side sheet's price field: thousands grouped while typing.
     Q_INVOKABLE QString formatPrice(const QString &oldText, const QString &newText) const;
-    // Whether the option of the category is picked in the side sheet's selected-option list.
-    Q_INVOKABLE bool isPicked(const QString &category, const QString &variant) const;
     // The rows of the product summary: the menu line, then its add-on lines, with their totals.
     Q_INVOKABLE QVariantList summaryRows() const;
 
@@ -78,9 +87,12 @@ public:
     bool lockedReward() const;
     QVariantList addonOptions() const { return m_addonOptions; }
     QVariantList variantBlocks() const { return m_variantBlocks; }
-    QVariantList pickedVariants() const;
+    QStringList pickedNames() const;
     bool hasVariants() const { return !m_product.variants.isEmpty(); }
     bool showSave() const;
+    QString chosenId() const;
+    QString chosenName() const;
+    double chosenPrice() const;
 
     // The entry the engine counts after a save: for an entry with variants, the entry with the
     // chosen item as its only item; else the entry itself.
@@ -94,6 +106,9 @@ signals:
 
 private:
     void commit(const QString &field, const QString &text);
+    // One menuChanged for the cart's redraws of one event-loop turn (a tap makes several).
+    void scheduleMenuChanged();
+    bool m_menuChangePending = false;
     std::optional<OrderItems> editedLine() const;
 
     QPointer<OrdersController> m_cart;

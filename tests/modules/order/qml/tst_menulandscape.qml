@@ -67,7 +67,7 @@ Item {
             tap(Find.shown(sheet, "variant S"))
             compare(chosen(), "")
             compare(Find.shown(sheet, "menuSave"), null)
-            verify(Find.shown(sheet, "variant S").color === Theme.primary)
+            tryCompare(Find.shown(sheet, "variant S"), "color", Theme.primary)
             tap(Find.shown(sheet, "variant Less"))
             compare(chosen(), "s-less")
             tryVerify(() => Find.shown(sheet, "menuSave") !== null, 10000)
