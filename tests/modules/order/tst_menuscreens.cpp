@@ -121,6 +121,7 @@ public:
     Q_INVOKABLE void open(const QString &route, const QVariant &argument) { Navigator::instance().clearAndPush(route, argument); }
     // The window the layouts follow.
     Q_INVOKABLE void window(int width, int height) { Device::instance()->setWindowSize(width, height); }
+    Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(name.toUtf8().constData()); }
     Q_INVOKABLE QStringList stack() const { return Navigator::instance().stackNames(); }
     Q_INVOKABLE void advance(int ms) { m_clock->advance(ms); }
     Q_INVOKABLE QStringList snacks() const { return m_snacks; }

@@ -35,6 +35,8 @@ ColumnLayout {
     Item { Layout.preferredHeight: options.noteTopSpace; visible: options.noteTopSpace > 0 }
     CustomText { text: Tr.t("note"); weight: Font.Bold; color: Theme.darkText }
     InputFieldCustom {
+        leftPadding: 0
+        rightPadding: 0
         id: note
         objectName: "menuNote"
         Layout.fillWidth: true
@@ -91,6 +93,8 @@ ColumnLayout {
                         aclKey: "sales.invoices.price.edit"
                         builder: Component {
                             InputFieldCustom {
+                                leftPadding: 0
+                                rightPadding: 0
                                 id: price
                                 objectName: "menuPrice"
                                 readonly property bool canList: priceGate.granted
@@ -119,6 +123,8 @@ ColumnLayout {
             Layout.preferredWidth: 1
             CustomText { text: Tr.t("unit"); color: Theme.darkText }
             InputFieldCustom {
+                leftPadding: 0
+                rightPadding: 0
                 objectName: "menuUnit"
                 Layout.fillWidth: true
                 readOnly: true
@@ -132,6 +138,8 @@ ColumnLayout {
             Layout.preferredWidth: 1
             CustomText { text: Tr.t("discount"); color: Theme.darkText }
             InputFieldCustom {
+                leftPadding: 0
+                rightPadding: 0
                 id: discount
                 objectName: "menuDiscount"
                 Layout.fillWidth: true
@@ -162,6 +170,8 @@ ColumnLayout {
             Layout.preferredWidth: 1
             CustomText { text: Tr.t("tax"); color: Theme.darkText }
             InputFieldCustom {
+                leftPadding: 0
+                rightPadding: 0
                 objectName: "menuTax"
                 Layout.fillWidth: true
                 readOnly: true

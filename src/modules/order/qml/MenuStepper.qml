@@ -35,9 +35,10 @@ Row {
         width: stepper.fieldWidth
         height: stepper.fieldHeight
         anchors.verticalCenter: parent.verticalCenter
-        leftPadding: 4
-        rightPadding: 4
-        contentPadding: 4
+        leftPadding: 0
+        rightPadding: 0
+        maxHeight: stepper.fieldHeight
+        contentPadding: Math.max(4, (stepper.fieldHeight - fontSize * 1.4) / 2)
         textAlign: TextInput.AlignHCenter
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         enabled: !stepper.locked
