@@ -4,6 +4,8 @@
 
 #include "modules/order/screens/menuinputs.h"
 #include "modules/order/screens/productmenuactions.h"
+#include "modules/order/screens/productmenulivedialogs.h"
+#include "ui/navigation/navigator.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 
 #include <QtTest>
@@ -179,6 +181,26 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QCOMPARE(actions->formatDiscount(old, typed), shown);
+    }
+
+    // The product picker's dialogs: the side sheet as a dialog that completes when it closes, the
+    // cart's out-of-stock dialog, and the live ones in place of the catalogue's silent default.
+    void pickerDialogs()
+    {
+        Navigator::instance().reset();
+        ProductMenuLiveDialogs::install();
+        ProductMenuDialogs *dialogs = Container::instance().findOrPut<ProductMenuDialogs>(true);
+        QVERIFY(dynamic_cast<ProductMenuLiveDialogs *>(dialogs));
+
+        QCoro::Task<> shown = dialogs->showMenuProductLandscape(entryOf({item("i-1", 100)}), f.cart.get());
+        QCOMPARE(Navigator::instance().depth(), 1);
+        QVERIFY(!shown.isReady());
+        Navigator::instance().close();
+        waitTask(std::move(shown));
+        QCOMPARE(Navigator::instance().depth(), 0);
+
+        dialogs->showModalOutOfStock(f.cart.get());
+        QCOMPARE(f.screens.outOfStock, 1);
     }
 
     void countedEntry()

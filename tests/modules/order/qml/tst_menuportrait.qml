@@ -233,10 +233,31 @@ Item {
             verify(Find.shown(Find.shown(sheet, "unitRow Pcs"), "unitChosen"))
             compare(Find.shown(Find.shown(sheet, "unitRow Box"), "unitChosen"), null)
 
+            // The mark follows the menu's unit field.
+            orders().menuUnitController = "Box"
+            tryVerify(() => Find.shown(Find.shown(sheet, "unitRow Box"), "unitChosen") !== null, 10000)
+            compare(Find.shown(Find.shown(sheet, "unitRow Pcs"), "unitChosen"), null)
+            orders().menuUnitController = "Pcs"
+
             mouseClick(Find.shown(sheet, "unitRow Box"))
             compare(orders().menuUnitController, "Box")
             compare(menuLine().unit.id, "u-box")
             tryCompare(host.dialogs, "length", 0)
+            compare(Harness.stack(), ["/menu_product_portrait"])
+        }
+
+        // The tax sheet is the accounting module's tax list; the tax it answers with goes on the line.
+        function test_taxSheet() {
+            const tea = Fx.item("i-1", 10000)
+            const page = openPage(Fx.entry([tea]), tea)
+            openMore(page)
+            mouseClick(Find.shown(page, "menuTax"))
+            tryVerify(() => host.topDialog !== null && host.topDialog.objectName === "taxListBuilder", 10000)
+            compare(host.topDialog.title, Tr.t("select_tax"))
+            Navigator.close({ id: "t-5", name: "PB1", code: "PB1", rate: 10 })
+            tryCompare(orders(), "menuTaxController", "PB1")
+            compare(menuLine().taxes.length, 1)
+            compare(menuLine().taxes[0].name, "PB1")
             compare(Harness.stack(), ["/menu_product_portrait"])
         }
 
