@@ -23,7 +23,6 @@ public:
     // Drops the pending text (the menu closed without saving).
     void drop();
     bool isPending() const { return m_generation != 0; }
-    QString pendingField() const { return m_field; }
 
 private:
     void commitPending();

@@ -120,6 +120,7 @@ void ProductMenuActions::openPage()
 void ProductMenuActions::prepareVariants()
 {
     OrdersController *orders = cart();
+    Container::instance().findOrPut<ProductAddonsController>();
     orders->resetSelectedVariants();
     orders->initVariant(m_product, editedLine());
     emit orders->orderModalSectionChanged();

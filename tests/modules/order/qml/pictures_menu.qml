@@ -72,6 +72,10 @@ Item {
             Controllers.get("OrdersController").startChooseVariant(Controllers.get("OrdersController").variantsByCategory["Size"][0])
             fill(page)
             shot(page, "page")
+            page.showSummary()
+            tryVerify(() => host.topDialog !== null, 10000)
+            shot(host.topDialog.contentItem, "summary")
+            host.clear()
         }
         function test_sheet() {
             Harness.reset(os(), root.rights)

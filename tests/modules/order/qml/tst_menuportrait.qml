@@ -246,6 +246,21 @@ Item {
             compare(Harness.stack(), ["/menu_product_portrait"])
         }
 
+        // The total opens the line's summary over the page; Back closes only the summary.
+        function test_productSummary() {
+            const tea = Fx.item("i-1", 10000)
+            const page = openPage(Fx.entry([tea], { add_ons: Fx.addonGroup() }), tea)
+            orders().addListItem(Fx.addonGroup()[0].options[1])
+            tap(Find.shown(page, "menuTotalArea"))
+            tryVerify(() => host.topDialog !== null && host.topDialog.objectName === "menuProductSummary", 10000)
+            const sheet = host.topDialog
+            tryVerify(() => Find.shown(sheet, "summaryRow Tea i-1") !== null, 10000)
+            verify(Find.shown(sheet, "summaryRow Jelly"))
+            page.back()
+            compare(Harness.stack(), ["/menu_product_portrait"])
+            compare(Harness.menuLines().length, 1)
+        }
+
         // The tax sheet is the accounting module's tax list; the tax it answers with goes on the line.
         function test_taxSheet() {
             const tea = Fx.item("i-1", 10000)
