@@ -34,6 +34,7 @@
 #include "modules/payment-methods/paymentmethodsroutes.h"
 #include "modules/order/orderroutes.h"
 #include "modules/order/screens/dialogoutofstock.h"
+#include "modules/order/screens/productmenulivedialogs.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
 #include "modules/sales-invoice/controllers/salesordercontroller.h"
 #include "modules/payment/paymentroutes.h"
@@ -108,6 +109,8 @@ void Application::registerProcessControllers()
     // Every cart reaches the customer book, the promotion engine and the dialogs of the app.
     OrdersController::setStartNeighbours(LiveOrderNeighbours::instance());
     OrdersController::to();
+    // The catalogue's product picker opens the order screens' product menu and out-of-stock dialog.
+    ProductMenuLiveDialogs::install();
 }
 
 void Application::registerRoutes(Navigator &navigator)
