@@ -19,6 +19,9 @@ Item {
     }
     Component {
         id: portraitComponent
-        Item { objectName: "portraitOrderRegion" }
+        Item {
+            objectName: "portraitOrderRegion"
+            PortraitOrder { anchors.fill: parent; customerAction: tablet.openCustomerSheet }
+        }
     }
 }
