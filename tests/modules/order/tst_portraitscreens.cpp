@@ -54,6 +54,8 @@ public:
             for (int i = 0; i < e.value("items", 1).toInt(); ++i)
                 items.append(cart_fixture::itemJson(i == 0 ? id : QStringLiteral("%1-%2").arg(id).arg(i), 12000, id));
             Product p = cart_fixture::entry(id, items);
+            if (e.contains("price"))
+                p.products.first().unitPrice = e.value("price").toDouble();
             if (e.contains("name"))
                 p.name = e.value("name").toString();
             else
@@ -76,8 +78,9 @@ public:
             std::optional<qint64> parent;
             if (l.contains("parent"))
                 parent = l.value("parent").toLongLong();
-            OrderItems line = cart_fixture::line(number++, parent, l.value("item").toString(), l.value("quantity", 1).toDouble(), 12000);
-            line.product->name = QStringLiteral("Item ") + line.product->id;
+            OrderItems line = cart_fixture::line(number++, parent, l.value("item").toString(), l.value("quantity", 1).toDouble(),
+                                                 l.value("price", 12000).toDouble());
+            line.product->name = l.value("name", QStringLiteral("Item ") + line.product->id).toString();
             line.parentProductId = l.value("entry").toString();
             cart->items << line;
         }
@@ -111,6 +114,13 @@ public:
         return menu.isEmpty() ? -1 : menu.first().quantity;
     }
     Q_INVOKABLE void clearMenu() { OrdersController::to()->clearAllChoosedItems(); }
+    Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(name.toUtf8().constData()); }
+    // The cart's totals as its 500 ms recompute leaves them.
+    Q_INVOKABLE void settleTotals()
+    {
+        OrdersController::to()->recalculatePrice(false);
+        m_clock.advance(500);
+    }
     Q_INVOKABLE QStringList stack() const { return Navigator::instance().stackNames(); }
     Q_INVOKABLE void closeTop(const QVariant &result) { Navigator::instance().close(result); }
 

@@ -49,7 +49,6 @@ Item {
                 spacing: 8
                 ColumnLayout {
                     id: info
-                    Layout.fillWidth: true
                     Layout.leftMargin: 16
                     spacing: 4
                     Row {
@@ -85,26 +84,32 @@ Item {
                         size: 13; color: Theme.secondaryText
                     }
                 }
-                Row {
+                Item { Layout.fillWidth: true }
+                Item {
                     Layout.preferredWidth: custom.width / 3
+                    Layout.fillHeight: true
                     Layout.rightMargin: 16
-                    layoutDirection: Qt.RightToLeft
-                    spacing: 8
-                    Rectangle {
-                        objectName: "customLineMinus"
-                        width: 50; height: 50; radius: 25
-                        color: "#C5E2F4"
-                        Rectangle { anchors.centerIn: parent; width: 18; height: 2; color: "#2D98DA" }
-                        MouseArea { anchors.fill: parent; onClicked: lines.minusCustomLine(entry.modelData.line) }
-                    }
-                    Rectangle {
-                        width: 50; height: 50; radius: 25
-                        color: Theme.canvas
-                        CustomText {
-                            objectName: "customLineQuantity"
-                            anchors.centerIn: parent
-                            text: String(entry.modelData.quantity)
-                            weight: Font.Bold; size: 15; color: Theme.darkText
+                    Row {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        layoutDirection: Qt.RightToLeft
+                        spacing: 8
+                        Rectangle {
+                            objectName: "customLineMinus"
+                            width: 50; height: 50; radius: 25
+                            color: "#C5E2F4"
+                            Rectangle { anchors.centerIn: parent; width: 18; height: 2; color: "#2D98DA" }
+                            MouseArea { anchors.fill: parent; onClicked: lines.minusCustomLine(entry.modelData.line) }
+                        }
+                        Rectangle {
+                            width: 50; height: 50; radius: 25
+                            color: Theme.canvas
+                            CustomText {
+                                objectName: "customLineQuantity"
+                                anchors.centerIn: parent
+                                text: String(entry.modelData.quantity)
+                                weight: Font.Bold; size: 15; color: Theme.darkText
+                            }
                         }
                     }
                 }
