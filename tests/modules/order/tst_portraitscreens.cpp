@@ -10,6 +10,8 @@
 #include "core/preferences.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/order/orderroutes.h"
+#include "modules/product-attributes/controllers/productcategoriescontroller.h"
+#include "store/dbprovider.h"
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
@@ -85,6 +87,15 @@ public:
             cart->items << line;
         }
         cart->update({QStringLiteral("order_section"), QStringLiteral("order_modal_section")});
+    }
+    // Local product categories {id, name, is_add_on}, loaded into the category list.
+    Q_INVOKABLE void setCategories(const QVariantList &categories)
+    {
+        DBProvider &db = DBProvider::db();
+        db.exec(QStringLiteral("DELETE FROM product_categories"), {});
+        for (const QVariant &c : categories)
+            db.productCategoryAdd(ProductCategory::fromJson(QJsonObject::fromVariantMap(c.toMap())));
+        Container::instance().findOrPut<ProductCategoriesController>()->get();
     }
     Q_INVOKABLE int lineCount() const { return int(OrdersController::to()->items.size()); }
     Q_INVOKABLE void setOpenOrders(int n)

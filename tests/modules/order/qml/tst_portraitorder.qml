@@ -64,6 +64,26 @@ Item {
                 compare(Find.named(page, "heldOrdersBadgeText").text, data.text)
         }
 
+        // "All" first and chosen while no category is; add-on categories get no chip; a chip chooses.
+        function test_categoryChips() {
+            Harness.setCategories([{ id: "c1", name: "Kopi" }, { id: "c2", name: "Topping", is_add_on: true },
+                                   { id: "c3", name: "Roti" }])
+            const page = open()
+            const chips = Find.named(page, "categoryChips")
+            tryVerify(() => chips.count === 3)
+            const texts = []
+            for (let i = 0; i < chips.count; ++i)
+                texts.push(chips.itemAtIndex(i).children[0].text)
+            compare(texts, ["All", "Kopi", "Roti"])
+            verify(chips.itemAtIndex(0).chosen)
+            mouseClick(chips.itemAtIndex(2))
+            compare(Controllers.get("ProductCategoriesController").selectedCategory, "c3")
+            compare(Controllers.get("OrdersController").category, "c3")
+            verify(!chips.itemAtIndex(0).chosen && chips.itemAtIndex(2).chosen)
+            Harness.setCategories([])
+            tryVerify(() => !chips.visible)
+        }
+
         // The toggle names the other view: "List" while the grid (the start) shows.
         function test_viewToggle() {
             const page = open()
