@@ -15,6 +15,7 @@
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "store/dbprovider.h"
+#include "sync/sync.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 #include "wait.h"
@@ -499,6 +500,48 @@ private slots:
                                             QJsonArray{cart_fixture::itemJson(QStringLiteral("tl"), 15000, QStringLiteral("tea"))});
         plain.name = QStringLiteral("Tea");
         QCOMPARE(PortraitProductList::customLines(plain, lines).first().name, QStringLiteral("Tea Large"));
+    }
+
+    // Edit: the line and its item go into the product menu, then the phone menu page opens for it.
+    void editCustomLine()
+    {
+        Navigator::instance().clearAndPush(Routes::order);
+        const Product tea = cart_fixture::single(QStringLiteral("t"), 1000);
+        OrderItems line = cart_fixture::line(3, std::nullopt, QStringLiteral("t"), 2);
+        line.parentProductId = tea.id.value_or(QString());
+        cart()->items = {line};
+        PortraitProductList list;
+        list.openLinesOf(tea.toJson().toVariantMap());
+        const QVariantMap shown = list.customLinesVariant().first().toMap();
+        list.editCustomLine(shown.value("line").toMap());
+        QCOMPARE(Navigator::instance().currentName(), Routes::menuProductPortrait);
+        const QVariantMap argument = Navigator::instance().currentArgument().toMap();
+        QCOMPARE(argument.value("isEditModal").toBool(), true);
+        QCOMPARE(argument.value("product").toMap().value("id").toString(), QStringLiteral("e-t"));
+        QCOMPARE(argument.value("orderItem").toMap().value("line_number").toInt(), 3);
+        QTRY_VERIFY(cart()->isEditAddons);
+        QCOMPARE(cart()->menuItems.size(), 1);
+        QCOMPARE(cart()->menuItems.first().product->id, QStringLiteral("t"));
+    }
+
+    // Pull to refresh: the first page is read again only after the master-data download.
+    void refreshWaitsForTheDownload()
+    {
+        Preferences::instance()->setString(QStringLiteral("outlet"), QStringLiteral(R"({"id":"d1","name":"Pusat"})"));
+        qsizetype shownDuringDownload = -1;
+        Sync::setDownloadSteps({Sync::Step{QStringLiteral("units"), QStringLiteral("units"), [&]() -> QCoro::Task<> {
+                                               shownDuringDownload = cart()->product.size();
+                                               co_return;
+                                           }}});
+        cart()->product = {cart_fixture::single(QStringLiteral("old"), 1000)};
+        PortraitOrderActions actions;
+        waitTask(actions.refreshProducts());
+        // Still the old page while the download ran.
+        QCOMPARE(shownDuringDownload, qsizetype(1));
+        // The empty store's first page.
+        QCOMPARE(cart()->product.size(), 0);
+        Sync::setDownloadSteps({});
+        Preferences::instance()->remove(QStringLiteral("outlet"));
     }
 
     // A product without a name shows "-", and the feed's record keeps it.
