@@ -27,6 +27,8 @@ Rectangle {
 
     // The open-customer-sheet action every layout is given.
     function _openCustomerTypeSheet() { customerSheet.open() }
+    // The custom-order sheet of the phone layout: the cart lines of one product.
+    function _openCustomOrderSheet() { customOrderSheet.open() }
 
     function handleConfirmCancelTransaction() { cancelDialog.open() }
     function cancelPressed() {
@@ -66,12 +68,37 @@ Rectangle {
     Component {
         id: portraitComponent
         // The phone layout's region.
-        Item { objectName: "portraitOrderRegion" }
+        Item {
+            objectName: "portraitOrderRegion"
+            PortraitOrder {
+                anchors.fill: parent
+                customerAction: view._openCustomerTypeSheet
+                openCustomOrder: view._openCustomOrderSheet
+            }
+        }
     }
 
     CustomerSheet {
         id: customerSheet
         objectName: "orderCustomerSheet"
+    }
+
+    DraggableSheet {
+        id: customOrderSheet
+        objectName: "customOrderSheet"
+        title: Tr.t("select_data")
+        initialSize: 0.5
+        minSize: 0
+        maxSize: 0.8
+        flickable: customOrderView.list
+        OrdersCustomView {
+            id: customOrderView
+            anchors.fill: parent
+            emptyAction: function () {
+                view.orders.updateItems()
+                customOrderSheet.close()
+            }
+        }
     }
 
     ModalAlertGlobalDesktop {
