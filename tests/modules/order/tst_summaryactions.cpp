@@ -29,6 +29,7 @@
 #include "wait.h"
 
 #include <QJsonDocument>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -204,7 +205,7 @@ private slots:
         Lang::instance()->setLanguage(QStringLiteral("en"));
         Navigator &nav = Navigator::instance();
         for (const QString &route : {QStringLiteral("/home"), QStringLiteral("/order"), Routes::orderSummary, Routes::payment,
-                                     SummaryActions::cartInvoiceRoute, Routes::addContact, QStringLiteral("/printer_create_view")})
+                                     Routes::cartInvoiceView, Routes::addContact, QStringLiteral("/printer_create_view")})
             nav.addRoute(route, QUrl(kNoPage));
         OrdersController::setStartNeighbours(LiveOrderNeighbours::instance());
         m_uploads.setReachability([]() -> QCoro::Task<bool> { co_return true; });
@@ -508,6 +509,9 @@ private slots:
         if (onServer && kitchen) {
             QTRY_COMPARE(m_dialogTitle, QStringLiteral("Print Order for Kitchen"));
             skipKitchenTicket();
+        } else {
+            QTRY_VERIFY(pressed.isReady() || m_lastDialog != 0);
+            QCOMPARE(m_lastDialog, 0);
         }
         waitTask(std::move(pressed));
         const QList<Order> stored = CartLines::storedOrders();
@@ -612,21 +616,36 @@ private slots:
 
     // After the save of a waiting action the summary's sheets read the active promotions again
     // before the reset; the order screen's sheet only resets.
+    // After the save of a waiting action the summary's sheets read the active promotions again
+    // before the reset; the order screen's sheet only resets. On a phone the save closes the
+    // summary page, and the actions it holds go with it: the reset still happens.
     void theSaveAfterAChoiceResetsThePromotionsByVariant_data()
     {
         QTest::addColumn<QString>("variant");
+        QTest::addColumn<bool>("phonePage");
         QTest::addColumn<QStringList>("activeAfter");
-        QTest::newRow("summary") << "summary" << QStringList{"s"};
-        QTest::newRow("order screen") << "order" << QStringList{};
+        QTest::newRow("summary") << "summary" << false << QStringList{"s"};
+        QTest::newRow("order screen") << "order" << false << QStringList{};
+        QTest::newRow("phone summary page") << "summary" << true << QStringList{"s"};
     }
     void theSaveAfterAChoiceResetsThePromotionsByVariant()
     {
         QFETCH(QString, variant);
+        QFETCH(bool, phonePage);
         QFETCH(QStringList, activeAfter);
+        if (phonePage) {
+            pretend(Form::phone);
+            Navigator::instance().go(Routes::orderSummary);
+        }
         tap(QStringLiteral("x"));
-        SummaryActions actions;
-        actions.setVariant(variant);
-        waitTask(actions.itemsExist(QStringLiteral("save")));
+        QPointer<SummaryActions> actions(new SummaryActions);
+        actions->setVariant(variant);
+        // The page that holds the actions goes as soon as its route closes.
+        m_watch << connect(&Navigator::instance(), &Navigator::routePopped, this, [actions](const QString &popped) {
+            if (popped == Routes::orderSummary)
+                delete actions.data();
+        });
+        waitTask(actions->itemsExist(QStringLiteral("save")));
         QVERIFY(m_contacts->isFinishTransaction());
         // A promotion the engine has not read yet.
         ProductDiscount s = promotion(QStringLiteral("s"), QStringLiteral("special"));
@@ -634,10 +653,13 @@ private slots:
         QVERIFY(m_engine->activePromos().isEmpty());
         QCOMPARE(m_engine->chosenProducts().size(), 1);
 
-        waitTask(actions.chooseContact(contact("c1", "Budi")));
+        waitTask(actions->chooseContact(contact("c1", "Budi")));
         QCOMPARE(CartLines::storedOrders().size(), 1);
+        QCOMPARE(bool(actions), !phonePage);
+        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/order"));
         QCOMPARE(promo::idsOf(m_engine->activePromos()), activeAfter);
         QVERIFY(m_engine->chosenProducts().isEmpty());
+        delete actions.data();
     }
 
     // ---------------------------------------------------------------- reopening an open order
@@ -647,7 +669,7 @@ private slots:
         SummaryActions actions;
         SalesInvoiceController *sales = SalesInvoiceController::to();
         QCoro::Task<> reopening = actions.reopenOrder();
-        QCOMPARE(Navigator::instance().currentName(), SummaryActions::cartInvoiceRoute);
+        QCOMPARE(Navigator::instance().currentName(), Routes::cartInvoiceView);
         QVERIFY(m_cart->isLoadingTableOrder);
         QVERIFY(sales->property("isFromOrderScreen").toBool());
         Navigator::instance().close();

@@ -17,6 +17,7 @@
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -102,9 +103,11 @@ std::optional<Order> SummaryActions::pickedOrder(const QVariant &value)
 {
     if (value.metaType() == QMetaType::fromType<Order>())
         return value.value<Order>();
-    if (value.metaType() != QMetaType::fromType<QVariantMap>())
-        return std::nullopt;
-    const QVariantMap map = value.toMap();
+    QVariantMap map;
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        map = value.value<QJSValue>().toVariant().toMap();
+    else if (value.metaType() == QMetaType::fromType<QVariantMap>())
+        map = value.toMap();
     if (map.isEmpty())
         return std::nullopt;
     try {
@@ -233,7 +236,8 @@ QCoro::Task<bool> SummaryActions::ensureStoreProfile()
 
 QCoro::Task<bool> SummaryActions::saveHeldOrder()
 {
-    QPointer<SummaryActions> self(this);
+    // Read now: on a phone the save closes the summary page, and this object with it.
+    const bool reread = m_variant != orderVariant;
     bool saved = false;
     try {
         saved = co_await OrdersController::to()->saveTransaction();
@@ -241,15 +245,14 @@ QCoro::Task<bool> SummaryActions::saveHeldOrder()
         Notifier::instance()->warning(failureText(std::current_exception()));
         co_return false;
     }
-    if (!saved || !self)
+    if (!saved)
         co_return false;
-    co_await resetPromotions();
+    co_await resetPromotions(reread);
     co_return true;
 }
 
-QCoro::Task<> SummaryActions::resetPromotions()
+QCoro::Task<> SummaryActions::resetPromotions(bool reread)
 {
-    const bool reread = m_variant != orderVariant;
     QPointer<ProductDiscountController> engine(ProductDiscountController::to());
     if (reread)
         co_await engine->onChangeCategory();
@@ -259,12 +262,12 @@ QCoro::Task<> SummaryActions::resetPromotions()
 
 QCoro::Task<> SummaryActions::kitchenStep(QString action)
 {
-    QPointer<SummaryActions> self(this);
+    const bool reread = m_variant != orderVariant;
     QPointer<OrdersController> orders(OrdersController::to());
     co_await orders->confirmPayment(action, kFromSummary);
     // The step saved the held order when it emptied the cart: the next order starts without its promotions.
-    if (self && orders && action != kPay && orders->items.isEmpty())
-        co_await resetPromotions();
+    if (orders && action != kPay && orders->items.isEmpty())
+        co_await resetPromotions(reread);
 }
 
 // ---------------------------------------------------------------- reopening an open order
@@ -280,7 +283,7 @@ QCoro::Task<> SummaryActions::reopenOrder()
     QPointer<OrdersController> orders(OrdersController::to());
     sales->setProperty("isFromOrderScreen", true);
     orders->setLoadingSummary(true);
-    const QVariant closed = co_await Navigator::instance().push(cartInvoiceRoute);
+    const QVariant closed = co_await Navigator::instance().push(Routes::cartInvoiceView);
     if (sales)
         sales->setProperty("isFromOrderScreen", false);
     if (!orders)

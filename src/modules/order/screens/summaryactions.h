@@ -25,8 +25,6 @@ public:
 
     static inline const QString summaryVariant = QStringLiteral("summary");
     static inline const QString orderVariant = QStringLiteral("order");
-    // The saved-transaction list; it closes with the picked Order (or its JSON map), or nothing.
-    static inline const QString cartInvoiceRoute = QStringLiteral("/cart_invoice_view");
 
     QString variant() const { return m_variant; }
     void setVariant(const QString &variant);
@@ -49,7 +47,8 @@ public:
     // The arguments "/payment" is opened with: "from_sales_order_list" and "isFromGetStarted" of
     // the current route, false when absent.
     static QVariantMap paymentArguments();
-    // The picked order of the saved-transaction list's close value; none for anything else.
+    // The order picked in the saved-transaction list ("/cart_invoice_view"), which closes with the
+    // Order or its JSON map; none for anything else.
     static std::optional<Order> pickedOrder(const QVariant &value);
 
 signals:
@@ -66,9 +65,9 @@ private:
     QCoro::Task<> openPayment();
     // The held-order save and the promotion reset of this variant; false when nothing was saved.
     QCoro::Task<bool> saveHeldOrder();
-    // The reset of the promotion engine for the next order: the summary's sheets read the active
-    // promotions again first.
-    QCoro::Task<> resetPromotions();
+    // The reset of the promotion engine for the next order; the summary's sheets (reread) read
+    // the active promotions again first.
+    static QCoro::Task<> resetPromotions(bool reread);
     // The cart's kitchen-ticket step with the action, which then saves or goes on to payment.
     QCoro::Task<> kitchenStep(QString action);
     // The store profile a held order names as its seller, read once when it is not stored;
