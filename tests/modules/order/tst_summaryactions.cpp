@@ -382,11 +382,13 @@ private slots:
         QTest::addColumn<bool>("kitchen");
         QTest::addColumn<QVariantMap>("summaryArgument"); // empty: pressed on "/order" itself
         QTest::addColumn<QString>("after");               // the route on top once payment is left
+        QTest::addColumn<bool>("reopened");               // a held order with nothing added: no ticket
         const QVariantMap fromList{{"from_sales_order_list", true}, {"isFromGetStarted", true}};
-        QTest::newRow("tablet, on the order screen") << int(Form::tablet) << false << QVariantMap() << "/order";
-        QTest::newRow("phone, summary page from the list") << int(Form::phone) << false << fromList << "/order";
-        QTest::newRow("tablet, summary page") << int(Form::tablet) << false << fromList << "/order_summary";
-        QTest::newRow("tablet, kitchen printer") << int(Form::tablet) << true << QVariantMap() << "/order";
+        QTest::newRow("tablet, on the order screen") << int(Form::tablet) << false << QVariantMap() << "/order" << false;
+        QTest::newRow("phone, summary page from the list") << int(Form::phone) << false << fromList << "/order" << false;
+        QTest::newRow("tablet, summary page") << int(Form::tablet) << false << fromList << "/order_summary" << false;
+        QTest::newRow("tablet, kitchen printer") << int(Form::tablet) << true << QVariantMap() << "/order" << false;
+        QTest::newRow("phone, kitchen printer, a reopened order") << int(Form::phone) << true << fromList << "/order" << true;
     }
     void payGoesToPayment()
     {
@@ -394,17 +396,25 @@ private slots:
         QFETCH(bool, kitchen);
         QFETCH(QVariantMap, summaryArgument);
         QFETCH(QString, after);
+        QFETCH(bool, reopened);
         pretend(Form(device));
         if (kitchen)
             DBProvider::db().settingPrintersAdd(kitchenPrinter());
         m_contacts->chooseCustomer(contact("c1", "Budi"));
         tap(QStringLiteral("x"));
+        if (reopened) {
+            Order held;
+            held.id = QStringLiteral("o-1");
+            for (const OrderItems &line : std::as_const(m_cart->items))
+                held.lineItems << OrdersController::toOrderLine(line);
+            m_cart->editedOrder = held;
+        }
         if (!summaryArgument.isEmpty())
             Navigator::instance().go(Routes::orderSummary, summaryArgument);
         m_pushed.clear();
         SummaryActions actions;
         QCoro::Task<> pressed = actions.itemsExist(QStringLiteral("pay"));
-        if (kitchen) {
+        if (kitchen && !reopened) {
             QCOMPARE(m_dialogTitle, QStringLiteral("Print Order for Kitchen"));
             QVERIFY(!paymentOpened());
             skipKitchenTicket();
@@ -412,6 +422,7 @@ private slots:
         QCOMPARE(m_pushed, QStringList{Routes::payment});
         const bool flag = summaryArgument.value("from_sales_order_list").toBool();
         QCOMPARE(m_paymentArgument.value("from_sales_order_list"), QVariant(flag));
+        QCOMPARE(m_lastDialog, 0);
         if (!kitchen)
             QCOMPARE(m_paymentArgument.value("isFromGetStarted"), QVariant(summaryArgument.value("isFromGetStarted").toBool()));
         Navigator::instance().close();
