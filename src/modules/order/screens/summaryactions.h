@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 class SummaryActions : public QObject
 {
