@@ -280,7 +280,7 @@ private slots:
             disconnect(c);
         m_watch.clear();
         // An upload walk outliving its case would find the next case's container.
-        QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
+        QVERIFY(QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000));
         Navigator::instance().reset();
         m_cart = nullptr;
         m_engine = nullptr;
