@@ -10,7 +10,7 @@ pos_add_test(tst_summarypanel SOURCES tst_summarypanel.cpp cartfixture.h LIBS po
 # offscreen, one run per file).
 find_package(Qt6 REQUIRED COMPONENTS QuickTest)
 add_executable(tst_summaryscreens tst_summaryscreens.cpp)
-target_link_libraries(tst_summaryscreens PRIVATE pos_order_screens pos_order_screensplugin pos_ui pos_uiplugin
+target_link_libraries(tst_summaryscreens PRIVATE pos_order_screens pos_order_screensplugin pos_contact_screens pos_contact_screensplugin pos_ui pos_uiplugin
     pos_testing Qt6::QuickTest Qt6::Quick)
 set_target_properties(tst_summaryscreens PROPERTIES AUTOMOC ON)
 foreach(screens summaryview summarydialogs)

@@ -28,6 +28,7 @@
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_OrderPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_ContactPlugin)
 
 // What the cases drive outside QML: the cart's lines and figures, the device, the edition, the
 // route stack, the keys and the warnings shown.
