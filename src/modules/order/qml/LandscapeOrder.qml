@@ -126,8 +126,10 @@ Item {
         }
     }
 
-    DrawerFrame {
-        visible: !landscape.desktop
+    // The app's drawer, away from desktop systems.
+    Loader {
         anchors.fill: parent
+        active: !landscape.desktop
+        sourceComponent: Component { DrawerFrame { } }
     }
 }

@@ -78,9 +78,19 @@ Rectangle {
         }
     }
 
+    // The order screen's own customer sheet: its search runs here, and on desktop systems only an
+    // administrator may create a customer from it.
+    SummaryActions {
+        id: orderActions
+        variant: "order"
+        onCustomerActionRequested: view._openCustomerTypeSheet()
+    }
     CustomerSheet {
         id: customerSheet
         objectName: "orderCustomerSheet"
+        actions: orderActions
+        handleSearch: view._handleSearch
+        showCreateButton: !Device.desktopSystem || start.storedAdmin()
     }
 
     DraggableSheet {
