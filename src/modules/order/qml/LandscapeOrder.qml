@@ -50,30 +50,28 @@ Item {
         height: parent.height - appBar.height
         color: landscape.desktop ? "#F5F7F8" : "white"
 
-        // Desktop systems: 4 : 1 between the working area and the function-key bar.
-        ColumnLayout {
+        // Desktop systems: 4 : 1 between the working area and the function-key bar; the working area
+        // 4 : 1 between the grid cart and the promotion column.
+        Item {
             visible: landscape.desktop
             anchors.fill: parent
-            spacing: 0
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredHeight: 4
-                spacing: 12
+            Item {
+                id: workArea
+                width: parent.width
+                height: parent.height * 4 / 5
                 // The editable grid cart's region.
                 Item {
+                    id: gridCartRegion
                     objectName: "gridCartRegion"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.preferredWidth: 4
+                    width: (workArea.width - 12) * 4 / 5
+                    height: parent.height
                 }
                 ColumnLayout {
                     objectName: "promoColumn"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.preferredWidth: 1
-                    Layout.topMargin: 12
-                    Layout.rightMargin: 12
+                    x: gridCartRegion.width + 12
+                    y: 12
+                    width: workArea.width - x - 12
+                    height: workArea.height - 12
                     spacing: 12
                     PromoGotWidget {
                         Layout.fillWidth: true
@@ -95,9 +93,9 @@ Item {
             // The function-key bar's region.
             Item {
                 objectName: "functionKeyRegion"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredHeight: 1
+                y: workArea.height
+                width: parent.width
+                height: parent.height - workArea.height
             }
         }
 

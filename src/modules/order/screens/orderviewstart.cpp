@@ -2,7 +2,10 @@
 
 #include "core/container.h"
 #include "core/detached.h"
+#include "core/gfunction/companyformat.h"
+#include "core/gfunction/gfunction.h"
 #include "core/preferences.h"
+#include "modules/company/controllers/companiescontroller.h"
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/drawer/fancydrawercontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
@@ -48,8 +51,13 @@ void OrderViewStart::startInner()
     TransactionSettingController *settings = Container::instance().findOrPut<TransactionSettingController>();
     runDetached(settings->getInfoNegativeStock(), QStringLiteral("negative-stock setting"));
     cart->initDefaultOrderType();
-    // The app bar's version line.
+    // The app bar's version line, and the company's currency for every figure (a cashier may come
+    // here straight from the splash).
     cart->getVersionInfo();
+    if (Preferences::instance()->contains(QStringLiteral("currency")))
+        GFunction::cmpc()->getCurrency();
+    else
+        runDetached(CompaniesController::to().dataCompanySetting(), QStringLiteral("company settings"));
 }
 
 bool OrderViewStart::mayCancelTransaction(bool hasDailySalesRight) const
