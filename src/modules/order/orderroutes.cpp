@@ -4,6 +4,7 @@
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/drawer/fancydrawercontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
+#include "modules/order/controllers/tablemanagementcontroller.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/sales-invoice/controllers/salesordercontroller.h"
@@ -26,6 +27,8 @@ void registerOrderRoutes(Navigator &navigator)
         ProductDiscountController::to();
         Container::instance().findOrPut<TransactionSettingController>();
         Container::instance().findOrPut<ProductCategoriesController>();
+        // The restaurant's floor plan, for the table view of the product side.
+        TableManagementController::to();
     });
     // The page an opened reservation message leads to; the sales-order controller holds its id.
     navigator.addRoute(Routes::deepLinkingLoadingOrder, page("DeepLinkingLoadingOrder.qml"),

@@ -428,6 +428,9 @@ private slots:
         QVERIFY(cart().items.isEmpty());
         QVERIFY(!cart().isLoadingTableOrder);
         QVERIFY(!cart().editedOrder);
+        // The table stays unchosen.
+        QCOMPARE(cart().tableCode, QString());
+        QCOMPARE(cart().tableId, QString());
     }
 };
 

@@ -389,6 +389,12 @@ QCoro::Task<> OrdersController::getDetailOrder(bool isTableFree, QString code, Q
     if (!self)
         co_return;
     isLoadingTableOrder = false;
+    // A table whose order cannot be read is not the cart's table.
+    if (failure) {
+        tableCode.clear();
+        tableId.clear();
+        tableName.clear();
+    }
     update({QStringLiteral("order_section")});
     if (failure)
         std::rethrow_exception(failure);

@@ -297,10 +297,22 @@ Rectangle {
                     width: 32
                     height: 32
                 }
-                Item {
+                // The chosen floor's active tables, every tile holding one of them.
+                TableBody {
                     objectName: "floorPlanRegion"
                     visible: !(side.orders && side.orders.isLoadingFloor)
                     anchors.fill: parent
+                    floorCode: side.orders ? side.orders.selectedFloorNumber : 1
+                    selectedTableId: side.orders ? side.orders.tableId : ""
+                    tables: side.orders ? side.orders.tableList : []
+                    occupiedPositions: {
+                        const out = []
+                        for (let i = 0; i < tables.length; ++i)
+                            out.push(i)
+                        return out
+                    }
+                    selectionAction: (available, name, code, id) => tableChoice.start(available, name, code, id)
+                    TableChoice { id: tableChoice }
                 }
             }
         }
