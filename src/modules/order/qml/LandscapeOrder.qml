@@ -61,11 +61,15 @@ Item {
                 Layout.preferredHeight: 4
                 spacing: 12
                 // The editable grid cart's region.
-                Item {
+                Loader {
                     objectName: "gridCartRegion"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 4
+                    Layout.topMargin: 12
+                    Layout.leftMargin: 12
+                    active: landscape.desktop
+                    sourceComponent: OrderDesktopListBuilder {}
                 }
                 ColumnLayout {
                     objectName: "promoColumn"
@@ -93,11 +97,14 @@ Item {
                 }
             }
             // The function-key bar's region.
-            Item {
+            Loader {
                 objectName: "functionKeyRegion"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredHeight: 1
+                Layout.topMargin: 12
+                active: landscape.desktop
+                sourceComponent: PanelButtons { customerAction: landscape.openCustomer }
             }
         }
 
@@ -122,6 +129,16 @@ Item {
                 customerAction: landscape.openCustomer
             }
         }
+    }
+
+    // Cash management on and no shift open: the veil that offers to open one.
+    Loader {
+        objectName: "cashOverlayRegion"
+        anchors.fill: parent
+        z: 3
+        active: landscape.desktop && landscape.orders !== null && landscape.orders.showCashierOverlay
+                && !landscape.orders.isCashierOpen
+        sourceComponent: OrderCashManagement {}
     }
 
     DrawerFrame {
