@@ -68,7 +68,7 @@ Rectangle {
         // The row's discount mode; the entry row has none to switch.
         Rectangle {
             id: symbolButton
-            objectName: "gridSymbol_" + cell.row
+            objectName: cell.field === "discount" ? "gridSymbol_" + cell.row : ""
             visible: cell.field === "discount"
             width: visible ? 30 : 0
             height: 30

@@ -63,9 +63,10 @@ Item {
                 // The editable grid cart's region.
                 Loader {
                     objectName: "gridCartRegion"
-                    Layout.fillWidth: true
+                    // Four fifths of the width, whatever the grid's own size.
+                    Layout.fillWidth: false
                     Layout.fillHeight: true
-                    Layout.preferredWidth: 4
+                    Layout.preferredWidth: body.width * 4 / 5 - 24
                     Layout.topMargin: 12
                     Layout.leftMargin: 12
                     active: landscape.desktop
@@ -99,9 +100,10 @@ Item {
             // The function-key bar's region.
             Loader {
                 objectName: "functionKeyRegion"
+                // One fifth of the height, whatever the keys' own size.
                 Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.preferredHeight: 1
+                Layout.fillHeight: false
+                Layout.preferredHeight: body.height / 5 - 12
                 Layout.topMargin: 12
                 active: landscape.desktop
                 sourceComponent: PanelButtons { customerAction: landscape.openCustomer }

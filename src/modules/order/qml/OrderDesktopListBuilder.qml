@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import NeltoPos.Ui
 import NeltoPos.Order
-import NeltoPos.Payment
 
 // The desktop grid cart: one row per cart line and the entry row last. Enter starts and commits
 // the current cell's edit, Tab moves along the row, the arrows move the cursor; a code committed
@@ -13,12 +12,17 @@ Rectangle {
     color: "white"
     radius: 8
     clip: true
+    // The frame gives the grid its share of the screen.
+    implicitWidth: 0
+    implicitHeight: 0
 
     readonly property var orders: Controllers.get("OrdersController")
     readonly property var rows: orders ? orders.gridRows : null
     readonly property alias actions: gridActions
     readonly property alias supervisor: supervisor
     readonly property alias table: grid
+    readonly property var priceAlert: priceDialogs.alert
+    readonly property var priceSignIn: priceDialogs.signIn
     readonly property string priceState: gridActions.priceListGranted
                                          ? (gridActions.priceEditGranted ? "editable" : "readonly") : "hidden"
     property int editingRow: -1
@@ -66,7 +70,7 @@ Rectangle {
         priceEditGranted: priceEdit.granted
         onPriceCheckRequested: (row, oldValue, newValue) => {
             supervisor.askForPrice(row, newValue)
-            priceAlert.open()
+            builder.priceAlert.open()
         }
     }
     AccessGate { id: priceList; aclKey: "sales.invoices.price.list" }
@@ -75,9 +79,9 @@ Rectangle {
 
     SupervisorCheck {
         id: supervisor
-        onSignInRequested: { priceAlert.close(); priceSignIn.open() }
-        onApproved: priceSignIn.close()
-        onRefused: priceSignIn.close()
+        onSignInRequested: { builder.priceAlert.close(); builder.priceSignIn.open() }
+        onApproved: builder.priceSignIn.close()
+        onRefused: builder.priceSignIn.close()
     }
 
     Connections {
@@ -140,7 +144,8 @@ Rectangle {
         onWidthChanged: forceLayout()
         ScrollBar.vertical: ScrollBar {}
 
-        delegate: GridCell { builder: builder }
+        readonly property var host: builder
+        delegate: GridCell { builder: grid.host }
 
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
@@ -159,22 +164,13 @@ Rectangle {
         }
     }
 
-    AdminVerificationAlert {
-        id: priceAlert
-        objectName: "priceVerificationAlert"
-        controller: supervisor
-        title: Tr.t("admin_verification")
-        message: Tr.t("edit_price_verification")
-        cancelText: Tr.t("cancel")
-        confirmText: Tr.t("verify")
-        // Cancelled here: the cell shows the line's old price again.
-        onClosed: if (!supervisor.signingIn) supervisor.cancel()
-    }
-    AdminSignInDialog {
-        id: priceSignIn
-        objectName: "priceSignIn"
-        controller: supervisor
-        // However it closes, a result still to come is dropped; without approval the old price stays.
-        onClosed: supervisor.cancel()
+    SupervisorDialogs {
+        id: priceDialogs
+        check: supervisor
+        messageKey: "edit_price_verification"
+        // Cancelled at the request: the cell shows the line's old price again.
+        onAlertClosed: if (!supervisor.signingIn) supervisor.cancel()
+        // However the sign-in closes, a result still to come is dropped; without approval the old price stays.
+        onSignInClosed: supervisor.cancel()
     }
 }

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import NeltoPos.Ui
 import NeltoPos.Order
-import NeltoPos.Payment
 
 // The desktop order screen's function keys: two rows of four keys, F1 at the right over both.
 // Each key is its button and its function key's shortcut at once.
@@ -19,10 +18,13 @@ Rectangle {
     readonly property alias deleteDialog: deleteDialog
     readonly property alias clearDialog: clearDialog
     readonly property alias cancelDialog: cancelDialog
-    readonly property alias discountAlert: discountAlert
-    readonly property alias discountSignIn: discountSignIn
+    readonly property var discountAlert: discountDialogs.alert
+    readonly property var discountSignIn: discountDialogs.signIn
     readonly property string separator: " | "
     color: "white"
+    // The frame divides the height: the keys take what they are given.
+    implicitWidth: 0
+    implicitHeight: 0
 
     function runCustomerAction() {
         if (typeof customerAction === "function")
@@ -41,18 +43,18 @@ Rectangle {
     PanelButtonsActions {
         id: bar
         onCustomerActionRequested: panel.runCustomerAction()
-        onDiscountCheckRequested: discountAlert.open()
+        onDiscountCheckRequested: panel.discountAlert.open()
         onSplitBillRequested: panel.openSplitBill()
     }
     SupervisorCheck {
         id: supervisor
-        onSignInRequested: discountSignIn.open()
+        onSignInRequested: panel.discountSignIn.open()
         onApproved: {
-            discountSignIn.close()
-            discountAlert.close()
+            panel.discountSignIn.close()
+            panel.discountAlert.close()
             bar.payApproved()
         }
-        onRefused: discountSignIn.close()
+        onRefused: panel.discountSignIn.close()
     }
 
     Component.onCompleted: bar.start()
@@ -76,7 +78,7 @@ Rectangle {
                 Layout.fillHeight: true
                 functionKey: Qt.Key_F2
                 text: "F2 " + Tr.t("select_customer")
-                      + (panel.contacts && panel.contacts.hasChoosedCustomer
+                      + (panel.contacts && panel.contacts.choosedCustomer && panel.contacts.choosedCustomer.id
                          ? panel.separator + (panel.contacts.choosedCustomer.name || "") : "")
                 onActivated: panel.runCustomerAction()
             }
@@ -211,20 +213,11 @@ Rectangle {
             bar.cancelThenLogout()
         }
     }
-    AdminVerificationAlert {
-        id: discountAlert
-        objectName: "discountVerificationAlert"
-        controller: supervisor
-        title: Tr.t("admin_verification")
-        message: Tr.t("edit_discount_verification")
-        cancelText: Tr.t("cancel")
-        confirmText: Tr.t("verify")
-    }
-    AdminSignInDialog {
-        id: discountSignIn
-        objectName: "discountSignIn"
-        controller: supervisor
-        // Closed without an approval: the request shows again, and a late result is dropped.
-        onClosed: supervisor.cancel()
+    // The request stays under the sign-in; the sign-in closed without approval shows it again.
+    SupervisorDialogs {
+        id: discountDialogs
+        check: supervisor
+        messageKey: "edit_discount_verification"
+        onSignInClosed: supervisor.cancel()
     }
 }

@@ -16,6 +16,8 @@ ButtonCustom {
     bottomPadding: 0
     minHeight: 1
     borderRadius: 4
+    // Keys share their row equally, whatever their labels.
+    implicitWidth: 10
     outlined: !filled
     fontSize: filled ? 20 : 15
     backgroundColor: filled ? (grey ? "#C9CED7" : "#20BF6B") : "white"

@@ -3,4 +3,5 @@ target_sources(pos_order_screens PRIVATE screens/desktopgrid.h screens/desktopgr
     screens/panelbuttonsactions.h screens/panelbuttonsactions.cpp
     screens/supervisorcheck.h screens/supervisorcheck.cpp)
 target_link_libraries(pos_order_screens PUBLIC pos_drawer pos_standins pos_product_attributes pos_payment_screens)
-pos_order_qml(OrderDesktopListBuilder.qml GridCell.qml PanelButtons.qml PanelKey.qml OrderCashManagement.qml)
+pos_order_qml(OrderDesktopListBuilder.qml GridCell.qml PanelButtons.qml PanelKey.qml OrderCashManagement.qml
+    SupervisorDialogs.qml)

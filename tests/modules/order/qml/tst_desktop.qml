@@ -107,7 +107,7 @@ Item {
             Harness.addLines(1)
             const g = grid(view)
             tryVerify(() => Find.shown(view, "gridSymbol_0") !== null)
-            const button = Find.named(view, "gridSymbol_0")
+            const button = Find.shown(view, "gridSymbol_0")
             compare(g.rows.row(0).discount_symbol, "%")
             mouseClick(button)
             tryVerify(() => g.rows.row(0).discount_symbol !== "%")
@@ -123,7 +123,7 @@ Item {
             g.rows.setCurrent(0, "price")
             g.focusGrid()
             typeInto("15000")
-            const alert = Find.named(view, "priceVerificationAlert")
+            const alert = g.priceAlert
             tryCompare(alert, "opened", true)
             compare(Harness.linePrice(0), 10000)
             alert.close()
@@ -135,7 +135,7 @@ Item {
             typeInto("15000")
             tryCompare(alert, "opened", true)
             g.supervisor.temporaryLogin()
-            const signIn = Find.named(view, "priceSignIn")
+            const signIn = g.priceSignIn
             tryCompare(signIn, "opened", true)
             compare(alert.opened, false)
             const email = Find.named(signIn.contentItem, "adminEmailField")
