@@ -316,7 +316,7 @@ private slots:
     }
 
     // The chooser of an item with base unit pcs and conversions box to pcs and pcs to pack
-    // offers pcs and box; the entry row has none to choose.
+    // offers pcs and box; the entry row has none to choose; a choice goes to the row's line.
     void unitChoices()
     {
         QStringList names;
@@ -328,6 +328,14 @@ private slots:
         DesktopGridActions actions;
         actions.unitTapped(cart()->grid()->rowCount() - 1);
         QCOMPARE(pushed.size(), 0);
+        QVERIFY(cart()->editedRowIndex.isEmpty());
+        // A chosen unit goes to the row's own line, and the row shows it.
+        cart()->items = {line(1, m_tea, 1), line(2, m_sugar, 1)};
+        cart()->syncGrid();
+        waitTask(actions.chooseUnit(1, DesktopGridActions::unitOptions(m_sugar).at(1)));
+        QCOMPARE(cart()->items.at(1).unit->name, QStringLiteral("Box"));
+        QCOMPARE(cart()->items.at(0).unit->name, QStringLiteral("Pcs"));
+        QCOMPARE(cart()->grid()->row(1).value("unit").toString(), QStringLiteral("Box"));
         QVERIFY(cart()->editedRowIndex.isEmpty());
     }
 };

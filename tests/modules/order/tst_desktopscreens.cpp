@@ -71,6 +71,13 @@ public:
         cart->update({QStringLiteral("order_section")});
     }
     Q_INVOKABLE void setGuardedPrice(bool on) { OrdersController::to()->isAuthenticatedPrice = on; }
+    // "authenticated_discount" on and the first line discounted.
+    Q_INVOKABLE void setGuardedDiscount()
+    {
+        OrdersController *cart = OrdersController::to();
+        cart->isAuthenticatedDiscount = true;
+        cart->items[0].discount = Discount{QStringLiteral("amount"), 1000, 10};
+    }
     Q_INVOKABLE QStringList stack() const { return Navigator::instance().stackNames(); }
     Q_INVOKABLE QString shotDir() const { return qEnvironmentVariable("POS_SHOT_DIR"); }
 

@@ -150,6 +150,25 @@ Item {
             signIn.close()
         }
 
+        // F1 on a discounted cart asks first; the sign-in opens over the request, which shows
+        // again when the sign-in is cancelled.
+        function test_discountedPayAsksFirst() {
+            const view = openView(1920, 1080)
+            Harness.addLines(1)
+            Harness.setGuardedDiscount()
+            const p = panel(view)
+            keyClick(Qt.Key_F1)
+            tryCompare(p.discountAlert, "opened", true)
+            p.supervisor.temporaryLogin()
+            tryCompare(p.discountSignIn, "opened", true)
+            compare(p.discountAlert.opened, true)
+            p.discountSignIn.close()
+            tryCompare(p.discountSignIn, "opened", false)
+            compare(p.discountAlert.opened, true)
+            compare(Harness.stack(), ["/order"])
+            p.discountAlert.close()
+        }
+
         // Without the price rights the cell shows nothing and does not open.
         function test_priceHiddenWithoutTheRight() {
             const view = openView(1920, 1080)
