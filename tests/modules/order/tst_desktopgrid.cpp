@@ -324,14 +324,22 @@ private slots:
             names << c.unit.name;
         QCOMPARE(names, (QStringList{"Pcs", "Box"}));
         QCOMPARE(DesktopGridActions::unitOptions(Product{}).size(), 0);
-        QSignalSpy pushed(&Navigator::instance(), &Navigator::pagePushed);
         DesktopGridActions actions;
-        actions.unitTapped(cart()->grid()->rowCount() - 1);
-        QCOMPARE(pushed.size(), 0);
+        QCOMPARE(actions.unitTapped(cart()->grid()->rowCount() - 1), QVariantMap{});
         QVERIFY(cart()->editedRowIndex.isEmpty());
         // A chosen unit goes to the row's own line, and the row shows it.
         cart()->items = {line(1, m_tea, 1), line(2, m_sugar, 1)};
         cart()->syncGrid();
+        const QVariantMap chooser = actions.unitTapped(1);
+        QCOMPARE(chooser.value("list").toList().size(), 2);
+        QCOMPARE(chooser.value("product").toMap().value("code").toString(), QStringLiteral("SUGAR"));
+        QCOMPARE(cart()->editedRowIndex, QStringLiteral("1"));
+        // The chooser shown and closed, however: no row is marked any more.
+        Navigator::instance().addRoute(QStringLiteral("/grid"), QUrl(QStringLiteral("qrc:/none.qml")));
+        Navigator::instance().replace(QStringLiteral("/grid"));
+        Navigator::instance().goDialog(QUrl(DesktopGridActions::unitChooserPage), chooser);
+        Navigator::instance().close();
+        QTRY_VERIFY(cart()->editedRowIndex.isEmpty());
         waitTask(actions.chooseUnit(1, DesktopGridActions::unitOptions(m_sugar).at(1)));
         QCOMPARE(cart()->items.at(1).unit->name, QStringLiteral("Box"));
         QCOMPARE(cart()->items.at(0).unit->name, QStringLiteral("Pcs"));

@@ -51,7 +51,7 @@ Rectangle {
             cell.rows.setCurrent(cell.row, cell.field)
             cell.builder.focusGrid()
             if (cell.field === "unit")
-                cell.builder.actions.unitTapped(cell.row)
+                cell.builder.openUnitChooser(cell.row)
         }
         onDoubleClicked: {
             cell.rows.setCurrent(cell.row, cell.field)

@@ -52,6 +52,17 @@ Rectangle {
         editingField = ""
         focusGrid()
     }
+    // The unit chooser of a line row; its choice prices the row's line for that unit.
+    function openUnitChooser(row) {
+        const props = gridActions.unitTapped(row)
+        if (!props.product)
+            return
+        props.chooseAction = function (conversion) {
+            gridActions.startChooseUnit(row, conversion)
+            Navigator.close()
+        }
+        Navigator.goDialog(gridActions.unitChooser(), props)
+    }
     // Moves the cursor by rows and columns over the shown cells.
     function moveCursor(dRow, dColumn) {
         if (!rows)

@@ -22,7 +22,6 @@ const QStringList DesktopGridTable::shownFields{QStringLiteral("plu"),   QString
                                                 QStringLiteral("total")};
 const QList<double> DesktopGridTable::widths{200, 200, 85, 90, 145, 145, 220};
 
-const QString DesktopGridActions::unitChooserPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Order/ModalUnitProduct.qml");
 const QString DesktopGridActions::productMenuPage =
     QStringLiteral("qrc:/qt/qml/NeltoPos/Order/ShowMenuProductLandscape.qml");
 
@@ -341,31 +340,30 @@ QList<UnitConversions> DesktopGridActions::unitOptions(const Product &entry)
     return out;
 }
 
-void DesktopGridActions::unitTapped(int row)
+QVariantMap DesktopGridActions::unitTapped(int row)
 {
     if (!rows()->lineNumberAt(row))
-        return;
-    OrdersController *c = cart();
-    c->editedRowIndex = QString::number(row);
+        return {};
     const std::optional<Product> entry = entryOfRow(row);
-    if (!entry) {
-        c->editedRowIndex.clear();
-        return;
-    }
+    if (!entry)
+        return {};
+    OrdersController *c = cart();
+    // The price lookup prices this row's line while the chooser is open.
+    c->editedRowIndex = QString::number(row);
+    QPointer<OrdersController> cartAlive(c);
+    auto closed = std::make_shared<QMetaObject::Connection>();
+    *closed = connect(&Navigator::instance(), &Navigator::routePopped, this, [cartAlive, closed] {
+        // However the chooser closes, no row is being changed any more.
+        if (cartAlive)
+            cartAlive->editedRowIndex.clear();
+        QObject::disconnect(*closed);
+    });
     QVariantList options;
     for (const UnitConversions &o : unitOptions(*entry))
         options.append(o.toJson().toVariantMap());
-    runDetached(
-        [](QPointer<OrdersController> cart, QVariantMap props) -> QCoro::Task<> {
-            co_await Navigator::instance().showDialog(QUrl(unitChooserPage), props);
-            // However the chooser closes, no row is being changed any more.
-            if (cart)
-                cart->editedRowIndex.clear();
-        }(QPointer<OrdersController>(c), QVariantMap{{QStringLiteral("product"), entry->toJson().toVariantMap()},
-                                                     {QStringLiteral("options"), options},
-                                                     {QStringLiteral("row"), row},
-                                                     {QStringLiteral("grid"), QVariant::fromValue<QObject *>(this)}}),
-        QStringLiteral("unit chooser"));
+    return {{QStringLiteral("product"), entry->toJson().toVariantMap()},
+            {QStringLiteral("list"), options},
+            {QStringLiteral("row"), row}};
 }
 
 QCoro::Task<> DesktopGridActions::chooseUnit(int row, UnitConversions conversion)

@@ -91,8 +91,9 @@ public:
     Q_INVOKABLE void symbolTapped(int row);
     // The unit chooser's options for the entry: its first item's own unit, then the conversions into it.
     static QList<UnitConversions> unitOptions(const Product &entry);
-    // A tap on the row's unit: the chooser for the row's product (not on the entry row).
-    Q_INVOKABLE void unitTapped(int row);
+    // A tap on the row's unit: the chooser's properties for the row's product ("product", "list",
+    // "row"), the row marked as being changed until the chooser closes; {} on the entry row.
+    Q_INVOKABLE QVariantMap unitTapped(int row);
     // A unit chosen for the row: the line takes it and its price for that unit.
     QCoro::Task<> chooseUnit(int row, UnitConversions conversion);
     Q_INVOKABLE void startChooseUnit(int row, const QVariantMap &conversion);
@@ -102,7 +103,8 @@ public:
     // The row's catalogue entry by its PLU (the entry's own code); none on the entry row.
     std::optional<Product> entryOfRow(int row) const;
 
-    static const QString unitChooserPage;
+    static inline const QString unitChooserPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Order/ModalUnitProduct.qml");
+    Q_INVOKABLE QString unitChooser() const { return unitChooserPage; }
     static const QString productMenuPage;
 
 signals:
