@@ -33,6 +33,9 @@
 #include "modules/promo/promoroutes.h"
 #include "modules/payment-methods/paymentmethodsroutes.h"
 #include "modules/order/orderroutes.h"
+#include "modules/order/screens/dialogoutofstock.h"
+#include "modules/order/screens/productmenulivedialogs.h"
+#include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
 #include "modules/sales-invoice/controllers/salesordercontroller.h"
 #include "modules/payment/paymentroutes.h"
 #include "modules/accounting/controllers/accountscontroller.h"
@@ -48,6 +51,7 @@
 #include "ui/navigation/routes.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -105,6 +109,8 @@ void Application::registerProcessControllers()
     // Every cart reaches the customer book, the promotion engine and the dialogs of the app.
     OrdersController::setStartNeighbours(LiveOrderNeighbours::instance());
     OrdersController::to();
+    // The catalogue's product picker opens the order screens' product menu and out-of-stock dialog.
+    ProductMenuLiveDialogs::install();
 }
 
 void Application::registerRoutes(Navigator &navigator)
@@ -166,6 +172,22 @@ void Application::start()
     if (!tracking) {
         ScreenTracking::attach(Navigator::instance());
         tracking = true;
+    }
+
+    // The sales list's stock warning opens the out-of-stock dialog that a tap beside it does not
+    // close. Its controller lives with the route that registered it: each new one is followed.
+    static bool stockWarning = false;
+    if (!stockWarning) {
+        stockWarning = true;
+        connect(&Navigator::instance(), &Navigator::routingChanged, &Navigator::instance(), [] {
+            static QPointer<SalesInvoiceController> followed;
+            SalesInvoiceController *sales = Container::instance().find<SalesInvoiceController>();
+            if (!sales || sales == followed)
+                return;
+            followed = sales;
+            QObject::connect(sales, &SalesInvoiceController::outOfStockDialogRequested, sales,
+                    [] { DialogOutOfStock::show(OrdersController::to()->isAdmin, false); });
+        });
     }
 
     // Registered before the first route, so it lives for the whole process. Coming online with a

@@ -30,6 +30,7 @@ void registerOrderRoutes(Navigator &navigator)
     // The page an opened reservation message leads to; the sales-order controller holds its id.
     navigator.addRoute(Routes::deepLinkingLoadingOrder, page("DeepLinkingLoadingOrder.qml"),
                        [](const QVariant &) { SalesOrderController::to(); });
+    ProductDiscountController::setActivePromoDialog(page("ModalActivePromo.qml"));
     // The summary page shows the one cart with the sale's customer and the promotion engine.
     navigator.addRoute(Routes::orderSummary, page("SummaryOrderPortrait.qml"), [](const QVariant &) {
         OrdersController::to();

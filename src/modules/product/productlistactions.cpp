@@ -5,7 +5,7 @@
 #include "modules/manual-sync/downloadplan.h"
 #include "modules/product/productpicker.h"
 #include "modules/order/controllers/orderscontroller.h"
-#include "modules/standins/orderpaneldialogs.h"
+#include "modules/product/productmenudialogs.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "store/dbprovider.h"
@@ -98,7 +98,7 @@ void registerProductListControllers()
     Container &c = Container::instance();
     // A choice reaches the cart after the products screen has closed: these outlive its route.
     OrdersController::to();
-    c.findOrPut<OrderPanelDialogs>(true);
+    c.findOrPut<ProductMenuDialogs>(true);
     c.findOrPut<ProductDiscountController>(true);
     c.findOrPut<ProductPicker>(true);
     c.findOrPut<ProductCategoriesController>();

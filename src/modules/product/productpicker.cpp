@@ -4,7 +4,7 @@
 #include "core/detached.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
-#include "modules/standins/orderpaneldialogs.h"
+#include "modules/product/productmenudialogs.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -26,9 +26,9 @@ OrdersController &ProductPicker::cart() const
     return *OrdersController::to();
 }
 
-OrderPanelDialogs &ProductPicker::dialogs() const
+ProductMenuDialogs &ProductPicker::dialogs() const
 {
-    return *Container::instance().findOrPut<OrderPanelDialogs>();
+    return *Container::instance().findOrPut<ProductMenuDialogs>();
 }
 
 ProductDiscountController &ProductPicker::discounts() const

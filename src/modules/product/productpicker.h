@@ -7,7 +7,7 @@
 #include <QVariantMap>
 
 class OrdersController;
-class OrderPanelDialogs;
+class ProductMenuDialogs;
 class ProductDiscountController;
 
 // The start-selling picker's choice: puts a catalogue entry into the shared cart, or opens the
@@ -39,6 +39,6 @@ private:
     QCoro::Task<> run(Product entry);
     QCoro::Task<> showMenu(Product entry);
     OrdersController &cart() const;
-    OrderPanelDialogs &dialogs() const;
+    ProductMenuDialogs &dialogs() const;
     ProductDiscountController &discounts() const;
 };

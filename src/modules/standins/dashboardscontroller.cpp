@@ -9,6 +9,7 @@
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
+#include "modules/company/controllers/companiescontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
@@ -328,6 +329,18 @@ void DashboardsController::get(int page, int perPage, const QString &filter, con
 {
     ++m_loads;
     m_last = Query{page, perPage, filter, search};
+}
+
+QCoro::Task<> DashboardsController::loadStoreProfile()
+{
+    const Profile profile = co_await CompaniesController::to().getCompanyStore();
+    Preferences::instance()->setString(QStringLiteral("store_profiles"),
+                                       QString::fromUtf8(QJsonDocument(profile.toJson()).toJson(QJsonDocument::Compact)));
+}
+
+void DashboardsController::getStoreProfile()
+{
+    runDetached(loadStoreProfile(), QStringLiteral("store profile"));
 }
 
 void DashboardsController::getSelectedTime(const QString &name, const QString &)

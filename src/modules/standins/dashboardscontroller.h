@@ -88,7 +88,12 @@ public:
     // Reloads the figures; here only counted, with the last query kept.
     virtual void get(int page, int perPage, const QString &filter, const QString &search);
     virtual void getDailySales() {}
-    virtual void getStoreProfile() {}
+    // The saved company's store profile (CompaniesController::getCompanyStore), kept as its JSON in
+    // "store_profiles", where a held order takes its seller from. A failure is passed on and the
+    // stored profile kept.
+    virtual QCoro::Task<> loadStoreProfile();
+    // The same without waiting; a failure is logged.
+    virtual void getStoreProfile();
     virtual void getExistingNPS() {}
     virtual void getSelectedTime(const QString &name, const QString &type);
     virtual void setEmptyData() {}

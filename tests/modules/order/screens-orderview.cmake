@@ -12,3 +12,5 @@ set_tests_properties(tst_orderview PROPERTIES
     TIMEOUT 300)
 # The page an opened reservation message leads to, over the stand-in back office.
 pos_add_test(tst_deeplinkingloader SOURCES tst_deeplinkingloader.cpp LIBS pos_order_screens pos_notifications pos_backoffice pos_testing)
+# The dine-in tables and the floor plan, over the stand-in back office.
+pos_add_test(tst_tablemanagement SOURCES tst_tablemanagement.cpp LIBS pos_order pos_backoffice pos_testing)

@@ -496,8 +496,9 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("claimedTotal");
         QTest::addColumn<QString>("text");
-        QTest::newRow("rate 10") << "rate" << 10.0 << 18000.0 << "10.0";
-        QTest::newRow("an amount above the total") << "amount" << 25000.0 << 0.0 << "25000";
+        QTest::addColumn<double>("repricedTotal");
+        QTest::newRow("rate 10") << "rate" << 10.0 << 18000.0 << "10.0" << 19800.0;
+        QTest::newRow("an amount above the total") << "amount" << 25000.0 << 0.0 << "25000" << 0.0;
     }
     void aPaymentClaimAndTheNextRecompute()
     {
@@ -505,6 +506,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(double, claimedTotal);
         QFETCH(QString, text);
+        QFETCH(double, repricedTotal);
         FakePromoCheckout checkout;
         m_engine->setCheckout(&checkout);
         storePromotions({special(QStringLiteral("s"), type, value)});
@@ -522,12 +524,13 @@ private slots:
         QCOMPARE(checkout.recalculations, 1);
         QCOMPARE(usedLinesOf(m_cart->usedPromos), QList<qint64>{-1});
 
-        // The cart's next recompute sets its total from the lines again; the claim and the checkout stay.
+        // The cart's next recompute prices the claim again over the new lines, for the checkout too.
         tap(QStringLiteral("z"));
         settle();
-        QCOMPARE(m_cart->total, 22000.0);
+        QCOMPARE(m_cart->total, repricedTotal);
+        QCOMPARE(m_engine->savedTotal(), 22000.0);
         QCOMPARE(usedLinesOf(m_cart->usedPromos), QList<qint64>{-1});
-        QCOMPARE(checkout.total, claimedTotal);
+        QCOMPARE(checkout.total, repricedTotal);
         QCOMPARE(m_engine->claimedPaymentPromo(), active(QStringLiteral("s")));
         m_engine->setCheckout(nullptr);
     }

@@ -324,11 +324,12 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("withTable");
         QTest::addColumn<QString>("label");
-        QTest::newRow("take away without a code") << "take_away" << "" << false << "Take Away";
-        QTest::newRow("free table without a code") << "free_table" << "" << false << "Free Table";
-        QTest::newRow("take away with a typed name") << "take_away" << "Andi" << false << "Andi";
-        QTest::newRow("dine in at T5") << "dine_in" << "T5" << true << "Meja T5";
-        QTest::newRow("dine in without tables") << "dine_in" << "T9" << false << "T9";
+        QTest::addColumn<QString>("input"); // a placeholder label leaves the name input empty
+        QTest::newRow("take away without a code") << "take_away" << "" << false << "Take Away" << "";
+        QTest::newRow("free table without a code") << "free_table" << "" << false << "Free Table" << "";
+        QTest::newRow("take away with a typed name") << "take_away" << "Andi" << false << "Andi" << "Andi";
+        QTest::newRow("dine in at T5") << "dine_in" << "T5" << true << "Meja T5" << "Meja T5";
+        QTest::newRow("dine in without tables") << "dine_in" << "T9" << false << "T9" << "T9";
     }
     void loadingAnOrder()
     {
@@ -336,6 +337,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(bool, withTable);
         QFETCH(QString, label);
+        QFETCH(QString, input);
         QJsonObject json = serverOrder("o1", code, {});
         json["order_type"] = orderType;
         if (!withTable)
@@ -350,7 +352,7 @@ private slots:
 
         waitTask(cart().setParamsIntoValueTransaction(order));
         QCOMPARE(cart().orderName, label);
-        QCOMPARE(cart().orderNameController, label);
+        QCOMPARE(cart().orderNameController, input);
         QCOMPARE(cart().orderNumber, QStringLiteral("SRV-o1"));
         QCOMPARE(cart().orderType, orderType);
         QCOMPARE(cart().hasNoTable, !withTable);

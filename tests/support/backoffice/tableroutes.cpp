@@ -8,9 +8,11 @@ namespace {
 const QString kFloors = QStringLiteral("floors");
 const QString kTables = QStringLiteral("dine_in_tables");
 
+// A floor without a code is the first floor.
 qint64 floorCode(const QJsonObject &doc)
 {
-    return doc.value(QStringLiteral("code")).toVariant().toLongLong();
+    const QJsonValue code = doc.value(QStringLiteral("code"));
+    return code.isUndefined() || code.isNull() ? 1 : code.toVariant().toLongLong();
 }
 } // namespace
 
@@ -29,7 +31,7 @@ void addTableRoutes(BackOffice &office)
             if (!floor.contains(QStringLiteral("table_count"))) {
                 qint64 count = 0;
                 for (const QJsonObject &t : tables) {
-                    if (t.value(QStringLiteral("is_active")).toBool()
+                    if (t.value(QStringLiteral("is_active")).toBool(true)
                         && floorCode(t.value(QStringLiteral("floor")).toObject()) == floorCode(floor))
                         ++count;
                 }

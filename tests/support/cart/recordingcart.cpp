@@ -17,8 +17,8 @@ RecordingCart *RecordingCart::install()
     Container &c = Container::instance();
     // Whatever cart an earlier step registered gives way to the recording one.
     c.remove<OrdersController>();
-    c.remove<OrderPanelDialogs>();
-    c.put<OrderPanelDialogs>(new RecordingPanels, true);
+    c.remove<ProductMenuDialogs>();
+    c.put<ProductMenuDialogs>(new RecordingPanels, true);
     return static_cast<RecordingCart *>(c.put<OrdersController>(new RecordingCart, true));
 }
 

@@ -4,7 +4,7 @@
 // is not run, except where a caller reads its answer.
 
 #include "modules/order/controllers/orderscontroller.h"
-#include "modules/standins/orderpaneldialogs.h"
+#include "modules/product/productmenudialogs.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -48,9 +48,8 @@ private:
 };
 
 // The product menu and the out-of-stock dialog, recorded in the cart's call list.
-class RecordingPanels : public OrderPanelDialogs
+class RecordingPanels : public ProductMenuDialogs
 {
-    Q_OBJECT
 public:
     QCoro::Task<> showMenuProductLandscape(Product entry, OrdersController *cart) override;
     void showModalOutOfStock(OrdersController *cart) override;

@@ -244,6 +244,14 @@ void OrdersController::setCartTotal(double value)
     emit orderSectionChanged();
 }
 
+double OrdersController::cartLinesTotal() const
+{
+    QList<OrderItems> capped = items;
+    for (OrderItems &line : capped)
+        capLineDiscount(line);
+    return GFunction::finalCalculate(0, orderLinesOf(capped), 0, QStringLiteral("total"), true, serviceChargeRate);
+}
+
 void OrdersController::setCartProductUnitPrice(const QString &itemId, double price)
 {
     for (Product &entry : product) {
@@ -1144,6 +1152,7 @@ void OrdersController::recalculatePrice(bool withoutReset)
         subTotal = 0;
         totalTax = 0;
         emit orderSectionChanged();
+        paymentPromoFollows();
     }
 }
 
@@ -1156,6 +1165,15 @@ void OrdersController::computeTotals()
     subTotal = GFunction::finalCalculate(0, lines, 0, QStringLiteral("subTotal"), true, serviceChargeRate);
     totalTax = GFunction::finalCalculate(0, lines, 0, QStringLiteral("getTotalTax"), true, serviceChargeRate);
     emit orderSectionChanged();
+    paymentPromoFollows();
+}
+
+void OrdersController::paymentPromoFollows()
+{
+    // A payment-time claim made over the old lines is priced again over the new ones.
+    if (ProductDiscountController *engine = Container::instance().find<ProductDiscountController>();
+        engine && engine->cart() == this)
+        engine->cartRecomputed();
 }
 
 void OrdersController::addSumaryOrder()

@@ -150,6 +150,7 @@ public:
     QList<UsedPromo> &cartUsedPromos() override { return usedPromos; }
     double cartTotal() const override { return total; }
     void setCartTotal(double value) override;
+    double cartLinesTotal() const override;
     QList<Product> cartProducts() const override { return product; }
     void setCartProductUnitPrice(const QString &itemId, double price) override;
     // The engine's recompute: recalculatePrice without keeping an empty cart's figures.
@@ -690,6 +691,8 @@ private:
     void addQty(const Product &entry, int index, bool forGrid);
     void addPackageComponents(const Product &entry, const OrderItems &parent);
     void computeTotals();
+    // Tells the engine the total was set from the lines again.
+    void paymentPromoFollows();
     // Tells the engine that a removed normal line's units left the order (a part unit counts whole).
     void forgetLineUnits(const OrderItems &line);
     // ---- end cart core (K1), private

@@ -40,12 +40,24 @@ void applyCategory(QueryParam &param, const QString &category)
     }
 }
 
+// An entry with variants may also list an item named like itself, which is never sold; it goes
+// when the page loads, so a tile's price and a tap see the same items however often tiles draw.
+void dropEntryNamedItems(Product &entry)
+{
+    if (entry.variants.isEmpty())
+        return;
+    const QString name = entry.name.value_or(QString());
+    entry.products.removeIf([&name](const ProductVariantModel &item) { return item.name == name; });
+}
+
 QList<Product> shownAt(const QList<Product> &entries, const QString &outletId)
 {
     QList<Product> out;
     for (const Product &entry : entries) {
-        if (OrdersController::isShownAt(entry, outletId))
+        if (OrdersController::isShownAt(entry, outletId)) {
             out.append(entry);
+            dropEntryNamedItems(out.last());
+        }
     }
     return out;
 }

@@ -62,6 +62,13 @@ QString rewardPromoName(const QString &itemId, const QList<UsedPromo> &promos)
     return first;
 }
 
+// The names shown while a take-away or free-table order has none typed: no name of the order.
+bool isNamePlaceholder(const QString &name)
+{
+    const QString text = name.trimmed();
+    return text == QLatin1String("Take Away") || text == QLatin1String("Free Table") || text == QLatin1String("Free");
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- line conversions
@@ -152,7 +159,7 @@ QString OrdersController::heldTableCode() const
         return {};
     if (orderName.trimmed().isEmpty() || !tableId.isEmpty())
         return tableCode;
-    if (orderName == QLatin1String("Take Away") || orderName == QLatin1String("Free Table"))
+    if (isNamePlaceholder(orderName))
         return {};
     return orderName;
 }
@@ -290,7 +297,7 @@ QCoro::Task<> OrdersController::setParamsIntoValueTransaction(Order order)
     else
         label = order.dineInTables.isEmpty() ? order.dineInTableCode : order.dineInTables.first().name;
     orderName = label;
-    orderNameController = label;
+    orderNameController = isNamePlaceholder(label) ? QString() : label;
 
     neighbours().chooseHeldOrderCustomer(order.customer);
     editedOrder = order;

@@ -203,12 +203,15 @@ QCoro::Task<> OrdersController::selectVariant(IdCodeNameGeneral category, Varian
     selectedVariants = pairs;
 
     if (pairs.size() == entry.variants.size()) {
+        QStringList picked;
+        for (const QVariant &pair : std::as_const(pairs))
+            picked << pair.toMap().value(QStringLiteral("variant")).toString();
+        // Only the options' names are compared: an entry may have a thousand items and more.
+        const QString nameKey = QStringLiteral("name");
         for (const ProductVariantModel &item : std::as_const(entry.products)) {
-            QSet<QString> names;
-            for (const Variant &o : optionsOf(item))
-                names.insert(o.name);
-            const bool all = std::all_of(pairs.begin(), pairs.end(), [&](const QVariant &pair) {
-                return names.contains(pair.toMap().value(QStringLiteral("variant")).toString());
+            const bool all = std::all_of(picked.cbegin(), picked.cend(), [&](const QString &name) {
+                return std::any_of(item.variants.begin(), item.variants.end(),
+                                   [&](const QJsonValue &o) { return o.toObject().value(nameKey).toString() == name; });
             });
             if (all) {
                 const ProductVariantModel matched = item;
@@ -217,8 +220,9 @@ QCoro::Task<> OrdersController::selectVariant(IdCodeNameGeneral category, Varian
                     update({QStringLiteral("order_modal_section")});
                 co_return;
             }
-            selectedVariantProduct = ProductVariantModel{};
         }
+        if (!entry.products.isEmpty())
+            selectedVariantProduct = ProductVariantModel{};
     }
     update({QStringLiteral("order_modal_section")});
 }

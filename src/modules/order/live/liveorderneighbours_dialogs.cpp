@@ -1,6 +1,9 @@
 #include "modules/order/live/liveorderneighbours.h"
 
+#include "modules/order/screens/dialogoutofstock.h"
+
 void LiveOrderNeighbours::showModalOutOfStock(bool isAdmin)
 {
-    Q_UNUSED(isAdmin);
+    // The item is refused already: the dialog only tells why, and a tap beside it closes it.
+    DialogOutOfStock::show(isAdmin, true);
 }

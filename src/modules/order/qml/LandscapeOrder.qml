@@ -116,11 +116,13 @@ Item {
             anchors.fill: parent
             spacing: 0
             // The tablet product side's region.
-            Item {
+            Loader {
                 objectName: "productSideRegion"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 3
+                active: !landscape.desktop
+                sourceComponent: Component { OrderTabletListBuilder {} }
             }
             SummaryOrder {
                 objectName: "tabletSummary"
@@ -143,8 +145,10 @@ Item {
         sourceComponent: OrderCashManagement {}
     }
 
-    DrawerFrame {
-        visible: !landscape.desktop
+    // The app's drawer, away from desktop systems.
+    Loader {
         anchors.fill: parent
+        active: !landscape.desktop
+        sourceComponent: Component { DrawerFrame { } }
     }
 }

@@ -21,6 +21,9 @@ Item {
     }
     Component {
         id: portraitComponent
-        Item { objectName: "portraitOrderRegion" }
+        Item {
+            objectName: "portraitOrderRegion"
+            PortraitOrder { anchors.fill: parent; customerAction: tablet.openCustomerSheet }
+        }
     }
 }

@@ -27,6 +27,8 @@ Rectangle {
 
     // The open-customer-sheet action every layout is given.
     function _openCustomerTypeSheet() { customerSheet.open() }
+    // The custom-order sheet of the phone layout: the cart lines of one product.
+    function _openCustomOrderSheet() { customOrderSheet.open() }
 
     function handleConfirmCancelTransaction() { cancelDialog.open() }
     function cancelPressed() {
@@ -66,12 +68,47 @@ Rectangle {
     Component {
         id: portraitComponent
         // The phone layout's region.
-        Item { objectName: "portraitOrderRegion" }
+        Item {
+            objectName: "portraitOrderRegion"
+            PortraitOrder {
+                anchors.fill: parent
+                customerAction: view._openCustomerTypeSheet
+                openCustomOrder: view._openCustomOrderSheet
+            }
+        }
     }
 
+    // The order screen's own customer sheet: its search runs here, and on desktop systems only an
+    // administrator may create a customer from it.
+    SummaryActions {
+        id: orderActions
+        variant: "order"
+        onCustomerActionRequested: view._openCustomerTypeSheet()
+    }
     CustomerSheet {
         id: customerSheet
         objectName: "orderCustomerSheet"
+        actions: orderActions
+        handleSearch: view._handleSearch
+        showCreateButton: !Device.desktopSystem || start.storedAdmin()
+    }
+
+    DraggableSheet {
+        id: customOrderSheet
+        objectName: "customOrderSheet"
+        title: Tr.t("select_data")
+        initialSize: 0.5
+        minSize: 0
+        maxSize: 0.8
+        flickable: customOrderView.list
+        OrdersCustomView {
+            id: customOrderView
+            anchors.fill: parent
+            emptyAction: function () {
+                view.orders.updateItems()
+                customOrderSheet.close()
+            }
+        }
     }
 
     ModalAlertGlobalDesktop {

@@ -1,9 +1,90 @@
 import QtQuick
+import QtQuick.Layouts
 import NeltoPos.Ui
+import NeltoPos.Order
 
-// Placeholder until the panel lands.
+// The promotion catalogue of the desktop order screen's right-hand column: the active promotions,
+// each opening its detail, and "Lihat Semua" (also F10) for the dialog of all of them.
 Item {
-    objectName: "PromoCatalogWidgetPlaceholder"
-    property bool showHeader: false
-    property var customerAction: null
+    id: catalog
+    objectName: "promoCatalog"
+    readonly property var engine: PromoPanels.engine()
+    readonly property var promos: engine.matchedPromos
+    readonly property bool showRows: !engine.isLoading && promos.length > 0
+
+    function seeAllPromo() {
+        engine.seeAllPromoDetached()
+    }
+
+    implicitWidth: 360
+    implicitHeight: column.implicitHeight
+    Component.onCompleted: engine.getActiveDiscountsDetached()
+    Component.onDestruction: engine.disposeAnimation()
+
+    KeyBoardShortcuts {
+        anchors.fill: parent
+        keySet: [Qt.Key_F10]
+        onShortcut: catalog.seeAllPromo()
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 44
+            color: Theme.canvas
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                spacing: 8
+                PromoBookIcon { Layout.alignment: Qt.AlignVCenter }
+                CustomText {
+                    Layout.fillWidth: true
+                    text: "Katalog Promo"
+                    weight: Font.Bold
+                    color: Theme.darkText
+                    wrapMode: Text.NoWrap
+                }
+                Row {
+                    objectName: "promoCatalogSeeAll"
+                    Layout.alignment: Qt.AlignVCenter
+                    CustomText { text: "F10 "; color: Theme.secondaryText; weight: Font.Bold; size: 13; wrapMode: Text.NoWrap }
+                    CustomText { text: "Lihat Semua"; color: Theme.accent; weight: Font.Bold; size: 13; wrapMode: Text.NoWrap }
+                    TapHandler { onTapped: catalog.seeAllPromo() }
+                }
+            }
+        }
+
+        Repeater {
+            objectName: "promoCatalogRows"
+            model: catalog.showRows ? catalog.promos : []
+            Item {
+                required property var modelData
+                required property int index
+                objectName: "promoCatalogRow" + index
+                Layout.fillWidth: true
+                Layout.preferredHeight: 44
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    CustomText {
+                        Layout.fillWidth: true
+                        text: modelData.name
+                        color: Theme.darkText
+                        maxLines: 1
+                        elide: Text.ElideRight
+                        wrapMode: Text.NoWrap
+                    }
+                    Icon { name: "arrow_right"; size: 18; color: Theme.subtle }
+                }
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.divider }
+                TapHandler { onTapped: catalog.engine.selectPromo(modelData.id, modelData.type) }
+            }
+        }
+    }
 }

@@ -30,6 +30,7 @@ public:
     Q_INVOKABLE bool landscape(double width, double height) const { return isLandscape(width, height); }
     // The stored role is an administrator's.
     static bool storedRoleIsAdmin();
+    Q_INVOKABLE bool storedAdmin() const { return storedRoleIsAdmin(); }
 
     // The app bar's sync button: a master-data download; syncEnded when it ends either way.
     Q_INVOKABLE void syncNow();

@@ -2,16 +2,28 @@
 // The product tiles' operations on the order screens: the price text, the picture, and what a
 // tap, plus and minus do, for the tablet product side ("tablet") and the phone list ("phone").
 
+#include "records/product/product.h"
+
+#include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+class OrdersController;
 
 class ProductTileActions : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    // Moves on every redraw of the cart's order section and with the company's currency: bindings
+    // over the cart or a price read it first.
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
 public:
+    enum class Outcome { Nothing, Added, Menu, OutOfStock };
+    Q_ENUM(Outcome)
+
     explicit ProductTileActions(QObject *parent = nullptr);
 
     // The entry's price text.
@@ -21,10 +33,46 @@ public:
     Q_INVOKABLE bool hasPicture(const QVariantMap &entry) const;
     // The picture's address, empty for none.
     Q_INVOKABLE QString pictureUrl(const QVariantMap &entry) const;
+    // The largest decoded side of a tile's picture: smaller on old Android releases.
+    Q_INVOKABLE int pictureSize() const;
     // The cart holds a line of the entry and the tile shows it (border, badge, minus).
     Q_INVOKABLE bool isHighlighted(const QVariantMap &entry) const;
-    // The tap on a tile or a row; layout "tablet" or "phone".
+    // The quantity of the entry's cart line, whole (2.5 shows 2).
+    Q_INVOKABLE int quantity(const QVariantMap &entry) const;
+    // The card's colour: grey when sold out, else the cart's colour for the entry.
+    Q_INVOKABLE QString tileColor(const QVariantMap &entry) const;
+    // The sold-out marks: the status "sold_out" in any letter case.
+    Q_INVOKABLE static bool isSoldOut(const QVariantMap &entry);
+    // Only an entry without a status or with exactly "available" is sold.
+    Q_INVOKABLE static bool isAvailable(const QVariantMap &entry);
+    // The name a tile shows ("-" for none).
+    Q_INVOKABLE static QString displayName(const QVariantMap &entry);
+
+    // The cart control at the end of a tablet list row: {"kind": "none" | "stepper" | "items",
+    // "quantity": the first line's quantity, "count": the number of the entry's lines}.
+    Q_INVOKABLE QVariantMap rowControl(const QVariantMap &entry) const;
+    // The " items" button: the entry becomes the product whose lines are listed, and the sliding
+    // panel may grow to 100 per line (four at most) and 100 more.
+    Q_INVOKABLE void showLines(const QVariantMap &entry);
+
+    // The tap on a tile or a row; layout "tablet" or "phone". Nobody waits for it.
     Q_INVOKABLE void select(const QVariantMap &entry, const QString &layout);
     Q_INVOKABLE void plus(const QVariantMap &entry);
     Q_INVOKABLE void minus(const QVariantMap &entry);
+
+    QCoro::Task<Outcome> selectProduct(Product entry, QString layout);
+    // The entry's first item one line down, then one unit of it less for the promotions.
+    QCoro::Task<> minusQuantity(Product entry);
+
+    int revision() const { return m_revision; }
+
+signals:
+    void changed();
+
+private:
+    OrdersController &cart() const;
+    void follow(OrdersController *cart);
+    QCoro::Task<Outcome> selectOnPhone(Product entry);
+    QPointer<OrdersController> m_followed;
+    int m_revision = 0;
 };

@@ -80,8 +80,8 @@ QCoro::Task<> PaymentController::runScreenStartUp(bool desktop)
     co_await startUp();
     if (!self)
         co_return;
-    engine->setSavedTotal(ordersController ? ordersController->total : 0);
-    engine->setClaimedPaymentPromo({});
+    // A promotion claimed on the order screen is this checkout's final discount.
+    engine->resumePaymentPromo();
     Clock::instance()->singleShot(800, this, [this] { recalculate(); });
     if (desktop) {
         setTypePayment(QStringLiteral("cash"));

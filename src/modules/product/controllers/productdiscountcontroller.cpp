@@ -140,6 +140,11 @@ QCoro::Task<> ProductDiscountController::getActiveDiscounts()
     }
     m_activePromos = std::move(read);
     checkMatchedPromo();
+    // The payment-time claim holds on to the new record of its promotion.
+    if (m_claimedPaymentPromo) {
+        if (const PromoRef same = eligibleById(m_claimedPaymentPromo->id))
+            m_claimedPaymentPromo = same;
+    }
     if (!PlatformType::isDesktop())
         initAnimation();
     m_isLoading = false;
@@ -152,6 +157,8 @@ void ProductDiscountController::clear()
     // A claim still waiting belongs to the order that ended.
     ++m_claimGeneration;
     m_claimPending = false;
+    ++m_paymentChipGeneration;
+    m_paymentChipPending = false;
     m_rewardPromoId.clear();
     m_matchedPromos.clear();
     m_expandedCards.clear();
@@ -690,40 +697,126 @@ QCoro::Task<> ProductDiscountController::claimPromoPayment(PromoRef promo)
     if (promo == m_claimedPaymentPromo) {
         clearClaimedPromoPayment();
     } else {
+        const int ticket = ++m_paymentClaimTicket;
         const bool valid = co_await isQuotaValid(promo);
         if (!self)
             co_return;
+        // A claim or release made while the server answered is the newer one: it stands.
+        if (ticket != m_paymentClaimTicket)
+            co_return;
         // A refused claim leaves the earlier claim and its totals as they were.
-        if (valid) {
-            if (m_cart) {
-                QList<UsedPromo> &used = m_cart->cartUsedPromos();
-                // One payment-time record at most, also when a reload made a new record of the same promotion.
-                used.removeIf([](const UsedPromo &u) { return u.parentLineNumber == -1; });
-                UsedPromo record;
-                record.parentLineNumber = -1;
-                record.promo = *promo;
-                used.append(record);
-            }
-            m_claimedPaymentPromo = promo;
-            // Both totals from savedTotal less this one price, whatever was claimed before.
-            setPaymentTotals(m_savedTotal - getDiscountPrice(*promo));
-            if (m_checkout) {
-                const double value = getDiscountPricePercent(*promo);
-                const bool rate = promo->discount.type == kRate;
-                QString text = QString::number(value, 'g', 15);
-                if (rate && value == std::floor(value) && std::isfinite(value))
-                    text += QStringLiteral(".0");
-                m_checkout->setPromoDiscount(text, rate ? QStringLiteral("%") : GFunction::getCurrencySymbol());
-                m_checkout->recalculate();
-            }
+        if (valid)
+            applyPaymentPromo(promo);
+    }
+    emit paymentSectionChanged();
+    emit promoWidgetChanged();
+}
+
+void ProductDiscountController::applyPaymentPromo(const PromoRef &promo)
+{
+    if (m_cart) {
+        QList<UsedPromo> &used = m_cart->cartUsedPromos();
+        // One payment-time record at most, also when a reload made a new record of the same promotion.
+        used.removeIf([](const UsedPromo &u) { return u.parentLineNumber == -1; });
+        UsedPromo record;
+        record.parentLineNumber = -1;
+        record.promo = *promo;
+        used.append(record);
+    }
+    m_claimedPaymentPromo = promo;
+    // Both totals from savedTotal less this one price, whatever was claimed before.
+    setPaymentTotals(m_savedTotal - getDiscountPrice(*promo));
+    if (m_checkout) {
+        const double value = getDiscountPricePercent(*promo);
+        const bool rate = promo->discount.type == kRate;
+        QString text = QString::number(value, 'g', 15);
+        if (rate && value == std::floor(value) && std::isfinite(value))
+            text += QStringLiteral(".0");
+        m_checkout->setPromoDiscount(text, rate ? QStringLiteral("%") : GFunction::getCurrencySymbol());
+        m_checkout->recalculate();
+    }
+}
+
+PromoRef ProductDiscountController::eligibleById(const QString &id) const
+{
+    for (const PromoRef &p : m_eligiblePromos) {
+        if (p->id == id)
+            return p;
+    }
+    return {};
+}
+
+void ProductDiscountController::tapPaymentChip(PromoRef promo)
+{
+    // A used-up promotion takes no taps.
+    if (!promo || promo->quota.remaining == -1)
+        return;
+    if (m_claimedPaymentPromo && m_claimedPaymentPromo->id == promo->id) {
+        // The claim below finds it claimed and releases it.
+        promo = m_claimedPaymentPromo;
+        if (m_cart)
+            m_cart->recalculatePrice();
+    } else {
+        clearClaimedPromoPayment();
+    }
+    const int generation = ++m_paymentChipGeneration;
+    m_paymentChipPending = true;
+    Clock::instance()->singleShot(kClaimDebounceMs, this, [this, generation, promo] {
+        if (generation != m_paymentChipGeneration)
+            return;
+        m_paymentChipPending = false;
+        // The claim's base is the order without any payment-time promotion, however taps fell.
+        if (m_cart)
+            m_savedTotal = m_cart->cartLinesTotal();
+        runDetached(claimPromoPayment(promo), QStringLiteral("claiming the payment promotion"));
+    });
+}
+
+void ProductDiscountController::tapEligiblePromoChip(int index)
+{
+    if (index >= 0 && index < m_eligiblePromos.size())
+        tapPaymentChip(m_eligiblePromos.at(index));
+}
+
+void ProductDiscountController::resumePaymentPromo()
+{
+    if (m_cart)
+        m_savedTotal = m_cart->cartLinesTotal();
+    const PromoRef claimed = m_claimedPaymentPromo ? eligibleById(m_claimedPaymentPromo->id) : PromoRef();
+    if (claimed) {
+        ++m_paymentClaimTicket;
+        applyPaymentPromo(claimed);
+    } else {
+        // Without a claim the order carries no payment-time record and no reduced total.
+        m_claimedPaymentPromo.reset();
+        if (m_cart) {
+            m_cart->cartUsedPromos().removeIf([](const UsedPromo &u) { return u.parentLineNumber == -1; });
+            m_cart->setCartTotal(m_savedTotal);
         }
     }
     emit paymentSectionChanged();
     emit promoWidgetChanged();
 }
 
+void ProductDiscountController::cartRecomputed()
+{
+    if (!m_claimedPaymentPromo || !m_cart)
+        return;
+    m_savedTotal = m_cart->cartLinesTotal();
+    const PromoRef claimed = eligibleById(m_claimedPaymentPromo->id);
+    if (m_cart->cartItems().isEmpty() || !claimed) {
+        clearClaimedPromoPayment();
+        return;
+    }
+    applyPaymentPromo(claimed);
+    emit paymentSectionChanged();
+    emit promoWidgetChanged();
+}
+
 void ProductDiscountController::clearClaimedPromoPayment()
 {
+    // A claim still waiting for the server is older than this release.
+    ++m_paymentClaimTicket;
     if (m_cart && m_claimedPaymentPromo) {
         QList<UsedPromo> &used = m_cart->cartUsedPromos();
         // Only the payment-time record: a claim of the same promotion in the order stays.

@@ -67,7 +67,7 @@ public:
     // desktops. A failed read leaves the list as it was and still clears isLoading.
     virtual QCoro::Task<> getActiveDiscounts();
     // Resets for a new order: the lists, the claims, the cart's used promotions; reads the outlet.
-    virtual void clear();
+    Q_INVOKABLE virtual void clear();
     virtual QCoro::Task<> addChooseProduct(Product entry);
     // Removes the first entry with the entry's id.
     virtual void removeChooseProduct(const Product &entry);
@@ -88,10 +88,21 @@ public:
     // Toggles the payment-time promotion (the order's final discount).
     virtual QCoro::Task<> claimPromoPayment(PromoRef promo);
     virtual void clearClaimedPromoPayment();
+    // A tap on an obtained promotion's chip: the earlier claim released (or, on the claimed one,
+    // the cart recomputed), then 500 ms later the claim over the order without any payment-time
+    // promotion. A newer tap replaces the one still waiting; a used-up promotion takes none.
+    void tapPaymentChip(PromoRef promo);
+    Q_INVOKABLE void tapEligiblePromoChip(int index);
+    // Checkout opens: savedTotal becomes the order without any payment-time promotion and the
+    // promotion claimed on the order screen its final discount; a record no claim backs goes.
+    void resumePaymentPromo();
+    // The cart recomputed its total from the lines: the payment-time claim is priced again, or
+    // released when the order is empty or no longer obtains it.
+    void cartRecomputed();
 
     // --- panel state
     void initAnimation();
-    void disposeAnimation();
+    Q_INVOKABLE void disposeAnimation();
     Q_INVOKABLE void onExpansionInit();
     // Without an index empties the flags; with one flips it.
     void onExpansionChanged(std::optional<int> index = std::nullopt);
@@ -111,8 +122,8 @@ public:
     Q_INVOKABLE void claimEligiblePromoPayment(int index);
 
     // The banner's slide (vertical offset, in banner heights) and opacity ms into a 3 s run.
-    static double bannerSlideAt(int ms);
-    static double bannerFadeAt(int ms);
+    Q_INVOKABLE static double bannerSlideAt(int ms);
+    Q_INVOKABLE static double bannerFadeAt(int ms);
     static constexpr int kBannerRunMs = 3000;
     static constexpr int kClaimDebounceMs = 500;
 
@@ -139,6 +150,7 @@ public:
     const QString &rewardPromoId() const { return m_rewardPromoId; }
     void setRewardPromoId(const QString &id);
     bool isClaimPending() const { return m_claimPending; }
+    bool isPaymentChipPending() const { return m_paymentChipPending; }
     int rewardItemIndex() const { return m_rewardItemIndex; }
     int bannerIndex() const { return m_bannerIndex; }
     QString bannerName() const;
@@ -184,6 +196,10 @@ private:
     double rewardQuantity(const ProductDiscount &promo, const DiscountedProducts &reward) const;
     void belongRewardsTo(const ProductDiscount &promo);
     void setPaymentTotals(double total);
+    // The claim's record, figures and checkout discount over savedTotal.
+    void applyPaymentPromo(const PromoRef &promo);
+    // The obtained promotion of that id (a reload makes new records of the same promotions).
+    PromoRef eligibleById(const QString &id) const;
     void bannerTick(int run);
 
     QVariantList activePromosVariant() const;
@@ -217,6 +233,11 @@ private:
     int m_bannerLive = 0;
     int m_bannerGeneration = 0;
     int m_checkingQuota = 0;
+    // The chip tap still waiting (generation counter as for the claims in the order), and the
+    // payment claim that is current: an older claim answered by the server late is not applied.
+    int m_paymentChipGeneration = 0;
+    bool m_paymentChipPending = false;
+    int m_paymentClaimTicket = 0;
     // Promotions whose unclaim is under way (their reward lines are being removed).
     QSet<const ProductDiscount *> m_unclaiming;
 };

@@ -24,6 +24,8 @@ public:
     // The order total (`total`); a claim adjusts it at once, the cart's next recompute sets it again.
     virtual double cartTotal() const = 0;
     virtual void setCartTotal(double total) = 0;
+    // The order total from the lines alone, whatever a payment-time claim took off `total`.
+    virtual double cartLinesTotal() const { return cartTotal(); }
     // Adds the entry's sellable item at `index` (a reward line when isReward, named promoName).
     virtual QCoro::Task<> plusItems(Product entry, Discount discount = {}, int index = 0, bool isReward = false,
                                     QString promoName = {}, double quantity = 1) = 0;

@@ -1,0 +1,39 @@
+#pragma once
+// The tablet product side's operations: search, categories, floors, paging and leaving. Each call
+// goes to the shared cart and category controllers of the container.
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class TileProductSide : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit TileProductSide(QObject *parent = nullptr);
+
+    // The chip of that id chosen, the cart's category filter set and the first page loaded again
+    // (the search text stays).
+    Q_INVOKABLE void setCategory(const QString &id);
+    // The search text as the cart's search value, and the first page loaded again.
+    Q_INVOKABLE void search(const QString &text);
+    // The chips of the category bar: all, favourites while the last first page held one, then
+    // every loaded category but the add-on ones. Each {"id", "name"} ("name" empty for the
+    // translated ones, "key" their translation key).
+    Q_INVOKABLE static QVariantList categoryChips(const QVariantList &categories, bool hasFavorite);
+    // The two floor calls a floor dropdown choice such as "2. Second floor - 4 Table" makes: the
+    // label without its leading number first, then the number; each {"key", "value"}.
+    Q_INVOKABLE static QVariantList floorCalls(const QString &value);
+    Q_INVOKABLE void chooseFloor(const QString &value);
+    // The label of a floor split at " - ": the bold part (with " - ") and the light rest.
+    Q_INVOKABLE static QVariantList floorLabelParts(const QString &label);
+    // Past 90 % of the extent, with more to load and no page on its way.
+    Q_INVOKABLE static bool shouldLoadMore(double pixels, double maxExtent, int loaded, int total, bool loadingMore);
+    // The scroll positions of the product area and the category bar: the next page when due.
+    Q_INVOKABLE void productsScrolled(double pixels, double maxExtent);
+    Q_INVOKABLE void categoriesScrolled(double pixels, double maxExtent);
+    // The side leaves the screen: search value, category filter and chosen category back to empty.
+    Q_INVOKABLE void leave();
+};
