@@ -29,7 +29,7 @@ Item {
         function grid(view) { return Find.named(view, "orderDesktopListBuilder") }
         function panel(view) { return Find.named(view, "panelButtons") }
         function cellText(view, row, field) {
-            const t = Find.named(view, "gridText_" + row + "_" + field)
+            const t = Find.shown(view, "gridText_" + row + "_" + field)
             return t ? t.text : null
         }
         function typeInto(text) {
@@ -57,8 +57,8 @@ Item {
             tryVerify(() => g.table.activeFocus)
             typeInto("TEA")
             tryCompare(g.rows, "count", 2)
-            compare(cellText(view, 0, "plu"), "TEA")
-            compare(cellText(view, 0, "product_name"), "Item tea")
+            tryVerify(() => cellText(view, 0, "plu") === "TEA")
+            tryVerify(() => cellText(view, 0, "product_name") === "Item tea")
             compare(g.rows.currentCell, "qty")
             // The quantity typed there, and the cursor back in the entry row's PLU.
             typeInto("3")
