@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -629,22 +630,25 @@ public:
     // n and o are the typed and the previous texts of the row's "qty" cell.
     QCoro::Task<> setQuantityDesktop(QString n, QString o, Product entry, int row);
     Q_INVOKABLE void setDiscountItemDesktop(const QString &text, int row);
-    void setPriceItemDesktop(const QString &text, const Product &entry, int row);
+    // value: the grid's number as it is, or a typed text (its last word, "." grouping, "," decimal).
+    void setPriceItemDesktop(const QVariant &value, const Product &entry, int row);
     // The price edit with "authenticated_price" on: applied only after an administrator's check.
-    QCoro::Task<bool> setPriceItemDesktopAuthorized(QString text, Product entry, int row, QString email, QString password);
+    QCoro::Task<bool> setPriceItemDesktopAuthorized(QVariant value, Product entry, int row, QString email, QString password);
     // A tap on a row's "discount_symbol" cell showing shownSymbol: the other mode, the row's
     // discount back to 0 of it.
     Q_INVOKABLE void changeDiscountSymbolDesktop(const QString &shownSymbol, int row);
     void checkIsAuthenticatedPriceCondition();
     void checkIsAuthenticatedDiscountCondition();
     Q_INVOKABLE double totalDiscountDesktop() const;
-    // An administrator's e-mail and password, checked with the server without signing in.
-    QCoro::Task<bool> verifySupervisor(QString email, QString password);
+    // An administrator's e-mail and password, checked with the server without signing in. A
+    // refusal warns "Akses tidak valid", a server's error its message, no answer "no_connection";
+    // once wanted says no, the result is dropped without a word.
+    QCoro::Task<bool> verifySupervisor(QString email, QString password, std::function<bool()> wanted = {});
     // For QML: the same without waiting (entries as their JSON maps).
     Q_INVOKABLE void startGetFloorList();
     Q_INVOKABLE void startGetCashManagement();
     Q_INVOKABLE void startSetQuantityDesktop(const QString &n, const QString &o, const QVariantMap &entry, int row);
-    Q_INVOKABLE void startSetPriceItemDesktop(const QString &text, const QVariantMap &entry, int row,
+    Q_INVOKABLE void startSetPriceItemDesktop(const QVariant &value, const QVariantMap &entry, int row,
                                               const QString &email = QString(), const QString &password = QString());
     // ---- end feed, order type, tables, cashier, grid (K4)
 

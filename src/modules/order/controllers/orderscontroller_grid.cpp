@@ -5,6 +5,7 @@
 #include "core/gfunction/gfunction.h"
 #include "core/http/dioservice.h"
 #include "core/json.h"
+#include "core/lang.h"
 #include "core/notifier.h"
 #include "modules/account/repositories/userrepository.h"
 #include "modules/order/controllers/cartgridmodel.h"
@@ -40,6 +41,26 @@ std::optional<double> typedPrice(const QString &text)
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
+}
+
+// A price handed by the grid: a number as it is; a text as typed (its last word, "." grouping).
+std::optional<double> priceOf(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: {
+        const double v = value.toDouble();
+        if (!std::isfinite(v))
+            return std::nullopt;
+        return v;
+    }
+    default:
+        return typedPrice(value.toString());
+    }
 }
 
 QString cellText(const QVariant &cell)
@@ -247,9 +268,9 @@ void OrdersController::setDiscountItemDesktop(const QString &text, int row)
     update(kGridChannels);
 }
 
-void OrdersController::setPriceItemDesktop(const QString &text, const Product &entry, int row)
+void OrdersController::setPriceItemDesktop(const QVariant &value, const Product &entry, int row)
 {
-    const std::optional<double> price = typedPrice(text);
+    const std::optional<double> price = priceOf(value);
     if (!price)
         return;
     const QString itemId = firstItemId(entry);
@@ -266,7 +287,7 @@ void OrdersController::setPriceItemDesktop(const QString &text, const Product &e
     update(kGridChannels);
 }
 
-QCoro::Task<bool> OrdersController::setPriceItemDesktopAuthorized(QString text, Product entry, int row, QString email,
+QCoro::Task<bool> OrdersController::setPriceItemDesktopAuthorized(QVariant value, Product entry, int row, QString email,
                                                                   QString password)
 {
     QPointer<OrdersController> self(this);
@@ -275,7 +296,7 @@ QCoro::Task<bool> OrdersController::setPriceItemDesktopAuthorized(QString text, 
         if (!self || !granted)
             co_return false;
     }
-    setPriceItemDesktop(text, entry, row);
+    setPriceItemDesktop(value, entry, row);
     co_return true;
 }
 
@@ -340,21 +361,30 @@ double OrdersController::totalDiscountDesktop() const
     return sum + neighbours().checkoutFinalDiscountAmount();
 }
 
-QCoro::Task<bool> OrdersController::verifySupervisor(QString email, QString password)
+QCoro::Task<bool> OrdersController::verifySupervisor(QString email, QString password, std::function<bool()> wanted)
 {
+    const auto stillWanted = [&wanted] { return !wanted || wanted(); };
     try {
         UserRepository users;
         LoginInput input;
         input.email = email;
         input.password = password;
         const User supervisor = co_await users.temporaryLogin(input);
-        if (supervisor.accessToken.isEmpty())
+        if (!stillWanted())
             co_return false;
         const UserRole role = co_await users.getUserRoles(email);
-        const bool isAdministrator = role.role.isAdmin;
-        co_return isAdministrator;
+        if (!stillWanted())
+            co_return false;
+        if (!supervisor.accessToken.isEmpty() && role.role.isAdmin)
+            co_return true;
+        Notifier::instance()->warning(QStringLiteral("Akses tidak valid"));
+    } catch (const ServerError &e) {
+        if (stillWanted())
+            Notifier::instance()->warning(e.error().message);
     } catch (...) {
-        Notifier::instance()->warning(failureText(std::current_exception()));
+        // No answer at all: the client's own text means nothing to the cashier.
+        if (stillWanted())
+            Notifier::instance()->warning(Lang::t(QStringLiteral("no_connection")));
     }
     co_return false;
 }
@@ -378,10 +408,10 @@ void OrdersController::startSetQuantityDesktop(const QString &n, const QString &
                 QStringLiteral("grid quantity"));
 }
 
-void OrdersController::startSetPriceItemDesktop(const QString &text, const QVariantMap &entry, int row,
+void OrdersController::startSetPriceItemDesktop(const QVariant &value, const QVariantMap &entry, int row,
                                                 const QString &email, const QString &password)
 {
-    runDetached(awaitEdit(setPriceItemDesktopAuthorized(text, Product::fromJson(QJsonObject::fromVariantMap(entry)), row,
+    runDetached(awaitEdit(setPriceItemDesktopAuthorized(value, Product::fromJson(QJsonObject::fromVariantMap(entry)), row,
                                                         email, password)),
                 QStringLiteral("grid price"));
 }

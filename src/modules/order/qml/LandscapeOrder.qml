@@ -60,15 +60,19 @@ Item {
                 width: parent.width
                 height: parent.height * 4 / 5
                 // The editable grid cart's region.
-                Item {
+                Loader {
                     id: gridCartRegion
                     objectName: "gridCartRegion"
-                    width: (workArea.width - 12) * 4 / 5
-                    height: parent.height
+                    x: 12
+                    y: 12
+                    width: (workArea.width - 12) * 4 / 5 - 12
+                    height: parent.height - 12
+                    active: landscape.desktop
+                    sourceComponent: OrderDesktopListBuilder {}
                 }
                 ColumnLayout {
                     objectName: "promoColumn"
-                    x: gridCartRegion.width + 12
+                    x: gridCartRegion.x + gridCartRegion.width + 12
                     y: 12
                     width: workArea.width - x - 12
                     height: workArea.height - 12
@@ -91,11 +95,13 @@ Item {
                 }
             }
             // The function-key bar's region.
-            Item {
+            Loader {
                 objectName: "functionKeyRegion"
-                y: workArea.height
+                y: workArea.height + 12
                 width: parent.width
-                height: parent.height - workArea.height
+                height: parent.height - workArea.height - 12
+                active: landscape.desktop
+                sourceComponent: PanelButtons { customerAction: landscape.openCustomer }
             }
         }
 
@@ -122,6 +128,16 @@ Item {
                 customerAction: landscape.openCustomer
             }
         }
+    }
+
+    // Cash management on and no shift open: the veil that offers to open one.
+    Loader {
+        objectName: "cashOverlayRegion"
+        anchors.fill: parent
+        z: 3
+        active: landscape.desktop && landscape.orders !== null && landscape.orders.showCashierOverlay
+                && !landscape.orders.isCashierOpen
+        sourceComponent: OrderCashManagement {}
     }
 
     // The app's drawer, away from desktop systems.

@@ -1,0 +1,187 @@
+import QtQuick
+import QtQuick.Controls
+import NeltoPos.Ui
+import NeltoPos.Order
+
+// The desktop grid cart: one row per cart line and the entry row last. Enter starts and commits
+// the current cell's edit, Tab moves along the row, the arrows move the cursor; a code committed
+// in the PLU cell adds its product. Every edit goes to the cart's desktop operations.
+Rectangle {
+    id: builder
+    objectName: "orderDesktopListBuilder"
+    color: "white"
+    radius: 8
+    clip: true
+    // The frame gives the grid its share of the screen.
+    implicitWidth: 0
+    implicitHeight: 0
+
+    readonly property var orders: Controllers.get("OrdersController")
+    readonly property var rows: orders ? orders.gridRows : null
+    readonly property alias actions: gridActions
+    readonly property alias supervisor: supervisor
+    readonly property alias table: grid
+    readonly property var priceAlert: priceDialogs.alert
+    readonly property var priceSignIn: priceDialogs.signIn
+    readonly property string priceState: gridActions.priceListGranted
+                                         ? (gridActions.priceEditGranted ? "editable" : "readonly") : "hidden"
+    property int editingRow: -1
+    property string editingField: ""
+
+    function focusGrid() { grid.forceActiveFocus() }
+
+    function startEdit() {
+        if (!rows || rows.currentRow < 0)
+            return
+        if (!gridActions.mayEdit(rows.currentCell, rows.currentRow))
+            return
+        editingRow = rows.currentRow
+        editingField = rows.currentCell
+    }
+    function commitEdit(text) {
+        const field = editingField
+        const row = editingRow
+        editingRow = -1
+        editingField = ""
+        focusGrid()
+        if (row >= 0)
+            gridActions.commit(field, row, text)
+    }
+    function cancelEdit() {
+        editingRow = -1
+        editingField = ""
+        focusGrid()
+    }
+    // The unit chooser of a line row; its choice prices the row's line for that unit.
+    function openUnitChooser(row) {
+        const props = gridActions.unitTapped(row)
+        if (!props.product)
+            return
+        props.chooseAction = function (conversion) {
+            gridActions.startChooseUnit(row, conversion)
+            Navigator.close()
+        }
+        Navigator.goDialog(gridActions.unitChooser(), props)
+    }
+    // Moves the cursor by rows and columns over the shown cells.
+    function moveCursor(dRow, dColumn) {
+        if (!rows)
+            return
+        const fields = cells.fields
+        let column = Math.max(0, fields.indexOf(rows.currentCell))
+        let row = Math.max(0, rows.currentRow)
+        column = (column + dColumn + fields.length) % fields.length
+        row = Math.min(rows.count - 1, Math.max(0, row + dRow))
+        rows.setCurrent(row, fields[column])
+    }
+
+    DesktopGridActions {
+        id: gridActions
+        priceListGranted: priceList.granted
+        priceEditGranted: priceEdit.granted
+        onPriceCheckRequested: (row, oldValue, newValue) => {
+            supervisor.askForPrice(row, newValue)
+            builder.priceAlert.open()
+        }
+    }
+    AccessGate { id: priceList; aclKey: "sales.invoices.price.list" }
+    AccessGate { id: priceEdit; aclKey: "sales.invoices.price.edit" }
+    DesktopGridTable { id: cells; rows: builder.rows }
+
+    SupervisorCheck {
+        id: supervisor
+        onSignInRequested: { builder.priceAlert.close(); builder.priceSignIn.open() }
+        onApproved: builder.priceSignIn.close()
+        onRefused: builder.priceSignIn.close()
+    }
+
+    Connections {
+        target: builder.rows
+        function onFocusRequested() { builder.focusGrid() }
+    }
+
+    Component.onCompleted: {
+        gridActions.start()
+        gridActions.loadGrid()
+        focusGrid()
+    }
+    Component.onDestruction: gridActions.leave()
+
+    // Column titles.
+    Row {
+        id: header
+        objectName: "gridHeader"
+        width: parent.width
+        height: 44
+        Repeater {
+            model: cells.fields
+            Rectangle {
+                required property int index
+                required property string modelData
+                width: builder.width * cells.widthShare(index)
+                height: header.height
+                color: Theme.canvas
+                CustomText {
+                    anchors.fill: parent
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 10
+                    verticalAlignment: Text.AlignVCenter
+                    size: 14
+                    weight: Font.Bold
+                    color: Theme.darkText
+                    maxLines: 1
+                    textAlign: modelData === "qty" ? Text.AlignHCenter
+                             : (modelData === "price" || modelData === "discount" || modelData === "total")
+                               ? Text.AlignRight : Text.AlignLeft
+                    text: modelData === "plu" ? "PLU" : modelData === "qty" ? "Qty" : modelData === "total" ? "Total"
+                                                                           : Tr.t(modelData)
+                }
+            }
+        }
+    }
+
+    TableView {
+        id: grid
+        objectName: "gridTable"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        focus: true
+        model: cells
+        boundsBehavior: Flickable.StopAtBounds
+        columnWidthProvider: (column) => builder.width * cells.widthShare(column)
+        rowHeightProvider: () => 44
+        onWidthChanged: forceLayout()
+        ScrollBar.vertical: ScrollBar {}
+
+        readonly property var host: builder
+        delegate: GridCell { builder: grid.host }
+
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                builder.startEdit()
+                event.accepted = true
+            } else if (event.key === Qt.Key_Tab) {
+                builder.moveCursor(0, 1)
+                event.accepted = true
+            } else if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
+                builder.moveCursor(event.key === Qt.Key_Up ? -1 : 1, 0)
+                event.accepted = true
+            } else if (event.key === Qt.Key_Left || event.key === Qt.Key_Right) {
+                builder.moveCursor(0, event.key === Qt.Key_Left ? -1 : 1)
+                event.accepted = true
+            }
+        }
+    }
+
+    SupervisorDialogs {
+        id: priceDialogs
+        check: supervisor
+        messageKey: "edit_price_verification"
+        // Cancelled at the request: the cell shows the line's old price again.
+        onAlertClosed: if (!supervisor.signingIn) supervisor.cancel()
+        // However the sign-in closes, a result still to come is dropped; without approval the old price stays.
+        onSignInClosed: supervisor.cancel()
+    }
+}

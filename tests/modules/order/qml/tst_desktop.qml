@@ -1,0 +1,210 @@
+import QtQuick
+import QtTest
+import NeltoPos.Ui
+import NeltoPos.Order
+import "../../../ui/qml/finder.js" as Find
+
+// The desktop order screen: the grid cart typed into by keys, F1's colours, the function keys'
+// dialogs, the price's supervisor check with its fields emptied on close, and the cashier veil.
+Item {
+    id: root
+    width: 1920
+    height: 1080
+
+    Component { id: viewComponent; OrderView { anchors.fill: parent } }
+
+    TestCase {
+        name: "DesktopOrder"
+        when: windowShown
+
+        function openView(w, h, rights, settings) {
+            root.width = w
+            root.height = h
+            Harness.reset(w, h, rights || {}, settings || {})
+            const view = createTemporaryObject(viewComponent, root)
+            tryVerify(() => Find.shown(view, "orderDesktopListBuilder") !== null, 10000)
+            tryVerify(() => Find.shown(view, "panelButtons") !== null, 10000)
+            return view
+        }
+        function grid(view) { return Find.named(view, "orderDesktopListBuilder") }
+        function panel(view) { return Find.named(view, "panelButtons") }
+        function cellText(view, row, field) {
+            const t = Find.shown(view, "gridText_" + row + "_" + field)
+            return t ? t.text : null
+        }
+        function typeInto(text) {
+            keyClick(Qt.Key_Return)
+            for (let i = 0; i < text.length; ++i)
+                keyClick(text[i])
+            keyClick(Qt.Key_Return)
+        }
+        function shoot(view, name) {
+            const dir = Harness.shotDir()
+            if (dir === "")
+                return
+            waitForRendering(view)
+            grabImage(view).save(dir + "/" + name + ".png")
+        }
+
+        // A loaded grid: only the entry row, the cursor in its PLU; a code typed there by keys
+        // adds its row before the entry row with the cursor in the new line's quantity.
+        function test_typeACodeIntoThePluCell() {
+            const view = openView(1920, 1080)
+            const g = grid(view)
+            compare(g.rows.count, 1)
+            compare(g.rows.currentRow, 0)
+            compare(g.rows.currentCell, "plu")
+            tryVerify(() => g.table.activeFocus)
+            typeInto("TEA")
+            tryCompare(g.rows, "count", 2)
+            tryVerify(() => cellText(view, 0, "plu") === "TEA")
+            tryVerify(() => cellText(view, 0, "product_name") === "Item tea")
+            compare(g.rows.currentCell, "qty")
+            // The quantity typed there, and the cursor back in the entry row's PLU.
+            typeInto("3")
+            tryCompare(g.rows, "currentRow", 1)
+            compare(g.rows.currentCell, "plu")
+            tryVerify(() => cellText(view, 0, "qty") === "3")
+            shoot(view, "desktop-order-1920x1080")
+        }
+
+        // F1 green with lines, grey without.
+        function test_payColours_data() {
+            return [
+                { tag: "empty", lines: 0, colour: "#c9ced7" },
+                { tag: "with lines", lines: 2, colour: "#20bf6b" },
+            ]
+        }
+        function test_payColours(data) {
+            const view = openView(1920, 1080)
+            Harness.addLines(data.lines)
+            const f1 = Find.named(view, "keyF1")
+            tryCompare(f1, "grey", data.lines === 0)
+            compare(String(f1.backgroundColor), data.colour)
+            for (const name of ["keyF4", "keyF5", "keyF7"])
+                compare(Find.named(view, name).grey, data.lines === 0)
+        }
+
+        // F5 on the entry row opens the question; "delete" warns "please_choose_product".
+        // F8 with the grid's entry row asks "cancel_transaction" first.
+        function test_voidAndSignOutQuestions() {
+            const view = openView(1920, 1080)
+            const p = panel(view)
+            keyClick(Qt.Key_F5)
+            tryCompare(p.deleteDialog, "opened", true)
+            p.deleteDialog.confirm()
+            compare(Snackbar.bottom.text, "Please select a product")
+            keyClick(Qt.Key_F8)
+            tryCompare(p.cancelDialog, "opened", true)
+            compare(p.cancelDialog.title, "Cancel Transaction")
+            p.cancelDialog.cancel()
+            compare(Harness.stack(), ["/order"])
+        }
+
+        // The mode button switches a row between "%" and the currency.
+        function test_symbolButton() {
+            const view = openView(1920, 1080)
+            Harness.addLines(1)
+            const g = grid(view)
+            tryVerify(() => Find.shown(view, "gridSymbol_0") !== null)
+            const button = Find.shown(view, "gridSymbol_0")
+            compare(g.rows.row(0).discount_symbol, "%")
+            mouseClick(button)
+            tryVerify(() => g.rows.row(0).discount_symbol !== "%")
+        }
+
+        // With "authenticated_price" on, a typed price waits for the administrator: cancelling the
+        // request or the sign-in leaves the old price, and the fields are empty when it opens again.
+        function test_guardedPriceCancelled() {
+            const view = openView(1920, 1080, { "sales.invoices.price.list": true, "sales.invoices.price.edit": true })
+            Harness.addLines(1)
+            Harness.setGuardedPrice(true)
+            const g = grid(view)
+            g.rows.setCurrent(0, "price")
+            g.focusGrid()
+            typeInto("15000")
+            const alert = g.priceAlert
+            tryCompare(alert, "opened", true)
+            compare(Harness.linePrice(0), 10000)
+            alert.close()
+            tryCompare(alert, "opened", false)
+            compare(Harness.linePrice(0), 10000)
+            // Again, this time on to the sign-in, typed into and cancelled.
+            g.rows.setCurrent(0, "price")
+            g.focusGrid()
+            typeInto("15000")
+            tryCompare(alert, "opened", true)
+            g.supervisor.temporaryLogin()
+            const signIn = g.priceSignIn
+            tryCompare(signIn, "opened", true)
+            compare(alert.opened, false)
+            const email = Find.named(signIn.contentItem, "adminEmailField")
+            email.text = "super@toko.test"
+            signIn.close()
+            tryCompare(signIn, "opened", false)
+            compare(Harness.linePrice(0), 10000)
+            compare(g.rows.row(0).price, 10000)
+            signIn.open()
+            tryCompare(signIn, "opened", true)
+            compare(email.text, "")
+            signIn.close()
+        }
+
+        // F1 on a discounted cart asks first; the sign-in opens over the request, which shows
+        // again when the sign-in is cancelled.
+        function test_discountedPayAsksFirst() {
+            const view = openView(1920, 1080)
+            Harness.addLines(1)
+            Harness.setGuardedDiscount()
+            const p = panel(view)
+            keyClick(Qt.Key_F1)
+            tryCompare(p.discountAlert, "opened", true)
+            p.supervisor.temporaryLogin()
+            tryCompare(p.discountSignIn, "opened", true)
+            compare(p.discountAlert.opened, true)
+            p.discountSignIn.close()
+            tryCompare(p.discountSignIn, "opened", false)
+            compare(p.discountAlert.opened, true)
+            compare(Harness.stack(), ["/order"])
+            p.discountAlert.close()
+        }
+
+        // Without the price rights the cell shows nothing and does not open.
+        function test_priceHiddenWithoutTheRight() {
+            const view = openView(1920, 1080)
+            Harness.addLines(1)
+            const g = grid(view)
+            tryVerify(() => cellText(view, 0, "price") === "")
+            g.rows.setCurrent(0, "price")
+            g.focusGrid()
+            keyClick(Qt.Key_Return)
+            compare(g.editingRow, -1)
+            compare(Snackbar.bottom.text, Tr.t("dont_have_permission"))
+        }
+
+        // The veil while cash management is on and no shift is open; a tap drops it.
+        function test_cashierVeil() {
+            const view = openView(1920, 1080)
+            Harness.setCashier(true, true)
+            verify(Find.shown(view, "orderCashManagement") === null)
+            Harness.setCashier(true, false)
+            tryVerify(() => Find.shown(view, "orderCashManagement") !== null)
+            shoot(view, "desktop-order-cashier-veil")
+            mouseClick(Find.named(view, "orderCashManagement"), 100, 100)
+            tryVerify(() => Find.shown(view, "orderCashManagement") === null)
+        }
+
+        // The screen at the other desktop sizes.
+        function test_sizes_data() {
+            return [ { tag: "1280x800", w: 1280, h: 800 }, { tag: "1366x768", w: 1366, h: 768 } ]
+        }
+        function test_sizes(data) {
+            const view = openView(data.w, data.h)
+            Harness.addLines(3)
+            const g = grid(view)
+            verify(g.width > 0 && g.height > 0)
+            verify(panel(view).height > 0)
+            shoot(view, "desktop-order-" + data.tag)
+        }
+    }
+}
