@@ -133,10 +133,18 @@ ApplicationWindow {
         })
         // A question (the kit's alerts) answers with its buttons: confirm true, cancel false. A
         // dialog that closed itself in its own handler has answered already.
-        if (popup.confirm !== undefined)
-            popup.confirm.connect(function() { Navigator.answer(entry.id, true) })
-        if (popup.cancel !== undefined)
-            popup.cancel.connect(function() { Navigator.answer(entry.id, false) })
+        // Only signals of those names: a dialog may have a cancel() function of its own, which
+        // takes no connection.
+        function answerOn(member, value) {
+            if (popup[member] === undefined)
+                return
+            try {
+                popup[member].connect(function() { Navigator.answer(entry.id, value) })
+            } catch (notASignal) {
+            }
+        }
+        answerOn("confirm", true)
+        answerOn("cancel", false)
         entries.push(entry)
         popup.open()
     }

@@ -13,3 +13,5 @@ foreach(screens menuportrait menulandscape)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;POS_SETTINGS=${CMAKE_CURRENT_BINARY_DIR}/no-settings.ini"
         TIMEOUT 300)
 endforeach()
+# The side sheet opened as a dialog of the running shell.
+pos_add_test(tst_shellmenusheet SOURCES tst_shellmenusheet.cpp LIBS pos_app pos_testing)
