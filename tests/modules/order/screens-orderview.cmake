@@ -14,3 +14,12 @@ set_tests_properties(tst_orderview PROPERTIES
 pos_add_test(tst_deeplinkingloader SOURCES tst_deeplinkingloader.cpp LIBS pos_order_screens pos_notifications pos_backoffice pos_testing)
 # The dine-in tables and the floor plan, over the stand-in back office.
 pos_add_test(tst_tablemanagement SOURCES tst_tablemanagement.cpp LIBS pos_order pos_backoffice pos_testing)
+# The floor plan's views and sheets (QML test cases, offscreen).
+add_executable(tst_floorplanscreens tst_floorplanscreens.cpp)
+target_link_libraries(tst_floorplanscreens PRIVATE pos_order_screens pos_order_screensplugin pos_ui pos_uiplugin
+    pos_backoffice pos_testing Qt6::QuickTest Qt6::Quick)
+set_target_properties(tst_floorplanscreens PROPERTIES AUTOMOC ON)
+add_test(NAME tst_floorplan COMMAND tst_floorplanscreens -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/tst_floorplan.qml)
+set_tests_properties(tst_floorplan PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;POS_SETTINGS=${CMAKE_CURRENT_BINARY_DIR}/no-settings.ini"
+    TIMEOUT 300)
