@@ -23,3 +23,5 @@ add_test(NAME tst_floorplan COMMAND tst_floorplanscreens -input ${CMAKE_CURRENT_
 set_tests_properties(tst_floorplan PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;POS_SETTINGS=${CMAKE_CURRENT_BINARY_DIR}/no-settings.ini"
     TIMEOUT 300)
+# The table view's tap on a table, over the stand-in back office.
+pos_add_test(tst_tablechoice SOURCES tst_tablechoice.cpp cartfixture.h LIBS pos_order_screens pos_backoffice pos_testing)

@@ -84,6 +84,9 @@ Rectangle {
         id: orderActions
         variant: "order"
         onCustomerActionRequested: view._openCustomerTypeSheet()
+        // A split that waited for the customer goes on once one is chosen here.
+        onSplitBillRequested: Navigator.goDialog("qrc:/qt/qml/NeltoPos/Order/ShowMenuSplitBill.qml",
+                                                 { customerAction: view._openCustomerTypeSheet })
     }
     CustomerSheet {
         id: customerSheet
