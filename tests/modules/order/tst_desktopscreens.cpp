@@ -54,6 +54,8 @@ public:
         Navigator::instance().clearAndPush(QStringLiteral("/order"));
     }
     Q_INVOKABLE int cartLines() const { return int(OrdersController::to()->items.size()); }
+    // The cart emptied as a stored sale leaves it.
+    Q_INVOKABLE void emptyCart() { OrdersController::to()->clearAllItems(); }
     Q_INVOKABLE double linePrice(int i) const { return OrdersController::to()->items.value(i).unitPrice.value_or(-1); }
     Q_INVOKABLE void addLines(int n)
     {

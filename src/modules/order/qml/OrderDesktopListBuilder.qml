@@ -98,6 +98,11 @@ Rectangle {
     Connections {
         target: builder.rows
         function onFocusRequested() { builder.focusGrid() }
+        // Only the entry row left (a sale stored, the cart emptied): the cursor waits in its PLU.
+        function onCountChanged() {
+            if (builder.rows.count === 1 && builder.editingRow < 0)
+                builder.rows.setCurrent(0, "plu")
+        }
     }
 
     Component.onCompleted: {

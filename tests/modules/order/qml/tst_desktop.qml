@@ -68,6 +68,21 @@ Item {
             shoot(view, "desktop-order-1920x1080")
         }
 
+        // The cart emptied (a sale stored) while the cursor is in a line's quantity: back to the
+        // entry row's PLU, ready for the next code.
+        function test_anEmptiedCartPutsTheCursorInThePlu() {
+            const view = openView(1920, 1080)
+            const g = grid(view)
+            tryVerify(() => g.table.activeFocus)
+            typeInto("TEA")
+            tryCompare(g.rows, "count", 2)
+            compare(g.rows.currentCell, "qty")
+            Harness.emptyCart()
+            tryCompare(g.rows, "count", 1)
+            compare(g.rows.currentRow, 0)
+            compare(g.rows.currentCell, "plu")
+        }
+
         // F1 green with lines, grey without.
         function test_payColours_data() {
             return [
