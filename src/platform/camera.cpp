@@ -84,6 +84,7 @@ void FakeCamera::reset()
     m_running = false;
     m_starts = 0;
     m_shotBytes = 1000;
+    m_shot.clear();
     m_failure.clear();
 }
 
@@ -97,8 +98,8 @@ void FakeCamera::capture(const QString &path)
 {
     const QString failure = std::exchange(m_failure, QString());
     const bool running = m_running;
-    const qint64 bytes = m_shotBytes;
-    QTimer::singleShot(0, this, [this, path, failure, running, bytes] {
+    const QByteArray shot = m_shot.isEmpty() ? QByteArray(m_shotBytes, 'x') : m_shot;
+    QTimer::singleShot(0, this, [this, path, failure, running, shot] {
         if (!running) {
             emit failed(QStringLiteral("the camera is not started"));
             return;
@@ -108,7 +109,7 @@ void FakeCamera::capture(const QString &path)
             return;
         }
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(bytes, 'x')) != bytes) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(shot) != shot.size()) {
             emit failed(file.errorString());
             return;
         }

@@ -57,6 +57,8 @@ public:
     Q_INVOKABLE void setPresent(bool present) { m_present = present; }
     Q_INVOKABLE void setShotBytes(qint64 bytes) { m_shotBytes = bytes; }
     Q_INVOKABLE void failNextShot(const QString &error) { m_failure = error; }
+    // The shots' bytes (a picture file); empty: filler of the chosen size.
+    Q_INVOKABLE void setShot(const QByteArray &bytes) { m_shot = bytes; }
     Q_INVOKABLE bool running() const { return m_running; }
     Q_INVOKABLE int starts() const { return m_starts; }
     Q_INVOKABLE void reset();
@@ -71,5 +73,6 @@ private:
     bool m_running = false;
     int m_starts = 0;
     qint64 m_shotBytes = 1000;
+    QByteArray m_shot;
     QString m_failure;
 };

@@ -105,7 +105,19 @@ Rectangle {
         }
     }
 
+    // A scanner typing like a keyboard: its whole code, reported before its Enter reaches the cell.
+    BarcodeKeyListener {
+        id: scannerKeys
+        item: builder
+        onScanned: (code) => {
+            builder.lastScannerCode = code
+            gridActions.scannerCode(code)
+        }
+    }
+    property string lastScannerCode: ""
+
     Component.onCompleted: {
+        gridActions.checkBarcodeCondition()
         gridActions.start()
         gridActions.loadGrid()
         focusGrid()

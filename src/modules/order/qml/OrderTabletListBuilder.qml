@@ -28,6 +28,8 @@ Rectangle {
     readonly property alias searchDebounce: searchDebounce
 
     TileProductSide { id: actions }
+    BarcodeScan { id: barcodeScan; layout: BarcodeScan.Tablet }
+    readonly property alias barcodeScan: barcodeScan
 
     // What the content area shows, in this order: loading, empty, then by the view mode.
     readonly property string content: {
@@ -50,6 +52,7 @@ Rectangle {
     Component.onCompleted: {
         ownDepth = Navigator.depth
         refreshEntries()
+        barcodeScan.checkBarcodeCondition()
     }
     KeyBoardShortcuts {
         anchors.fill: parent
@@ -145,7 +148,7 @@ Rectangle {
                     }
                 }
             }
-            // The camera scan of this layout comes later; the button is in its place.
+            // A camera scan.
             Rectangle {
                 objectName: "barcodeButton"
                 Layout.preferredWidth: 80
@@ -154,8 +157,8 @@ Rectangle {
                 color: "white"
                 border.width: 1
                 border.color: Theme.primary
-                opacity: 0.6
                 Icon { anchors.centerIn: parent; name: "barcode"; size: 26; color: Theme.primary }
+                MouseArea { anchors.fill: parent; onClicked: barcodeScan.scanCamera() }
             }
         }
 

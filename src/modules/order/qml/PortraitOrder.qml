@@ -28,6 +28,7 @@ Rectangle {
             customerAction()
     }
 
+    BarcodeScan { id: barcodeScan; layout: BarcodeScan.Phone }
     PortraitOrderActions {
         id: portraitActions
         onCustomerActionRequested: portrait.runCustomerAction()
@@ -117,7 +118,7 @@ Rectangle {
                 }
                 onChanged: (text) => searchDebounce.run(text)
                 onCancel: { searchDebounce.cancel(); portraitActions.search("") }
-                onScan: {}
+                onScan: barcodeScan.scanCamera()
             }
         }
 

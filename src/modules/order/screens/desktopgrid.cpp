@@ -1,4 +1,5 @@
 #include "modules/order/screens/desktopgrid.h"
+#include "modules/order/screens/barcodescan.h"
 
 #include "core/container.h"
 #include "core/detached.h"
@@ -13,6 +14,7 @@
 #include "ui/navigation/navigator.h"
 
 #include <QJsonObject>
+#include <QTimer>
 #include <QLocale>
 #include <cmath>
 
@@ -148,8 +150,9 @@ QCoro::Task<> priceForUnit(QPointer<OrdersController> cart, int k, UnitConversio
 } // namespace
 
 DesktopGridActions::DesktopGridActions(QObject *parent)
-    : QObject(parent)
+    : QObject(parent), m_scan(new BarcodeScan(this))
 {
+    m_scan->setLayout(BarcodeScan::Desktop);
 }
 
 OrdersController *DesktopGridActions::cart() const
@@ -275,9 +278,12 @@ void DesktopGridActions::cellChanged(const QString &field, int row, const QVaria
     ProductDiscountController::to()->clearClaimedPromoPayment();
     const bool blank = !grid->lineNumberAt(row).has_value();
     if (field == u"plu") {
-        if (!c->barcode.isEmpty())
-            return;
         const QString code = newValue.toString();
+        if (!c->barcode.isEmpty() && c->barcode == code) {
+            // The scanner's own Enter: its code is looked up already.
+            c->updateBarcode(QString());
+            return;
+        }
         if (!blank) {
             // The typed code replaces the row's line; its product comes in before the entry row.
             grid->setCurrent(row, QStringLiteral("plu"));
@@ -386,40 +392,28 @@ void DesktopGridActions::startChooseUnit(int row, const QVariantMap &conversion)
 
 QCoro::Task<> DesktopGridActions::scanBarcode(QString code, bool inputFlag)
 {
+    co_await m_scan->scan(code, inputFlag);
+}
+
+void DesktopGridActions::checkBarcodeCondition()
+{
+    m_scan->checkBarcodeCondition();
+}
+
+void DesktopGridActions::scannerCode(const QString &code)
+{
     QPointer<OrdersController> c(cart());
-    ProductDiscountController::to()->clearClaimedPromoPayment();
-    c->selectedUnit = UnitConversions{};
-    if (code.isEmpty())
-        co_return;
-    const QList<Product> found = c->searchProductByCode(code, inputFlag);
-    if (found.isEmpty()) {
-        Notifier::instance()->warning(Lang::t(QStringLiteral("product_not_found")));
-        co_return;
-    }
-    const Product entry = found.first();
-    QList<ProductAddon> links;
-    try {
-        links = Container::instance().findOrPut<ProductAddonsController>()->checkProductAddonsLocal(
-            entry.id.value_or(QString()), 1);
-    } catch (const std::exception &e) {
-        Notifier::instance()->warning(QString::fromUtf8(e.what()));
-    }
-    if (entry.products.size() <= 1 && links.isEmpty()) {
-        co_await c->plusItems(entry);
-        co_await ProductDiscountController::to()->addChooseProduct(entry);
-        co_return;
-    }
-    // The item of exactly that code (the last such), else the first.
-    ProductVariantModel item = entry.products.value(0);
-    for (const ProductVariantModel &p : entry.products) {
-        if (p.code == code)
-            item = p;
-    }
-    c->setProductVariant(item);
-    co_await c->addCounter(entry);
-    if (!c)
-        co_return;
-    co_await Navigator::instance().showDialog(QUrl(productMenuPage), menuArguments(entry));
-    if (c)
-        c->clearAllChoosedItems();
+    if (!c || code.isEmpty())
+        return;
+    c->updateBarcode(code);
+    runDetached(scanBarcode(code, false), QStringLiteral("scanner code"));
+    CartGridModel *grid = rows();
+    const int row = grid->currentRow();
+    if (row >= 0 && !grid->lineNumberAt(row))
+        grid->setCell(row, QStringLiteral("plu"), QString());
+    // Handled once this key has been delivered, whether or not a PLU commit came of it.
+    QTimer::singleShot(0, c, [c, code] {
+        if (c && c->barcode == code)
+            c->updateBarcode(QString());
+    });
 }

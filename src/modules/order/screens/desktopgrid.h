@@ -15,6 +15,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+class BarcodeScan;
 class CartGridModel;
 class OrdersController;
 
@@ -100,6 +101,12 @@ public:
 
     // A code typed into the PLU cell; inputFlag: only entries of exactly that code.
     QCoro::Task<> scanBarcode(QString code, bool inputFlag);
+    // Barcode mode read when the grid is built; when on, a camera scan.
+    Q_INVOKABLE void checkBarcodeCondition();
+    // A whole code from the keyboard-type scanner, reported before its Enter reaches the PLU cell:
+    // kept as the cart's barcode buffer so that this scan's own PLU commit does not look it up again.
+    Q_INVOKABLE void scannerCode(const QString &code);
+    BarcodeScan *barcodeScan() const { return m_scan; }
     // The row's catalogue entry by its PLU (the entry's own code); none on the entry row.
     std::optional<Product> entryOfRow(int row) const;
 
@@ -117,4 +124,5 @@ private:
     CartGridModel *rows() const;
     bool m_priceList = false;
     bool m_priceEdit = false;
+    BarcodeScan *m_scan = nullptr;
 };
