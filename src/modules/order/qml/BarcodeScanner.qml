@@ -77,6 +77,7 @@ Rectangle {
         Rectangle {
             objectName: "scannerFlash"
             visible: scanner.showFlash
+            anchors.verticalCenter: parent.verticalCenter
             width: 48; height: 48; radius: 24
             color: scanner.flashOn ? "white" : "#66000000"
             border.width: 1
@@ -94,6 +95,7 @@ Rectangle {
         }
         ButtonCustom {
             objectName: "scannerCancel"
+            anchors.verticalCenter: parent.verticalCenter
             width: 140
             minHeight: 48
             text: scanner.cancelText
