@@ -298,6 +298,22 @@ private slots:
         QCOMPARE(dialogs.last(), scansAgain ? BarcodeScan::scannerPage : BarcodeScan::alertPage);
     }
 
+    // The phone's direct add: the code in the search field, the quantity sheet, its continue puts
+    // the line in the cart.
+    void phoneDirectAdd()
+    {
+        BarcodeScan scan;
+        scan.setLayout(BarcodeScan::Phone);
+        QSignalSpy sheet(&scan, &BarcodeScan::quantityRequested);
+        waitTask(scan.scan(QStringLiteral("C-tea")));
+        QCOMPARE(sheet.size(), 1);
+        QCOMPARE(cart()->searchController, QStringLiteral("C-tea"));
+        QCOMPARE(cart()->selectedVariantProduct.code, QStringLiteral("C-tea"));
+        QVERIFY(cart()->items.isEmpty());
+        scan.continueDirectAdd(sheet.first().first().toMap());
+        QCOMPARE(cart()->items.size(), 1);
+    }
+
     void desktopNotFound()
     {
         Warnings warnings;

@@ -28,7 +28,15 @@ Rectangle {
             customerAction()
     }
 
-    BarcodeScan { id: barcodeScan; layout: BarcodeScan.Phone }
+    BarcodeScan {
+        id: barcodeScan
+        layout: BarcodeScan.Phone
+        onQuantityRequested: (product) => Navigator.goDialog(quantityPage, {
+            product: product,
+            continueAction: function () { barcodeScan.continueDirectAdd(product) }
+        })
+        readonly property url quantityPage: "qrc:/qt/qml/NeltoPos/Order/BottomSheetProductDetail.qml"
+    }
     PortraitOrderActions {
         id: portraitActions
         onCustomerActionRequested: portrait.runCustomerAction()

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QImage>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -338,10 +339,14 @@ QCoro::Task<> BarcodeScan::directAdd(Product entry)
         scanCamera();
         co_return;
     }
-    const QVariant answer = co_await Navigator::instance().showDialog(QUrl(quantityPage), productArguments(entry, false));
-    // The sheet's continue action closes it with true.
-    if (c && answer.toBool())
-        c->replaceIfExistItems(entry);
+    // The sheet is the layout's: its continue action needs a function of the page.
+    emit quantityRequested(entry.toJson().toVariantMap());
+}
+
+void BarcodeScan::continueDirectAdd(const QVariantMap &product)
+{
+    OrdersController::to()->replaceIfExistItems(Product::fromJson(QJsonObject::fromVariantMap(product)));
+    Navigator::instance().close();
 }
 
 QCoro::Task<> BarcodeScan::toMenu(Product entry, QString code, bool camera)

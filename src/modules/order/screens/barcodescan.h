@@ -75,7 +75,6 @@ public:
     static inline const QString alertPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/ModalAlertGlobal.qml");
     static inline const QString scannerPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Order/BarcodeScanner.qml");
     static inline const QString menuPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Order/ShowMenuProductLandscape.qml");
-    static inline const QString quantityPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Order/BottomSheetProductDetail.qml");
     static inline const QString menuRoute = QStringLiteral("/menu_product_portrait");
 
     // "", "-1" (cancelled) and "error" (scanner failed) are no codes.
@@ -101,6 +100,9 @@ public:
     Q_INVOKABLE void startCamera(QObject *viewfinder);
     Q_INVOKABLE void stopCamera();
 
+    // The phone's quantity sheet continued: the scanned entry's line goes into the cart.
+    Q_INVOKABLE void continueDirectAdd(const QVariantMap &product);
+
     // The scan: a camera scan without a code.
     QCoro::Task<> scan(std::optional<QString> code, bool inputFlag = false);
     // One camera scan: the code, "-1", "error", or "" (no camera).
@@ -112,6 +114,8 @@ signals:
     void barcodeModeChanged();
     void shotDecoded(const QString &code);
     void shotFinished();
+    // Phone: the quantity sheet for the scanned entry (its JSON map) is to open.
+    void quantityRequested(const QVariantMap &product);
 
 private:
     QCoro::Task<> notFound(bool camera);
