@@ -215,8 +215,7 @@ QVariantMap noCameraAlert()
     return {{QStringLiteral("title"), Lang::t(QStringLiteral("attention"))},
             {QStringLiteral("message"), Lang::t(QStringLiteral("camera_not_found"))},
             {QStringLiteral("cancelText"), Lang::t(QStringLiteral("cancel"))},
-            {QStringLiteral("confirmText"), Lang::t(QStringLiteral("re_scan"))},
-            {QStringLiteral("closePolicy"), 0}};
+            {QStringLiteral("confirmText"), Lang::t(QStringLiteral("re_scan"))}};
 }
 
 QVariantMap scannerProperties(QObject *scan, bool phone)
