@@ -1,7 +1,7 @@
 // The sales list's stock warning in the running shell: the out-of-stock dialog opens over the
 // window in its form that a tap beside it does not close, for every sales-list controller the
 // routes bring.
-#include "app/application.h"
+#include "runningshell.h"
 
 #include "core/clock.h"
 #include "core/container.h"
@@ -21,36 +21,19 @@ class TestDialogSalesList : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    ManualClock m_clock; // the splash never moves on
-    QQmlApplicationEngine *m_engine = nullptr;
-    Application *m_app = nullptr;
-    QQuickWindow *m_window = nullptr;
+    RunningShell m_shell;
 
-    QObject *dialog() const { return m_window->findChild<QObject *>(QStringLiteral("modalOutOfStock")); }
+    QObject *dialog() const { return m_shell.window()->findChild<QObject *>(QStringLiteral("modalOutOfStock")); }
 
 private slots:
     void initTestCase()
     {
-        DBProvider::setDatabaseFolder(m_dir.path());
-        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
-        Clock::setInstance(&m_clock);
         // A sales screen's route registers the list's controller for its life.
         Navigator::instance().addRoute(QStringLiteral("/sales_list"), QUrl(QStringLiteral("qrc:/qml/SplashPlaceholder.qml")),
                                        [](const QVariant &) { SalesInvoiceController::to(); });
-        m_engine = new QQmlApplicationEngine;
-        m_app = new Application(m_engine);
-        m_app->start();
-        m_window = m_app->load();
-        QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(m_shell.start());
     }
-    void cleanupTestCase()
-    {
-        delete m_engine;
-        delete m_app;
-        Clock::setInstance(nullptr);
-    }
+    void cleanupTestCase() { m_shell.stop(); }
     void cleanup() { OrdersController::to()->isAdmin = false; }
 
     // One row a visit of the sales list, each with a controller of its own.
@@ -72,7 +55,7 @@ private slots:
         QObject *shown = nullptr;
         QTRY_VERIFY((shown = dialog()) && shown->property("opened").toBool());
         QCOMPARE(shown->property("isAdmin").toBool(), isAdmin);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(m_shell.window(), Qt::LeftButton, {}, QPoint(3, 3));
         QVERIFY(shown->property("opened").toBool());
 
         QMetaObject::invokeMethod(shown, "close");
