@@ -290,6 +290,13 @@ void ContactsController::setHighlight(bool on)
     emit contactsListChanged();
 }
 
+void ContactsController::resetHighlight()
+{
+    m_highlightIndex = 0;
+    m_isHighlight = false;
+    emit contactsListChanged();
+}
+
 void ContactsController::setOpenSlideId(const QString &id)
 {
     m_openSlideId = id;

@@ -117,6 +117,8 @@ public:
     Q_INVOKABLE void highlightNextItem(int count);
     Q_INVOKABLE void highlightPreviousItem();
     Q_INVOKABLE void setHighlight(bool on);
+    // The first row highlighted, arrow-key navigation off.
+    Q_INVOKABLE void resetHighlight();
     Q_INVOKABLE void setOpenSlideId(const QString &id);
     void setSearchText(const QString &text);
     void setSearch(bool open);

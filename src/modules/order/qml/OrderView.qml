@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import NeltoPos.Ui
 import NeltoPos.Order
+import NeltoPos.Contact
 
 // "/order": the cashier's working surface. It starts the loads every layout needs, answers F12,
 // guards the way back and picks the layout: landscape (strictly wider than high) or portrait.
@@ -17,6 +18,7 @@ Rectangle {
     // Another route (a dialog, a page) is over the screen: its keys rest.
     property int ownDepth: 0
     readonly property alias cancelDialog: cancelDialog
+    readonly property alias customerSheet: customerSheet
 
     OrderViewStart { id: start }
     AccessGate { id: dailySales; aclKey: "dashboards.sales.daily_sales" }
@@ -25,8 +27,23 @@ Rectangle {
     function _handleSearch(text) { searchDebounce.run(text) }
     Debounce { id: searchDebounce; interval: 500; onTriggered: (text) => start.searchCustomers(text) }
 
-    // The open-customer-sheet action every layout is given.
-    function _openCustomerTypeSheet() { customerSheet.open() }
+    // The open-customer-sheet action every layout is given: the highlight back on the first row and
+    // keyboard navigation off, the create button by the stored role, and on desktop systems the
+    // search field focused 800 ms later.
+    function _openCustomerTypeSheet() {
+        const contacts = ContactScreens.contacts()
+        if (contacts)
+            contacts.resetHighlight()
+        customerSheet.showCreateButton = !Device.desktopSystem || start.storedAdmin()
+        customerSheet.open()
+        if (Device.desktopSystem)
+            searchFocus.run()
+    }
+    Debounce {
+        id: searchFocus
+        interval: 800
+        onTriggered: if (customerSheet.opened) customerSheet.list.searchFocusController.forceActiveFocus()
+    }
     // The custom-order sheet of the phone layout: the cart lines of one product.
     function _openCustomOrderSheet() { customOrderSheet.open() }
 
@@ -93,7 +110,6 @@ Rectangle {
         objectName: "orderCustomerSheet"
         actions: orderActions
         handleSearch: view._handleSearch
-        showCreateButton: !Device.desktopSystem || start.storedAdmin()
     }
 
     DraggableSheet {

@@ -2,10 +2,11 @@ import QtQuick
 import QtTest
 import NeltoPos.Ui
 import NeltoPos.Order
+import NeltoPos.Contact
 import "../../../ui/qml/finder.js" as Find
 
 // "/order": the layout by proportions and system, F12 and its gate, leaving for home with the cart
-// kept, and the customer search that runs once for a burst of keys.
+// kept, and the customer sheet: its opening and the search that runs once for a burst of keys.
 Item {
     id: root
     width: 1920
@@ -84,6 +85,37 @@ Item {
             compare(Harness.contactReloads(), before)
             Harness.advance(1)
             compare(Harness.contactReloads(), before + 1)
+        }
+
+        // The sheet opens with the highlight on the first row and navigation off, whatever the last
+        // opening left; the create button follows the stored role on desktops only, where the
+        // search field takes the keys 800 ms after the opening.
+        function test_customerSheetOpening_data() {
+            return [
+                { tag: "desktop cashier", kind: "desktop", w: 1920, h: 1080, admin: false, create: false, focus: true },
+                { tag: "desktop administrator", kind: "desktop", w: 1920, h: 1080, admin: true, create: true, focus: true },
+                { tag: "tablet cashier", kind: "tablet", w: 1280, h: 800, admin: false, create: true, focus: false },
+            ]
+        }
+        function test_customerSheetOpening(data) {
+            const view = openView(data.kind, data.w, data.h, {}, data.admin)
+            const contacts = ContactScreens.contacts()
+            contacts.highlightNextItem(5)
+            contacts.highlightNextItem(5)
+            contacts.setHighlight(true)
+            compare(contacts.highlightIndex, 2)
+            view._openCustomerTypeSheet()
+            const sheet = view.customerSheet
+            tryVerify(() => sheet.opened)
+            compare(contacts.highlightIndex, 0)
+            compare(contacts.isHighlight, false)
+            compare(sheet.showCreateButton, data.create)
+            const field = sheet.list.searchFocusController.field
+            Harness.advance(799)
+            verify(!field.activeFocus)
+            Harness.advance(1)
+            compare(field.activeFocus, data.focus)
+            sheet.close()
         }
     }
 }
