@@ -29,11 +29,25 @@ public:
     }
 };
 
+// Stores the company's currency ("currency") as the company settings read does.
+class TestCurrency : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void store(const QString &code, const QString &symbol)
+    {
+        const QJsonObject currency{{QStringLiteral("code"), code}, {QStringLiteral("symbol"), symbol}};
+        Preferences::instance()->setString(QStringLiteral("currency"),
+                                           QString::fromUtf8(QJsonDocument(currency).toJson(QJsonDocument::Compact)));
+    }
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
     QTemporaryDir m_dir;
     AccessTestRole m_role;
+    TestCurrency m_currency;
     FakeCamera m_camera;
 public slots:
     void applicationAvailable()
@@ -49,6 +63,7 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("AccessTestRole"), &m_role);
         engine->rootContext()->setContextProperty(QStringLiteral("TestCamera"), &m_camera);
+        engine->rootContext()->setContextProperty(QStringLiteral("TestCurrency"), &m_currency);
         // A tablet-sized desktop window (1280 x 800) unless a test resizes it.
         Device::instance()->setDesktopSystem(true);
         Device::instance()->setWindowSize(1280, 800);

@@ -1,6 +1,7 @@
 #include "ui/helpers/kitrules.h"
 
 #include "core/clock.h"
+#include "core/gfunction/companyformat.h"
 #include "core/gfunction/gfunction.h"
 #include "core/gfunction/palette.h"
 #include "core/lang.h"
@@ -295,6 +296,12 @@ QString KitRules::money(double value, const QString &symbol, int decimals) const
     // Without a symbol (no company settings read yet) no blank pushes the figure in.
     const QString prefix = symbol.isEmpty() ? QString() : symbol + QStringLiteral(" ");
     return GFunction::numberFormat(std::optional<double>(value), prefix, decimals, lang);
+}
+
+KitRules::KitRules(QObject *parent)
+    : QObject(parent)
+{
+    connect(CompanyFormat::changes(), &CompanyFormat::moneyFormatChanged, this, &KitRules::moneyFormatChanged);
 }
 
 QString KitRules::currencySymbol() const

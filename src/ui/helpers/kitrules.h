@@ -108,8 +108,12 @@ class KitRules : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The company's currency symbol and rounding digits, for bindings: they follow each change of
+    // the money format (a first run reads the company settings after the screens are drawn).
+    Q_PROPERTY(QString symbol READ currencySymbol NOTIFY moneyFormatChanged)
+    Q_PROPERTY(int digits READ roundDigits NOTIFY moneyFormatChanged)
 public:
-    using QObject::QObject;
+    explicit KitRules(QObject *parent = nullptr);
     Q_INVOKABLE QVariantMap dropdownPlacement(double screenWidth, double screenHeight, const QRectF &button,
                                               int itemCount, bool rightToLeft = false) const;
     Q_INVOKABLE QString mainArea(bool isLoading, int itemCount, bool online, bool noConnection,
@@ -140,4 +144,7 @@ public:
     // The current company's currency symbol and rounding digits.
     Q_INVOKABLE QString currencySymbol() const;
     Q_INVOKABLE int roundDigits() const;
+
+signals:
+    void moneyFormatChanged();
 };

@@ -9,8 +9,8 @@ Row {
     property bool plain: false
     property bool split: false
     property int duration: 500
-    property string symbol: KitRules.currencySymbol()
-    property int decimals: KitRules.roundDigits()
+    property string symbol: KitRules.symbol
+    property int decimals: KitRules.digits
     property color color: Theme.darkText
     property bool hasStyle: false
     property real shown: count

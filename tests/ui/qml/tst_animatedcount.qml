@@ -3,7 +3,8 @@ import QtTest
 import NeltoPos.Ui
 
 // The split money figure keeps the money text's own decimal part: its separator and digits, or
-// nothing when the company rounds to whole amounts.
+// nothing when the company rounds to whole amounts. A figure drawn before the company's currency
+// is known takes its symbol once it is.
 Item {
     id: root
     width: 600
@@ -12,6 +13,24 @@ Item {
     Component {
         id: countComponent
         AnimatedCount { split: true; symbol: "Rp"; duration: 0 }
+    }
+
+    Component {
+        id: plainCount
+        AnimatedCount { duration: 0 }
+    }
+
+    TestCase {
+        name: "AnimatedCountCurrency"
+        when: windowShown
+
+        function test_symbolArrivesAfterTheFirstDraw() {
+            const count = createTemporaryObject(plainCount, root, { count: 42000 })
+            compare(count.moneyText, "42,000")
+            TestCurrency.store("IDR", "Rp")
+            KitRules.currencySymbol() // the read that finds the stored currency
+            tryCompare(count, "moneyText", "Rp 42,000")
+        }
     }
 
     TestCase {

@@ -32,7 +32,7 @@ Rectangle {
         if (priceHidden)
             return ""
         if (money)
-            return KitRules.money(Number(value), KitRules.currencySymbol(), KitRules.roundDigits())
+            return KitRules.money(Number(value), KitRules.symbol, KitRules.digits)
         if (field === "qty" || field === "discount")
             return String(Number(value))
         return String(value)

@@ -71,7 +71,7 @@ ColumnLayout {
                             weight: Font.DemiBold
                         }
                         CustomText {
-                            text: KitRules.money(Number(tile.modelData.unit_price || 0), KitRules.currencySymbol(), KitRules.roundDigits())
+                            text: KitRules.money(Number(tile.modelData.unit_price || 0), KitRules.symbol, KitRules.digits)
                             color: Theme.secondaryText
                         }
                     }

@@ -103,7 +103,7 @@ ColumnLayout {
                                 readOnly: !canEdit
                                 text: canList && options.orders ? options.orders.menuPriceController : ""
                                 hintText: !canList ? Tr.t("dont_have_permission")
-                                          : (canEdit ? KitRules.currencySymbol() + " 0" : "")
+                                          : (canEdit ? KitRules.symbol + " 0" : "")
                                 hintFontSize: canList ? 14 : 10
                                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                                 inputFormatter: options.landscape ? ((o, n) => options.actions.formatPrice(o, n)) : null

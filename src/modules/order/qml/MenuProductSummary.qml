@@ -18,7 +18,7 @@ DraggableSheet {
     ProductMenuActions { id: actions }
     readonly property var rows: { sheet.orders.menuLineTotal; return actions.summaryRows() }
 
-    function money(amount) { return KitRules.money(Number(amount || 0), KitRules.currencySymbol(), KitRules.roundDigits()) }
+    function money(amount) { return KitRules.money(Number(amount || 0), KitRules.symbol, KitRules.digits) }
 
     ColumnLayout {
         anchors.fill: parent

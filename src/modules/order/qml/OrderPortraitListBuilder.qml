@@ -93,7 +93,7 @@ Item {
                         }
                         CustomText {
                             Layout.fillWidth: true
-                            text: KitRules.money(row.firstItem ? row.firstItem.unit_price : 0, KitRules.currencySymbol(), KitRules.roundDigits())
+                            text: KitRules.money(row.firstItem ? row.firstItem.unit_price : 0, KitRules.symbol, KitRules.digits)
                             size: 13; color: Theme.secondaryText
                         }
                     }

@@ -80,7 +80,7 @@ Item {
                     }
                     CustomText {
                         objectName: "customLinePrice"
-                        text: KitRules.money(entry.modelData.price, KitRules.currencySymbol(), KitRules.roundDigits())
+                        text: KitRules.money(entry.modelData.price, KitRules.symbol, KitRules.digits)
                         size: 13; color: Theme.secondaryText
                     }
                 }

@@ -280,7 +280,7 @@ Rectangle {
                     isLoading: portraitActions.payBusy
                     property real shownTotal: portrait.orders ? portrait.orders.total : 0
                     Behavior on shownTotal { NumberAnimation { duration: 500; easing.type: Easing.Linear } }
-                    text: Tr.t("pay") + " - " + KitRules.money(shownTotal, KitRules.currencySymbol(), KitRules.roundDigits())
+                    text: Tr.t("pay") + " - " + KitRules.money(shownTotal, KitRules.symbol, KitRules.digits)
                     onClicked: portraitActions.pay()
                 }
             }

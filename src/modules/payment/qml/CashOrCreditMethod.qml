@@ -20,7 +20,7 @@ Column {
     readonly property alias field: amountField
     spacing: 8
 
-    function money(amount) { return KitRules.money(amount, KitRules.currencySymbol(), KitRules.roundDigits()) }
+    function money(amount) { return KitRules.money(amount, KitRules.symbol, KitRules.digits) }
     function pickAt(index) {
         if (index >= 0 && index < amounts.length)
             selectAmount(Number(amounts[index]))

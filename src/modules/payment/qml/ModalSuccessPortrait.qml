@@ -26,7 +26,7 @@ Popup {
 
     function money(amount) {
         const value = Number(amount || 0)
-        const text = KitRules.money(Math.abs(value), KitRules.currencySymbol(), KitRules.roundDigits())
+        const text = KitRules.money(Math.abs(value), KitRules.symbol, KitRules.digits)
         return value < 0 ? "-" + text : text
     }
 

@@ -17,7 +17,7 @@ Popup {
     readonly property bool desktop: Device.desktopSystem
 
     function money(amount) {
-        return KitRules.money(Number(amount || 0), KitRules.currencySymbol(), KitRules.roundDigits())
+        return KitRules.money(Number(amount || 0), KitRules.symbol, KitRules.digits)
     }
     // Each action is announced, then handed to the checkout controller.
     signal previewPressed()

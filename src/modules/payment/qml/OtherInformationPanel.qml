@@ -12,7 +12,7 @@ Item {
     property bool expanded: false
     readonly property bool showsServiceCharge: !desktop || (controller && controller.isUseServiceCharge)
     readonly property bool percentMode: controller ? controller.discountSymbol === "%" : true
-    readonly property string currency: KitRules.currencySymbol()
+    readonly property string currency: KitRules.symbol
 
     width: parent ? parent.width : 400
     implicitHeight: frame.height

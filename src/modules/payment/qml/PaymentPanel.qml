@@ -30,7 +30,7 @@ Item {
     implicitHeight: column.implicitHeight
 
     function money(value) {
-        return KitRules.money(value, KitRules.currencySymbol(), KitRules.roundDigits())
+        return KitRules.money(value, KitRules.symbol, KitRules.digits)
     }
     function chipIcon(type) {
         switch (type) {

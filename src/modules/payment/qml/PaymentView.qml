@@ -50,7 +50,7 @@ Rectangle {
     readonly property var editorHandles: ["cashAmount", "edcReference", "edcAmount"]
     readonly property alias scrollView: body
 
-    function money(amount) { return KitRules.money(Number(amount || 0), KitRules.currencySymbol(), KitRules.roundDigits()) }
+    function money(amount) { return KitRules.money(Number(amount || 0), KitRules.symbol, KitRules.digits) }
 
     // Opens or closes the panel of a type and, for every type but cash, the payment-line dialog.
     function _openModalMethods(type, line) {

@@ -28,7 +28,7 @@ Rectangle {
     property string countdown: controller ? controller.countdownText() : ""
 
     function money(amount) {
-        return KitRules.money(Number(amount || 0), KitRules.currencySymbol(), KitRules.roundDigits())
+        return KitRules.money(Number(amount || 0), KitRules.symbol, KitRules.digits)
     }
 
     Connections {

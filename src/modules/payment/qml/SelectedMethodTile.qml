@@ -29,7 +29,7 @@ Item {
         anchors.right: buttons.left
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        text: KitRules.money(tile.amount, KitRules.currencySymbol(), KitRules.roundDigits())
+        text: KitRules.money(tile.amount, KitRules.symbol, KitRules.digits)
         weight: Font.Bold
     }
     Row {

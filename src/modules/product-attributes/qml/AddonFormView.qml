@@ -160,7 +160,7 @@ Item {
                                         Layout.alignment: Qt.AlignTop
                                         leftPadding: 0
                                         rightPadding: 0
-                                        hintText: KitRules.currencySymbol() + " 0"
+                                        hintText: KitRules.symbol + " 0"
                                         textAlign: TextInput.AlignRight
                                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                                         inputFormatter: (oldText, newText) => page.controller.editPrice(oldText, newText)

@@ -128,7 +128,7 @@ Item {
                         width: parent.width
                         leftPadding: 0
                         rightPadding: 0
-                        hintText: KitRules.currencySymbol() + " 0"
+                        hintText: KitRules.symbol + " 0"
                         textAlign: TextInput.AlignRight
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         inputFormatter: (oldText, newText) => page.controller.editPrice(oldText, newText)

@@ -38,7 +38,7 @@ Item {
     readonly property int formatRevision: ProductDetailRules.formatRevision
     function money(amount) {
         formatRevision
-        return KitRules.money(Number(amount || 0), KitRules.currencySymbol(), KitRules.roundDigits())
+        return KitRules.money(Number(amount || 0), KitRules.symbol, KitRules.digits)
     }
     function orDash(text) { return text && text !== "" ? text : "-" }
     function onHand(item) { return item && item.quantity ? Number(item.quantity.on_hand || 0) : 0 }

@@ -17,7 +17,7 @@ Column {
         form: root.form
         errorKey: "minimumSales"
         value: root.form.minimumSalesController
-        hintText: KitRules.currencySymbol()
+        hintText: KitRules.symbol
         textAlign: TextInput.AlignLeft
         inputMethodHints: Qt.ImhDigitsOnly
         inputFormatter: (oldText, newText) => PromoFormScreens.formatWhole(oldText, newText)

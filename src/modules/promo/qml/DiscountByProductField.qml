@@ -42,7 +42,7 @@ Column {
             objectName: "rewardDiscountTitle"
             Layout.fillWidth: true
             Layout.preferredWidth: 3
-            text: "Harga Special(" + KitRules.currencySymbol() + ") / Potongan (%)"
+            text: "Harga Special(" + KitRules.symbol + ") / Potongan (%)"
             size: 14
             color: Theme.secondaryText
         }
@@ -120,7 +120,7 @@ Column {
                             CustomText {
                                 objectName: "rewardUnitText"
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: line.amount ? KitRules.currencySymbol() : "%"
+                                text: line.amount ? KitRules.symbol : "%"
                                 size: 14
                                 weight: Font.Bold
                                 color: Theme.darkText

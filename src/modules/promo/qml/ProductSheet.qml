@@ -138,8 +138,8 @@ DraggableSheet {
                             }
                             CustomText {
                                 objectName: "productSheetPrice"
-                                text: KitRules.money(Number(row.modelData.unit_price || 0), KitRules.currencySymbol(),
-                                                     KitRules.roundDigits())
+                                text: KitRules.money(Number(row.modelData.unit_price || 0), KitRules.symbol,
+                                                     KitRules.digits)
                                 color: Theme.secondaryText
                                 size: 13
                             }

@@ -27,7 +27,7 @@ Column {
             Layout.preferredWidth: 96
             Layout.alignment: Qt.AlignTop
             buttonHeight: 52
-            items: [{ value: "rate", label: "%" }, { value: "amount", label: KitRules.currencySymbol() }]
+            items: [{ value: "rate", label: "%" }, { value: "amount", label: KitRules.symbol }]
             value: root.form.discountType
             onActivated: (v) => root.form.onChange("discRateType", v)
         }
