@@ -375,23 +375,27 @@ private slots:
     }
 
     // Pay with a customer: the kitchen ticket is offered first when a kitchen printer is stored;
-    // "/payment" gets the current route's flags, and upright one page more closes behind it.
+    // "/payment" gets the current route's flags, and upright the summary page closes behind it
+    // (the order screen's own sheet leaves the order screen open).
     void payGoesToPayment_data()
     {
+        QTest::addColumn<QString>("variant");
         QTest::addColumn<int>("device");
         QTest::addColumn<bool>("kitchen");
         QTest::addColumn<QVariantMap>("summaryArgument"); // empty: pressed on "/order" itself
         QTest::addColumn<QString>("after");               // the route on top once payment is left
         QTest::addColumn<bool>("reopened");               // a held order with nothing added: no ticket
         const QVariantMap fromList{{"from_sales_order_list", true}, {"isFromGetStarted", true}};
-        QTest::newRow("tablet, on the order screen") << int(Form::tablet) << false << QVariantMap() << "/order" << false;
-        QTest::newRow("phone, summary page from the list") << int(Form::phone) << false << fromList << "/order" << false;
-        QTest::newRow("tablet, summary page") << int(Form::tablet) << false << fromList << "/order_summary" << false;
-        QTest::newRow("tablet, kitchen printer") << int(Form::tablet) << true << QVariantMap() << "/order" << false;
-        QTest::newRow("phone, kitchen printer, a reopened order") << int(Form::phone) << true << fromList << "/order" << true;
+        QTest::newRow("tablet, on the order screen") << "summary" << int(Form::tablet) << false << QVariantMap() << "/order" << false;
+        QTest::newRow("phone, summary page from the list") << "summary" << int(Form::phone) << false << fromList << "/order" << false;
+        QTest::newRow("tablet, summary page") << "summary" << int(Form::tablet) << false << fromList << "/order_summary" << false;
+        QTest::newRow("tablet, kitchen printer") << "summary" << int(Form::tablet) << true << QVariantMap() << "/order" << false;
+        QTest::newRow("phone, kitchen printer, a reopened order") << "summary" << int(Form::phone) << true << fromList << "/order" << true;
+        QTest::newRow("phone, the order screen's sheet") << "order" << int(Form::phone) << false << QVariantMap() << "/order" << false;
     }
     void payGoesToPayment()
     {
+        QFETCH(QString, variant);
         QFETCH(int, device);
         QFETCH(bool, kitchen);
         QFETCH(QVariantMap, summaryArgument);
@@ -413,6 +417,7 @@ private slots:
             Navigator::instance().go(Routes::orderSummary, summaryArgument);
         m_pushed.clear();
         SummaryActions actions;
+        actions.setVariant(variant);
         QCoro::Task<> pressed = actions.itemsExist(QStringLiteral("pay"));
         if (kitchen && !reopened) {
             QCOMPARE(m_dialogTitle, QStringLiteral("Print Order for Kitchen"));

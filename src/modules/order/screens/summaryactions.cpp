@@ -169,8 +169,11 @@ void SummaryActions::askCustomer(const QString &action)
 
 QCoro::Task<> SummaryActions::openPayment()
 {
+    // Read now: on a phone the summary page that holds this object may be gone once payment closes.
+    const bool summaryPage = m_variant != orderVariant;
     co_await Navigator::instance().push(Routes::payment, paymentArguments());
-    if (!Device::instance()->landscape())
+    // Upright, the phone summary page closes behind payment; the order screen's own sheet stays on it.
+    if (summaryPage && !Device::instance()->landscape())
         Navigator::instance().close();
 }
 
