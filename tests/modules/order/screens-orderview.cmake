@@ -1,5 +1,5 @@
 # The order screen's entry: its start-up, the F12 gate and the layout's proportions.
-pos_add_test(tst_orderviewstart SOURCES tst_orderviewstart.cpp LIBS pos_order_screens pos_testing)
+pos_add_test(tst_orderviewstart SOURCES tst_orderviewstart.cpp LIBS pos_order_screens pos_backoffice pos_testing)
 # The frame's layouts, F12 and the customer search (QML test cases, offscreen).
 find_package(Qt6 REQUIRED COMPONENTS QuickTest)
 add_executable(tst_orderviewscreens tst_orderviewscreens.cpp)

@@ -1,6 +1,11 @@
 // What the order screen starts when it opens: the desktop cashier's download and upload (never an
-// administrator's, never away from desktops), the F12 gate and the layout's proportions.
+// administrator's, never away from desktops), the company's money format, the F12 gate and the
+// layout's proportions.
 #include "modules/order/screens/orderviewstart.h"
+
+#include "core/gfunction/gfunction.h"
+#include "modules/company/controllers/companiescontroller.h"
+#include "signedinoffice.h"
 
 #include "core/clock.h"
 #include "core/config.h"
@@ -11,6 +16,7 @@
 #include "sync/sync.h"
 #include "ui/navigation/navigator.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -79,6 +85,25 @@ private slots:
             QTRY_COMPARE(m_downloads, 1);
         else
             QCOMPARE(m_downloads, 0);
+    }
+
+    // The rounding digits live in memory only: a start that finds the currency kept from an
+    // earlier run still reads the company's settings.
+    void aLaterStartReadsTheRoundingDigits()
+    {
+        SignedInOffice office;
+        const QJsonObject digits{{"key", "format.number.round_digit"}, {"type", "string"}, {"value", "2"}};
+        QVERIFY(office.start(QJsonObject{{"company_settings", QJsonArray{digits}}}));
+        const QJsonObject membership = office->records(QString(), "user_companies").first();
+        Preferences::instance()->setString("company", QString::fromUtf8(QJsonDocument(membership).toJson(QJsonDocument::Compact)));
+        Preferences::instance()->setString("currency", QStringLiteral(R"({"code":"IDR","symbol":"Rp"})"));
+        CompaniesController::installAsFormat();
+        QCOMPARE(GFunction::getRoundDigit(), 0);
+        OrderViewStart start;
+        start.startInner();
+        QTRY_COMPARE(GFunction::getRoundDigit(), 2);
+        QTRY_COMPARE(GFunction::getCurrencySymbol(), QStringLiteral("Rp"));
+        CompanyFormat::setSource({});
     }
 
     void cancelGate_data()

@@ -51,12 +51,13 @@ void OrderViewStart::startInner()
     TransactionSettingController *settings = Container::instance().findOrPut<TransactionSettingController>();
     runDetached(settings->getInfoNegativeStock(), QStringLiteral("negative-stock setting"));
     cart->initDefaultOrderType();
-    // The app bar's version line, and the company's currency for every figure (a cashier may come
-    // here straight from the splash).
+    // The app bar's version line, and the company's money format for every figure (a cashier may
+    // come here straight from the splash): the stored currency at once, and the settings, whose
+    // rounding digits are kept in memory only, whenever this run has not read them yet.
     cart->getVersionInfo();
     if (Preferences::instance()->contains(QStringLiteral("currency")))
         GFunction::cmpc()->getCurrency();
-    else
+    if (GFunction::cmpc()->companySettings().isEmpty())
         runDetached(CompaniesController::to().dataCompanySetting(), QStringLiteral("company settings"));
 }
 
