@@ -6,6 +6,8 @@ import NeltoPos.Ui
 // no import of the checkout's module.
 Item {
     id: dialogs
+    // The dialogs size themselves by their parent, this item: it spans its host.
+    anchors.fill: parent
     property var check: null
     // The alert's message key.
     property string messageKey

@@ -130,6 +130,7 @@ Item {
 
         // With "authenticated_price" on, a typed price waits for the administrator: cancelling the
         // request or the sign-in leaves the old price, and the fields are empty when it opens again.
+        // Both dialogs keep their own width.
         function test_guardedPriceCancelled() {
             const view = openView(1920, 1080, { "sales.invoices.price.list": true, "sales.invoices.price.edit": true })
             Harness.addLines(1)
@@ -140,6 +141,8 @@ Item {
             typeInto("15000")
             const alert = g.priceAlert
             tryCompare(alert, "opened", true)
+            // A card of its own width in the window, not squeezed to its zero-sized host.
+            compare(alert.width, 520)
             compare(Harness.linePrice(0), 10000)
             alert.close()
             tryCompare(alert, "opened", false)
@@ -152,6 +155,7 @@ Item {
             g.supervisor.temporaryLogin()
             const signIn = g.priceSignIn
             tryCompare(signIn, "opened", true)
+            compare(signIn.width, 420)
             compare(alert.opened, false)
             const email = Find.named(signIn.contentItem, "adminEmailField")
             email.text = "super@toko.test"
