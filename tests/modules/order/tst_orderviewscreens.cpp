@@ -61,6 +61,20 @@ public:
         PlatformType::setOsOverride(desktop ? Os::linux : Os::android);
         Device::instance()->setWindowSize(width, height);
     }
+    // A phone system of the given kind ("ios" or "android") at 390x844.
+    Q_INVOKABLE void phoneOs(const QString &os)
+    {
+        Device::instance()->setDesktopSystem(false);
+        Device::instance()->setOs(os);
+        PlatformType::setOsOverride(os == QLatin1String("ios") ? Os::ios : Os::android);
+        Device::instance()->setWindowSize(390, 844);
+    }
+    // The order screen opened from the open-orders list over home: going back closes it.
+    Q_INVOKABLE void openFromList()
+    {
+        Navigator::instance().clearAndPush(QStringLiteral("/home"));
+        Navigator::instance().go(QStringLiteral("/order"), QVariantMap{{QStringLiteral("from_sales_order_list"), true}});
+    }
     Q_INVOKABLE void setCartAdmin(bool on) { OrdersController::to()->isAdmin = on; }
     Q_INVOKABLE int cartLines() const { return int(OrdersController::to()->items.size()); }
     Q_INVOKABLE void addLine()

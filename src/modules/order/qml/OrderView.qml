@@ -71,6 +71,28 @@ Rectangle {
     TapHandler {
         onTapped: view.forceActiveFocus()
     }
+    // iOS has no back key: one drag step of more than 20 to the right goes back, once a drag. The
+    // step that completes the drag threshold only sets where the steps are measured from.
+    DragHandler {
+        id: swipeBack
+        objectName: "swipeBack"
+        enabled: Device.os === "ios"
+        target: null
+        yAxis.enabled: false
+        property real lastX: NaN
+        property bool done: false
+        onActiveChanged: { lastX = NaN; done = false }
+        onTranslationChanged: {
+            if (!active)
+                return
+            const step = translation.x - lastX
+            lastX = translation.x
+            if (!done && step > 20) {
+                done = true
+                view.orders.onBack()
+            }
+        }
+    }
 
     Loader {
         id: layout

@@ -117,5 +117,33 @@ Item {
             compare(field.activeFocus, data.focus)
             sheet.close()
         }
+
+        // On iOS one drag step of more than 20 to the right goes back; slower drags and other
+        // systems do not.
+        function test_iosSwipeBack_data() {
+            return [
+                { tag: "ios, a 30 step", os: "ios", step: 30, back: true },
+                { tag: "ios, steps of 10", os: "ios", step: 10, back: false },
+                { tag: "android, a 30 step", os: "android", step: 30, back: false },
+            ]
+        }
+        function test_iosSwipeBack(data) {
+            Harness.phoneOs(data.os)
+            root.width = 390
+            root.height = 844
+            Harness.reset({}, false)
+            Harness.openFromList()
+            const view = createTemporaryObject(viewComponent, root)
+            tryVerify(() => Find.shown(view, "portraitOrderRegion") !== null, 10000)
+            compare(Harness.stack(), ["/home", "/order"])
+            mousePress(view, 20, 600)
+            let x = 20
+            for (let i = 0; i < 6; ++i) {
+                x += data.step
+                mouseMove(view, x, 600)
+            }
+            mouseRelease(view, x, 600)
+            compare(Harness.stack(), data.back ? ["/home"] : ["/home", "/order"])
+        }
     }
 }
