@@ -121,7 +121,17 @@ Rectangle {
             font.pixelSize: 14
             horizontalAlignment: cell.field === "plu" ? Text.AlignLeft : Text.AlignRight
             selectByMouse: true
-            Component.onCompleted: { forceActiveFocus(); selectAll() }
+            Component.onCompleted: {
+                forceActiveFocus()
+                const typed = cell.builder.typedStart
+                cell.builder.typedStart = ""
+                if (typed !== "") {
+                    text = typed
+                    cursorPosition = text.length
+                } else {
+                    selectAll()
+                }
+            }
             Keys.onReturnPressed: cell.builder.commitEdit(text)
             Keys.onEnterPressed: cell.builder.commitEdit(text)
             Keys.onEscapePressed: cell.builder.cancelEdit()

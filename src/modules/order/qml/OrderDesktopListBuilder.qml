@@ -30,14 +30,19 @@ Rectangle {
 
     function focusGrid() { grid.forceActiveFocus() }
 
-    function startEdit() {
+    // Starts editing the current cell; a typed character starts it with that character as its
+    // text (the cashier types a code straight into the PLU cell).
+    function startEdit(typed) {
         if (!rows || rows.currentRow < 0)
             return
         if (!gridActions.mayEdit(rows.currentCell, rows.currentRow))
             return
+        typedStart = typed || ""
         editingRow = rows.currentRow
         editingField = rows.currentCell
     }
+    // The character that started the edit, taken by the cell's editor as it opens.
+    property string typedStart: ""
     function commitEdit(text) {
         const field = editingField
         const row = editingRow
@@ -187,6 +192,10 @@ Rectangle {
                 event.accepted = true
             } else if (event.key === Qt.Key_Left || event.key === Qt.Key_Right) {
                 builder.moveCursor(0, event.key === Qt.Key_Left ? -1 : 1)
+                event.accepted = true
+            } else if (event.text.length === 1 && event.text > " "
+                       && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))) {
+                builder.startEdit(event.text)
                 event.accepted = true
             }
         }
