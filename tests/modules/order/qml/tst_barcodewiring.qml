@@ -79,7 +79,7 @@ Item {
         // With the cursor in the entry row's PLU (its editor open or not): a scanner's code (keys
         // 10 ms apart) is looked up among the items' codes and goes in once; the same keys by
         // hand (200 ms apart) are the PLU cell's commit, which takes only an entry's own code. A
-        // code typed after it goes in beside it, so nothing of the scan was left to come.
+        // code typed by hand afterwards goes in beside it, after any second add of the scan.
         function test_gridKeys_data() {
             return [
                 { tag: "scanner, an item's code", code: "C-tea", gap: 10, editing: true, tea: true },
@@ -140,6 +140,7 @@ Item {
             compare(lines(), JSON.stringify([{ item: "v-milk", quantity: 1 }]))
         }
 
+        // No camera: the click brings the "camera_not_found" alert instead of the scanner.
         function test_tabletWithoutCamera() {
             const side = open(tabletSide, "tablet", 1280, 800)
             Harness.setCamera(false)
