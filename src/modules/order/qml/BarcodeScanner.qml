@@ -6,8 +6,8 @@ import NeltoPos.Ui
 
 // The camera barcode scanner: the camera's picture with a scan line, shots taken one after
 // another until one holds a code. It closes with the code, "-1" when cancelled, "error" when the
-// camera fails.
-Rectangle {
+// camera fails. A dialog route: a popup over the whole window.
+Popup {
     id: scanner
     objectName: "barcodeScanner"
 
@@ -17,16 +17,22 @@ Rectangle {
     property color lineColor: "#ff6666"
     property bool showFlash: true
     property bool flashOn: false
-    property bool closed: false
+    property bool done: false
 
-    color: "black"
-    implicitWidth: Device.windowWidth > 0 ? Device.windowWidth : 390
-    implicitHeight: Device.windowHeight > 0 ? Device.windowHeight : 844
+    parent: Overlay.overlay
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    x: 0
+    y: 0
+    width: parent ? parent.width : 390
+    height: parent ? parent.height : 844
+    padding: 0
+    background: Rectangle { color: "black" }
 
     function finish(answer) {
-        if (closed)
+        if (done)
             return
-        closed = true
+        done = true
         shots.stop()
         if (scan)
             scan.stopCamera()
@@ -38,7 +44,7 @@ Rectangle {
             scan.startCamera(viewfinder)
         shots.start()
     }
-    Component.onDestruction: if (!closed && scan) scan.stopCamera()
+    Component.onDestruction: if (!done && scan) scan.stopCamera()
 
     Connections {
         target: scanner.scan

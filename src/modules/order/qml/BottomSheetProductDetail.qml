@@ -5,8 +5,9 @@ import NeltoPos.Ui
 import NeltoPos.Order
 
 // The scanned product's quantity: the chosen item's name and price, a stepper over the product
-// menu's quantity (arrow keys too) and Continue (Enter), which runs the opener's action.
-Rectangle {
+// menu's quantity (arrow keys too) and Continue (Enter), which runs the opener's action. A dialog
+// route: a popup at the bottom of the window.
+Popup {
     id: detail
     objectName: "bottomSheetProductDetail"
     // The opener's continue action (it puts the menu line into the cart and closes the dialog).
@@ -18,10 +19,15 @@ Rectangle {
     // The screen's width when the dialog was made, for the Continue button.
     readonly property real buttonWidth: width - 40
 
-    implicitWidth: Device.windowWidth > 0 ? Device.windowWidth : 390
-    implicitHeight: 220
-    color: "white"
-    radius: 8
+    parent: Overlay.overlay
+    modal: true
+    x: 0
+    y: parent ? parent.height - height : 0
+    width: parent ? parent.width : 390
+    height: 220
+    padding: 0
+    background: Rectangle { color: "white"; radius: 8 }
+    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
 
     function runContinue() {
         if (typeof continueAction === "function")

@@ -71,7 +71,9 @@ Item {
             page.destroy()
             Harness.prepareMenu("kopi", "Kopi Susu Gula Aren")
             const dialogPage = createTemporaryObject(detail, root, { product: {} })
-            save(dialogPage, "detail")
+            dialogPage.open()
+            tryVerify(() => dialogPage.opened)
+            save(win, "detail")
             Harness.clearMenu()
         }
     }

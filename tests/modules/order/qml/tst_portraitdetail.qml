@@ -38,6 +38,8 @@ Item {
             const entry = Harness.prepareMenu("k1", name)
             const page = createTemporaryObject(dialog, root, { product: entry })
             verify(page)
+            page.open()
+            tryVerify(() => page.opened)
             return page
         }
         function field(page) { return Find.named(page, "detailQuantity") }

@@ -1,0 +1,201 @@
+import QtQuick
+import QtTest
+import NeltoPos.Ui
+import NeltoPos.Order
+import "../../../ui/qml/finder.js" as Find
+import "../../promo/qml"
+
+// The barcode input as each layout wires it: the desktop grid tells a scanner's fast keys from a
+// person's and adds a scanned code once; the tablet's barcode button and the phone's scan action
+// open the camera scanner, whose shot puts the product in the cart (on the phone through the
+// quantity sheet); without a camera the tablet says so.
+Item {
+    id: root
+    width: 1920
+    height: 1080
+
+    readonly property string milkCode: "4006381333931"
+
+    DialogHost { id: host }
+
+    Component { id: desktopView; OrderView { anchors.fill: parent } }
+    Component { id: tabletSide; OrderTabletListBuilder { width: 768; height: 744 } }
+    Component { id: phoneScreen; PortraitOrder { anchors.fill: parent } }
+
+    TestCase {
+        name: "BarcodeWiring"
+        when: windowShown
+
+        function cleanup() { host.clear() }
+
+        function open(component, layout, w, h) {
+            root.width = w
+            root.height = h
+            verify(Harness.reset(layout, w, h))
+            const view = createTemporaryObject(component, root)
+            verify(view)
+            waitForRendering(view)
+            return view
+        }
+        // The open dialog of that name, or null.
+        function dialog(name) {
+            const d = host.topDialog
+            return d && d.objectName === name && d.opened ? d : null
+        }
+        function lines() { return JSON.stringify(Harness.lines()) }
+        // The window with its popups, into POS_SHOT_DIR when set.
+        function shoot(name) {
+            const dir = Harness.shotDir()
+            if (dir === "")
+                return
+            const window = root.Window.window.contentItem
+            waitForRendering(window)
+            grabImage(window).save(dir + "/" + name + "-" + root.width + "x" + root.height + ".png")
+        }
+
+        // ---- the desktop grid
+
+        function openGrid() {
+            const view = open(desktopView, "desktop", 1920, 1080)
+            tryVerify(() => Find.shown(view, "orderDesktopListBuilder") !== null, 10000)
+            const g = Find.named(view, "orderDesktopListBuilder")
+            tryVerify(() => g.table.activeFocus)
+            return g
+        }
+        function cellText(g, row, field) {
+            const t = Find.shown(g, "gridText_" + row + "_" + field)
+            return t ? t.text : null
+        }
+        // The characters gap ms apart on the clock, then Enter as long after the last.
+        function typeKeys(text, gap) {
+            for (let i = 0; i < text.length; ++i) {
+                Harness.advance(gap)
+                keyClick(text[i])
+            }
+            Harness.advance(gap)
+            keyClick(Qt.Key_Return)
+        }
+
+        // With the cursor in the entry row's PLU (its editor open or not): a scanner's code (keys
+        // 10 ms apart) is looked up among the items' codes and goes in once; the same keys by
+        // hand (200 ms apart) are the PLU cell's commit, which takes only an entry's own code. A
+        // code typed by hand afterwards goes in beside it, after any second add of the scan.
+        function test_gridKeys_data() {
+            return [
+                { tag: "scanner, an item's code", code: "C-tea", gap: 10, editing: true, tea: true },
+                { tag: "scanner, the entry's code", code: "TEA", gap: 10, editing: true, tea: true },
+                { tag: "scanner, no editor open", code: "C-tea", gap: 10, editing: false, tea: true },
+                { tag: "by hand, the entry's code", code: "TEA", gap: 200, editing: true, tea: true },
+                { tag: "by hand, an item's code", code: "C-tea", gap: 200, editing: true, tea: false },
+            ]
+        }
+        function test_gridKeys(data) {
+            const g = openGrid()
+            compare(g.rows.count, 1)
+            compare(g.rows.currentCell, "plu")
+            if (data.editing) {
+                keyClick(Qt.Key_Return)
+                tryCompare(g, "editingField", "plu")
+            }
+            typeKeys(data.code, data.gap)
+            if (data.tea) {
+                tryCompare(g.rows, "count", 2)
+                tryVerify(() => cellText(g, 0, "product_name") === "Item tea")
+            } else {
+                tryCompare(Snackbar.bottom, "text", "Product not found")
+                compare(g.rows.count, 1)
+            }
+            // Another code by hand in the entry row's PLU.
+            g.cancelEdit()
+            g.rows.setCurrent(g.rows.count - 1, "plu")
+            g.focusGrid()
+            keyClick(Qt.Key_Return)
+            tryCompare(g, "editingField", "plu")
+            typeKeys("MILK", 200)
+            const expected = (data.tea ? [{ item: "v-tea", quantity: 1 }] : []).concat([{ item: "v-milk", quantity: 1 }])
+            tryCompare(g.rows, "count", expected.length + 1)
+            tryVerify(() => lines() === JSON.stringify(expected))
+            shoot("barcode-desktop-grid-" + data.tag.replace(/[^a-z]+/g, "-"))
+        }
+
+        // ---- the tablet's barcode button
+
+        // A click opens the camera scanner; its shot of an item's EAN-13 puts the item in the
+        // cart and the scanner opens again for the next product, until cancelled.
+        function test_tabletButtonScans() {
+            const side = open(tabletSide, "tablet", 1280, 800)
+            Harness.showCodeOnce(root.milkCode)
+            mouseClick(Find.named(side, "barcodeButton"))
+            tryVerify(() => dialog("barcodeScanner") !== null)
+            const first = dialog("barcodeScanner")
+            verify(Harness.cameraRunning())
+            shoot("barcode-tablet-scanner")
+            tryVerify(() => lines() === JSON.stringify([{ item: "v-milk", quantity: 1 }]), 5000)
+            tryVerify(() => dialog("barcodeScanner") !== null && dialog("barcodeScanner") !== first)
+            compare(first.opened, false)
+            mouseClick(Find.named(dialog("barcodeScanner"), "scannerCancel"))
+            tryVerify(() => host.topDialog === null)
+            compare(Harness.stack(), ["/order"])
+            compare(Harness.cameraRunning(), false)
+            compare(lines(), JSON.stringify([{ item: "v-milk", quantity: 1 }]))
+        }
+
+        // No camera: the click brings the "camera_not_found" alert instead of the scanner.
+        function test_tabletWithoutCamera() {
+            const side = open(tabletSide, "tablet", 1280, 800)
+            Harness.setCamera(false)
+            mouseClick(Find.named(side, "barcodeButton"))
+            tryVerify(() => host.topDialog !== null && host.topDialog.opened)
+            compare(host.topDialog.message, Tr.t("camera_not_found"))
+            compare(Harness.lines().length, 0)
+        }
+
+        // ---- the phone's scan action and quantity sheet
+
+        function barcodeIcon(item) {
+            if (!item)
+                return null
+            if (item.name === "barcode" && item.objectName === "")
+                return item
+            const kids = item.children || []
+            for (let i = 0; i < kids.length; ++i) {
+                const found = barcodeIcon(kids[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The search bar's scan action opens the scanner; the shot of a one-item product opens
+        // the quantity sheet, whose continue puts the line in the cart: a new line of 1, or the
+        // sheet's quantity onto the item's line.
+        function test_phoneScanToQuantitySheet() {
+            const page = open(phoneScreen, "phone", 390, 844)
+            const bar = Find.named(page, "portraitSearch")
+            mouseClick(Find.named(bar, "searchOpen"))
+            tryVerify(() => bar.searching)
+            const icon = barcodeIcon(bar)
+            verify(icon)
+            tryVerify(() => icon.mapToItem(root, 0, 0).x + icon.width <= root.width)
+            const scans = [{ plus: 0, quantity: 1 }, { plus: 1, quantity: 3 }]
+            for (const scan of scans) {
+                Harness.showCodeOnce(root.milkCode)
+                mouseClick(icon)
+                tryVerify(() => dialog("barcodeScanner") !== null)
+                shoot("barcode-phone-scanner")
+                tryVerify(() => dialog("bottomSheetProductDetail") !== null, 5000)
+                verify(!Harness.cameraRunning())
+                const sheet = dialog("bottomSheetProductDetail")
+                compare(Find.named(sheet, "detailItemName").text, "Item milk")
+                for (let i = 0; i < scan.plus; ++i)
+                    mouseClick(Find.named(sheet, "detailPlus"))
+                tryCompare(Find.named(sheet, "detailQuantity"), "text", String(1 + scan.plus))
+                shoot("barcode-phone-quantity")
+                mouseClick(Find.named(sheet, "detailContinue"))
+                tryVerify(() => lines() === JSON.stringify([{ item: "v-milk", quantity: scan.quantity }]))
+                tryVerify(() => host.topDialog === null)
+                compare(Harness.stack(), ["/order"])
+            }
+        }
+    }
+}
