@@ -87,6 +87,8 @@ Item {
                 { tag: "scanner, no editor open", code: "C-tea", gap: 10, editing: false, tea: true },
                 { tag: "by hand, the entry's code", code: "TEA", gap: 200, editing: true, tea: true },
                 { tag: "by hand, an item's code", code: "C-tea", gap: 200, editing: true, tea: false },
+                // The first key typed opens the cell's editor with itself as the text.
+                { tag: "by hand, no editor open", code: "TEA", gap: 200, editing: false, tea: true },
             ]
         }
         function test_gridKeys(data) {
