@@ -396,6 +396,19 @@ private slots:
         scan.stopCamera();
         QVERIFY(!m_camera.running());
     }
+
+    // A layout that goes while its shot is taken (the screen turned): the camera's answer reaches
+    // nothing that is gone.
+    void aShotOutlivesItsLayout()
+    {
+        m_camera.setShot(ean13Png("4006381333931"));
+        auto *scan = new BarcodeScan;
+        scan->shoot();
+        QSignalSpy captured(&m_camera, &PlatformCamera::captured);
+        delete scan;
+        QVERIFY(captured.wait());
+        QCoreApplication::processEvents();
+    }
 };
 
 QTEST_MAIN(TestBarcodeScan)

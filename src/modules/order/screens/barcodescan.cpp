@@ -166,21 +166,23 @@ QCoro::Task<QString> BarcodeScan::takeShot()
         co_return QString::fromLatin1("error");
     const QString path = QDir::temp().filePath(QStringLiteral("scan-%1.png").arg(QUuid::createUuid().toString(QUuid::Id128)));
     QString answer;
-    QObject guard;
-    connect(camera, &PlatformCamera::captured, &guard, [this, &answer](const QString &shot) {
+    // The wait belongs to this shot, not to the scan: a layout that goes (the screen turned) while
+    // the camera works leaves the answer nobody to reach but this frame.
+    QObject done;
+    connect(camera, &PlatformCamera::captured, &done, [&answer, &done](const QString &shot) {
         answer = decodeFile(shot);
         QFile::remove(shot);
-        emit shotFinished();
+        done.setObjectName(QStringLiteral("answered"));
     });
-    connect(camera, &PlatformCamera::failed, &guard, [this, &answer](const QString &) {
+    connect(camera, &PlatformCamera::failed, &done, [&answer, &done](const QString &) {
         answer = QStringLiteral("error");
-        emit shotFinished();
+        done.setObjectName(QStringLiteral("answered"));
     });
     if (!m_cameraStarted)
         startCamera(nullptr);
     camera->capture(path);
     // Answers come from the event loop, after this wait has begun.
-    co_await qCoro(this, &BarcodeScan::shotFinished);
+    co_await qCoro(&done, &QObject::objectNameChanged);
     co_return answer;
 }
 

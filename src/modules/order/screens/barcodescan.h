@@ -113,7 +113,6 @@ signals:
     void layoutChanged();
     void barcodeModeChanged();
     void shotDecoded(const QString &code);
-    void shotFinished();
     // Phone: the quantity sheet for the scanned entry (its JSON map) is to open.
     void quantityRequested(const QVariantMap &product);
 
