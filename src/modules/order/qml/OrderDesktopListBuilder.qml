@@ -114,12 +114,8 @@ Rectangle {
     BarcodeKeyListener {
         id: scannerKeys
         item: builder
-        onScanned: (code) => {
-            builder.lastScannerCode = code
-            gridActions.scannerCode(code)
-        }
+        onScanned: (code) => gridActions.scannerCode(code)
     }
-    property string lastScannerCode: ""
 
     Component.onCompleted: {
         gridActions.checkBarcodeCondition()
