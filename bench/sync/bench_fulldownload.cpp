@@ -4,13 +4,13 @@
 // beside the copy gives the longest pause of the client's event loop.
 #include "../support/sqlitefloor.h"
 #include "backoffice.h"
+#include "sync/sync.h"
 #include "wait.h"
 
 #include "core/config.h"
 #include "core/container.h"
 #include "core/http/dioservice.h"
 #include "core/preferences.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
 #include "sync/downloadsets.h"
@@ -247,7 +247,7 @@ int main(int argc, char **argv)
         t.start();
         resetPeak();
         probe.start(sales);
-        waitTask(DownloadPlan::runSet(QString::fromLatin1(key)));
+        waitTask(Sync::runSet(QString::fromLatin1(key)));
         const double seconds = t.nsecsElapsed() / 1e9;
         const double pause = probe.stop();
         downloadPeak = std::max(downloadPeak, peakMegabytes());

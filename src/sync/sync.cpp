@@ -9,6 +9,9 @@
 #include "core/preferences.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
+#include "sync/downloadsets.h"
+#include "sync/localtables.h"
+#include "sync/setdownload.h"
 #include "sync/userroles.h"
 
 #include <QPointer>
@@ -124,4 +127,12 @@ void Sync::wipeLocalStore(bool discardUnsyncedDocuments)
 {
     DBProvider::db().deleteAll(discardUnsyncedDocuments);
     resetDownloadBookkeeping();
+}
+
+QCoro::Task<> Sync::runSet(QString setKey)
+{
+    auto table = LocalTables::forSet(setKey);
+    DioService dio;
+    SetDownload download(DownloadSets::describe(setKey), *table, dio);
+    co_await download.exec();
 }

@@ -21,6 +21,9 @@ public:
     static void setDownloadSteps(QList<Step> steps);
     static const QList<Step> &downloadSteps();
 
+    // Downloads one master-data set now (screens call it after saving a record of the set).
+    static QCoro::Task<> runSet(QString setKey);
+
     // Runs the download unless one runs already. A failed set is marked and the next runs.
     static QCoro::Task<> onlineFirst();
     // Marks a set's progress row failed.

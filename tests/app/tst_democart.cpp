@@ -3,10 +3,10 @@
 
 #include "backoffice.h"
 #include "signedin.h"
+#include "sync/sync.h"
 #include "wait.h"
 
 #include "core/container.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "store/dbprovider.h"
 
@@ -65,7 +65,7 @@ private slots:
         signInTo(office, m_dir.filePath(QStringLiteral("p.ini")), QStringLiteral("cashier@demo.test"),
                  QStringLiteral(R"({"slug":"toko-demo.demo","company":{"name":"Toko Demo"}})"),
                  QString::fromUtf8(QJsonDocument(*pusat).toJson(QJsonDocument::Compact)));
-        waitTask(DownloadPlan::runSet(QStringLiteral("product_catalogs")));
+        waitTask(Sync::runSet(QStringLiteral("product_catalogs")));
 
         const QList<DemoCart::Entry> entries{{QStringLiteral("SBK-00"), 1}, {QStringLiteral("sbk-009"), 2}};
         const QStringList missing = waitTask(DemoCart::fill(entries, 2000));

@@ -1,9 +1,9 @@
 #include "backoffice.h"
 #include "signedin.h"
+#include "sync/sync.h"
 #include "wait.h"
 
 #include "core/preferences.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "store/dbprovider.h"
 
 #include <QJsonDocument>
@@ -126,7 +126,7 @@ private slots:
             }
         });
         till.start();
-        waitTask(DownloadPlan::runSet(set));
+        waitTask(Sync::runSet(set));
         till.stop();
 
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(" | ")));
@@ -175,7 +175,7 @@ private slots:
         m_office.addFault(QStringLiteral("GET"), QStringLiteral("/contacts"), slow);
         bool failed = false;
         try {
-            waitTask(DownloadPlan::runSet(QStringLiteral("contacts")));
+            waitTask(Sync::runSet(QStringLiteral("contacts")));
         } catch (const std::exception &) {
             failed = true;
         }
@@ -192,7 +192,7 @@ private slots:
         const qint64 kept = rowsIn(QStringLiteral("contacts"));
         QVERIFY2(kept > 100 && kept < kRows, qPrintable(QString::number(kept)));
 
-        waitTask(DownloadPlan::runSet(QStringLiteral("contacts")));
+        waitTask(Sync::runSet(QStringLiteral("contacts")));
         QVERIFY(prefs->getBool(QStringLiteral("isContactSyncComplete")));
         QCOMPARE(rowsIn(QStringLiteral("contacts")), qint64(kRows));
     }

@@ -2,7 +2,6 @@
 
 #include "modules/company/repositories/companiesrepository.h"
 #include "sync/downloadsets.h"
-#include "sync/localtables.h"
 
 namespace {
 
@@ -14,14 +13,6 @@ QCoro::Task<> syncCompanySettings()
 
 } // namespace
 
-QCoro::Task<> DownloadPlan::runSet(QString setKey)
-{
-    auto table = LocalTables::forSet(setKey);
-    DioService dio;
-    SetDownload download(DownloadSets::describe(setKey), *table, dio);
-    co_await download.exec();
-}
-
 QList<Sync::Step> DownloadPlan::steps()
 {
     QList<Sync::Step> out;
@@ -30,7 +21,7 @@ QList<Sync::Step> DownloadPlan::steps()
     for (const SetDescription &set : DownloadSets::pull()) {
         const QString key = set.name;
         // Plain lambdas that hand back the task: nothing of a step outlives its closure.
-        out << Sync::Step{key, set.stepLog, [key] { return runSet(key); }};
+        out << Sync::Step{key, set.stepLog, [key] { return Sync::runSet(key); }};
     }
     return out;
 }

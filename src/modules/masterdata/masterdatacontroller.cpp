@@ -6,11 +6,11 @@
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "modules/product/controllers/productscontroller.h"
 #include "modules/product-attributes/controllers/addoncontroller.h"
 #include "modules/product-attributes/controllers/variantcontroller.h"
 #include "modules/user-management/controllers/usermanagementcontroller.h"
+#include "sync/sync.h"
 #include "ui/helpers/accessrights.h"
 #include "ui/navigation/navigator.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 MasterDataController::SetDownloader &downloader()
 {
-    static MasterDataController::SetDownloader d = [](QString key) { return DownloadPlan::runSet(std::move(key)); };
+    static MasterDataController::SetDownloader d = [](QString key) { return Sync::runSet(std::move(key)); };
     return d;
 }
 
@@ -95,7 +95,7 @@ void MasterDataController::select(int index, bool navigate)
 
 void MasterDataController::setDownloader(SetDownloader d)
 {
-    downloader() = d ? std::move(d) : [](QString key) { return DownloadPlan::runSet(std::move(key)); };
+    downloader() = d ? std::move(d) : [](QString key) { return Sync::runSet(std::move(key)); };
 }
 
 QCoro::Task<> MasterDataController::downloadSet(QString setKey)

@@ -2,13 +2,13 @@
 
 #include "core/container.h"
 #include "core/detached.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "modules/product/productpicker.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/product/productmenudialogs.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "store/dbprovider.h"
+#include "sync/sync.h"
 #include "ui/navigation/navigator.h"
 
 #include <QJsonObject>
@@ -19,7 +19,7 @@ const QString kCatalogueSet = QStringLiteral("product_catalogs");
 
 ProductListActions::Downloader &downloader()
 {
-    static ProductListActions::Downloader d = [](QString setKey) { return DownloadPlan::runSet(setKey); };
+    static ProductListActions::Downloader d = [](QString setKey) { return Sync::runSet(setKey); };
     return d;
 }
 } // namespace

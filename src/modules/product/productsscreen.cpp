@@ -2,7 +2,7 @@
 
 #include "core/container.h"
 #include "core/detached.h"
-#include "modules/manual-sync/downloadplan.h"
+#include "sync/sync.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
@@ -12,14 +12,14 @@
 namespace {
 ProductsScreen::SetDownloader &downloader()
 {
-    static ProductsScreen::SetDownloader d = [](QString key) { return DownloadPlan::runSet(std::move(key)); };
+    static ProductsScreen::SetDownloader d = [](QString key) { return Sync::runSet(std::move(key)); };
     return d;
 }
 } // namespace
 
 void ProductsScreen::setDownloader(SetDownloader d)
 {
-    downloader() = d ? std::move(d) : [](QString key) { return DownloadPlan::runSet(std::move(key)); };
+    downloader() = d ? std::move(d) : [](QString key) { return Sync::runSet(std::move(key)); };
 }
 
 void ProductsScreen::addProduct()

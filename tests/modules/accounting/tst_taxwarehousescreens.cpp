@@ -6,12 +6,12 @@
 #include "core/detached.h"
 #include "core/lang.h"
 #include "core/preferences.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "modules/settings/controllers/transactionsettingcontroller.h"
 #include "records/tax/tax.h"
 #include "records/warehouse/warehouse.h"
 #include "store/dbprovider.h"
 #include "signedinoffice.h"
+#include "sync/sync.h"
 #include "wait.h"
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
@@ -64,7 +64,7 @@ public:
         if (!m_office.start(QJsonObject{{"taxes", QJsonArray::fromVariantList(taxes)}}))
             return false;
         try {
-            waitTask(DownloadPlan::runSet(QStringLiteral("taxes")));
+            waitTask(Sync::runSet(QStringLiteral("taxes")));
         } catch (const std::exception &e) {
             qWarning() << "taxes download:" << e.what();
             return false;

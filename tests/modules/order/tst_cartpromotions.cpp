@@ -10,12 +10,12 @@
 #include "core/container.h"
 #include "core/preferences.h"
 #include "modules/contact/controllers/contactscontroller.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "modules/order/live/liveorderneighbours.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
+#include "sync/sync.h"
 #include "sync/upload.h"
 #include "ui/navigation/navigator.h"
 #include "wait.h"
@@ -600,7 +600,7 @@ private slots:
         onServer.remove(QStringLiteral("updated"));
         onServer.remove(QStringLiteral("deleted"));
         m_office->insert(SignedInOffice::kSlug, QStringLiteral("promos"), onServer);
-        waitTask(DownloadPlan::runSet(QStringLiteral("promos")));
+        waitTask(Sync::runSet(QStringLiteral("promos")));
         waitTask(m_engine->getActiveDiscounts());
         tap(QStringLiteral("x"));
         waitTask(m_engine->claimPromo(active(QStringLiteral("bp"))));
@@ -612,7 +612,7 @@ private slots:
             m_serverNow = m_serverNow.addSecs(60);
             m_office->update(SignedInOffice::kSlug, QStringLiteral("promos"), QStringLiteral("bp"),
                              QJsonObject{{"name", "Promo bp renamed"}});
-            waitTask(DownloadPlan::runSet(QStringLiteral("promos")));
+            waitTask(Sync::runSet(QStringLiteral("promos")));
         }
         QCoreApplication::processEvents();
         QVERIFY(m_engine->claimedPromos().isEmpty());

@@ -5,12 +5,12 @@
 
 #include "backoffice.h"
 #include "signedin.h"
+#include "sync/sync.h"
 #include "wait.h"
 
 #include "core/container.h"
 #include "core/lang.h"
 #include "modules/contact/controllers/contactscontroller.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "modules/order/controllers/cartgridmodel.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/order/live/liveorderneighbours.h"
@@ -71,8 +71,8 @@ private slots:
         Navigator::instance().reset();
         Navigator::instance().replace(QStringLiteral("/home"));
         Navigator::instance().go(QStringLiteral("/order"));
-        waitTask(DownloadPlan::runSet(QStringLiteral("product_catalogs")));
-        waitTask(DownloadPlan::runSet(QStringLiteral("contacts")));
+        waitTask(Sync::runSet(QStringLiteral("product_catalogs")));
+        waitTask(Sync::runSet(QStringLiteral("contacts")));
 
         // The grid is loaded and the shift is open.
         OrdersController *cart = OrdersController::to();

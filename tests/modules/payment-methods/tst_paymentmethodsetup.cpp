@@ -6,9 +6,9 @@
 #include "core/config.h"
 #include "core/lang.h"
 #include "core/notifier.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
+#include "sync/sync.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
 #include "wait.h"
@@ -597,11 +597,11 @@ private slots:
         me.outlet = kOutletJson;
         QVERIFY(m_office.start(QJsonObject{{"payment_methods", QJsonArray{method("m1", "cash", true), method("m2", "edc", true)}}},
                                me));
-        waitTask(DownloadPlan::runSet(QStringLiteral("payment_methods")));
+        waitTask(Sync::runSet(QStringLiteral("payment_methods")));
         QCOMPARE(DBProvider::db().paymentMethodsList().size(), 2);
 
         QVERIFY(m_office->remove(SignedInOffice::kSlug, "payment_methods", "m2"));
-        waitTask(DownloadPlan::runSet(QStringLiteral("payment_methods")));
+        waitTask(Sync::runSet(QStringLiteral("payment_methods")));
         const QList<PaymentMethodCore> left = DBProvider::db().paymentMethodsList();
         QCOMPARE(left.size(), 1);
         QCOMPARE(left.first().id, std::optional<QString>("m1"));

@@ -5,10 +5,10 @@
 
 #include "core/gfunction/gfunction.h"
 #include "modules/contact/controllers/contactscontroller.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "modules/order/live/liveorderneighbours.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/sales-invoice/controllers/orderneighbours.h"
+#include "sync/sync.h"
 
 #include <QPointer>
 
@@ -249,14 +249,14 @@ private slots:
     {
         f.office->insert(SignedInOffice::kSlug, "payment_methods", method("m-cash", "cash"));
         f.office->insert(SignedInOffice::kSlug, "payment_methods", method("m-edc", "edc"));
-        waitTask(DownloadPlan::runSet(QStringLiteral("payment_methods")));
+        waitTask(Sync::runSet(QStringLiteral("payment_methods")));
         PaymentController *c = checkoutOver({line(1, "a", 1, 10000)});
         waitTask(c->get());
         QCOMPARE(c->paymentTypes, (QStringList{"cash", "edc"}));
 
         f.serverNow = f.serverNow.addSecs(60);
         QVERIFY(f.office->remove(SignedInOffice::kSlug, "payment_methods", "m-edc"));
-        waitTask(DownloadPlan::runSet(QStringLiteral("payment_methods")));
+        waitTask(Sync::runSet(QStringLiteral("payment_methods")));
         waitTask(c->get());
         QCOMPARE(c->paymentTypes, QStringList{"cash"});
         QVERIFY(std::none_of(c->paymentMethods.cbegin(), c->paymentMethods.cend(),

@@ -9,12 +9,12 @@
 #include "fakeconnectionmanager.h"
 #include "fakenetworkprinter.h"
 #include "signedin.h"
+#include "sync/sync.h"
 #include "wait.h"
 
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/lang.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/payment/paymentroutes.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
@@ -106,8 +106,8 @@ private slots:
         Navigator::instance().go(QStringLiteral("/order"));
 
         // The catalogue and the payment methods as the download brings them.
-        waitTask(DownloadPlan::runSet(QStringLiteral("product_catalogs")));
-        waitTask(DownloadPlan::runSet(QStringLiteral("payment_methods")));
+        waitTask(Sync::runSet(QStringLiteral("product_catalogs")));
+        waitTask(Sync::runSet(QStringLiteral("payment_methods")));
         FakeConnectionManager manager;
         PrinterConnectionManager::setInstance(&manager);
         FakeNetworkPrinter printer;

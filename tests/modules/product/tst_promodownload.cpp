@@ -60,7 +60,7 @@ private:
     void download(const QString &through)
     {
         if (through == QLatin1String("runSet")) {
-            waitTask(DownloadPlan::runSet(QStringLiteral("promos")));
+            waitTask(Sync::runSet(QStringLiteral("promos")));
             return;
         }
         QList<Sync::Step> only;

@@ -4,8 +4,8 @@
 #include "core/detached.h"
 #include "core/gfunction/gfunction.h"
 #include "core/lang.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "store/dbprovider.h"
+#include "sync/sync.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
 
@@ -189,7 +189,7 @@ QCoro::Task<> AccountsController::addData(QString name)
     Navigator::instance().close();
     runDetached(get(firstPage(10)), QStringLiteral("accounts reload"));
     try {
-        co_await DownloadPlan::runSet(QStringLiteral("accounts"));
+        co_await Sync::runSet(QStringLiteral("accounts"));
     } catch (...) {
         const QString text = failureText(std::current_exception());
         SnackbarQueue::instance()->warning(text.isEmpty() ? Lang::t(QStringLiteral("failed")) : text);

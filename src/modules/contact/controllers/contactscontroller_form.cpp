@@ -4,7 +4,7 @@
 #include "core/detached.h"
 #include "core/gfunction/phonevalidator.h"
 #include "core/lang.h"
-#include "modules/manual-sync/downloadplan.h"
+#include "sync/sync.h"
 #include "ui/helpers/phonenumbers.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
@@ -411,7 +411,7 @@ QCoro::Task<> ContactsController::closeAfterSave(QString mode)
     // The server has the customer now: whatever the download does, the form clears and closes,
     // so a second save cannot make a second customer.
     try {
-        co_await DownloadPlan::runSet(QStringLiteral("contacts"));
+        co_await Sync::runSet(QStringLiteral("contacts"));
     } catch (...) {
         reportDownloadFailure(std::current_exception());
     }

@@ -10,9 +10,9 @@
 #include "core/logging.h"
 #include "core/notifier.h"
 #include "modules/contact/controllers/contactscontroller.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "store/dbprovider.h"
+#include "sync/sync.h"
 #include "sync/upload.h"
 
 #include <QPointer>
@@ -198,7 +198,7 @@ QCoro::Task<> PaymentController::pay(double amount)
         this,
         [] {
             runDetached(Upload::postLocalTransaction(), QStringLiteral("invoice upload"));
-            runDetached(DownloadPlan::runSet(QStringLiteral("product_catalogs")), QStringLiteral("products download"));
+            runDetached(Sync::runSet(QStringLiteral("product_catalogs")), QStringLiteral("products download"));
         },
         Qt::QueuedConnection);
 }

@@ -3,9 +3,9 @@
 #include "core/detached.h"
 #include "core/http/dioservice.h"
 #include "core/lang.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "store/dbprovider.h"
 #include "modules/product-attributes/controllers/openlist.h"
+#include "sync/sync.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
 
@@ -40,7 +40,7 @@ void showFailure(std::exception_ptr error)
 QCoro::Task<> downloadCategories()
 {
     try {
-        co_await DownloadPlan::runSet(kSet);
+        co_await Sync::runSet(kSet);
     } catch (const std::exception &e) {
         qWarning("categories download after a save: %s", e.what());
     }

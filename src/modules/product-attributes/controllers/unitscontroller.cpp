@@ -2,9 +2,9 @@
 
 #include "core/detached.h"
 #include "core/http/dioservice.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "store/dbprovider.h"
 #include "modules/product-attributes/controllers/openlist.h"
+#include "sync/sync.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
 
@@ -23,7 +23,7 @@ void showFailure(std::exception_ptr error)
 QCoro::Task<> downloadUnits()
 {
     try {
-        co_await DownloadPlan::runSet(kSet);
+        co_await Sync::runSet(kSet);
     } catch (const std::exception &e) {
         qWarning("units download after a save: %s", e.what());
     }
@@ -177,7 +177,7 @@ QCoro::Task<> UnitsController::refresh()
 {
     QPointer<UnitsController> self(this);
     // A failed download leaves the list as it is.
-    co_await DownloadPlan::runSet(kSet);
+    co_await Sync::runSet(kSet);
     const std::optional<QueryParam> firstPage;
     if (self)
         co_await get(firstPage);

@@ -11,11 +11,11 @@
 #include "core/lang.h"
 #include "core/logging.h"
 #include "core/preferences.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "modules/product/repositories/productsrepository.h"
 #include "records/outlet/outlet.h"
 #include "store/dbprovider.h"
 #include "sync/downloadsets.h"
+#include "sync/sync.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
 
@@ -29,7 +29,7 @@ namespace {
 
 ProductsController::SetDownloader &downloader()
 {
-    static ProductsController::SetDownloader d = [](QString key) { return DownloadPlan::runSet(std::move(key)); };
+    static ProductsController::SetDownloader d = [](QString key) { return Sync::runSet(std::move(key)); };
     return d;
 }
 
@@ -88,7 +88,7 @@ const QString ProductsController::categorySheetPage = QStringLiteral("qrc:/qt/qm
 
 void ProductsController::setDownloader(SetDownloader d)
 {
-    downloader() = d ? std::move(d) : [](QString key) { return DownloadPlan::runSet(std::move(key)); };
+    downloader() = d ? std::move(d) : [](QString key) { return Sync::runSet(std::move(key)); };
 }
 
 QCoro::Task<> ProductsController::download(QString setKey)

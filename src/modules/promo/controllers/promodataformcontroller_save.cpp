@@ -5,9 +5,9 @@
 #include "core/gfunction/gfunction.h"
 #include "core/http/dioservice.h"
 #include "core/lang.h"
-#include "modules/manual-sync/downloadplan.h"
 #include "modules/product/repositories/productdiscountrepository.h"
 #include "store/dbprovider.h"
+#include "sync/sync.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
 
@@ -54,7 +54,7 @@ QJsonObject unitOf(const Product &product)
 QCoro::Task<> downloadPromos()
 {
     try {
-        co_await DownloadPlan::runSet(QStringLiteral("promos"));
+        co_await Sync::runSet(QStringLiteral("promos"));
     } catch (...) {
         qWarning().noquote() << "promotions not downloaded after a change:" << failureText(std::current_exception());
     }
