@@ -19,7 +19,7 @@
 #include "modules/outlet/repositories/outletsrepository.h"
 #include "modules/outlet/repositories/settingcashierrepository.h"
 #include "modules/payment-methods/repositories/paymentmethodrepository.h"
-#include "modules/payment/repositories/paymentrepository.h"
+#include "modules/sales-invoice/repositories/paymentrepository.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/product-attributes/repositories/addonrepositories.h"
 #include "modules/product-attributes/repositories/productaddonsrepository.h"

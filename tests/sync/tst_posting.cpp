@@ -7,7 +7,7 @@
 #include "core/jsonlist.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
-#include "modules/payment/repositories/paymentrepository.h"
+#include "modules/sales-invoice/repositories/paymentrepository.h"
 #include "modules/sales-invoice/repositories/salesorderrepository.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"

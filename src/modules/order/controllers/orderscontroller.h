@@ -6,7 +6,7 @@
 #include "modules/order/controllers/orderneighbours.h"
 #include "modules/outlet/repositories/outletsrepository.h"
 #include "modules/outlet/repositories/settingcashierrepository.h"
-#include "modules/payment/repositories/paymentrepository.h"
+#include "modules/sales-invoice/repositories/paymentrepository.h"
 #include "modules/product/controllers/promoneighbours.h"
 #include "modules/sales-invoice/repositories/salesorderrepository.h"
 #include "modules/settings/repositories/transactionsettingrepository.h"

@@ -15,7 +15,7 @@
 #include "core/gfunction/orderline.h"
 #include "modules/company/repositories/companiesrepository.h"
 #include "modules/outlet/repositories/settingcashierrepository.h"
-#include "modules/payment/repositories/paymentrepository.h"
+#include "modules/sales-invoice/repositories/paymentrepository.h"
 #include "modules/product/controllers/promoneighbours.h"
 #include "records/order/orderitems.h"
 #include "records/order/ordertransaction.h"

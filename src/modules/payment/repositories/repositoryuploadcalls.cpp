@@ -1,7 +1,7 @@
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 
 #include "core/gfunction/gfunction.h"
-#include "modules/payment/repositories/paymentrepository.h"
+#include "modules/sales-invoice/repositories/paymentrepository.h"
 #include "modules/sales-invoice/repositories/salesorderrepository.h"
 #include "store/dbprovider.h"
 #include "sync/downloadsets.h"

@@ -10,7 +10,7 @@
 #include "core/logging.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
-#include "modules/payment/repositories/paymentrepository.h"
+#include "modules/sales-invoice/repositories/paymentrepository.h"
 #include "modules/printer/controllers/printercontroller.h"
 #include "modules/sales-invoice/controllers/salesneighbours.h"
 #include "store/dbprovider.h"

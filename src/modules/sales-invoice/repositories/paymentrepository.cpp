@@ -1,4 +1,4 @@
-#include "modules/payment/repositories/paymentrepository.h"
+#include "modules/sales-invoice/repositories/paymentrepository.h"
 
 #include "core/config.h"
 #include "core/json.h"
