@@ -28,7 +28,7 @@
 #include "modules/accounting/accountingroutes.h"
 #include "modules/contact/contactroutes.h"
 #include "modules/order/controllers/orderscontroller.h"
-#include "modules/order/live/liveorderneighbours.h"
+#include "app/live/liveorderneighbours.h"
 #include "modules/printer/printerroutes.h"
 #include "modules/promo/promoroutes.h"
 #include "modules/payment-methods/paymentmethodsroutes.h"

@@ -4,7 +4,7 @@ pos_add_test(tst_dialogunitchoices SOURCES tst_dialogunitchoices.cpp LIBS pos_or
 # The unit chooser and the out-of-stock dialog (QML test cases, offscreen, one run per file).
 find_package(Qt6 REQUIRED COMPONENTS QuickTest)
 add_executable(tst_dialogscreens tst_dialogscreens.cpp)
-target_link_libraries(tst_dialogscreens PRIVATE pos_order_screens pos_order_screensplugin pos_ui pos_uiplugin
+target_link_libraries(tst_dialogscreens PRIVATE pos_order_live pos_order_screens pos_order_screensplugin pos_ui pos_uiplugin
     pos_testing Qt6::QuickTest Qt6::Quick)
 set_target_properties(tst_dialogscreens PROPERTIES AUTOMOC ON)
 foreach(screens dialogunitproduct dialogoutofstock)

@@ -4,7 +4,7 @@ pos_add_test(tst_menuactions SOURCES tst_menuactions.cpp ordermenufixture.h LIBS
 # The menu's screens (QML test cases, offscreen, one run per file).
 find_package(Qt6 REQUIRED COMPONENTS QuickTest)
 add_executable(tst_menuscreens tst_menuscreens.cpp)
-target_link_libraries(tst_menuscreens PRIVATE pos_order_screens pos_order_screensplugin pos_accounting_screens
+target_link_libraries(tst_menuscreens PRIVATE pos_order_live pos_order_screens pos_order_screensplugin pos_accounting_screens
     pos_accounting_screensplugin pos_user_management pos_ui pos_uiplugin pos_testing Qt6::QuickTest Qt6::Quick)
 set_target_properties(tst_menuscreens PROPERTIES AUTOMOC ON)
 foreach(screens menuportrait menulandscape)

@@ -7,7 +7,7 @@
 
 #include "core/config.h"
 #include "core/preferences.h"
-#include "modules/order/live/liveorderneighbours.h"
+#include "app/live/liveorderneighbours.h"
 #include "modules/order/orderroutes.h"
 #include "platform/camera.h"
 #include "sync/sync.h"

@@ -10,7 +10,7 @@
 #include "core/container.h"
 #include "core/preferences.h"
 #include "modules/contact/controllers/contactscontroller.h"
-#include "modules/order/live/liveorderneighbours.h"
+#include "app/live/liveorderneighbours.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "signedinoffice.h"

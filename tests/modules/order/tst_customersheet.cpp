@@ -8,7 +8,7 @@
 #include "core/preferences.h"
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
-#include "modules/order/live/liveorderneighbours.h"
+#include "app/live/liveorderneighbours.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"

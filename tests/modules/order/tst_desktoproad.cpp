@@ -13,7 +13,7 @@
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/order/controllers/cartgridmodel.h"
 #include "modules/order/controllers/orderscontroller.h"
-#include "modules/order/live/liveorderneighbours.h"
+#include "app/live/liveorderneighbours.h"
 #include "modules/payment/controllers/paymentcontroller.h"
 #include "modules/payment/paymentroutes.h"
 #include "store/dbprovider.h"

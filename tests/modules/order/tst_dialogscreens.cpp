@@ -5,7 +5,7 @@
 #include "core/container.h"
 #include "core/preferences.h"
 #include "modules/order/controllers/orderscontroller.h"
-#include "modules/order/live/liveorderneighbours.h"
+#include "app/live/liveorderneighbours.h"
 #include "modules/order/screens/dialogoutofstock.h"
 #include "ui/navigation/navigator.h"
 

@@ -10,7 +10,7 @@
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/order/controllers/orderscontroller.h"
-#include "modules/order/live/liveorderneighbours.h"
+#include "app/live/liveorderneighbours.h"
 #include "modules/order/orderroutes.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/user-management/controllers/usermanagementcontroller.h"

@@ -8,7 +8,7 @@
 #include "core/preferences.h"
 #include "localinvoices.h"
 #include "modules/contact/controllers/contactscontroller.h"
-#include "modules/order/live/liveorderneighbours.h"
+#include "app/live/liveorderneighbours.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
 #include "modules/standins/dashboardscontroller.h"

@@ -13,7 +13,7 @@
 #include "core/preferences.h"
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
-#include "modules/order/live/liveorderneighbours.h"
+#include "app/live/liveorderneighbours.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/promo/controllers/promodatacontroller.h"

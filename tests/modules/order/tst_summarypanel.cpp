@@ -11,7 +11,7 @@
 #include "core/preferences.h"
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
-#include "modules/order/live/liveorderneighbours.h"
+#include "app/live/liveorderneighbours.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"

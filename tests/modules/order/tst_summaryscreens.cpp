@@ -11,7 +11,7 @@
 #include "core/preferences.h"
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
-#include "modules/order/live/liveorderneighbours.h"
+#include "app/live/liveorderneighbours.h"
 #include "modules/order/orderroutes.h"
 #include "modules/payment/controllers/paymentcontroller.h"
 #include "store/dbprovider.h"

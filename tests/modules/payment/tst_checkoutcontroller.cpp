@@ -5,7 +5,7 @@
 
 #include "core/gfunction/gfunction.h"
 #include "modules/contact/controllers/contactscontroller.h"
-#include "modules/order/live/liveorderneighbours.h"
+#include "app/live/liveorderneighbours.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/sales-invoice/controllers/orderneighbours.h"
 #include "sync/sync.h"

@@ -5,6 +5,7 @@
 
 #include "records/contact/contact.h"
 #include "records/product/product.h"
+#include "records/sales-invoice/order.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -77,4 +78,6 @@ public:
     // The checkout recomputes its figures, and the final discount it last computed.
     virtual void recalculatePayment() {}
     virtual double checkoutFinalDiscountAmount() const { return 0; }
+    // A taken table's open order becomes the one the checkout finishes.
+    virtual void setCheckoutOrder(const Order &order) { Q_UNUSED(order); }
 };

@@ -21,8 +21,8 @@ Rectangle {
     readonly property alias actions: gridActions
     readonly property alias supervisor: supervisor
     readonly property alias table: grid
-    readonly property var priceAlert: priceDialogs.alert
-    readonly property var priceSignIn: priceDialogs.signIn
+    readonly property alias priceAlert: priceDialogs.alert
+    readonly property alias priceSignIn: priceDialogs.signIn
     readonly property string priceState: gridActions.priceListGranted
                                          ? (gridActions.priceEditGranted ? "editable" : "readonly") : "hidden"
     property int editingRow: -1

@@ -18,8 +18,8 @@ Rectangle {
     readonly property alias deleteDialog: deleteDialog
     readonly property alias clearDialog: clearDialog
     readonly property alias cancelDialog: cancelDialog
-    readonly property var discountAlert: discountDialogs.alert
-    readonly property var discountSignIn: discountDialogs.signIn
+    readonly property alias discountAlert: discountDialogs.alert
+    readonly property alias discountSignIn: discountDialogs.signIn
     readonly property string separator: " | "
     color: "white"
     // The frame divides the height: the keys take what they are given.

@@ -1,9 +1,9 @@
 #include "modules/order/screens/supervisorcheck.h"
 
 #include "core/detached.h"
+#include "modules/account/adminsignin.h"
 #include "modules/order/controllers/cartgridmodel.h"
 #include "modules/order/controllers/orderscontroller.h"
-#include "modules/payment/controllers/paymentcontroller.h"
 
 #include <QPointer>
 
@@ -31,12 +31,12 @@ void SupervisorCheck::setPasswordHidden(bool hidden)
 
 QString SupervisorCheck::validateAdminEmail(const QString &email)
 {
-    return PaymentController::validateAdminEmail(email);
+    return AdminSignIn::validateEmail(email);
 }
 
 QString SupervisorCheck::validateAdminPassword(const QString &password)
 {
-    return PaymentController::validateAdminPassword(password);
+    return AdminSignIn::validatePassword(password);
 }
 
 void SupervisorCheck::askForPrice(int row, const QVariant &newValue)

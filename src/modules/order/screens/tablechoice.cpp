@@ -1,11 +1,9 @@
 #include "modules/order/screens/tablechoice.h"
 
-#include "core/container.h"
 #include "core/detached.h"
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "modules/order/controllers/orderscontroller.h"
-#include "modules/payment/controllers/paymentcontroller.h"
 
 #include <QPointer>
 
@@ -37,8 +35,7 @@ QCoro::Task<bool> TableChoice::choose(bool available, QString name, QString code
         cart->tableName = name;
         cart->update({QStringLiteral("order_section")});
     } else if (!cart->tableOrders.results.isEmpty()) {
-        if (PaymentController *checkout = Container::instance().find<PaymentController>())
-            checkout->setOrderData(cart->tableOrders.results.first());
+        cart->neighbours().setCheckoutOrder(cart->tableOrders.results.first());
     }
     co_return true;
 }

@@ -8,6 +8,7 @@
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
+#include "modules/account/adminsignin.h"
 #include "modules/account/repositories/userrepository.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
@@ -307,23 +308,17 @@ QVariantList PaymentController::breakdownRows() const
 
 // ---------------------------------------------------------------- administrator check
 
-const QString PaymentController::adminAlertPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Payment/AdminVerificationAlert.qml");
-const QString PaymentController::adminSignInPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Payment/AdminSignInDialog.qml");
+const QString PaymentController::adminAlertPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/AdminVerificationAlert.qml");
+const QString PaymentController::adminSignInPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/AdminSignInDialog.qml");
 
 QString PaymentController::validateAdminEmail(const QString &email)
 {
-    static const QRegularExpression address(QStringLiteral(
-        R"(^[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)+$)"));
-    static const QRegularExpression badDots(QStringLiteral(R"(^\.|\.\.|\.@)"));
-    if (address.match(email).hasMatch() && !badDots.match(email).hasMatch())
-        return {};
-    return QStringLiteral("invalid_type_email");
+    return AdminSignIn::validateEmail(email);
 }
 
 QString PaymentController::validateAdminPassword(const QString &password)
 {
-    // Characters as typed: a surrogate pair (an emoji) counts once.
-    return password.toUcs4().size() >= 6 ? QString() : QStringLiteral("invalid_length_password");
+    return AdminSignIn::validatePassword(password);
 }
 
 void PaymentController::handleUpdateForbidden()
@@ -338,7 +333,8 @@ void PaymentController::handleUpdateForbidden()
             const QVariantMap props{{QStringLiteral("title"), Lang::t(QStringLiteral("admin_verification"))},
                                     {QStringLiteral("message"), Lang::t(QStringLiteral("edit_discount_verification"))},
                                     {QStringLiteral("cancelText"), Lang::t(QStringLiteral("cancel"))},
-                                    {QStringLiteral("confirmText"), Lang::t(QStringLiteral("verify"))}};
+                                    {QStringLiteral("confirmText"), Lang::t(QStringLiteral("verify"))},
+                                    {QStringLiteral("controller"), QVariant::fromValue<QObject *>(me.data())}};
             QCoro::Task<QVariant> shown = Navigator::instance().showDialog(page, props);
             if (me)
                 me->m_adminAlertRoute = topRoute();
@@ -355,7 +351,8 @@ void PaymentController::temporaryLogin()
     runDetached(
         [](QPointer<PaymentController> me) -> QCoro::Task<> {
             const QUrl page(adminSignInPage);
-            QCoro::Task<QVariant> shown = Navigator::instance().showDialog(page);
+            QCoro::Task<QVariant> shown = Navigator::instance().showDialog(
+                page, QVariantMap{{QStringLiteral("controller"), QVariant::fromValue<QObject *>(me.data())}});
             if (me)
                 me->m_adminSignInRoute = topRoute();
             co_await std::move(shown);

@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import NeltoPos.Ui
 
-// The alert before the administrator's sign-in: Cancel closes it; Verify opens the sign-in
-// dialog over it, and the alert stays until a check unlocks the final discount or it is
-// cancelled. Its buttons answer nothing themselves (the route stays open under the dialog).
+// The alert before an administrator's sign-in, over a controller that runs the check (checkout's
+// or a supervisor check): Cancel closes it; Verify asks the controller for the sign-in dialog,
+// and the alert stays until the check unlocks the guarded edit or it is cancelled. Its buttons
+// answer nothing themselves (the route stays open under the dialog).
 Popup {
     id: popup
-    property var controller: Controllers.get("PaymentController")
+    property var controller: null
     property string title
     property string message
     property string cancelText

@@ -1,4 +1,4 @@
-#include "modules/order/live/liveorderneighbours.h"
+#include "app/live/liveorderneighbours.h"
 
 #include "core/container.h"
 #include "ui/navigation/navigator.h"

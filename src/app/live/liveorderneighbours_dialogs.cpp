@@ -1,4 +1,4 @@
-#include "modules/order/live/liveorderneighbours.h"
+#include "app/live/liveorderneighbours.h"
 
 #include "modules/order/screens/dialogoutofstock.h"
 

@@ -1,4 +1,4 @@
-#include "modules/order/live/liveorderneighbours.h"
+#include "app/live/liveorderneighbours.h"
 
 #include "core/container.h"
 #include "core/detached.h"
@@ -95,4 +95,10 @@ double LiveOrderNeighbours::checkoutFinalDiscountAmount() const
 {
     const PaymentController *checkout = Container::instance().find<PaymentController>();
     return checkout ? checkout->finalDiscountAmount : 0;
+}
+
+void LiveOrderNeighbours::setCheckoutOrder(const Order &order)
+{
+    if (PaymentController *checkout = Container::instance().find<PaymentController>())
+        checkout->setOrderData(order);
 }

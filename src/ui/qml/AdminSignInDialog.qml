@@ -3,10 +3,11 @@ import QtQuick.Controls
 import NeltoPos.Ui
 
 // The administrator's sign-in over the verification alert: e-mail and password, checked on the
-// server. The two texts live only in these fields and are emptied whenever the dialog closes.
+// server by the controller (checkout's or a supervisor check). The two texts live only in these
+// fields and are emptied whenever the dialog closes.
 Popup {
     id: dialog
-    property var controller: Controllers.get("PaymentController")
+    property var controller: null
     readonly property bool busy: controller ? controller.isVerifyingAdmin : false
 
     modal: true

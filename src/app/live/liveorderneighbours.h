@@ -24,6 +24,7 @@ public:
     // The checkout open now, if any.
     void recalculatePayment() override;
     double checkoutFinalDiscountAmount() const override;
+    void setCheckoutOrder(const Order &order) override;
 
     // The dialogs of the order panels (liveorderneighbours_dialogs.cpp).
     void showModalOutOfStock(bool isAdmin) override;
