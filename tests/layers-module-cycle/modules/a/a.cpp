@@ -1,0 +1,2 @@
+#include "modules/a/a.h"
+#include "modules/b/b.h"

@@ -1,0 +1,2 @@
+#include "modules/b/b.h"
+#include "modules/a/a.h"

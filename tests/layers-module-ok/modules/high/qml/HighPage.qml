@@ -1,0 +1,6 @@
+import QtQuick
+import NeltoPos.Ui
+import NeltoPos.Low
+import NeltoPos.High
+
+LowPage {}

@@ -1,0 +1,5 @@
+import QtQuick
+import NeltoPos.Ui
+import NeltoPos.Low
+
+Item {}

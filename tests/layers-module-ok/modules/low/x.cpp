@@ -1,0 +1,2 @@
+#include "modules/low/x.h"
+const char *page = "qrc:/qt/qml/NeltoPos/Low/LowPage.qml";

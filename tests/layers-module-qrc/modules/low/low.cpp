@@ -1,0 +1,1 @@
+const char *page = "qrc:/qt/qml/NeltoPos/High/HighPage.qml";

@@ -1,0 +1,1 @@
+#include "modules/low/x.h"

@@ -1,0 +1,1 @@
+#include "modules/high/x.h"

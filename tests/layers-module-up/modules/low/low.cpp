@@ -1,0 +1,2 @@
+#include "modules/low/low.h"
+#include "modules/high/x.h"
