@@ -3,7 +3,6 @@
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/lang.h"
-#include "modules/order/controllers/orderscontroller.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
@@ -124,10 +123,24 @@ void ContactsController::getCustomerDataFromTransactionSetting()
     emit contactsListChanged();
 }
 
+namespace {
+std::function<void()> &customerChosenHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void ContactsController::setCustomerChosenHook(std::function<void()> hook)
+{
+    customerChosenHook() = std::move(hook);
+}
+
 void ContactsController::chooseCustomer(const Contact &contact)
 {
     m_choosedCustomer = contact;
-    OrdersController::to()->recalculareMultiPrice();
+    if (customerChosenHook())
+        customerChosenHook()();
     emit contactSectionChanged();
     emit contactsListChanged();
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <functional>
+#include <functional>
 #include <optional>
 
 // The number of the international phone field: its country and the national digits.
@@ -97,8 +99,11 @@ public:
     // The default customer: "select_customer", "customer" and "customer_name" of the settings.
     // A failure that is a text shows in a snackbar; any other is passed on.
     void getCustomerDataFromTransactionSetting();
+    // Makes the contact the sale's customer; the cart reprices its lines by the new customer's
+    // price level through the hook it installs (setCustomerChosenHook).
     void chooseCustomer(const Contact &contact);
     Q_INVOKABLE void chooseCustomer(const QVariantMap &contact);
+    static void setCustomerChosenHook(std::function<void()> hook);
     Q_INVOKABLE void clearChoosedCustomer();
     Q_INVOKABLE void setFinishTransaction(bool finish);
     Q_INVOKABLE void setTypePayment(const QString &type);

@@ -1,4 +1,5 @@
 #include "modules/order/controllers/orderscontroller.h"
+
 #include "modules/order/controllers/ordercartadapter.h"
 
 #include "core/clock.h"
@@ -10,6 +11,7 @@
 #include "core/json.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
+#include "modules/contact/controllers/contactscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "platform/platform.h"
 #include "records/user/user.h"
@@ -162,6 +164,15 @@ double rateValue(const QJsonValue &rate)
 
 namespace {
 OrderNeighbours *s_startNeighbours = nullptr;
+} // namespace
+
+namespace {
+// Set up with the cart's code: a customer chosen anywhere reprices the one cart's lines by the
+// customer's price level (registering the cart when none is).
+const bool g_repricesOnCustomerChoice = [] {
+    ContactsController::setCustomerChosenHook([] { OrdersController::to()->recalculareMultiPrice(); });
+    return true;
+}();
 } // namespace
 
 OrdersController::OrdersController(QObject *parent)
