@@ -13,6 +13,7 @@
 #include "modules/company/form/companyformroutes.h"
 #include "modules/close-cashier/closecashierroutes.h"
 #include "modules/company/controllers/companiescontroller.h"
+#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/home/homeroutes.h"
 #include "modules/manual-sync/downloadplan.h"
 #include "modules/manual-sync/manualsyncroutes.h"
@@ -195,6 +196,7 @@ void Application::start()
     Sync::setDownloadSteps(DownloadPlan::steps());
     // The money and format helpers read the companies controller's loads.
     CompaniesController::installAsFormat();
+    FancyDrawerController::installAsHost();
     // The kit's access gates read the users module's rights cache.
     UserManagementController::installAccessRights();
     static RepositoryUploadCalls uploadCalls;

@@ -92,6 +92,11 @@ FancyDrawerController *FancyDrawerController::to()
     return Container::instance().findOrPut<FancyDrawerController>(true);
 }
 
+void FancyDrawerController::installAsHost()
+{
+    DrawerHost::setFactory([]() -> DrawerHost * { return to(); });
+}
+
 void FancyDrawerController::onInit()
 {
     runDetached(initState(), QStringLiteral("drawer state"));

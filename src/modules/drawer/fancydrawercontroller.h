@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/helpers/drawerhost.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
@@ -22,7 +24,7 @@ public:
 // The side menu's state: the nine entries and the current one, whether the cashier is open,
 // the company, the download's progress and the version line; and leaving the company, by
 // switching it or signing out.
-class FancyDrawerController : public QObject
+class FancyDrawerController : public QObject, public DrawerHost
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
@@ -48,6 +50,8 @@ public:
     explicit FancyDrawerController(QObject *parent = nullptr);
 
     static FancyDrawerController *to();
+    // Makes this the drawer the screens reach through DrawerHost (the app calls it once).
+    static void installAsHost();
     static const QStringList keptFlags;
     static const QString alertPage;
     static const QString cashierSheetPage;
@@ -74,17 +78,17 @@ public:
     QString versionLine() const;
 
     // Makes the entry current and opens its route (index 1 prepares selling first).
-    Q_INVOKABLE void selectedItems(int index, bool navigate = true);
+    Q_INVOKABLE void selectedItems(int index, bool navigate = true) override;
     // A tap on an entry: its route, the cashier sheet or the sign-out.
     Q_INVOKABLE void tap(int index);
-    QCoro::Task<> handleModalCashier();
+    QCoro::Task<> handleModalCashier() override;
     Q_INVOKABLE void openWhatsapp();
 
     // Company switch: the confirmation, and with unsent sales the danger warning; true when switched.
     QCoro::Task<bool> showAlertChangeCompany();
     QCoro::Task<bool> showAlertDataSync();
     // Sign-out: the confirmation ("sync_data" with unsent sales); true when signed out.
-    QCoro::Task<bool> handleLogoutAction();
+    QCoro::Task<bool> handleLogoutAction() override;
     Q_INVOKABLE void changeCompany();
     Q_INVOKABLE void logout();
 

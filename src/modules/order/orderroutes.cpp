@@ -2,13 +2,13 @@
 
 #include "core/container.h"
 #include "modules/contact/controllers/contactscontroller.h"
-#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/order/controllers/tablemanagementcontroller.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/sales-invoice/controllers/salesordercontroller.h"
 #include "modules/settings/controllers/transactionsettingcontroller.h"
+#include "ui/helpers/drawerhost.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
@@ -22,7 +22,7 @@ void registerOrderRoutes(Navigator &navigator)
     // The order screen: every layout shares the one cart and the controllers around it.
     navigator.addRoute(Routes::order, page("OrderView.qml"), [](const QVariant &) {
         OrdersController::to();
-        FancyDrawerController::to();
+        DrawerHost::get();
         ContactsController::to();
         ProductDiscountController::to();
         Container::instance().findOrPut<TransactionSettingController>();

@@ -5,7 +5,7 @@ pos_add_test(tst_desktopgrid SOURCES tst_desktopgrid.cpp tst_desktopfixture.h
 pos_add_test(tst_desktopsupervisor SOURCES tst_desktopsupervisor.cpp tst_desktopfixture.h
     LIBS pos_order_screens pos_backoffice pos_testing)
 pos_add_test(tst_panelbuttons SOURCES tst_panelbuttons.cpp tst_desktopfixture.h
-    LIBS pos_order_screens pos_order_live pos_backoffice pos_testing)
+    LIBS pos_drawer pos_order_screens pos_order_live pos_backoffice pos_testing)
 pos_add_test(tst_desktoproad SOURCES tst_desktoproad.cpp
     LIBS pos_order_screens pos_order_live pos_payment pos_payment_screens pos_manual_sync pos_backoffice pos_testing)
 find_package(Qt6 REQUIRED COMPONENTS QuickTest)

@@ -1,6 +1,6 @@
 # The portrait block of the order screens' tests.
 # The screen's operations and the product list's view of the cart.
-pos_add_test(tst_portraitactions SOURCES tst_portraitactions.cpp cartfixture.h LIBS pos_order_screens pos_testing)
+pos_add_test(tst_portraitactions SOURCES tst_portraitactions.cpp cartfixture.h LIBS pos_drawer pos_order_screens pos_testing)
 # The screen, its product list and the custom-order sheet (QML test cases, offscreen, one run per file).
 find_package(Qt6 REQUIRED COMPONENTS QuickTest)
 add_executable(tst_portraitscreens tst_portraitscreens.cpp cartfixture.h)

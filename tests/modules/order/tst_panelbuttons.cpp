@@ -9,6 +9,7 @@
 #include "localinvoices.h"
 #include "modules/contact/controllers/contactscontroller.h"
 #include "app/live/liveorderneighbours.h"
+#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
 #include "modules/standins/dashboardscontroller.h"
@@ -80,6 +81,8 @@ class TestPanelButtons : public QObject
 private slots:
     void initTestCase()
     {
+        // The app's drawer, as the app installs it.
+        FancyDrawerController::installAsHost();
         QVERIFY(m_dir.isValid());
         DBProvider::setDatabaseFolder(m_dir.path());
         Clock::setInstance(&m_clock);

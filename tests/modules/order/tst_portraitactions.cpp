@@ -2,6 +2,7 @@
 // back button and reopening a held order (both asking before a cart with lines is dropped), and the
 // product list's row controls and custom-order lines.
 #include "modules/order/screens/portraitorderactions.h"
+#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/order/screens/portraitproductlist.h"
 
 #include "cartfixture.h"
@@ -137,6 +138,8 @@ class TestPortraitActions : public QObject
 private slots:
     void initTestCase()
     {
+        // The app's drawer, as the app installs it.
+        FancyDrawerController::installAsHost();
         QVERIFY(m_dir.isValid());
         DBProvider::setDatabaseFolder(m_dir.path());
         Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));

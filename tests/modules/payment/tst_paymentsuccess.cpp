@@ -3,6 +3,7 @@
 // service, and the digital-payment page's fee, countdown and status check against the stand-in.
 #include "modules/payment/controllers/paymentcontroller.h"
 
+#include "modules/drawer/fancydrawercontroller.h"
 #include "recordingcart.h"
 #include "signedinoffice.h"
 #include "wait.h"
@@ -119,6 +120,8 @@ class TestPaymentSuccess : public QObject
 private slots:
     void initTestCase()
     {
+        // The app's drawer, as the app installs it.
+        FancyDrawerController::installAsHost();
         QVERIFY(m_dir.isValid());
         DBProvider::setDatabaseFolder(m_dir.path());
         Clock::setInstance(&m_clock);

@@ -7,7 +7,6 @@
 #include "core/preferences.h"
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/contact/controllers/contactscontroller.h"
-#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "modules/settings/controllers/transactionsettingcontroller.h"
@@ -15,6 +14,7 @@
 #include "records/user/user.h"
 #include "sync/sync.h"
 #include "sync/upload.h"
+#include "ui/helpers/drawerhost.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
@@ -68,7 +68,8 @@ bool OrderViewStart::mayCancelTransaction(bool hasDailySalesRight) const
 
 void OrderViewStart::leaveToHome()
 {
-    FancyDrawerController::to()->selectedItems(0, false);
+    if (DrawerHost *drawer = DrawerHost::get())
+        drawer->selectedItems(0, false);
     Navigator::instance().replace(Routes::home);
 }
 

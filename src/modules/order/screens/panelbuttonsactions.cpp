@@ -7,7 +7,6 @@
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/contact/controllers/contactscontroller.h"
-#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/order/controllers/cartgridmodel.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
@@ -15,6 +14,7 @@
 #include "modules/promo/controllers/promodatacontroller.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
 #include "modules/standins/dashboardscontroller.h"
+#include "ui/helpers/drawerhost.h"
 #include "ui/navigation/navigator.h"
 
 #include <QPointer>
@@ -219,8 +219,10 @@ void PanelButtonsActions::logout()
 {
     runDetached(
         []() -> QCoro::Task<> {
-            const bool out = co_await FancyDrawerController::to()->handleLogoutAction();
-            Q_UNUSED(out);
+            if (DrawerHost *drawer = DrawerHost::get()) {
+                const bool out = co_await drawer->handleLogoutAction();
+                Q_UNUSED(out);
+            }
         }(),
         QStringLiteral("sign-out"));
 }

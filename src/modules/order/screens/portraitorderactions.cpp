@@ -8,7 +8,6 @@
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/contact/controllers/contactscontroller.h"
-#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
@@ -16,6 +15,7 @@
 #include "modules/standins/dashboardscontroller.h"
 #include "records/outlet/cashiermanagement.h"
 #include "sync/sync.h"
+#include "ui/helpers/drawerhost.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
@@ -76,7 +76,7 @@ PortraitOrderActions::PortraitOrderActions(QObject *parent)
     SalesInvoiceController::to();
     c.findOrPut<DashboardsController>();
     ProductDiscountController::to();
-    FancyDrawerController::to();
+    DrawerHost::get();
     c.findOrPut<ProductCategoriesController>();
     c.findOrPut<ModulesGlobalController>();
 }
@@ -116,7 +116,8 @@ void PortraitOrderActions::pay()
     if (shiftAllowsPay())
         runDetached(isItemsExist(), QStringLiteral("portrait pay"));
     else
-        runDetached(FancyDrawerController::to()->handleModalCashier(), QStringLiteral("cashier sheet"));
+        if (DrawerHost *drawer = DrawerHost::get())
+            runDetached(drawer->handleModalCashier(), QStringLiteral("cashier sheet"));
     setPayBusy(false);
 }
 
@@ -172,7 +173,8 @@ QCoro::Task<> PortraitOrderActions::leave()
             co_return;
     }
     cart->clearAllItems();
-    FancyDrawerController::to()->selectedItems(0, false);
+    if (DrawerHost *drawer = DrawerHost::get())
+        drawer->selectedItems(0, false);
     Navigator::instance().replace(Routes::home);
 }
 

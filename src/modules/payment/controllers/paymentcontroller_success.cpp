@@ -7,7 +7,6 @@
 #include "core/detached.h"
 #include "core/lang.h"
 #include "core/preferences.h"
-#include "modules/drawer/fancydrawercontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/promo/controllers/promodatacontroller.h"
@@ -15,6 +14,7 @@
 #include "store/dbprovider.h"
 #include "sync/sync.h"
 #include "ui/helpers/bridges.h"
+#include "ui/helpers/drawerhost.h"
 #include "ui/navigation/navigator.h"
 
 #include <QCoreApplication>
@@ -220,7 +220,8 @@ void PaymentController::handleModalFinishTour()
                 co_return;
             // A download of its own, which sets and clears the sync flag itself.
             runDetached(Sync::onlineFirst(), QStringLiteral("download after the first sale"));
-            FancyDrawerController::to()->selectedItems(0, false);
+            if (DrawerHost *drawer = DrawerHost::get())
+                drawer->selectedItems(0, false);
             Navigator::instance().replace(QStringLiteral("/home"));
         }(page),
         QStringLiteral("first-sale tour sheet"));
