@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import NeltoPos.Ui
-import NeltoPos.Drawer
 
 // The home frame: app bar "Dashboard", the navigation drawer, the dashboard (or the get-started checklist)
 // and, on phones and tablets, the bell and the start-selling bar. A view of the home and drawer

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import NeltoPos.Ui
 import NeltoPos.ManualSync
-import NeltoPos.Drawer
 
 // The twelve sets of the download with their state, and the button that starts one; the
 // navigation drawer at the side, or a back arrow when opened from the order screen.

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import NeltoPos.Ui
 import NeltoPos.MasterData
-import NeltoPos.Drawer
 
 // The master-data menu: tiles on a portrait screen; tiles beside the chosen area's list, with
 // its add button, on a landscape one; the navigation drawer at the side.

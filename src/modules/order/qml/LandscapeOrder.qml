@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import NeltoPos.Ui
 import NeltoPos.Order
-import NeltoPos.Drawer
 
 // The landscape order screen. Desktop systems: the grid cart beside the promotion column and the
 // payment summary, the function-key bar below. Tablets: the product side beside the order summary.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import NeltoPos.Ui
-import NeltoPos.Drawer
 import NeltoPos.UserManagement
 
 // "/user_management": the company's users under the app bar, inside the navigation drawer.
