@@ -53,6 +53,8 @@ public slots:
     void applicationAvailable()
     {
         Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
+        // The icon-name check reads the screens' QML sources.
+        qputenv("QML_XHR_ALLOW_FILE_READ", "1");
         // The picture picker's camera is the test's: present or not, shots of a chosen size.
         PlatformCamera::setInstance(&m_camera);
         // The swipe actions' gates read the rights cache of the users module.

@@ -19,7 +19,7 @@ render 390x1130 ui-kit-phone-1.png --set parts=1
 render 390x1560 ui-kit-phone-2.png --set parts=2
 render 390x1310 ui-kit-phone-3.png --set parts=3
 render 390x844 ui-kit-phone-4.png --set parts=4
-for page in dialogs sheets sheet panel filter migrate tour; do
+for page in dialogs sheets sheet panel filter migrate tour icons; do
     render 1920x1080 ui-kit-desktop-$page.png --set page=$page
     render 1280x800 ui-kit-tablet-$page.png --set page=$page
     render 390x844 ui-kit-phone-$page.png --set page=$page

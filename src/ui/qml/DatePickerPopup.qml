@@ -35,7 +35,7 @@ Popup {
         spacing: 8
         RowLayout {
             Layout.fillWidth: true
-            Icon { name: "arrow_back"; color: "#2479AE"; MouseArea { anchors.fill: parent; onClicked: picker.shift(-1) } }
+            Icon { name: "arrow_left"; color: "#2479AE"; MouseArea { anchors.fill: parent; onClicked: picker.shift(-1) } }
             CustomText {
                 Layout.fillWidth: true
                 textAlign: Text.AlignHCenter

@@ -6,5 +6,5 @@ import NeltoPos.Ui
 ToolButton {
     objectName: "drawerButton"
     focusPolicy: Qt.NoFocus
-    contentItem: Icon { name: "list"; size: 22 }
+    contentItem: Icon { name: "menu"; size: 22 }
 }

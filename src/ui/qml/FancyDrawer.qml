@@ -13,6 +13,9 @@ Rectangle {
     property string syncLine: ""
     property real syncShare: 0
     property string versionLine: ""
+    // The entries' glyphs by code; an entry not listed keeps the icon the controller names.
+    readonly property var entryIcons: ({ dashboard: "dashboard", start_selling: "cart", transaction: "receipt",
+                                         master_data: "database", report: "chart" })
 
     signal closeRequested()
     signal switchCompany()
@@ -103,7 +106,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 14
                     Icon {
-                        name: modelData.icon
+                        name: root.entryIcons[modelData.code] || modelData.icon
                         size: 20
                         color: modelData.current ? Theme.accent : Theme.subtle
                         anchors.verticalCenter: parent.verticalCenter
@@ -139,7 +142,7 @@ Rectangle {
                     id: helpRow
                     anchors.centerIn: parent
                     spacing: 6
-                    Icon { name: "info"; size: 16; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                    Icon { name: "help"; size: 16; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
                     CustomText { text: Tr.t("tutor_help"); color: Theme.accent; size: 13; anchors.verticalCenter: parent.verticalCenter }
                 }
             }

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import NeltoPos.Ui
 
 // The kit, each component in its states. page: "components" (its cards in four groups, chosen with
-// --set parts=1,2), "dialogs", "sheets", "sheet", "panel", "filter", "migrate", "tour".
+// --set parts=1,2), "dialogs", "sheets", "sheet", "panel", "filter", "migrate", "tour", "icons".
 // qmlshot tools/qmlshot/gallery/KitGallery.qml 1366x768 out.png --set page=components --set parts=2
 Rectangle {
     id: page
@@ -245,9 +245,9 @@ Rectangle {
                     selectedIndex: 1
                     email: "owner@tokokopi.id"; companyName: "Toko Kopi Senja"
                     items: [
-                        { "name": "user_information", "title": "User Information", "icon": "settings", "hasSubtitle": true },
-                        { "name": "company_profile", "title": "Company Profile", "icon": "box", "hasSubtitle": true },
-                        { "name": "printer", "title": "Printer", "icon": "list" }
+                        { "name": "user_information", "title": "User Information", "icon": "user", "hasSubtitle": true },
+                        { "name": "company_profile", "title": "Company Profile", "icon": "store", "hasSubtitle": true },
+                        { "name": "printer", "title": "Printer", "icon": "printer" }
                     ]
                 }
                 MultiSelectOutlets { Layout.fillWidth: true; label: "Applies to Outlets"; outlets: [] }
@@ -363,6 +363,46 @@ Rectangle {
             anchors.fill: parent
             color: "white"
             CustomText { x: 20; y: 20; text: "Company profile"; size: 20; weight: Font.Bold; color: Theme.darkText }
+        }
+    }
+
+    // Every glyph of Icon by the name callers give, in the kit's two colours.
+    Flickable {
+        anchors.fill: parent
+        visible: page.page === "icons"
+        contentHeight: glyphs.implicitHeight + 24
+        Icon { id: probe; visible: false; name: "" }
+        Flow {
+            id: glyphs
+            x: 12; y: 12
+            width: parent.width - 24
+            spacing: 8
+            Repeater {
+                model: Object.keys(probe.paths).sort()
+                Rectangle {
+                    required property string modelData
+                    required property int index
+                    width: Device.isPhone ? (glyphs.width - 16) / 3 : 132
+                    height: 84
+                    radius: 8
+                    color: "white"
+                    border.color: Theme.lightGrey
+                    Icon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 14
+                        name: parent.modelData
+                        size: 32
+                        color: parent.index % 2 ? Theme.accent : Theme.darkText
+                    }
+                    CustomText {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 56
+                        text: parent.modelData
+                        size: 12
+                        color: Theme.secondaryText
+                    }
+                }
+            }
         }
     }
 }

@@ -33,7 +33,7 @@ Item {
                     anchors.fill: parent
                     visible: root.showBell
                     focusPolicy: Qt.NoFocus
-                    contentItem: Icon { name: "info"; size: 22 }
+                    contentItem: Icon { name: "bell"; size: 22 }
                     onClicked: root.bellPressed()
                 }
             }
@@ -72,7 +72,7 @@ Item {
             contentItem: Row {
                 spacing: 8
                 anchors.centerIn: parent
-                Icon { name: "box"; size: 20; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                Icon { name: "cart"; size: 20; color: "white"; anchors.verticalCenter: parent.verticalCenter }
                 CustomText { text: Tr.t("start_selling"); color: "white"; weight: Font.Bold; anchors.verticalCenter: parent.verticalCenter }
             }
             background: Rectangle { radius: 8; color: Theme.accent }

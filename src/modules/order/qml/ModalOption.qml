@@ -93,7 +93,7 @@ Popup {
             }
             OptionRow {
                 objectName: "tableOptionStatus"
-                iconName: sheet.active ? "close" : "check_circle"
+                iconName: sheet.active ? "ban" : "check_circle"
                 iconColor: sheet.active ? "#EB3B5A" : "#20BF6B"
                 label: sheet.active ? Tr.t("not_active") : Tr.t("active")
                 onActivated: sheet.plan.changeStatusTable(sheet.slot)

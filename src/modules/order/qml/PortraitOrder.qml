@@ -79,7 +79,7 @@ Rectangle {
                                 anchors.fill: parent
                                 radius: 20
                                 color: Theme.canvas
-                                PortraitIcon { anchors.centerIn: parent; name: "receipt"; size: 22; color: Theme.darkText }
+                                Icon { anchors.centerIn: parent; name: "receipt"; size: 22; color: Theme.darkText }
                             }
                             Rectangle {
                                 objectName: "heldOrdersBadge"
@@ -148,7 +148,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 12
                     spacing: 10
-                    PortraitIcon { name: "face"; size: 22; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                    Icon { name: "face"; size: 22; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
                     CustomText {
                         objectName: "customerName"
                         anchors.verticalCenter: parent.verticalCenter
@@ -260,7 +260,7 @@ Rectangle {
                     Row {
                         anchors.centerIn: parent
                         spacing: 8
-                        PortraitIcon { name: "basket"; size: 22; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
+                        Icon { name: "basket"; size: 22; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter }
                         CustomText {
                             objectName: "basketCount"
                             anchors.verticalCenter: parent.verticalCenter

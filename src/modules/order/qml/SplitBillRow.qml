@@ -116,7 +116,7 @@ Item {
                 Layout.preferredHeight: row.stepSize
                 radius: 6
                 color: active ? Theme.accent : Theme.lightGrey
-                Icon { anchors.centerIn: parent; name: "bar"; size: row.stepSize * 0.6; color: parent.active ? "white" : Theme.muted }
+                Icon { anchors.centerIn: parent; name: "minus"; size: row.stepSize * 0.6; color: parent.active ? "white" : Theme.muted }
                 MouseArea {
                     anchors.fill: parent
                     onClicked: {

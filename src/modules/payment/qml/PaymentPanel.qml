@@ -34,11 +34,11 @@ Item {
     }
     function chipIcon(type) {
         switch (type) {
-        case "cash": return "box"
-        case "edc": return "barcode"
-        case "qris": return "grid"
-        case "virtual_account": return "id"
-        default: return "list"
+        case "cash": return "banknote"
+        case "edc": return "credit_card"
+        case "qris": return "qr_code"
+        case "virtual_account": return "bank"
+        default: return "wallet"
         }
     }
     // A chip: the frame chooses the type (every line cleared) and opens or closes its panel.
