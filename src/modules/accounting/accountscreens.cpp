@@ -4,7 +4,6 @@
 #include "core/controllers/modulesglobalcontroller.h"
 #include "modules/accounting/controllers/accountscontroller.h"
 #include "modules/accounting/controllers/subclassificationscontroller.h"
-#include "modules/order/controllers/orderscontroller.h"
 
 #include <QJSEngine>
 
@@ -27,9 +26,28 @@ QObject *AccountScreens::accounts() const
     return kept(Container::instance().findOrPut<AccountsController>());
 }
 
+namespace {
+std::function<QObject *()> &cartSource()
+{
+    static std::function<QObject *()> source;
+    return source;
+}
+} // namespace
+
+void AccountScreens::setCartSource(std::function<QObject *()> source)
+{
+    cartSource() = std::move(source);
+}
+
+QObject *AccountScreens::cart()
+{
+    return cartSource() ? cartSource()() : nullptr;
+}
+
 QObject *AccountScreens::orders() const
 {
-    return kept(OrdersController::to());
+    QObject *orders = cart();
+    return orders ? kept(orders) : nullptr;
 }
 
 QObject *AccountScreens::subClassifications() const
@@ -42,7 +60,7 @@ void AccountScreens::registerListControllers()
     Container &c = Container::instance();
     c.findOrPut<AccountsController>();
     c.findOrPut<ModulesGlobalController>();
-    OrdersController::to();
+    cart();
 }
 
 void AccountScreens::registerFormControllers()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 // Hands the account screens and pickers their shared controllers, registering each when none is:
 // a picker opened as a sheet of another module's screen has no route of ours to register them.
@@ -22,5 +23,9 @@ public:
 
     // What the account screens' routes register.
     static void registerListControllers();
+    // The cart (its administrator flag, its chosen tax), which the cart installs: this module
+    // stands below it. Without a source there is no cart (nullptr).
+    static void setCartSource(std::function<QObject *()> source);
+    static QObject *cart();
     static void registerFormControllers();
 };

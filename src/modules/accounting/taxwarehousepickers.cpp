@@ -1,9 +1,9 @@
 #include "modules/accounting/taxwarehousepickers.h"
 
 #include "core/container.h"
+#include "modules/accounting/accountscreens.h"
 #include "modules/accounting/controllers/taxcontroller.h"
 #include "modules/accounting/controllers/warehousescontroller.h"
-#include "modules/order/controllers/orderscontroller.h"
 
 #include <QJSEngine>
 
@@ -30,7 +30,8 @@ QObject *TaxWarehousePickers::warehousesController() const
 
 QObject *TaxWarehousePickers::cart() const
 {
-    QObject *cart = OrdersController::to();
-    QJSEngine::setObjectOwnership(cart, QJSEngine::CppOwnership);
+    QObject *cart = AccountScreens::cart();
+    if (cart)
+        QJSEngine::setObjectOwnership(cart, QJSEngine::CppOwnership);
     return cart;
 }

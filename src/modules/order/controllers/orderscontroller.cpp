@@ -11,6 +11,7 @@
 #include "core/json.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
+#include "modules/accounting/accountscreens.h"
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "platform/platform.h"
@@ -171,6 +172,11 @@ namespace {
 // customer's price level (registering the cart when none is).
 const bool g_repricesOnCustomerChoice = [] {
     ContactsController::setCustomerChosenHook([] { OrdersController::to()->recalculareMultiPrice(); });
+    return true;
+}();
+// The account list's administrator flag and the tax picker's check mark read the one cart.
+const bool g_cartForAccountScreens = [] {
+    AccountScreens::setCartSource([]() -> QObject * { return OrdersController::to(); });
     return true;
 }();
 } // namespace
