@@ -1,6 +1,7 @@
 // Barcode input: which answers are codes, the keyboard-type scanner's timing, the lookup and the
 // item chosen, direct add or the product menu, the three layouts' not-found answers, chained
 // camera scans, a system without a camera, and a camera shot decoded.
+#include "ean13picture.h"
 #include "modules/order/screens/barcodescan.h"
 #include "modules/order/screens/desktopgrid.h"
 #include "tst_desktopfixture.h"
@@ -20,8 +21,6 @@
 #include <QTest>
 
 #define ZX_USE_UTF8 1
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
 
 using namespace DesktopFixture;
 
@@ -48,19 +47,6 @@ struct Dialogs
     QString last() const { return spy.isEmpty() ? QString() : page(int(spy.size()) - 1); }
 };
 
-QByteArray ean13Png(const std::string &code)
-{
-    const ZXing::BitMatrix bits = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::EAN13).setMargin(10).encode(code, 400, 150);
-    QImage image(bits.width(), bits.height(), QImage::Format_Grayscale8);
-    for (int y = 0; y < bits.height(); ++y)
-        for (int x = 0; x < bits.width(); ++x)
-            image.setPixel(x, y, bits.get(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    image.save(&out, "PNG");
-    return png;
-}
 } // namespace
 
 class TestBarcodeScan : public QObject

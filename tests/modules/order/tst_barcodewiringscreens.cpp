@@ -1,6 +1,7 @@
 // The barcode input as the order screens wire it (qml/tst_barcodewiring.qml beside this file),
 // offscreen: the desktop grid's scanner keys, the tablet's barcode button and the phone's scan
 // action with its quantity sheet, over a small catalogue, a manual clock and a fake camera.
+#include "ean13picture.h"
 #include "quicksetup.h"
 #include "signedinoffice.h"
 #include "tst_desktopfixture.h"
@@ -24,31 +25,12 @@
 #include <QtQuickTest/quicktest.h>
 
 #define ZX_USE_UTF8 1
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_OrderPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_DrawerPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ContactPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_PaymentPlugin)
-
-namespace {
-// The EAN-13 the camera sees, as a picture file's bytes.
-QByteArray ean13Png(const std::string &code)
-{
-    const ZXing::BitMatrix bits = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::EAN13).setMargin(10).encode(code, 400, 150);
-    QImage image(bits.width(), bits.height(), QImage::Format_Grayscale8);
-    for (int y = 0; y < bits.height(); ++y)
-        for (int x = 0; x < bits.width(); ++x)
-            image.setPixel(x, y, bits.get(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    image.save(&out, "PNG");
-    return png;
-}
-} // namespace
 
 class Harness : public QObject
 {
