@@ -73,11 +73,11 @@ FancyDrawerController::FancyDrawerController(QObject *parent)
                    const QString &image = QString(), bool translated = true) {
         return DrawerItem{title, code, icon, image, path, translated};
     };
-    m_items = {item(QStringLiteral("Dashboard"), QStringLiteral("dashboard"), QStringLiteral("grid"), QStringLiteral("/home"), QString(), false),
-               item(QStringLiteral("start_selling"), QStringLiteral("start_selling"), QStringLiteral("box"), QStringLiteral("/order")),
-               item(QStringLiteral("transaction"), QStringLiteral("transaction"), QStringLiteral("list"), QStringLiteral("/sales_invoices")),
-               item(QStringLiteral("Master Data"), QStringLiteral("master_data"), QStringLiteral("edit"), QStringLiteral("/master_data"), QString(), false),
-               item(QStringLiteral("report"), QStringLiteral("report"), QStringLiteral("calendar"), QStringLiteral("/report_view")),
+    m_items = {item(QStringLiteral("Dashboard"), QStringLiteral("dashboard"), QStringLiteral("dashboard"), QStringLiteral("/home"), QString(), false),
+               item(QStringLiteral("start_selling"), QStringLiteral("start_selling"), QStringLiteral("cart"), QStringLiteral("/order")),
+               item(QStringLiteral("transaction"), QStringLiteral("transaction"), QStringLiteral("receipt"), QStringLiteral("/sales_invoices")),
+               item(QStringLiteral("Master Data"), QStringLiteral("master_data"), QStringLiteral("database"), QStringLiteral("/master_data"), QString(), false),
+               item(QStringLiteral("report"), QStringLiteral("report"), QStringLiteral("chart"), QStringLiteral("/report_view")),
                item(QStringLiteral("close_cashier"), QStringLiteral("close_cashier"), QStringLiteral("check_circle"), QString(),
                     QStringLiteral("assets/images/close_cashier.png")),
                item(QStringLiteral("manual_sync"), QStringLiteral("manual_sync"), QStringLiteral("sync"), QStringLiteral("/manual_sync_view")),

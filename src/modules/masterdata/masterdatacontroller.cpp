@@ -43,11 +43,11 @@ MasterDataController::MasterDataController(QObject *parent)
                                QString::fromLatin1(path), QString::fromLatin1(name), QString::fromLatin1(titleKey)};
     };
     m_tiles = {tile("product", "box", "/products", "product"),
-               tile("customer", "eye", "/contacts", "customer"),
-               tile("payment_method", "bar", "/payment_method_view", "payment_method"),
-               tile("variant", "grid", "/variant_master", "variant"),
-               tile("add_on", "add", "/addon", "add_on"),
-               tile("Promo", "info", "/promo_data", "promo")};
+               tile("customer", "users", "/contacts", "customer"),
+               tile("payment_method", "credit_card", "/payment_method_view", "payment_method"),
+               tile("variant", "layers", "/variant_master", "variant"),
+               tile("add_on", "puzzle", "/addon", "add_on"),
+               tile("Promo", "percent", "/promo_data", "promo")};
 }
 
 QVariantList MasterDataController::tilesVariant() const

@@ -13,9 +13,6 @@ Rectangle {
     property string syncLine: ""
     property real syncShare: 0
     property string versionLine: ""
-    // The entries' glyphs by code; an entry not listed keeps the icon the controller names.
-    readonly property var entryIcons: ({ dashboard: "dashboard", start_selling: "cart", transaction: "receipt",
-                                         master_data: "database", report: "chart" })
 
     signal closeRequested()
     signal switchCompany()
@@ -106,7 +103,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 14
                     Icon {
-                        name: root.entryIcons[modelData.code] || modelData.icon
+                        name: modelData.icon
                         size: 20
                         color: modelData.current ? Theme.accent : Theme.subtle
                         anchors.verticalCenter: parent.verticalCenter

@@ -12,9 +12,6 @@ Item {
     implicitHeight: 800
 
     readonly property bool landscape: width > height
-    // The tiles' glyphs by area; an area not listed keeps the icon the controller names.
-    readonly property var tileIcons: ({ product: "box", customer: "users", payment_method: "credit_card",
-                                        variant: "layers", add_on: "puzzle", promo: "percent" })
     readonly property MasterDataController controller: Controllers.get("MasterDataController")
     // Re-read when the selection, the orientation or the connection changes.
     readonly property string addKind: {
@@ -60,7 +57,7 @@ Item {
                 spacing: 16
                 Icon {
                     anchors.verticalCenter: parent.verticalCenter
-                    name: page.tileIcons[modelData.name] || modelData.icon
+                    name: modelData.icon
                     color: selected ? Theme.primary : Theme.secondaryText
                 }
                 CustomText {
@@ -142,8 +139,7 @@ Item {
                 spacing: 12
                 Icon {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    name: page.tileIcons[page.controller.tiles[page.controller.selectedIndex].name]
-                          || page.controller.tiles[page.controller.selectedIndex].icon
+                    name: page.controller.tiles[page.controller.selectedIndex].icon
                     size: 48
                     color: Theme.muted
                 }
