@@ -27,8 +27,8 @@ const QString kByProduct = QStringLiteral("by_product");
 const QString kByAmount = QStringLiteral("by_amount");
 const QString kRate = QStringLiteral("rate");
 
-// The order panels' dialog of every matched promotion.
-QUrl g_activePromoDialog(QStringLiteral("qrc:/qt/qml/NeltoPos/Order/ModalActivePromo.qml"));
+// The order panels' dialog of every matched promotion, which the order screens install (none until then).
+QUrl g_activePromoDialog;
 
 QString idOf(const Product &entry)
 {
@@ -923,9 +923,11 @@ void ProductDiscountController::onExpansionChanged(std::optional<int> index)
 
 QCoro::Task<> ProductDiscountController::seeAllPromo()
 {
+    const QUrl page = g_activePromoDialog;
+    if (page.isEmpty())
+        co_return;
     QPointer<ProductDiscountController> self(this);
     onExpansionInit();
-    const QUrl page = g_activePromoDialog;
     const QVariantMap properties{{QStringLiteral("closePolicy"), 0}};
     co_await Navigator::instance().showDialog(page, properties);
     if (!self)
