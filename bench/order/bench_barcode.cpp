@@ -16,18 +16,7 @@ constexpr int kStore = 20000;
 
 Product entryOf(int i)
 {
-    const QJsonObject item{{"id", QStringLiteral("item-%1").arg(i)},
-                           {"code", QStringLiteral("899%1").arg(i, 10, 10, QChar(u'0'))},
-                           {"name", QStringLiteral("Barang nomor %1").arg(i)},
-                           {"unit_price", 5000 + 250 * (i % 17)},
-                           {"unit", QJsonObject{{"id", "u1"}, {"name", "Pcs"}}},
-                           {"is_active", true},
-                           {"is_salable", true},
-                           {"catalog", QJsonObject{{"id", QStringLiteral("entry-%1").arg(i)}, {"code", QStringLiteral("E%1").arg(i)}}}};
-    return Product::fromJson(QJsonObject{{"id", QStringLiteral("entry-%1").arg(i)},
-                                         {"code", QStringLiteral("E%1").arg(i)},
-                                         {"name", QStringLiteral("Barang nomor %1").arg(i)},
-                                         {"products", QJsonArray{item}}});
+    return CartBench::storeEntry(i, QStringLiteral("899%1").arg(i, 10, 10, QChar(u'0')), QStringLiteral("Barang nomor %1").arg(i));
 }
 
 struct Fixture : CartBench::Store

@@ -16,18 +16,7 @@ using CartBench::timed;
 
 Product entryOf(int i)
 {
-    const QJsonObject item{{"id", QStringLiteral("item-%1").arg(i)},
-                           {"code", QStringLiteral("PLU%1").arg(i)},
-                           {"name", QStringLiteral("Menu nomor %1").arg(i)},
-                           {"unit_price", 5000 + 250 * (i % 17)},
-                           {"unit", QJsonObject{{"id", "u1"}, {"name", "Pcs"}}},
-                           {"is_active", true},
-                           {"is_salable", true},
-                           {"catalog", QJsonObject{{"id", QStringLiteral("entry-%1").arg(i)}, {"code", QStringLiteral("E%1").arg(i)}}}};
-    return Product::fromJson(QJsonObject{{"id", QStringLiteral("entry-%1").arg(i)},
-                                         {"code", QStringLiteral("E%1").arg(i)},
-                                         {"name", QStringLiteral("Menu nomor %1").arg(i)},
-                                         {"products", QJsonArray{item}}});
+    return CartBench::storeEntry(i, QStringLiteral("PLU%1").arg(i), QStringLiteral("Menu nomor %1").arg(i));
 }
 
 struct Fixture : CartBench::Store

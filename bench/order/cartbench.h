@@ -9,6 +9,8 @@
 #include "store/dbprovider.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -17,6 +19,23 @@
 namespace CartBench {
 
 constexpr int kEntries = 2000;
+
+// Catalogue entry i with one sellable item of that code and name, priced by i.
+inline Product storeEntry(int i, const QString &itemCode, const QString &name)
+{
+    const QJsonObject item{{"id", QStringLiteral("item-%1").arg(i)},
+                           {"code", itemCode},
+                           {"name", name},
+                           {"unit_price", 5000 + 250 * (i % 17)},
+                           {"unit", QJsonObject{{"id", "u1"}, {"name", "Pcs"}}},
+                           {"is_active", true},
+                           {"is_salable", true},
+                           {"catalog", QJsonObject{{"id", QStringLiteral("entry-%1").arg(i)}, {"code", QStringLiteral("E%1").arg(i)}}}};
+    return Product::fromJson(QJsonObject{{"id", QStringLiteral("entry-%1").arg(i)},
+                                         {"code", QStringLiteral("E%1").arg(i)},
+                                         {"name", name},
+                                         {"products", QJsonArray{item}}});
+}
 
 // The store, preferences and clock of one run, on the platform os; busyCart is the fixture's to fill.
 struct Store
