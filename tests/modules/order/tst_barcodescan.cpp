@@ -66,18 +66,13 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        DBProvider::setDatabaseFolder(m_dir.path());
-        Clock::setInstance(&m_clock);
+        DesktopFixture::openStore(m_dir.path(), m_clock);
         PlatformCamera::setInstance(&m_camera);
-        Lang::instance()->setLanguage(QStringLiteral("en"));
     }
     void cleanupTestCase()
     {
-        Container::instance().reset();
-        PlatformType::setOsOverride(std::nullopt);
+        DesktopFixture::closeStore();
         PlatformCamera::setInstance(nullptr);
-        Clock::setInstance(nullptr);
-        DBProvider::db().close();
     }
     void init()
     {

@@ -2,7 +2,9 @@
 // The desktop order screen's tests: a small catalogue in a fresh local store, the one cart on a
 // desktop system, and the warnings raised meanwhile.
 #include "core/clock.h"
+#include "core/config.h"
 #include "core/container.h"
+#include "core/lang.h"
 #include "core/notifier.h"
 #include "modules/order/controllers/cartgridmodel.h"
 #include "modules/order/controllers/orderscontroller.h"
@@ -15,6 +17,23 @@
 #include <QStringList>
 
 namespace DesktopFixture {
+
+// The local store in the folder under the manual clock, texts in English: the test case's start.
+inline void openStore(const QString &folder, ManualClock &clock)
+{
+    DBProvider::setDatabaseFolder(folder);
+    Clock::setInstance(&clock);
+    Lang::instance()->setLanguage(QStringLiteral("en"));
+}
+
+// Undoes openStore and what the cases left registered: the test case's end.
+inline void closeStore()
+{
+    Container::instance().reset();
+    PlatformType::setOsOverride(std::nullopt);
+    Clock::setInstance(nullptr);
+    DBProvider::db().close();
+}
 
 // A catalogue entry with one item of the given price; its code is the id upper-cased.
 inline Product entry(const QString &id, double price, const QJsonArray &conversions = {})

@@ -48,16 +48,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        DBProvider::setDatabaseFolder(m_dir.path());
-        Clock::setInstance(&m_clock);
-        Lang::instance()->setLanguage(QStringLiteral("en"));
+        DesktopFixture::openStore(m_dir.path(), m_clock);
     }
     void cleanupTestCase()
     {
-        Container::instance().reset();
-        PlatformType::setOsOverride(std::nullopt);
-        Clock::setInstance(nullptr);
-        DBProvider::db().close();
+        DesktopFixture::closeStore();
     }
     void init()
     {
