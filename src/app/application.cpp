@@ -24,6 +24,7 @@
 #include "modules/user-management/controllers/usermanagementcontroller.h"
 #include "modules/user-management/usermanagementroutes.h"
 #include "modules/outlet/outletroutes.h"
+#include "modules/outlet/outletsessionsteps.h"
 #include "modules/product/productroutes.h"
 #include "modules/product-attributes/productattributesroutes.h"
 #include "modules/accounting/accountingroutes.h"
@@ -197,6 +198,8 @@ void Application::start()
     // The money and format helpers read the companies controller's loads.
     CompaniesController::installAsFormat();
     FancyDrawerController::installAsHost();
+    // The sign-in and the company choice open companies and outlets through the outlet feature.
+    OutletSessionSteps::install();
     // The kit's access gates read the users module's rights cache.
     UserManagementController::installAccessRights();
     static RepositoryUploadCalls uploadCalls;

@@ -2,8 +2,8 @@
 
 #include "core/container.h"
 #include "core/controllers/panelglobalcontroller.h"
-#include "modules/company/controllers/companiescontroller.h"
 #include "modules/account/controllers/usercontroller.h"
+#include "modules/account/sessionsteps.h"
 #include "ui/navigation/navigator.h"
 
 #include <QUrl>
@@ -22,7 +22,7 @@ void registerAccountRoutes(Navigator &navigator)
     navigator.addRoute(QStringLiteral("/signup_step2"), page("SignupStep2Page.qml"), user);
     navigator.addRoute(QStringLiteral("/signup_step3"), page("SignupStep3Page.qml"), [](const QVariant &) {
         Container &c = Container::instance();
-        c.findOrPut<CompaniesController>();
+        SessionSteps::prepareCompanies();
         UserController::to();
         c.findOrPut<PanelGlobalController>();
     });

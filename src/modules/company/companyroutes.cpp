@@ -3,10 +3,10 @@
 #include "core/container.h"
 #include "core/controllers/modulesglobalcontroller.h"
 #include "core/controllers/panelglobalcontroller.h"
+#include "modules/account/sessionsteps.h"
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/company/controllers/companychoice.h"
-#include "modules/outlet/controllers/outletscontroller.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/company/dashboardcalls.h"
 #include "ui/navigation/navigator.h"
 
 #include <QUrl>
@@ -19,9 +19,9 @@ void registerCompanyRoutes(Navigator &navigator)
     navigator.addRoute(QStringLiteral("/companies"), page("CompaniesView.qml"), [](const QVariant &) {
         Container &c = Container::instance();
         c.findOrPut<ModulesGlobalController>();
-        OutletsController::to();
+        SessionSteps::prepareOutlets();
         CompaniesController::to();
-        c.findOrPut<DashboardsController>();
+        DashboardCalls::prepare();
         CompanyChoice::to();
     });
     navigator.addRoute(QStringLiteral("/setting_company_name"), page("CompaniesSettingView.qml"), [](const QVariant &) {

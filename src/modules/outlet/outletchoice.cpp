@@ -9,10 +9,10 @@
 #include "core/preferences.h"
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/company/repositories/companiesrepository.h"
+#include "modules/company/dashboardcalls.h"
 #include "modules/notifications/repositories/notificationrepository.h"
 #include "modules/outlet/controllers/outletscontroller.h"
 #include "modules/outlet/outletsettings.h"
-#include "modules/standins/dashboardscontroller.h"
 #include "platform/platform.h"
 #include "platform/pushservice.h"
 #include "records/user/user.h"
@@ -127,5 +127,5 @@ QCoro::Task<> OutletChoice::goToOrder()
     runDetached(Sync::onlineFirst(), QStringLiteral("download"));
     runDetached(Upload::postLocalTransaction(), QStringLiteral("upload"));
     co_await Navigator::instance().push(QStringLiteral("/order"));
-    Container::instance().findOrPut<DashboardsController>()->get(1, 10, QString(), QString());
+    DashboardCalls::reloadFigures();
 }

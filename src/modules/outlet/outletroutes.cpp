@@ -3,9 +3,9 @@
 #include "core/container.h"
 #include "core/controllers/modulesglobalcontroller.h"
 #include "modules/company/controllers/companiescontroller.h"
+#include "modules/company/dashboardcalls.h"
 #include "modules/outlet/controllers/outletscontroller.h"
 #include "modules/outlet/outletchoice.h"
-#include "modules/standins/dashboardscontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
@@ -21,7 +21,7 @@ void registerOutletRoutes(Navigator &navigator)
         c.findOrPut<ModulesGlobalController>();
         OutletsController::to();
         CompaniesController::to();
-        c.findOrPut<DashboardsController>();
+        DashboardCalls::prepare();
         OutletChoice::to().setMode(argument);
     });
     // The outlet pages share the registered outlet controller (one is registered when none is).

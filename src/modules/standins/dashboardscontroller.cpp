@@ -10,7 +10,7 @@
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/company/controllers/companiescontroller.h"
-#include "modules/order/controllers/orderscontroller.h"
+#include "modules/company/dashboardcalls.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
 #include "ui/navigation/navigator.h"
@@ -31,7 +31,35 @@ QString decimalSeparator()
     const QString sep = format ? format->decimalSeparatorText() : QString();
     return sep.isEmpty() ? QStringLiteral(",") : sep;
 }
+
+std::function<std::function<void()>()> &cashierStateReader()
+{
+    static std::function<std::function<void()>()> reader;
+    return reader;
+}
+
+// What the cart installed, or nothing to do.
+std::function<void()> cartReadsShift()
+{
+    std::function<void()> read = cashierStateReader() ? cashierStateReader()() : std::function<void()>();
+    return read ? read : [] {};
+}
+
+// Set up with the controller's code: the company and outlet choices reach it through their calls.
+const bool g_dashboardCalls = [] {
+    DashboardCalls::install({
+        [] { Container::instance().findOrPut<DashboardsController>(); },
+        []() -> QCoro::Task<> { co_await Container::instance().findOrPut<DashboardsController>()->isMigrateData(0); },
+        [] { Container::instance().findOrPut<DashboardsController>()->get(1, 10, QString(), QString()); },
+    });
+    return true;
+}();
 } // namespace
+
+void DashboardsController::setCashierStateReader(std::function<std::function<void()>()> reader)
+{
+    cashierStateReader() = std::move(reader);
+}
 
 const QString DashboardsController::cashierSheetPage =
     QStringLiteral("qrc:/qt/qml/NeltoPos/CloseCashier/ModalCashierManagement.qml");
@@ -294,24 +322,22 @@ QCoro::Task<> DashboardsController::onSubmitCashManagement(bool isClose)
 
 bool DashboardsController::submitCashier(bool isClose)
 {
-    OrdersController *orders = OrdersController::to();
+    const std::function<void()> cart = cartReadsShift();
     if (m_cashAmount.trimmed().isEmpty()) {
-        orders->initCashierState();
+        cart();
         return false;
     }
     const bool closing = isClosingMode(isClose);
-    QPointer<OrdersController> cart(orders);
     QPointer<DashboardsController> self(this);
     // The cart reads the shift once the server has answered, so it never sees the old state.
-    auto run = [](QPointer<DashboardsController> self, QPointer<OrdersController> cart, bool closing) -> QCoro::Task<> {
+    auto run = [](QPointer<DashboardsController> self, std::function<void()> cart, bool closing) -> QCoro::Task<> {
         std::exception_ptr failure;
         try {
             co_await self->onSubmitCashManagement(closing);
         } catch (...) {
             failure = std::current_exception();
         }
-        if (cart)
-            cart->initCashierState();
+        cart();
         if (failure)
             std::rethrow_exception(failure);
     };

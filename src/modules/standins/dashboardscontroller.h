@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class DashboardsController : public QObject
@@ -69,6 +70,10 @@ public:
     QCoro::Task<> onSubmitCashManagement(bool isClose = false);
     // The sheet's button: false with a blank balance (the view shows the field's error).
     Q_INVOKABLE bool submitCashier(bool isClose);
+    // The cart stands above the dashboard: it installs what, once the sheet submits, reads the shift
+    // again in it. The reader is asked at the submit (registering the cart when none is); the function
+    // it returns is called after the answer and does nothing once the cart is gone.
+    static void setCashierStateReader(std::function<std::function<void()>()> reader);
     // The unsent sales of the shift.
     Q_INVOKABLE void previewUnposted();
 

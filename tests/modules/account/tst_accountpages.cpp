@@ -7,6 +7,7 @@
 #include "modules/account/accountroutes.h"
 #include "modules/account/controllers/usercontroller.h"
 #include "modules/company/controllers/companiescontroller.h"
+#include "modules/outlet/outletsessionsteps.h"
 #include "ui/navigation/navigator.h"
 
 #include <QQmlComponent>
@@ -29,6 +30,8 @@ private slots:
     {
         Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
         registerAccountRoutes(Navigator::instance());
+        // The sign-up's last step registers the companies controller through the outlet feature, as in the app.
+        OutletSessionSteps::install();
     }
 
     void init()

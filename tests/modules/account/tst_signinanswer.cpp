@@ -4,6 +4,7 @@
 
 #include "modules/account/controllers/usercontroller.h"
 #include "modules/account/repositories/userrepository.h"
+#include "modules/outlet/outletsessionsteps.h"
 
 #include "backoffice.h"
 #include "wait.h"
@@ -89,6 +90,8 @@ class TestSignInAnswer : public QObject
 private slots:
     void initTestCase()
     {
+        // The sign-in and the company choice open companies and outlets through the outlet feature, as in the app.
+        OutletSessionSteps::install();
         QVERIFY(m_dir.isValid());
         DBProvider::setDatabaseFolder(m_dir.path());
         m_office.seed(fixture());

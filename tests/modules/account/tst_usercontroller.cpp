@@ -17,6 +17,7 @@
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/start/splashcontroller.h"
+#include "modules/outlet/outletsessionsteps.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
 
@@ -100,6 +101,8 @@ class TestUserController : public QObject
 private slots:
     void initTestCase()
     {
+        // The sign-in and the company choice open companies and outlets through the outlet feature, as in the app.
+        OutletSessionSteps::install();
         QVERIFY(m_dir.isValid());
         DBProvider::setDatabaseFolder(m_dir.path());
         PlatformType::setOsOverride(Os::linux);

@@ -1,6 +1,7 @@
 // The account screens and the sub-classification picker (tests qml/tst_account*.qml), offscreen,
 // with their real controllers against a stand-in back office started afresh by each case.
 #include "modules/accounting/accountingroutes.h"
+#include "modules/order/controllers/orderscontroller.h"
 #include "modules/settings/controllers/transactionsettingcontroller.h"
 
 #include "signedinoffice.h"
@@ -144,6 +145,8 @@ public slots:
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        // What the screens read of the cart comes from the cart itself, which installs that with its code.
+        OrdersController::to();
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->rootContext()->setContextProperty(QStringLiteral("Office"), &m_office);
     }

@@ -6,6 +6,7 @@
 #include "core/detached.h"
 #include "core/lang.h"
 #include "core/preferences.h"
+#include "modules/order/controllers/orderscontroller.h"
 #include "modules/settings/controllers/transactionsettingcontroller.h"
 #include "records/tax/tax.h"
 #include "records/warehouse/warehouse.h"
@@ -115,6 +116,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         QuickSetup::expose(engine, &m_harness);
+        // What the screens read of the cart comes from the cart itself, which installs that with its code.
+        OrdersController::to();
         QuickSetup::androidDevice();
         Device::instance()->setWindowSize(390, 844);
     }

@@ -18,6 +18,7 @@
 #include "modules/outlet/controllers/outletscontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/standins/dashboardscontroller.h"
+#include "modules/outlet/outletsessionsteps.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
 #include "sync/upload.h"
@@ -110,6 +111,8 @@ class TestCompanyChoice : public QObject
 private slots:
     void initTestCase()
     {
+        // The sign-in and the company choice open companies and outlets through the outlet feature, as in the app.
+        OutletSessionSteps::install();
         QVERIFY(m_dir.isValid());
         DBProvider::setDatabaseFolder(m_dir.path());
         m_office.seed(fixture());

@@ -3,6 +3,7 @@
 
 #include "modules/company/form/companiesformcontroller.h"
 #include "modules/company/form/companyformroutes.h"
+#include "modules/outlet/outletsessionsteps.h"
 
 #include "backoffice.h"
 #include "signedin.h"
@@ -54,6 +55,8 @@ class TestCompanyForm : public QObject
 private slots:
     void initTestCase()
     {
+        // The sign-in and the company choice open companies and outlets through the outlet feature, as in the app.
+        OutletSessionSteps::install();
         QVERIFY(m_dir.isValid());
         DBProvider::setDatabaseFolder(m_dir.path());
         m_office.seed(QJsonDocument::fromJson(R"({

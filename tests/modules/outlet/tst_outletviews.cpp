@@ -12,6 +12,7 @@
 #include "core/detached.h"
 #include "core/http/httpreactions.h"
 #include "modules/standins/dashboardscontroller.h"
+#include "modules/outlet/outletsessionsteps.h"
 #include "core/preferences.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
@@ -157,6 +158,8 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
+        // The sign-in and the company choice open companies and outlets through the outlet feature, as in the app.
+        OutletSessionSteps::install();
         DBProvider::setDatabaseFolder(m_dir.path());
         Navigator &nav = Navigator::instance();
         registerOutletRoutes(nav);

@@ -13,12 +13,9 @@
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/account/repositories/userrepository.h"
-#include "modules/company/controllers/companiescontroller.h"
-#include "modules/company/repositories/companiesrepository.h"
+#include "modules/account/sessionsteps.h"
 #include "modules/notifications/controllers/notificationcontroller.h"
 #include "modules/notifications/repositories/notificationrepository.h"
-#include "modules/outlet/outletsettings.h"
-#include "modules/outlet/repositories/outletsrepository.h"
 #include "records/settings/transactionsetting.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/phonenumbers.h"
@@ -373,13 +370,12 @@ QCoro::Task<> UserController::loginToCompanyData(QString companyFilter, QString 
     Preferences *prefs = Preferences::instance();
     Navigator &nav = Navigator::instance();
 
-    CompaniesRepository companies;
     QueryParam companyQuery;
     companyQuery.page = 1;
     companyQuery.perPage = 20;
     companyQuery.filter = companyFilter;
     companyQuery.search = QString();
-    const Companies page = co_await companies.get(companyQuery);
+    const Companies page = co_await SessionSteps::companies(companyQuery);
     if (!self)
         co_return;
     if (page.count > 1) {
@@ -422,20 +418,17 @@ QCoro::Task<> UserController::loginToCompanyData(QString companyFilter, QString 
             ids << d.id;
         outletFilter = QStringLiteral("&id[$in]=[") + ids.join(QLatin1Char(',')) + QLatin1Char(']');
     }
-    OutletsRepository outlets;
     QueryParam outletQuery;
     outletQuery.page = 1;
     outletQuery.perPage = 20;
     outletQuery.filter = outletFilter;
     outletQuery.search = QString();
-    const Outlets outletPage = co_await outlets.get(outletQuery);
+    const Outlets outletPage = co_await SessionSteps::outlets(outletQuery);
     if (!self)
         co_return;
 
     if (origin == u"register") {
-        CompaniesController::CompanyChanges negativeStockOn;
-        negativeStockOn.stock = QStringLiteral("1");
-        CompaniesController::to().startUpdateCompanyData(negativeStockOn);
+        SessionSteps::allowNegativeStock();
     }
     if (outletPage.count > 1) {
         runDetached([](QString name) -> QCoro::Task<> {
@@ -476,7 +469,7 @@ QCoro::Task<> UserController::loginToCompanyData(QString companyFilter, QString 
             co_return;
         }
     }
-    inputDataOtherFieldOutletIntoSettingTransaction(outlet);
+    SessionSteps::applyOutletSettings(outlet);
     prefs->setString(QStringLiteral("outlet"), Json::compact(outlet.toJson()));
     runDetached(NotificationRepository::registerDevice(Flag::login), QStringLiteral("notification service"));
     nav.clearAndPush(kHome, bothChanged);

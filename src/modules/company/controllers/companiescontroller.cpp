@@ -7,8 +7,8 @@
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/account/repositories/userrepository.h"
+#include "modules/account/sessionsteps.h"
 #include "modules/company/repositories/companiesrepository.h"
-#include "modules/outlet/repositories/outletsrepository.h"
 
 #include <QJsonArray>
 #include <QPointer>
@@ -39,7 +39,6 @@ QString listFailureText(std::exception_ptr failure)
 CompaniesController::CompaniesController(QObject *parent)
     : CompanyFormat(parent)
     , m_companiesRepo(std::make_unique<CompaniesRepository>())
-    , m_outletsRepo(std::make_unique<OutletsRepository>())
     , m_userRepo(std::make_unique<UserRepository>())
 {
     startSettings();
@@ -181,6 +180,6 @@ QCoro::Task<Outlets> CompaniesController::getLengthOutlet(QString email)
     query.perPage = 20;
     query.filter = filter;
     query.search = QString();
-    const Outlets page = co_await m_outletsRepo->get(query);
+    const Outlets page = co_await SessionSteps::outlets(query);
     co_return page;
 }

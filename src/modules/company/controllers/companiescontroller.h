@@ -16,7 +16,6 @@
 #include <optional>
 
 class CompaniesRepository;
-class OutletsRepository;
 class UserRepository;
 
 // The opened company and the companies the user may open: the list and its keyboard highlight,
@@ -226,7 +225,6 @@ signals:
 private:
     // List and choice.
     std::unique_ptr<CompaniesRepository> m_companiesRepo;
-    std::unique_ptr<OutletsRepository> m_outletsRepo;
     std::unique_ptr<UserRepository> m_userRepo;
     std::optional<Companies> m_companies;
     bool m_isLoading = false;

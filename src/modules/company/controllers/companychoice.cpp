@@ -10,12 +10,11 @@
 #include "core/logging.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
+#include "modules/account/sessionsteps.h"
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/company/repositories/companiesrepository.h"
+#include "modules/company/dashboardcalls.h"
 #include "modules/notifications/repositories/notificationrepository.h"
-#include "modules/outlet/controllers/outletscontroller.h"
-#include "modules/outlet/outletsettings.h"
-#include "modules/standins/dashboardscontroller.h"
 #include "platform/externalsignin.h"
 #include "platform/platform.h"
 #include "platform/pushservice.h"
@@ -88,11 +87,6 @@ QVariantMap buildTriggers()
     return {{QStringLiteral("version"), platform->appVersion()},
             {QStringLiteral("version_code"), platform->buildNumber()},
             {QStringLiteral("build_number"), QStringLiteral(POS_INTERNAL_BUILD_CODE)}};
-}
-
-QCoro::Task<> migrationCheck(DashboardsController *dashboards)
-{
-    co_await dashboards->isMigrateData(0);
 }
 
 QCoro::Task<> openOutlets()
@@ -188,8 +182,7 @@ QCoro::Task<> CompanyChoice::handleChooseCompany(Company chosen)
             prefs->setString(kCompanyKey, Json::compact(company.toJson()));
             stored = true;
             co_await Clock::instance()->sleep(500);
-            DashboardsController *dashboards = Container::instance().findOrPut<DashboardsController>();
-            runDetached(migrationCheck(dashboards), QStringLiteral("migration check"));
+            DashboardCalls::checkMigration();
             if (!companies)
                 co_return;
             const Outlets outlets = co_await companies->getLengthOutlet(company.email);
@@ -198,7 +191,7 @@ QCoro::Task<> CompanyChoice::handleChooseCompany(Company chosen)
             companies->setSearchText(QString());
             if (outlets.count >= 2) {
                 // The outlet list finishes the choice.
-                OutletsController::to().setKeepMarks(true);
+                SessionSteps::keepOutletMarks();
                 runDetached(openOutlets(), QStringLiteral("outlet list"));
             } else {
                 if (outlets.results.isEmpty())
@@ -236,7 +229,7 @@ QCoro::Task<> CompanyChoice::handleChooseCompany(Company chosen)
                 }
                 if (finished) {
                     prefs->setString(QStringLiteral("outlet"), Json::compact(outlet.toJson()));
-                    inputDataOtherFieldOutletIntoSettingTransaction(outlet);
+                    SessionSteps::applyOutletSettings(outlet);
                     if (!prefs->contains(kRoleKey))
                         throw std::runtime_error("no role stored for the chosen company");
                     const UserRole role = UserRole::fromJson(Json::parseObject(prefs->getString(kRoleKey).toUtf8()));
@@ -282,7 +275,7 @@ QCoro::Task<> CompanyChoice::goToOrder()
 
 void CompanyChoice::getTotalSalesOnly()
 {
-    Container::instance().findOrPut<DashboardsController>()->get(1, 10, QString(), QString());
+    DashboardCalls::reloadFigures();
 }
 
 void CompanyChoice::showFirstPage()

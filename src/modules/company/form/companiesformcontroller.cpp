@@ -11,11 +11,10 @@
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/account/controllers/usercontroller.h"
+#include "modules/account/sessionsteps.h"
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/company/controllers/companychoice.h"
-#include "modules/outlet/controllers/outletscontroller.h"
-#include "modules/outlet/outletsettings.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/company/dashboardcalls.h"
 #include "platform/platform.h"
 #include "platform/pushservice.h"
 #include "records/user/register.h"
@@ -55,11 +54,6 @@ QJsonObject period(bool asNumbers)
 
 const QJsonObject kDateFormat{{"time_zone", "Asia/Jakarta"}, {"short", "m/d/Y"}, {"medium", "j-M-Y"}, {"long", "j F Y"}};
 
-QCoro::Task<> migrationCheck(DashboardsController *dashboards)
-{
-    co_await dashboards->isMigrateData(0);
-}
-
 QCoro::Task<> openOutlets()
 {
     const QVariant notFromSettings(false);
@@ -85,9 +79,9 @@ CompaniesFormController::CompaniesFormController(QObject *parent)
 {
     UserController::to();
     Container &c = Container::instance();
-    c.findOrPut<DashboardsController>();
+    DashboardCalls::prepare();
     CompaniesController::to();
-    OutletsController::to();
+    SessionSteps::prepareOutlets();
     initialValue();
 }
 
@@ -333,7 +327,7 @@ QCoro::Task<> CompaniesFormController::getBack(QJsonObject answer)
         company.company = found.company;
         prefs->setString(QStringLiteral("company"), Json::compact(company.toJson()));
         co_await Clock::instance()->sleep(500);
-        runDetached(migrationCheck(Container::instance().findOrPut<DashboardsController>()), QStringLiteral("migration check"));
+        DashboardCalls::checkMigration();
         if (!self)
             co_return;
         try {
@@ -368,7 +362,7 @@ QCoro::Task<> CompaniesFormController::openCompany(Company company)
     const Outlets outlets = co_await CompaniesController::to().getLengthOutlet(company.email);
     if (outlets.count >= 2) {
         SnackbarQueue::instance()->closeCurrent();
-        OutletsController::to().setKeepMarks(true);
+        SessionSteps::keepOutletMarks();
         runDetached(openOutlets(), QStringLiteral("outlet list"));
         co_return;
     }
@@ -383,7 +377,7 @@ QCoro::Task<> CompaniesFormController::openCompany(Company company)
                         {QStringLiteral("email"), Json::text(user, QStringLiteral("email"))},
                         {QStringLiteral("slug"), company.slug}});
     }
-    inputDataOtherFieldOutletIntoSettingTransaction(first);
+    SessionSteps::applyOutletSettings(first);
     prefs->setString(QStringLiteral("outlet"), Json::compact(first.toJson()));
     SnackbarQueue::instance()->closeCurrent();
     Navigator::instance().clearAndPush(QStringLiteral("/home"), true);

@@ -13,6 +13,7 @@
 #include "core/preferences.h"
 #include "modules/accounting/accountscreens.h"
 #include "modules/contact/controllers/contactscontroller.h"
+#include "modules/standins/dashboardscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "platform/platform.h"
 #include "records/user/user.h"
@@ -177,6 +178,17 @@ const bool g_repricesOnCustomerChoice = [] {
 // The account list's administrator flag and the tax picker's check mark read the one cart.
 const bool g_cartForAccountScreens = [] {
     AccountScreens::setCartSource([]() -> QObject * { return OrdersController::to(); });
+    return true;
+}();
+// The cashier sheet has the one cart read the shift again after a shift opens or closes.
+const bool g_cartReadsShift = [] {
+    DashboardsController::setCashierStateReader([] {
+        QPointer<OrdersController> cart(OrdersController::to());
+        return std::function<void()>([cart] {
+            if (cart)
+                cart->initCashierState();
+        });
+    });
     return true;
 }();
 } // namespace
