@@ -1,6 +1,8 @@
 #include "modules/order/controllers/orderscontroller.h"
 
 #include "modules/order/controllers/ordercartadapter.h"
+#include "modules/order/controllers/productmenudialogs.h"
+#include "modules/order/controllers/productpicker.h"
 
 #include "core/clock.h"
 #include "core/config.h"
@@ -14,6 +16,7 @@
 #include "modules/accounting/accountscreens.h"
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
+#include "modules/product/productlistactions.h"
 #include "platform/platform.h"
 #include "records/user/user.h"
 #include "store/dbprovider.h"
@@ -177,6 +180,16 @@ const bool g_repricesOnCustomerChoice = [] {
 // The account list's administrator flag and the tax picker's check mark read the one cart.
 const bool g_cartForAccountScreens = [] {
     AccountScreens::setCartSource([]() -> QObject * { return OrdersController::to(); });
+    return true;
+}();
+// The product list registers the cart, and the picker that puts its choices into it.
+const bool g_sellingForProductList = [] {
+    ProductListActions::setSellingRegistration([](bool permanent) {
+        OrdersController::to();
+        if (permanent)
+            Container::instance().findOrPut<ProductMenuDialogs>(true);
+        Container::instance().findOrPut<ProductPicker>(permanent);
+    });
     return true;
 }();
 } // namespace
