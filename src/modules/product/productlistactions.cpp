@@ -2,9 +2,6 @@
 
 #include "core/container.h"
 #include "core/detached.h"
-#include "modules/product/productpicker.h"
-#include "modules/order/controllers/orderscontroller.h"
-#include "modules/product/productmenudialogs.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "store/dbprovider.h"
@@ -22,11 +19,28 @@ ProductListActions::Downloader &downloader()
     static ProductListActions::Downloader d = [](QString setKey) { return Sync::runSet(setKey); };
     return d;
 }
+
+std::function<void(bool)> &sellingRegistration()
+{
+    static std::function<void(bool)> registration;
+    return registration;
+}
 } // namespace
 
 void ProductListActions::setDownloader(Downloader d)
 {
     downloader() = std::move(d);
+}
+
+void ProductListActions::setSellingRegistration(std::function<void(bool permanent)> registration)
+{
+    sellingRegistration() = std::move(registration);
+}
+
+void ProductListActions::registerSelling(bool permanent)
+{
+    if (sellingRegistration())
+        sellingRegistration()(permanent);
 }
 
 ProductListActions::ProductListActions(QObject *parent)
@@ -97,10 +111,8 @@ void registerProductListControllers()
 {
     Container &c = Container::instance();
     // A choice reaches the cart after the products screen has closed: these outlive its route.
-    OrdersController::to();
-    c.findOrPut<ProductMenuDialogs>(true);
+    ProductListActions::registerSelling(true);
     c.findOrPut<ProductDiscountController>(true);
-    c.findOrPut<ProductPicker>(true);
     c.findOrPut<ProductCategoriesController>();
     c.findOrPut<ProductListActions>();
 }

@@ -18,6 +18,10 @@ public:
     // Runs one download set; the app's is the sync engine's, tests record.
     using Downloader = std::function<QCoro::Task<>(QString setKey)>;
     static void setDownloader(Downloader downloader);
+    // The cart and its picker sit above the catalogue: the order module installs their registration.
+    static void setSellingRegistration(std::function<void(bool permanent)> registration);
+    // Registers the cart and the picker through the installed registration; nothing without one.
+    static void registerSelling(bool permanent);
 
     explicit ProductListActions(QObject *parent = nullptr);
 
@@ -45,6 +49,6 @@ private:
 };
 
 // Registers what the product list takes from the container besides the products and
-// selling-price controllers: the cart, the promotion engine, the categories, the picker and
-// the list actions. The routes that show the list call it.
+// selling-price controllers: the cart and the picker (through the selling registration), the
+// promotion engine, the categories and the list actions. The routes that show the list call it.
 void registerProductListControllers();

@@ -6,10 +6,8 @@
 #include "modules/product/controllers/productscontroller.h"
 #include "modules/product/controllers/sellingpricescontroller.h"
 #include "modules/product/productlistactions.h"
-#include "modules/product/productpicker.h"
 #include "modules/product/productsscreen.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
-#include "modules/order/controllers/orderscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
@@ -27,14 +25,13 @@ void registerProductRoutes(Navigator &navigator)
     navigator.addRoute(Routes::products, page("ProductsView.qml"), [](const QVariant &) {
         Container &c = Container::instance();
         ProductsController::to();
-        OrdersController::to();
+        ProductListActions::registerSelling(false);
         c.findOrPut<ModulesGlobalController>()->setIsOnScroll(false);
         c.findOrPut<ProductsScreen>();
         // What the product list reads and calls.
         SellingPricesController::to();
         c.findOrPut<ProductCategoriesController>();
         ProductDiscountController::to();
-        c.findOrPut<ProductPicker>();
         c.findOrPut<ProductListActions>();
     });
     // The detail page reads the items' prices; its stock sheet the stock by warehouse.

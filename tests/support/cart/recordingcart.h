@@ -4,7 +4,7 @@
 // is not run, except where a caller reads its answer.
 
 #include "modules/order/controllers/orderscontroller.h"
-#include "modules/product/productmenudialogs.h"
+#include "modules/order/controllers/productmenudialogs.h"
 
 #include <QStringList>
 #include <QVariant>

@@ -1,6 +1,8 @@
 #include "modules/order/controllers/orderscontroller.h"
 
 #include "modules/order/controllers/ordercartadapter.h"
+#include "modules/order/controllers/productmenudialogs.h"
+#include "modules/order/controllers/productpicker.h"
 
 #include "core/clock.h"
 #include "core/config.h"
@@ -13,8 +15,9 @@
 #include "core/preferences.h"
 #include "modules/accounting/accountscreens.h"
 #include "modules/contact/controllers/contactscontroller.h"
-#include "modules/standins/dashboardscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
+#include "modules/product/productlistactions.h"
+#include "modules/standins/dashboardscontroller.h"
 #include "platform/platform.h"
 #include "records/user/user.h"
 #include "store/dbprovider.h"
@@ -188,6 +191,16 @@ const bool g_cartReadsShift = [] {
             if (cart)
                 cart->initCashierState();
         });
+    });
+    return true;
+}();
+// The product list registers the cart, and the picker that puts its choices into it.
+const bool g_sellingForProductList = [] {
+    ProductListActions::setSellingRegistration([](bool permanent) {
+        OrdersController::to();
+        if (permanent)
+            Container::instance().findOrPut<ProductMenuDialogs>(true);
+        Container::instance().findOrPut<ProductPicker>(permanent);
     });
     return true;
 }();

@@ -2,7 +2,7 @@
 // The product picker's dialogs in the running app: the product menu's side sheet and the cart's
 // out-of-stock dialog. The app installs one for the process.
 
-#include "modules/product/productmenudialogs.h"
+#include "modules/order/controllers/productmenudialogs.h"
 
 class ProductMenuLiveDialogs : public ProductMenuDialogs
 {

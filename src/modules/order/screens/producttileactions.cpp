@@ -8,7 +8,7 @@
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/product/controllers/productscontroller.h"
-#include "modules/product/productpicker.h"
+#include "modules/order/controllers/productpicker.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 

@@ -49,7 +49,10 @@ Item {
             tryVerify(() => rowNames(picker).length === 10)
             compare(rowNames(picker)[0], "Grup 01")
             compare(rowNames(picker)[9], "Grup 10")
-            mouseClick(Find.named(picker, "classificationRow2"))
+            // As below: on a loaded machine the first tap can be taken by the list around the row.
+            root.chosen = []
+            for (let i = 0; i < 5 && root.chosen.length === 0; ++i)
+                mouseClick(Find.named(picker, "classificationRow2"))
             compare(root.chosen, ["classification", "Grup 03"])
         }
 

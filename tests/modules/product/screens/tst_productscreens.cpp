@@ -11,6 +11,7 @@
 #include "ui/helpers/bridges.h"
 #include "ui/helpers/keyboardshortcuts.h"
 #include "ui/navigation/navigator.h"
+#include "modules/order/controllers/orderscontroller.h"
 #include "modules/product/productroutes.h"
 #include "records/product/product.h"
 
@@ -100,6 +101,8 @@ public slots:
         Platform::setInstance(&m_harness.platform);
         Navigator::instance().addRoute(QStringLiteral("/home"), QUrl(QStringLiteral("qrc:/none.qml")));
         registerProductRoutes(Navigator::instance());
+        // The route registers the cart and its picker through what the cart itself installs with its code.
+        OrdersController::to();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {

@@ -1,7 +1,7 @@
 // The start-selling picker's choice against the recording cart, and the list's edit with every
 // price row of an only item.
 #include "modules/product/productlistactions.h"
-#include "modules/product/productpicker.h"
+#include "modules/order/controllers/productpicker.h"
 #include "recordingcart.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 

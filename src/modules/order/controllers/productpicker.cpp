@@ -1,10 +1,10 @@
-#include "modules/product/productpicker.h"
+#include "modules/order/controllers/productpicker.h"
 
 #include "core/container.h"
 #include "core/detached.h"
 #include "modules/order/controllers/orderscontroller.h"
+#include "modules/order/controllers/productmenudialogs.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
-#include "modules/product/productmenudialogs.h"
 
 #include <QJsonObject>
 #include <QPointer>
