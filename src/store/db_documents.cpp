@@ -1,4 +1,5 @@
 // Query families of the locally saved sales documents: sales invoices and held orders.
+#include "records/sales-invoice/salesinvoicejsonwriter.h"
 #include "store/dbprovider.h"
 #include "store/dbrows.h"
 
@@ -30,10 +31,13 @@ const char *const kInvoiceJsonColumns[] = {"customer",   "orders",        "dine_
                                            "final_discount", "others",    "other_fields",   "warehouse",  "department",
                                            "payments",   "down_payment",  "billing_address"};
 
-// Column values of an invoice, keyed by column, from its own JSON form.
+// Column values of an invoice, keyed by column, from its own JSON form; the lines' text is written
+// straight from the records (the same bytes), as building their JSON took most of a sale's write.
 QHash<QString, QVariant> invoiceColumns(const SalesInvoice &inv)
 {
-    const QJsonObject j = inv.toJson();
+    SalesInvoice rest = inv;
+    rest.lineItems.clear();
+    const QJsonObject j = rest.toJson();
     QHash<QString, QVariant> c;
     c.insert(QStringLiteral("id"), s(inv.id));
     // A server copy carries no bookkeeping flags: it is stored as synced and as an edit.
@@ -49,6 +53,7 @@ QHash<QString, QVariant> invoiceColumns(const SalesInvoice &inv)
         const QJsonValue v = j.value(k(col));
         c.insert(k(col), v.isArray() ? jsonText(v.toArray()) : jsonText(v.toObject()));
     }
+    c.insert(QStringLiteral("line_items"), lineItemsText(inv.lineItems)); // in place of rest's empty list
     for (const char *a : kInvoiceAmounts)
         c.insert(k(a), j.value(k(a)).toDouble());
     c.insert(QStringLiteral("updated_at"), text(inv.updated.time));

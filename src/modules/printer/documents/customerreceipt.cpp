@@ -270,8 +270,6 @@ QImage logoCopy(const QString &path, int width, bool logSize)
         qWarning() << "receipt logo not written:" << copy.fileName();
         return QImage();
     }
-    if (logSize)
-        qDebug().noquote() << "SIZE" << copy.size();
     return QImage(copy.fileName());
 }
 
