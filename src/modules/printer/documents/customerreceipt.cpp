@@ -250,7 +250,7 @@ bool isWebAddress(const QString &path)
 // The logo resized for the paper, through its copy in the temporary folder; null when the
 // picture cannot be read, decoded or copied. Its size is known before it is decoded, so a tall
 // picture is drawn at most kLogoMaxHeight high (narrower, its aspect kept), never metres long.
-QImage logoCopy(const QString &path, int width, bool logSize)
+QImage logoCopy(const QString &path, int width)
 {
     QImageReader reader(path);
     const QSize size = reader.size();
@@ -274,7 +274,7 @@ QImage logoCopy(const QString &path, int width, bool logSize)
 }
 
 // The logo when the outlet prints it; a web address is downloaded only then.
-QCoro::Task<QImage> receiptLogo(Outlet outlet, EscPosBuilder::Paper paper, bool logSize)
+QCoro::Task<QImage> receiptLogo(Outlet outlet, EscPosBuilder::Paper paper)
 {
     if (!outlet.setting || !outlet.setting->isPrintProfileImage)
         co_return QImage();
@@ -293,7 +293,7 @@ QCoro::Task<QImage> receiptLogo(Outlet outlet, EscPosBuilder::Paper paper, bool 
             co_return QImage();
     }
     const int width = paper == EscPosBuilder::Paper::Mm58 ? 200 : 250;
-    QImage logo = logoCopy(path, width, logSize);
+    QImage logo = logoCopy(path, width);
     co_return logo;
 }
 
@@ -301,8 +301,7 @@ QCoro::Task<WritePrinterResult> buildReceipt(PrinterSetting printer, SalesInvoic
 {
     const Header header = readHeader();
     EscPosBuilder b(EscPosBuilder::paperFor(printer.paperSize));
-    const bool logSize = !variant.ios;
-    QCoro::Task<QImage> loading = receiptLogo(header.outlet, b.paper(), logSize);
+    QCoro::Task<QImage> loading = receiptLogo(header.outlet, b.paper());
     const QImage logo = co_await std::move(loading);
     if (!logo.isNull())
         b.image(logo);
