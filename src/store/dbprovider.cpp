@@ -335,6 +335,7 @@ QSqlDatabase DBProvider::initDB()
         m_textIndexes = std::make_unique<TextIndexes>(
             db, std::vector<std::pair<const char *, const char *>>{{"product_catalogs", "products"},
                                                                    {"selling_price", "product"}});
+        m_textIndexes->prepare();
         m_rawWrites = std::make_unique<RawWrites>(db);
         if (sqlite3 *handle = sqliteHandle(db))
             sqlite3_busy_handler(handle, &DBProvider::onBusy, this);
