@@ -1,6 +1,6 @@
 // Bulk stores of a downloaded catalogue (20,000 entries, 60,000 selling prices) and the till's
 // look-ups over them, against the sqlite3 tool inserting the same rows in one transaction; the
-// first look-ups after the store is opened read the item lists into the text indexes.
+// first look-ups after the store is opened, while the item lists are read into the text indexes.
 #include "../support/sqlitefloor.h"
 #include "core/config.h"
 #include "store/dbprovider.h"
@@ -15,6 +15,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -227,8 +228,12 @@ void indexCounters(benchmark::State &state, const char *table, const char *colum
         db.setDatabaseName(DBProvider::filePath());
         db.open();
         TextIndexes indexes(db, {{table, column}});
-        indexes.candidates(table, QStringLiteral("size"));
         const TextIndex *index = indexes.index(table);
+        // A large table is read on a thread of its own and taken at a look-up once it is done.
+        while (index->rowCount() == 0) {
+            indexes.candidates(table, QStringLiteral("size"));
+            QThread::msleep(5);
+        }
         state.counters["index_rows"] = double(index->rowCount());
         state.counters["run_text_MB"] = index->textBytes() / 1e6;
         // Each row also keeps its rowid and where its run text starts.
@@ -238,7 +243,7 @@ void indexCounters(benchmark::State &state, const char *table, const char *colum
     QSqlDatabase::removeDatabase(QStringLiteral("sizes"));
 }
 
-// The first look-up on a newly opened store, which builds the table's text index.
+// The first look-up on a newly opened store, made while the table's text index is being read.
 template<typename Lookup>
 void firstLookup(benchmark::State &state, Lookup lookup)
 {

@@ -7,6 +7,7 @@
 #include "core/folders.h"
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStandardPaths>
@@ -177,11 +178,65 @@ void copyCategories(QSqlDatabase &db)
                 .arg(tracked));
 }
 
+// The tables whose newest stamps each sync increment reads.
+const SyncedTable *const kSyncedTables[] = {
+    &SyncedTables::contacts,   &SyncedTables::sellingPrices, &SyncedTables::units,    &SyncedTables::taxes,
+    &SyncedTables::accounts,   &SyncedTables::paymentMethods, &SyncedTables::warehouses, &SyncedTables::promos,
+    &SyncedTables::addOns,     &SyncedTables::categories,    &SyncedTables::products, &SyncedTables::productAddons,
+};
+
+QString stampIndexName(const SyncedTable &table, Stamp which)
+{
+    return QStringLiteral("%1_by_%2").arg(QLatin1String(table.name), QLatin1String(SyncedTable::column(which)));
+}
+
+// The newest stamps are read from these instead of a scan of the whole table; NULL stamps are
+// left out, so the deletion stamps, mostly NULL, cost the bulk writes next to nothing. A table
+// of an older layout without the column gets none.
+void ensureStampIndexes(QSqlDatabase &db)
+{
+    QSet<QString> existing;
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")))
+            throw DbError(q.lastError().text());
+        while (q.next())
+            existing.insert(q.value(0).toString());
+    }
+    QStringList create;
+    for (const SyncedTable *table : kSyncedTables) {
+        QStringList columns;
+        for (const Stamp which : {Stamp::Created, Stamp::Updated, Stamp::Deleted}) {
+            if (existing.contains(stampIndexName(*table, which)))
+                continue;
+            if (columns.isEmpty())
+                columns = columnsOf(db, QString::fromLatin1(table->name));
+            const QString column = QString::fromLatin1(SyncedTable::column(which));
+            if (columns.contains(column))
+                create << QStringLiteral("CREATE INDEX %1 ON %2 (%3) WHERE %3 IS NOT NULL")
+                              .arg(stampIndexName(*table, which), QLatin1String(table->name), column);
+        }
+    }
+    if (create.isEmpty())
+        return;
+    run(db, QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        for (const QString &sql : std::as_const(create))
+            run(db, sql);
+        run(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery rollback(db);
+        rollback.exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
 // Indexes for the till's lists: the product list is read in name order and filtered on these columns.
 void ensureIndexes(QSqlDatabase &db)
 {
     run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_by_name ON product_catalogs "
                            "(name, code, is_add_on, deleted_at)"));
+    ensureStampIndexes(db);
 }
 
 } // namespace
@@ -280,6 +335,7 @@ QSqlDatabase DBProvider::initDB()
         m_textIndexes = std::make_unique<TextIndexes>(
             db, std::vector<std::pair<const char *, const char *>>{{"product_catalogs", "products"},
                                                                    {"selling_price", "product"}});
+        m_textIndexes->prepare();
         m_rawWrites = std::make_unique<RawWrites>(db);
         if (sqlite3 *handle = sqliteHandle(db))
             sqlite3_busy_handler(handle, &DBProvider::onBusy, this);
@@ -526,9 +582,14 @@ std::optional<QString> DBProvider::newestStamp(const SyncedTable &table, Stamp w
 {
     const QString name = QString::fromLatin1(table.name);
     const QString column = QString::fromLatin1(SyncedTable::column(which));
-    const QList<QJsonObject> rows = select(QStringLiteral("SELECT %2 FROM %1 ORDER BY %2 DESC LIMIT 1").arg(name, column), {});
-    if (rows.isEmpty())
-        throw DbError(QStringLiteral("no rows in %1").arg(name));
+    // From the stamp's index, which holds no NULL stamp: a table with rows and none found has only NULLs.
+    const QList<QJsonObject> rows = select(
+        QStringLiteral("SELECT %2 FROM %1 WHERE %2 IS NOT NULL ORDER BY %2 DESC LIMIT 1").arg(name, column), {});
+    if (rows.isEmpty()) {
+        if (!available(table))
+            throw DbError(QStringLiteral("no rows in %1").arg(name));
+        return std::nullopt;
+    }
     const QJsonValue v = rows.first().value(column);
     if (v.isString())
         return v.toString();

@@ -4,9 +4,11 @@
 
 #include <QVariant>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <sqlite3.h>
 #include <string.h> // memmem
+#include <thread>
 
 namespace {
 
@@ -18,6 +20,12 @@ qsizetype candidateLimit(qsizetype rows)
 {
     return qBound(qsizetype(512), rows / 2, kMostCandidates);
 }
+
+// A table spanning more rowids than this is read on a thread of its own: read in place it would
+// hold the look-up for several milliseconds.
+constexpr qint64 kInPlaceRows = 2048;
+
+std::function<void(const char *)> g_buildHook;
 
 inline char fold(char c)
 {
@@ -460,11 +468,19 @@ void dropShared(std::string &text, std::vector<qsizetype> &starts, const SharedP
     text.resize(text.size() - size_t(freed));
 }
 
-// Reads (rowid, text) rows of a statement into run texts.
-bool readRuns(sqlite3_stmt *st, RunWriter &writer)
+// Reads (rowid, text) rows of a statement into run texts; fails once stop is set. first runs after
+// the first row is read.
+bool readRuns(sqlite3_stmt *st, RunWriter &writer, const std::atomic<bool> *stop = nullptr,
+              const std::function<void()> &first = {})
 {
     int rc;
+    bool started = false;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (!started && first)
+            first();
+        started = true;
+        if (stop && stop->load(std::memory_order_relaxed))
+            return false;
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, 1));
         const qsizetype size = sqlite3_column_bytes(st, 1);
         writer.add(sqlite3_column_int64(st, 0), text, text ? size : 0);
@@ -474,15 +490,130 @@ bool readRuns(sqlite3_stmt *st, RunWriter &writer)
 
 } // namespace
 
+// The run texts of a whole table and the pieces shared by its rows.
+struct TextIndex::Runs
+{
+    std::string text;
+    std::vector<qint64> rowids;
+    std::vector<qsizetype> starts{0};
+    SharedPieces shared;
+
+    // Reads the table through db (on the thread that opened it).
+    bool read(sqlite3 *db, const std::string &table, const std::string &column, const std::atomic<bool> *stop = nullptr,
+              const std::function<void()> &first = {})
+    {
+        Statement st(db, "SELECT rowid, " + column + " FROM " + table + " ORDER BY rowid");
+        if (!st)
+            return false;
+        // A piece in more rows than a look-up may name would only make it give up: such pieces are
+        // shared. The counts are dropped once the table is read.
+        qsizetype cut = 0;
+        {
+            PieceCounts counts(shared);
+            RunWriter writer(text, rowids, starts, shared, &counts);
+            if (!readRuns(st.get(), writer, stop, first))
+                return false;
+            cut = counts.finish(text.data(), candidateLimit(qsizetype(rowids.size())), qsizetype(rowids.size()));
+        }
+        if (cut > 0)
+            dropShared(text, starts, shared, cut);
+        text.shrink_to_fit();
+        return true;
+    }
+};
+
+// One read of a whole table on a thread of its own, through a read-only connection of its own: a
+// single statement, so its rows are those of one commit. The rows the store's connection writes
+// meanwhile are noted here (on the UI thread) and read again once the result is taken.
+class TextIndex::Build
+{
+public:
+    Build(const char *path, const std::string &table, const std::string &column, long long dataVersion,
+          qsizetype dirtyLimit)
+        : dataVersion(dataVersion), m_dirtyLimit(dirtyLimit), m_hook(g_buildHook)
+    {
+        m_thread = std::thread([this, path = std::string(path), table, column] { run(path, table, column); });
+    }
+    ~Build()
+    {
+        stop();
+        m_thread.join();
+    }
+    Build(const Build &) = delete;
+    Build &operator=(const Build &) = delete;
+
+    void stop() { m_stop.store(true, std::memory_order_relaxed); }
+    bool done() const { return m_done.load(std::memory_order_acquire); }
+    // Whether the table was read whole and every row written since can be read again.
+    bool usable() const { return m_ok && !m_overflow; }
+
+    void touch(qint64 rowid, bool inserted)
+    {
+        if (m_overflow)
+            return;
+        m_inserted = m_inserted || inserted;
+        m_dirty.push_back(rowid);
+        if (qsizetype(m_dirty.size()) > m_dirtyLimit) {
+            m_overflow = true;
+            std::vector<qint64>().swap(m_dirty);
+        }
+    }
+
+    // The UI connection's PRAGMA data_version when the read began.
+    const long long dataVersion;
+    Runs runs;
+
+    std::vector<qint64> takeDirty() { return std::move(m_dirty); }
+    bool inserted() const { return m_inserted; }
+
+private:
+    void run(const std::string &path, const std::string &table, const std::string &column)
+    {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 1000);
+            const std::function<void()> first = m_hook ? std::function<void()>([&] { m_hook(table.c_str()); })
+                                                       : std::function<void()>();
+            m_ok = runs.read(db, table, column, &m_stop, first);
+        }
+        sqlite3_close(db);
+        m_done.store(true, std::memory_order_release);
+    }
+
+    const qsizetype m_dirtyLimit;
+    const std::function<void(const char *)> m_hook;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_done{false};
+    bool m_ok = false; // on the thread until m_done
+    // On the UI thread:
+    std::vector<qint64> m_dirty;
+    bool m_inserted = false;
+    bool m_overflow = false;
+    std::thread m_thread; // started last, once the members it uses are made
+};
+
 TextIndex::TextIndex(const char *table, const char *column)
     : m_table(table), m_column(column), m_shared(std::make_unique<SharedPieces>())
 {
 }
 
-TextIndex::~TextIndex() = default;
+TextIndex::~TextIndex()
+{
+    if (m_build)
+        m_build->stop();
+    for (const auto &stopped : m_stopped)
+        stopped->stop();
+}
+
+void TextIndex::setBuildHook(std::function<void(const char *table)> hook)
+{
+    g_buildHook = std::move(hook);
+}
 
 void TextIndex::touch(qint64 rowid, bool inserted)
 {
+    if (m_build)
+        m_build->touch(rowid, inserted);
     if (!m_built || m_rebuild)
         return;
     m_inserted = m_inserted || inserted;
@@ -496,6 +627,11 @@ void TextIndex::touch(qint64 rowid, bool inserted)
 
 void TextIndex::reset()
 {
+    // A read running now may hold rows of before the reset: it is left to end on its own.
+    if (m_build) {
+        m_build->stop();
+        m_stopped.push_back(std::move(m_build));
+    }
     m_built = false;
     m_rebuild = false;
     m_inserted = false;
@@ -538,12 +674,19 @@ std::optional<QList<qint64>> TextIndex::candidates(sqlite3 *db, const QString &s
     // Read before the rows, so that a commit in between is seen at the next look-up.
     const std::optional<long long> version = dataVersion(db);
     bool ok = version.has_value();
-    if (ok && (!m_built || m_rebuild || *version != m_dataVersion))
-        ok = build(db);
-    else if (ok && !m_dirty.empty())
+    if (ok)
+        takeBuild(*version);
+    if (ok && (!m_built || m_rebuild || *version != m_dataVersion)) {
+        const std::optional<bool> elsewhere = startBuild(db, *version);
+        // Until the table is read on its thread, the plain query answers.
+        if (elsewhere == true)
+            return std::nullopt;
+        ok = elsewhere.has_value() && build(db);
+    } else if (ok && !m_dirty.empty()) {
         ok = refresh(db);
+    }
     if (ok && m_inserted)
-        ok = pruneIfStale(db);
+        ok = pruneIfStale(db, *version);
     if (!ok) {
         reset();
         return std::nullopt;
@@ -580,35 +723,63 @@ std::optional<QList<qint64>> TextIndex::candidates(sqlite3 *db, const QString &s
 
 bool TextIndex::build(sqlite3 *db)
 {
-    Statement st(db, "SELECT rowid, " + m_column + " FROM " + m_table + " ORDER BY rowid");
-    if (!st)
+    Runs runs;
+    if (!runs.read(db, m_table, m_column))
         return false;
-    std::string text;
-    std::vector<qint64> rowids;
-    std::vector<qsizetype> starts{0};
-    // A piece in more rows than a look-up may name would only make it give up: such pieces are
-    // shared. The counts are dropped once the table is read.
-    SharedPieces shared;
-    qsizetype cut = 0;
-    {
-        PieceCounts counts(shared);
-        RunWriter writer(text, rowids, starts, shared, &counts);
-        if (!readRuns(st.get(), writer))
-            return false;
-        cut = counts.finish(text.data(), candidateLimit(qsizetype(rowids.size())), qsizetype(rowids.size()));
-    }
-    if (cut > 0)
-        dropShared(text, starts, shared, cut);
-    text.shrink_to_fit();
-    m_text.swap(text);
-    m_rowids.swap(rowids);
-    m_starts.swap(starts);
-    *m_shared = std::move(shared);
+    adopt(runs);
+    return true;
+}
+
+void TextIndex::adopt(Runs &runs)
+{
+    m_text.swap(runs.text);
+    m_rowids.swap(runs.rowids);
+    m_starts.swap(runs.starts);
+    *m_shared = std::move(runs.shared);
     std::vector<qint64>().swap(m_dirty);
     m_built = true;
     m_rebuild = false;
     m_inserted = false;
+}
+
+void TextIndex::prepare(sqlite3 *db)
+{
+    if (m_built || m_build || !sqlite3_get_autocommit(db))
+        return;
+    if (const std::optional<long long> version = dataVersion(db))
+        startBuild(db, *version);
+}
+
+std::optional<bool> TextIndex::startBuild(sqlite3 *db, long long version)
+{
+    if (m_build)
+        return true; // a read that turns out stale is dropped once it ends, and the next look-up starts another
+    const char *path = sqlite3_db_filename(db, "main");
+    if (!path || !*path)
+        return false;
+    // The rowids span at least as many as the rows, and both ends come from the table's b-tree.
+    Statement st(db, "SELECT (SELECT max(rowid) FROM " + m_table + ") - (SELECT min(rowid) FROM " + m_table + ")");
+    if (!st || sqlite3_step(st.get()) != SQLITE_ROW)
+        return std::nullopt;
+    if (sqlite3_column_int64(st.get(), 0) < kInPlaceRows)
+        return false;
+    m_build = std::make_unique<Build>(path, m_table, m_column, version, dirtyLimit());
     return true;
+}
+
+void TextIndex::takeBuild(long long version)
+{
+    std::erase_if(m_stopped, [](const std::unique_ptr<Build> &b) { return b->done(); });
+    if (!m_build || !m_build->done())
+        return;
+    const std::unique_ptr<Build> build = std::move(m_build);
+    // Another connection's commit since the read began may be missing from its rows.
+    if (!build->usable() || build->dataVersion != version)
+        return;
+    adopt(build->runs);
+    m_dirty = build->takeDirty();
+    m_inserted = build->inserted();
+    m_dataVersion = version;
 }
 
 bool TextIndex::refresh(sqlite3 *db)
@@ -673,7 +844,7 @@ bool TextIndex::refresh(sqlite3 *db)
     return true;
 }
 
-bool TextIndex::pruneIfStale(sqlite3 *db)
+bool TextIndex::pruneIfStale(sqlite3 *db, long long version)
 {
     // REPLACE drops the row it displaces and "DELETE FROM" without WHERE empties the table without
     // telling the hook. Such rows only add candidates; once they are a quarter of the index, read the
@@ -685,7 +856,9 @@ bool TextIndex::pruneIfStale(sqlite3 *db)
     const qsizetype stale = rowCount() - qsizetype(sqlite3_column_int64(st.get(), 0));
     if (stale * 4 <= rowCount())
         return true;
-    return build(db);
+    // The index stays a superset meanwhile: it only names rows that are gone.
+    const std::optional<bool> elsewhere = startBuild(db, version);
+    return elsewhere == true || (elsewhere.has_value() && build(db));
 }
 
 TextIndexes::TextIndexes(const QSqlDatabase &db, const std::vector<std::pair<const char *, const char *>> &columns)
@@ -744,4 +917,12 @@ void TextIndexes::reset()
 {
     for (const auto &index : m_indexes)
         index->reset();
+}
+
+void TextIndexes::prepare()
+{
+    if (!m_db)
+        return;
+    for (const auto &index : m_indexes)
+        index->prepare(m_db);
 }

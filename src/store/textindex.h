@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,10 +24,15 @@ class SharedPieces;
 //
 // Pieces that occur in more rows than a look-up may name (JSON keys, common values) are kept once,
 // apart, and left out of the run texts; a search that occurs in one of them is not narrowed.
+//
+// A large table is read on a thread of its own, through a read-only connection to the same file,
+// and the index is used once that read is done and still current: meanwhile a look-up is not
+// narrowed, so the plain query answers it. A small table is read in place at its first look-up.
 class TextIndex
 {
 public:
     TextIndex(const char *table, const char *column);
+    // Stops a read of the table still running on its thread and waits for it.
     ~TextIndex();
     TextIndex(const TextIndex &) = delete;
     TextIndex &operator=(const TextIndex &) = delete;
@@ -37,11 +43,13 @@ public:
     void touch(qint64 rowid, bool inserted);
     // Forgets every row: the next look-up reads the table again.
     void reset();
+    // Starts reading a large table on its thread, so that the first look-up finds the index ready.
+    void prepare(sqlite3 *db);
 
     // The rowids, ascending, of the rows whose text may hold the search. Nothing when the index cannot
     // narrow it: an empty search, one with a double quote or a LIKE wildcard, a transaction open on
-    // the connection, or so many rows that the plain scan costs the same (also a search that occurs
-    // in a shared piece).
+    // the connection, a large table still being read on its thread, or so many rows that the plain
+    // scan costs the same (also a search that occurs in a shared piece).
     std::optional<QList<qint64>> candidates(sqlite3 *db, const QString &search);
 
     // What the index holds: its rows, and the bytes of their run texts and of the shared pieces.
@@ -51,10 +59,24 @@ public:
     // The bound value of "rowid IN (SELECT value FROM json_each(?))".
     static QString jsonArray(const QList<qint64> &rowids);
 
+    // Tests: runs on the thread reading a large table once it has read the first row (the rows it
+    // reads are fixed from then on); the read goes on when it returns. Empty: none.
+    static void setBuildHook(std::function<void(const char *table)> hook);
+
 private:
+    struct Runs;
+    class Build;
+
+    // Reads the whole table on this connection.
     bool build(sqlite3 *db);
+    void adopt(Runs &runs);
+    // Reads a large table on a thread of its own unless one already does; false when the table
+    // is small or has no file another connection could open.
+    std::optional<bool> startBuild(sqlite3 *db, long long dataVersion);
+    // Takes the read that ended, when no other connection committed since it began.
+    void takeBuild(long long dataVersion);
     bool refresh(sqlite3 *db);
-    bool pruneIfStale(sqlite3 *db);
+    bool pruneIfStale(sqlite3 *db, long long dataVersion);
     qsizetype dirtyLimit() const;
 
     std::string m_table;
@@ -72,11 +94,14 @@ private:
     std::vector<qint64> m_dirty;
     bool m_rebuild = false;
     bool m_inserted = false;
+    // The read running on its own thread, if any, and reads stopped by reset() still ending.
+    std::unique_ptr<Build> m_build;
+    std::vector<std::unique_ptr<Build>> m_stopped;
 };
 
 // The text indexes of the store's connection. The connection's update hook marks the rows it
 // writes; each index reads those rows again before its next look-up, and reads its whole table
-// again after a commit by another connection (PRAGMA data_version).
+// again after a commit by another connection (PRAGMA data_version), a large one on its thread.
 class TextIndexes
 {
 public:
@@ -92,6 +117,8 @@ public:
     std::optional<QList<qint64>> candidates(const char *table, const QString &search);
     TextIndex *index(const char *table);
     void reset();
+    // See TextIndex::prepare.
+    void prepare();
 
 private:
     sqlite3 *m_db = nullptr;
