@@ -215,6 +215,7 @@ int main(int argc, char **argv)
 
     const QPointF centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
     int notches = 0;
+    auto start = SteadyClock::now();
     const auto atEnd = [&] {
         return ctl.listed().count() >= ctl.totalCount() && !ctl.isLoadingMore() && view->property("atYEnd").toBool();
     };
@@ -223,12 +224,14 @@ int main(int argc, char **argv)
     QObject::connect(&wheel, &QTimer::timeout, [&] {
         QWheelEvent event(centre, window->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
+        // Flickable tells a turn of the wheel from a repeat of the same event by its time.
+        event.setTimestamp(ulong(msSince(start)));
         QCoreApplication::sendEvent(window, &event);
         ++notches;
         moving = true;
     });
 
-    const auto start = SteadyClock::now();
+    start = SteadyClock::now();
     lastTick = start;
     recording = true;
     probe.start();
