@@ -251,9 +251,10 @@ int main(int argc, char **argv)
                 notches, ctl.listed().count(), ctl.totalCount());
     std::printf("  event-loop gaps: %d over 16 ms, %d over 30 ms; median of those over 16 ms %.1f ms; longest %.1f ms\n",
                 loopGaps.over(16), loopGaps.over(30), loopGaps.median(16), loopGaps.max());
-    std::printf("  frames while moving: %d; interval median %.1f ms, p95 %.1f ms, longest %.1f ms; %d over 16 ms, %d over 30 ms\n",
+    // Frames come at most every 16.7 ms: one over 25 ms is a frame missed.
+    std::printf("  frames while moving: %d; interval median %.1f ms, p95 %.1f ms, longest %.1f ms; %d over 25 ms, %d over 33 ms\n",
                 int(frameGaps.values.size()), frameGaps.quantile(0.5), frameGaps.quantile(0.95), frameGaps.max(),
-                frameGaps.over(16), frameGaps.over(30));
+                frameGaps.over(25), frameGaps.over(33));
     root.reset();
     Navigator::instance().reset();
     Container::instance().reset();
