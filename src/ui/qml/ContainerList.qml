@@ -9,6 +9,14 @@ Item {
     id: root
     // Rows and their state.
     property int itemCount: 0
+    // The rows as an item model, for a screen that holds them in one (itemCount stays their
+    // number): rows added to or taken from the model are built or dropped alone, so a further
+    // page leaves the rows already shown as they are.
+    property var rowModel: null
+    // Rows scrolled out of sight are kept for the rows scrolling in instead of being built anew,
+    // for row delegates that follow `index` by bindings alone. A kept row closes its swipe pane
+    // at once and its content's settle() runs, when it has one.
+    property bool reuseRows: false
     property bool isLoading: false
     property bool isLoadingMore: false
     property bool refreshing: false
@@ -85,8 +93,9 @@ Item {
         const after = maxExtent - pixels
         if (pixels >= 0 && pixels <= maxExtent && after > 0)
             isOnScroll = !movingUp
+        // Asked after the frame being drawn, so that a page read is not added to the frame's work.
         if (KitRules.shouldLoadMore(pixels, maxExtent))
-            loadMore()
+            Qt.callLater(root.loadMore)
     }
 
     Component {
@@ -233,7 +242,8 @@ Item {
                 objectName: "listRows"
                 visible: root.area === "list" && !root.stickyHeader
                 anchors.fill: parent
-                model: visible ? root.itemCount : 0
+                model: visible ? (root.rowModel ? root.rowModel : root.itemCount) : 0
+                reuseItems: root.reuseRows
                 boundsBehavior: Flickable.DragAndOvershootBounds
                 property real lastY: 0
                 onContentYChanged: { root.scrolled(list, contentY < lastY); lastY = contentY }
@@ -242,6 +252,7 @@ Item {
                     id: rowBox
                     required property int index
                     width: list.width
+                    ListView.onPooled: slider.settle()
                     readonly property string heading: typeof root.headerText === "function" ? (root.headerText(index) || "") : ""
                     Loader {
                         width: parent.width
@@ -250,6 +261,7 @@ Item {
                         onLoaded: item.headerText = Qt.binding(() => rowBox.heading)
                     }
                     SliderItem {
+                        id: slider
                         objectName: "row" + rowBox.index
                         rowIndex: rowBox.index
                         content: root.rowDelegate

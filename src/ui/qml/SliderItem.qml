@@ -41,7 +41,20 @@ Item {
         function close() { row.position = 0 }
     }
     onPositionChanged: motion(position)
-    Behavior on position { enabled: !drag.active; NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+    Behavior on position { enabled: !drag.active && !row.settling; NumberAnimation { id: paneMotion; duration: 150; easing.type: Easing.OutCubic } }
+
+    // Back to rest at once and without the pane's signals, as a row that is kept to show another
+    // one; the content's settle() runs too, when it has one.
+    property bool settling: false
+    function settle() {
+        settling = true
+        paneMotion.stop()
+        isOpen = false
+        position = 0
+        settling = false
+        if (content.item && typeof content.item.settle === "function")
+            content.item.settle()
+    }
 
     // The slide motion: each opening and each closing is reported once.
     function motion(position) {

@@ -1,5 +1,10 @@
 #include "modules/product/controllers/productlistmodel.h"
 
+#include "core/json.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
 int ProductListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_items.size());
@@ -24,6 +29,58 @@ QVariantMap ProductListModel::get(int row) const
     return m_items.at(row).toJson().toVariantMap();
 }
 
+namespace {
+// A unit as a row shows it: its name, and its id to match conversions by.
+QJsonObject shownUnit(const Unit &unit)
+{
+    return {{QStringLiteral("id"), unit.id}, {QStringLiteral("name"), unit.name}, {QStringLiteral("code"), unit.code}};
+}
+} // namespace
+
+QJsonValue ProductListModel::rowFields(int row) const
+{
+    if (row < 0 || row >= m_items.size())
+        return QJsonValue(QJsonValue::Undefined);
+    const Product &p = m_items.at(row);
+    if (!p.id)
+        return p.toJson();
+    // The whole map holds every item with its prices, and each unit with its stamps.
+    QJsonObject o{{QStringLiteral("id"), *p.id}, {QStringLiteral("is_package"), p.isPackage}};
+    if (p.name)
+        o.insert(QStringLiteral("name"), *p.name);
+    if (p.status)
+        o.insert(QStringLiteral("status"), *p.status);
+    QJsonArray items;
+    if (!p.products.isEmpty()) {
+        const ProductVariantModel &item = p.products.first();
+        QJsonArray conversions;
+        for (const UnitConversions &c : item.unitConversions)
+            conversions.append(QJsonObject{{QStringLiteral("unit"), shownUnit(c.unit)}, {QStringLiteral("target"), shownUnit(c.target)}});
+        items.append(QJsonObject{
+            {QStringLiteral("is_active"), item.isActive},
+            {QStringLiteral("quantity"), QJsonObject{{QStringLiteral("on_hand"), item.quantity.onHand}}},
+            {QStringLiteral("unit"), shownUnit(item.unit)},
+            {QStringLiteral("unit_conversions"), conversions},
+            {QStringLiteral("catalog"), item.catalog ? QJsonValue(QJsonObject{{QStringLiteral("code"), Json::orNull(item.catalog->code)}})
+                                                     : QJsonValue(QJsonValue::Null)}});
+    }
+    o.insert(QStringLiteral("products"), items);
+    return o;
+}
+
+QString ProductListModel::rowStamp(int row) const
+{
+    if (row < 0 || row >= m_items.size())
+        return QString();
+    // The item count too: a row helper may drop items of the listed entry in place.
+    return QString::number(m_stamps.at(row)) + u'/' + QString::number(m_items.at(row).products.size());
+}
+
+quint64 ProductListModel::nextStamp()
+{
+    return ++m_lastStamp;
+}
+
 Product *ProductListModel::find(const QString &id)
 {
     for (Product &p : m_items) {
@@ -43,6 +100,9 @@ void ProductListModel::reset(const QList<Product> &items)
     const int before = count();
     beginResetModel();
     m_items = items;
+    m_stamps.clear();
+    for (qsizetype i = 0; i < m_items.size(); ++i)
+        m_stamps.append(nextStamp());
     endResetModel();
     if (before != count())
         emit countChanged();
@@ -54,6 +114,8 @@ void ProductListModel::append(const QList<Product> &items)
         return;
     beginInsertRows(QModelIndex(), count(), count() + int(items.size()) - 1);
     m_items.append(items);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        m_stamps.append(nextStamp());
     endInsertRows();
     emit countChanged();
 }
@@ -62,6 +124,7 @@ void ProductListModel::prepend(const Product &item)
 {
     beginInsertRows(QModelIndex(), 0, 0);
     m_items.prepend(item);
+    m_stamps.prepend(nextStamp());
     endInsertRows();
     emit countChanged();
 }
@@ -72,6 +135,7 @@ bool ProductListModel::replace(const Product &item)
     for (int i = 0; i < m_items.size(); ++i) {
         if (m_items.at(i).id == item.id) {
             m_items[i] = item;
+            m_stamps[i] = nextStamp();
             emit dataChanged(index(i), index(i), {ProductRole});
             any = true;
         }
@@ -85,6 +149,7 @@ void ProductListModel::removeId(const QString &id)
         if (m_items.at(i).id && *m_items.at(i).id == id) {
             beginRemoveRows(QModelIndex(), i, i);
             m_items.removeAt(i);
+            m_stamps.removeAt(i);
             endRemoveRows();
             emit countChanged();
         }

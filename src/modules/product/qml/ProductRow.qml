@@ -10,10 +10,26 @@ Rectangle {
     // The ProductsListBuilder that holds the row: its controller and actions.
     property var list: null
     property int rowIndex: 0
+    // What the row shows of the entry (the list may give a light copy of it).
     property var entry: ({})
     property bool desktop: false
+    // The whole entry, for the actions.
+    function wholeEntry() {
+        const whole = list && typeof list.entryAt === "function" ? list.entryAt(rowIndex) : null
+        return whole ? whole : entry
+    }
+    // The row is kept to show another entry: a pending tap, the open menu and the scrolled unit
+    // chips were the shown entry's.
+    function settle() {
+        pendingTap.stop()
+        if (optionsButton.menu)
+            optionsButton.menu.close()
+        unitStrip.contentX = 0
+    }
 
     readonly property var ctl: list ? list.ctl : null
+    // Moves on every list change: the price follows the company's money format as well as the entry.
+    readonly property int listRevision: list && list.revision !== undefined ? list.revision : 0
     readonly property string name: Rows.displayName(entry)
     readonly property bool soldOut: Rows.isSoldOut(entry)
     readonly property var firstItem: Rows.firstItem(entry)
@@ -48,7 +64,7 @@ Rectangle {
             onTapped: {
                 if (pendingTap.running) {
                     pendingTap.stop()
-                    row.list.openDetail(row.entry)
+                    row.list.openDetail(row.wholeEntry())
                 } else {
                     pendingTap.start()
                 }
@@ -57,7 +73,7 @@ Rectangle {
         Timer {
             id: pendingTap
             interval: Qt.styleHints.mouseDoubleClickInterval
-            onTriggered: row.list.tapRow(row.entry, row.desktop)
+            onTriggered: row.list.tapRow(row.wholeEntry(), row.desktop)
         }
     }
 
@@ -113,7 +129,7 @@ Rectangle {
             CustomText {
                 objectName: "rowPrice"
                 width: parent.width - (row.multiPrice ? 20 : 0)
-                text: row.ctl ? row.ctl.getRangePrice(row.entry) : ""
+                text: row.ctl && row.listRevision >= 0 ? row.ctl.getRangePrice(row.entry) : ""
                 size: 13
                 color: "#5D6D89"
                 maxLines: 2
@@ -139,6 +155,7 @@ Rectangle {
         }
         // Units to sell the entry in; a chip is a choice in that unit.
         Flickable {
+            id: unitStrip
             objectName: "unitStrip"
             visible: row.unitChoices.length > 1
             width: parent.width
@@ -154,6 +171,7 @@ Rectangle {
                     model: row.unitChoices
                     Rectangle {
                         required property var modelData
+                        required property int index
                         objectName: "unitChip " + (modelData.unit.name || "")
                         width: chipText.implicitWidth + 24
                         height: 32
@@ -170,7 +188,12 @@ Rectangle {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: row.list.chooseWithUnit(row.entry, parent.modelData)
+                            // The choice as the whole entry holds it (the row may show a light copy).
+                            onClicked: {
+                                const whole = row.wholeEntry()
+                                const choice = Rows.unitChoices(whole)[parent.index]
+                                row.list.chooseWithUnit(whole, choice !== undefined ? choice : parent.modelData)
+                            }
                         }
                     }
                 }
@@ -225,25 +248,38 @@ Rectangle {
             }
             // Tablets and desktop systems: a pop-up menu.
             Item {
+                id: optionsButton
                 objectName: "optionsMenuButton"
                 visible: !row.deleting && !Device.isPhone
                 anchors.fill: parent
+                // Built at the first press: a menu in every row would make each row slow to build.
+                property Menu menu: null
                 Icon { anchors.centerIn: parent; name: "more_vert"; size: 20; color: "#A5AEBD" }
-                MouseArea { anchors.fill: parent; onClicked: menu.popup(parent.width - menu.width, parent.height) }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        if (!optionsButton.menu)
+                            optionsButton.menu = menuComponent.createObject(optionsButton)
+                        optionsButton.menu.popup(optionsButton.width - optionsButton.menu.width, optionsButton.height)
+                    }
+                }
+            }
+            Component {
+                id: menuComponent
                 Menu {
-                    id: menu
                     objectName: "rowMenu"
+                    parent: optionsButton
                     IconItem {
                         objectName: "menuEdit"
                         text: "Edit"
                         iconName: "edit"
-                        onTriggered: row.list.menuEdit(row.entry)
+                        onTriggered: row.list.menuEdit(row.wholeEntry())
                     }
                     IconItem {
                         objectName: "menuDelete"
                         text: "Delete"
                         iconName: "delete"
-                        onTriggered: row.list.menuDelete(row.entry)
+                        onTriggered: row.list.menuDelete(row.wholeEntry())
                     }
                 }
             }

@@ -31,6 +31,10 @@ FocusScope {
     // Moves on every "product_list", so rows read their entry again.
     property int revision: 0
     readonly property int heldCount: ctl && ctl.listedProducts ? ctl.listedProducts.count : 0
+    // The listed entries as an item model, when the controller holds them in one: the rows follow
+    // its inserted rows and read a light copy of their entry.
+    readonly property var listedModel: ctl && ctl.listedProducts && typeof ctl.listedProducts.rowFields === "function"
+                                       ? ctl.listedProducts : null
     readonly property var categoryList: cats ? cats.categoriesWithAll : []
     readonly property alias containerList: list
     readonly property alias desktopCategoryBar: desktopBar
@@ -59,9 +63,26 @@ FocusScope {
     function entryAt(index) {
         return revision >= 0 && index >= 0 && index < heldCount ? ctl.listedProducts.get(index) : null
     }
+    // What a row shows of its entry; the actions take the whole entry (entryAt). Asked on every
+    // list change, the fields are read again only when the row's stamp moved, and the same copy
+    // is handed out until then, so a row whose entry did not change is not laid out again.
+    property var shownRows: ({})
+    function rowAt(index) {
+        if (listedModel === null)
+            return entryAt(index)
+        const stamp = revision >= 0 && index >= 0 ? listedModel.rowStamp(index) : ""
+        if (stamp === "")
+            return undefined
+        const kept = shownRows[index]
+        if (kept && kept.stamp === stamp)
+            return kept.fields
+        const fields = listedModel.rowFields(index)
+        shownRows[index] = { stamp: stamp, fields: fields }
+        return fields
+    }
     function headerOf(index) {
-        const entry = entryAt(index)
-        return entry ? Rows.letterHeader(entry, index > 0 ? entryAt(index - 1) : null) : ""
+        const entry = rowAt(index)
+        return entry ? Rows.letterHeader(entry, index > 0 ? rowAt(index - 1) : null) : ""
     }
 
     // --- the frame
@@ -82,14 +103,18 @@ FocusScope {
     function loadMore() {
         if (ctl.totalCount > heldCount && !ctl.isLoadingMore) {
             const view = list.scroller
-            keptY = rowScroll.running ? rowScroll.to : (view ? view.contentY : 0)
+            if (listedModel === null || !list.switchList)
+                keptY = rowScroll.running ? rowScroll.to : (view ? view.contentY : 0)
             ctl.startLoadMoreLocal()
         }
     }
-    // The shared list rebuilds its rows when their number changes; a further page puts the
-    // position back where the user was.
+    // Rows counted without a model (and the tiles) are built again when their number changes; a
+    // further page puts the position back where the user was. Rows of the model stay where they
+    // are, and a wheel's or finger's flick runs on.
     property real keptY: -1
     onHeldCountChanged: {
+        if (heldCount === 0)
+            shownRows = ({})
         Qt.callLater(fillView)
         if (keptY < 0)
             return
@@ -395,6 +420,8 @@ FocusScope {
                 objectName: "productsList"
                 anchors.fill: parent
                 itemCount: root.heldCount
+                rowModel: root.listedModel
+                reuseRows: root.listedModel !== null
                 showSearch: root.landscape
                 hintSearch: Tr.t("search") + " " + Tr.t("product")
                 filterText: root.ctl ? (root.ctl.selectedCategoryId ? root.ctl.categoryText : Tr.t("all") + " " + Tr.t("category")) : ""
@@ -430,7 +457,7 @@ FocusScope {
                         width: parent ? parent.width : 0
                         list: root
                         rowIndex: index
-                        entry: root.entryAt(index) || ({})
+                        entry: root.rowAt(index) || ({})
                         desktop: root.desktop
                     }
                 }

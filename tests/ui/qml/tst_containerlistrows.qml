@@ -1,0 +1,75 @@
+import QtQuick
+import QtTest
+import "finder.js" as Find
+import NeltoPos.Ui
+
+// The list's rows from an item model: a further page builds only its own rows and a removed row
+// takes only itself away.
+Item {
+    id: root
+    width: 800
+    height: 600
+
+    ListModel { id: rows }
+    function fill(from, to) {
+        for (let i = from; i < to; ++i)
+            rows.append({ name: "Row " + i })
+    }
+
+    Component {
+        id: listComponent
+        ContainerList {
+            anchors.fill: parent
+            showSearch: false
+            itemCount: rows.count
+            rowModel: rows
+            hasDelete: true
+            rowDelegate: Component {
+                Item {
+                    implicitHeight: 56
+                    Text { text: { const r = index >= 0 && index < rows.count ? rows.get(index) : null; return r ? r.name : "" } }
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "ContainerListRows"
+        when: windowShown
+
+        function init() {
+            rows.clear()
+            fill(0, 10)
+        }
+
+        function open(properties) {
+            const list = createTemporaryObject(listComponent, root, properties || {})
+            waitForRendering(list)
+            tryVerify(() => Find.shown(list, "row0") !== null)
+            return list
+        }
+
+        function test_furtherPageBuildsOnlyItsRows() {
+            const list = open()
+            const first = Find.shown(list, "row0")
+            fill(10, 20)
+            const view = Find.named(list, "listRows")
+            tryCompare(view, "count", 20)
+            compare(Find.shown(list, "row0"), first)
+            // The load-more area moves under the new last row.
+            view.positionViewAtEnd()
+            tryVerify(() => Find.shown(list, "row19") !== null)
+            verify(Find.shown(Find.shown(list, "row19").parent, "loadMoreArea") !== null)
+        }
+
+        function test_removedRowTakesOnlyItself() {
+            const list = open()
+            const second = Find.shown(list, "row1")
+            rows.remove(0)
+            const view = Find.named(list, "listRows")
+            tryCompare(view, "count", 9)
+            // The row shown second is shown first now, built once.
+            compare(Find.shown(list, "row0"), second)
+        }
+    }
+}
