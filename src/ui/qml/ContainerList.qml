@@ -257,6 +257,8 @@ Item {
                     Loader {
                         width: parent.width
                         active: rowBox.heading !== ""
+                        // A reused row whose heading goes keeps the Loader's old height: hidden, the column skips it.
+                        visible: active
                         sourceComponent: root.headerDelegate
                         onLoaded: item.headerText = Qt.binding(() => rowBox.heading)
                     }
