@@ -11,6 +11,7 @@
 #include "core/container.h"
 #include "core/http/dioservice.h"
 #include "core/preferences.h"
+#include "store/bulkwriter.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
 #include "sync/downloadsets.h"
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <memory>
 #include <sys/prctl.h>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -75,7 +77,7 @@ QCoro::Task<int> fetchOnly(QString setKey)
 // The stand-in with the catalogue, until the parent ends it.
 int serve(int scale)
 {
-    const int entries = 20000 / scale, prices = 60000 / scale, contacts = 5000 / scale;
+    const int entries = 20000 * scale, prices = 60000 * scale, contacts = 5000 * scale;
     BackOffice office;
     office.listen();
     office.seed(QJsonDocument::fromJson("{\"companies\":[{\"slug\":\"toko.demo\",\"name\":\"Toko\"}],"
@@ -197,7 +199,8 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     if (argc > 2 && QByteArray(argv[1]) == "--serve")
         return serve(QString::fromLatin1(argv[2]).toInt());
-    // bench_fulldownload [scale] [set]: the sets are product_catalogs, product_prices, contacts.
+    // bench_fulldownload [scale] [set]: scale times 20,000 entries, 60,000 prices and 5,000 contacts;
+    // the sets are product_catalogs, product_prices, contacts.
     const int scale = argc > 1 ? std::max(1, QString::fromLatin1(argv[1]).toInt()) : 1;
     const QString only = argc > 2 ? QString::fromLatin1(argv[2]) : QString();
 
@@ -239,8 +242,10 @@ int main(int argc, char **argv)
         const char *table;
     };
     double totalFloor = 0, totalRun = 0, totalStore = 0, longestPause = 0, longestPauseSelling = 0, downloadPeak = 0;
+    double totalSettled = 0;
     PauseProbe probe;
-    // One full download of a set into an empty store: its seconds, the longest pause beside it.
+    // One full download of a set into an empty store: its seconds, the longest pause beside it, and
+    // the seconds until the store's writer is done with it too (the log's check-point after the copy).
     const auto download = [&](const char *key, bool sales) {
         resetStore(dir.path());
         QElapsedTimer t;
@@ -250,8 +255,10 @@ int main(int argc, char **argv)
         waitTask(Sync::runSet(QString::fromLatin1(key)));
         const double seconds = t.nsecsElapsed() / 1e9;
         const double pause = probe.stop();
+        DBProvider::db().bulkWriter().run([] {}).waitForFinished();
+        const double settled = t.nsecsElapsed() / 1e9;
         downloadPeak = std::max(downloadPeak, peakMegabytes());
-        return std::pair{seconds, pause};
+        return std::tuple{seconds, pause, settled};
     };
     for (const Set &s : {Set{"product_catalogs", "catalogue", "product_catalogs"}, Set{"product_prices", "prices", "selling_price"},
                         Set{"contacts", "contacts", "contacts"}}) {
@@ -260,33 +267,35 @@ int main(int argc, char **argv)
         // Warm the server's list cache the same way for both runs; each figure is the best of its runs.
         waitTask(fetchOnly(s.key));
         int pages = 0;
-        double floor = 1e9, run = 1e9, pause = 0;
+        double floor = 1e9, run = 1e9, pause = 0, settled = 1e9;
         // Floor and download runs take turns, so that a slower spell of the machine meets both.
         for (int i = 0; i < 3; ++i) {
             QElapsedTimer t;
             t.start();
             pages = waitTask(fetchOnly(s.key));
             floor = std::min(floor, t.nsecsElapsed() / 1e9);
-            const auto [seconds, paused] = download(s.key, false);
+            const auto [seconds, paused, done] = download(s.key, false);
             run = std::min(run, seconds);
             pause = std::max(pause, paused);
+            settled = std::min(settled, done);
         }
         // Once more with sales saved beside the copy: their waits, and the pauses they add.
-        const double pauseSelling = download(s.key, true).second;
+        const double pauseSelling = std::get<1>(download(s.key, true));
         // What the store alone needs for the same rows: the sqlite3 tool, one transaction.
         const double store = SqliteFloor::run(SqliteFloor::writeScript(DBProvider::db().database(), s.table, dir.path()), dir.path());
         totalFloor += floor;
         totalRun += run;
+        totalSettled += settled;
         totalStore += store;
         longestPause = std::max(longestPause, pause);
         longestPauseSelling = std::max(longestPauseSelling, pauseSelling);
         std::printf("%-10s %5d pages  floor %6.2f s  download %6.2f s  ratio %.2f  longest pause %4.0f ms (%4.0f ms selling)  "
-                    "(sqlite3 storing the rows alone %.2f s)\n",
-                    s.label, pages, floor, run, run / floor, pause, pauseSelling, store);
+                    "(sqlite3 storing the rows alone %.2f s; writer done after %.2f s)\n",
+                    s.label, pages, floor, run, run / floor, pause, pauseSelling, store, settled);
     }
     std::printf("%-10s              floor %6.2f s  download %6.2f s  ratio %.2f  longest pause %4.0f ms (%4.0f ms selling)  "
-                "(sqlite3 storing the rows alone %.2f s)\n",
-                "all", totalFloor, totalRun, totalRun / totalFloor, longestPause, longestPauseSelling, totalStore);
+                "(sqlite3 storing the rows alone %.2f s; writer done after %.2f s)\n",
+                "all", totalFloor, totalRun, totalRun / totalFloor, longestPause, longestPauseSelling, totalStore, totalSettled);
     std::printf("longest sale save on the UI thread's connection during the downloads %.0f ms (one every 50 ms)\n",
                 probe.longestSave());
     std::printf("client peak memory during the downloads %.0f MB (VmHWM; the stand-in runs in another process)\n",

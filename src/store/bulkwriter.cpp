@@ -24,9 +24,11 @@ void runSql(QSqlDatabase &db, const QString &sql)
 
 } // namespace
 
-BulkWriter::BulkWriter(QString filePath)
+BulkWriter::BulkWriter(QString filePath, std::function<void(bool copying)> onCopying)
     : m_filePath(std::move(filePath))
     , m_connection(QStringLiteral("nelto_bulk_%1").arg(g_connections.fetchAndAddRelaxed(1)))
+    , m_onCopying(std::move(onCopying))
+    , m_home(std::make_unique<QObject>())
 {
     m_thread.setObjectName(QStringLiteral("store-bulk"));
     m_context = new QObject;
@@ -67,11 +69,9 @@ QFuture<void> BulkWriter::run(std::function<void()> work)
     auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> done = promise->future();
     promise->start();
-    m_queued.fetch_add(1);
     QMetaObject::invokeMethod(
         m_context,
         [this, promise, work = std::move(work)] {
-            m_queued.fetch_sub(1);
             t_current = this;
             std::exception_ptr failed;
             try {
@@ -84,17 +84,76 @@ QFuture<void> BulkWriter::run(std::function<void()> work)
             if (failed)
                 checkStillOpen(failed);
             m_unsettled.push_back({promise, failed});
-            if (!m_inTransaction || m_queued.load() == 0 || m_wanted.load(std::memory_order_relaxed) ||
-                m_openSince.elapsed() >= kGroupMs)
+            if (!m_inTransaction || m_wanted.load(std::memory_order_relaxed) || m_openSince.elapsed() >= kGroupMs)
                 settle();
         },
         Qt::QueuedConnection);
     return done;
 }
 
+void BulkWriter::commitSoon()
+{
+    // Asked every millisecond by a connection that waits: one commit is queued at a time.
+    if (m_commitAsked.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        m_context,
+        [this] {
+            m_commitAsked.store(false);
+            settle();
+        },
+        Qt::QueuedConnection);
+}
+
+void BulkWriter::copyStarted()
+{
+    if (m_copies++ == 0 && m_onCopying)
+        m_onCopying(true);
+}
+
+QFuture<void> BulkWriter::copyEnded()
+{
+    if (m_copies == 0 || --m_copies > 0) {
+        QPromise<void> done;
+        done.start();
+        done.finish();
+        return done.future();
+    }
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    QFuture<void> checkpointed = promise->future();
+    QMetaObject::invokeMethod(
+        m_context,
+        [this, promise] {
+            checkpoint();
+            promise->finish();
+        },
+        Qt::QueuedConnection);
+    // The owner's connection takes its check-points back once the writer's is done, unless another
+    // copy began meanwhile.
+    return checkpointed.then(m_home.get(), [this] {
+        if (m_copies == 0 && m_onCopying)
+            m_onCopying(false);
+    });
+}
+
+void BulkWriter::checkpoint()
+{
+    settle();
+    if (!m_handle)
+        return;
+    // Passive: a sale neither waits for it nor is waited for; pages a reader still needs stay in
+    // the log for the next check-point.
+    const int rc = sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+        qWarning("bulk writer: check-point failed: %s", sqlite3_errmsg(m_handle));
+}
+
 void BulkWriter::settle()
 {
     std::exception_ptr notCommitted;
+    if (m_groupEnds)
+        m_groupEnds->stop();
     if (m_inTransaction) {
         m_inTransaction = false;
         QSqlQuery commit(m_db);
@@ -147,10 +206,11 @@ void BulkWriter::open()
     }
     try {
         // The file is already at the current schema and in WAL mode: the UI connection made it so.
-        // Downloaded pages can be fetched again, so they need not wait for the disk. Check-points
-        // stay at the default: this connection runs them after its commits, so that a sale's commit
-        // on the UI thread seldom finds the log long enough to run one itself.
+        // Downloaded pages can be fetched again, so they need not wait for the disk. This
+        // connection check-points after its commits only once the log is long (copyEnded() runs
+        // the copy's one check-point), so that a copy copies its pages into the file about once.
         runSql(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+        runSql(db, QStringLiteral("PRAGMA wal_autocheckpoint=%1").arg(kCheckpointPages));
         runSql(db, QStringLiteral("PRAGMA mmap_size=268435456"));
         runSql(db, QStringLiteral("PRAGMA cache_size=-16384"));
     } catch (const DbError &) {
@@ -166,6 +226,9 @@ void BulkWriter::open()
     if (m_handle)
         sqlite3_busy_handler(m_handle, &BulkWriter::onBusy, this);
     m_rawWrites = std::make_unique<RawWrites>(m_db);
+    m_groupEnds = new QTimer(m_context);
+    m_groupEnds->setSingleShot(true);
+    QObject::connect(m_groupEnds, &QTimer::timeout, m_context, [this] { settle(); });
 }
 
 int BulkWriter::onBusy(void *writer, int tries)
@@ -183,6 +246,8 @@ int BulkWriter::onBusy(void *writer, int tries)
 void BulkWriter::closeConnection()
 {
     settle();
+    delete m_groupEnds;
+    m_groupEnds = nullptr;
     m_rawWrites.reset();
     m_handle = nullptr;
     if (m_db.isValid()) {
@@ -199,6 +264,7 @@ void BulkWriter::inTransaction(const std::function<void()> &fn)
         runSql(m_db, QStringLiteral("BEGIN IMMEDIATE"));
         m_inTransaction = true;
         m_openSince.start();
+        m_groupEnds->start(kGroupMs);
     }
     runSql(m_db, QStringLiteral("SAVEPOINT bulk_piece"));
     try {

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <exception>
 #include <functional>
@@ -21,17 +22,26 @@ class RawWrites;
 // in). Work runs one piece at a time, in the order given; the connection is opened on the thread
 // on first use and is used on no other.
 //
-// Pieces queued one behind the other share one transaction, each in a savepoint of its own: with
-// random keys nearly every row touches another index page, and each commit writes every page it
-// touched, so fewer commits write far less. The transaction is committed when no piece is queued,
-// when it has been open for kGroupMs, or when another connection waits for the write lock
-// (giveWay()): then the writer commits after the piece it runs and lets that connection in before
-// it goes on, so a sale waits for one piece at most. A piece's future ends once its transaction is
-// committed; it fails when the piece threw or the commit failed.
+// Pieces share one transaction, each in a savepoint of its own: with random keys nearly every row
+// touches another index page, and each commit writes every page it touched, so fewer commits write
+// far less. The transaction stays open while the writer waits for the next piece; it is committed
+// once it has been open for kGroupMs, when commitSoon() asks (no more pieces are coming), or when
+// another connection waits for the write lock (giveWay()): then the writer commits after the piece
+// it runs, or at once when it runs none, and lets that connection in before it goes on, so a sale
+// waits for one piece at most. A piece's future ends once its transaction is committed; it fails
+// when the piece threw or the commit failed.
+//
+// While a copy runs (copyStarted() to copyEnded()), the log is check-pointed by the writer alone,
+// once when the copy ends (and whenever it passes kCheckpointPages): a check-point copies every page
+// of the log into the file and waits for the disk twice, so one per commit costs more than the
+// inserts, and one run by a sale's commit on the UI thread would pause the screen.
 class BulkWriter
 {
 public:
-    explicit BulkWriter(QString filePath);
+    // onCopying(true) when a copy begins, onCopying(false) once the last one ended and its
+    // check-point is done: the owner's connection leaves check-points to the writer meanwhile.
+    // Both are called on the thread that made the writer.
+    explicit BulkWriter(QString filePath, std::function<void(bool copying)> onCopying = {});
     // Lets the queued work finish, closes the connection on its thread and ends the thread (also
     // when the application quits, before the static store goes away).
     ~BulkWriter();
@@ -41,7 +51,18 @@ public:
     // Runs work on the writer's thread; the future fails with what the work throws.
     QFuture<void> run(std::function<void()> work);
     // From any thread: another connection waits for the write lock.
-    void giveWay() { m_wanted.store(true, std::memory_order_relaxed); }
+    void giveWay()
+    {
+        m_wanted.store(true, std::memory_order_relaxed);
+        commitSoon();
+    }
+    // From any thread: the open transaction is committed after the pieces queued now.
+    void commitSoon();
+
+    // On the thread that made the writer: a copy begins writing through it, or ends (after its
+    // last piece was handed over). The future ends once the log is check-pointed; it never fails.
+    void copyStarted();
+    QFuture<void> copyEnded();
 
     // The writer whose thread is running, or nullptr on any other thread.
     static BulkWriter *current();
@@ -53,6 +74,8 @@ public:
 
     // How long a transaction of several pieces stays open at most.
     static constexpr int kGroupMs = 250;
+    // The log a copy leaves before the writer check-points it (pages of 4 KB): bounds its file.
+    static constexpr int kCheckpointPages = 32768;
 
 private:
     struct Piece
@@ -63,6 +86,8 @@ private:
 
     void end();
     void open();
+    // Commits what is open and copies the log into the file, as far as no reader still needs it.
+    void checkpoint();
     void closeConnection();
     // Commits the open transaction and ends the futures of the pieces run since the last commit.
     void settle();
@@ -82,11 +107,15 @@ private:
     sqlite3 *m_handle = nullptr;
     std::unique_ptr<RawWrites> m_rawWrites;
     QMetaObject::Connection m_quitting;
-    std::atomic<int> m_queued{0};      // pieces handed to run() and not yet started
-    std::atomic<bool> m_wanted{false}; // another connection waits for the write lock
+    std::function<void(bool)> m_onCopying;
+    std::unique_ptr<QObject> m_home; // lives on the thread that made the writer
+    int m_copies = 0;                // copies running, on that thread
+    std::atomic<bool> m_wanted{false};      // another connection waits for the write lock
+    std::atomic<bool> m_commitAsked{false}; // a commit is queued behind the pieces
     // On the writer's thread:
     bool m_inTransaction = false;
     QElapsedTimer m_openSince;
+    QTimer *m_groupEnds = nullptr; // commits a transaction left open while no piece comes
     QElapsedTimer m_busySince;
     std::vector<Piece> m_unsettled;
 };

@@ -19,6 +19,16 @@ QString objText(const QJsonObject &o)
     return o.isEmpty() ? QStringLiteral("") : jsonText(o);
 }
 
+// A nested record of a price row: the empty text when it carries nothing (it reads back as the
+// record of an absent key), so that a row does not hold the defaults of records the server left out.
+template<class Record>
+QString blankOrText(const Record &r)
+{
+    static const QByteArray blank = jsonText(Record::fromJson(QJsonObject()));
+    const QByteArray text = jsonText(r);
+    return text == blank ? QStringLiteral("") : QString::fromUtf8(text);
+}
+
 void setFlags(QJsonObject &row, std::initializer_list<const char *> columns)
 {
     for (const char *c : columns)
@@ -118,12 +128,12 @@ const Columns<SellingPrice> &sellingPriceColumns()
         SyncedTables::sellingPrices.name,
         {{"id", [](const Price &p) { return text(p.id); }},
          {"product", [](const Price &p) { return QString::fromUtf8(jsonText(p.product.get())); }},
-         {"customer_classification", [](const Price &p) { return QString::fromUtf8(jsonText(p.customerClassification)); }},
+         {"customer_classification", [](const Price &p) { return blankOrText(p.customerClassification); }},
          {"department", [](const Price &p) { return objText(p.department); }},
          {"currency", [](const Price &p) { return objText(p.currency); }},
-         {"price", [](const Price &p) { return QString::fromUtf8(jsonText(p.price)); }},
-         {"quantity", [](const Price &p) { return QString::fromUtf8(jsonText(p.quantity)); }},
-         {"unit", [](const Price &p) { return QString::fromUtf8(jsonText(p.unit)); }},
+         {"price", [](const Price &p) { return blankOrText(p.price); }},
+         {"quantity", [](const Price &p) { return blankOrText(p.quantity); }},
+         {"unit", [](const Price &p) { return blankOrText(p.unit); }},
          {"updated_at", [](const Price &p) { return text(p.updated.time); }},
          {"created_at", [](const Price &p) { return text(p.created.time); }},
          {"deleted_at", [](const Price &p) { return text(p.deleted.time); }, Columns<Price>::EditOnly}});

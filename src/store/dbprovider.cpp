@@ -353,6 +353,7 @@ QSqlDatabase DBProvider::initDB()
 void DBProvider::close()
 {
     m_bulkWriter.reset();
+    m_checkpointPages = kCheckpointPages;
     m_statements.clear();
     m_rawWrites.reset();
     m_textIndexes.reset();
@@ -459,16 +460,17 @@ void DBProvider::inBulkTransaction(const std::function<void()> &fn)
     QSqlDatabase db = database();
     run(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
     // A page of prices is larger than the default 1000-page WAL: check-point less often while loading.
-    run(db, QStringLiteral("PRAGMA wal_autocheckpoint=8192"));
+    const QString checkpoints = QStringLiteral("PRAGMA wal_autocheckpoint=%1");
+    run(db, checkpoints.arg(m_checkpointPages ? 8192 : 0));
     try {
         inTransaction(fn);
     } catch (...) {
         run(db, QStringLiteral("PRAGMA synchronous=FULL"));
-        run(db, QStringLiteral("PRAGMA wal_autocheckpoint=1000"));
+        run(db, checkpoints.arg(m_checkpointPages));
         throw;
     }
     run(db, QStringLiteral("PRAGMA synchronous=FULL"));
-    run(db, QStringLiteral("PRAGMA wal_autocheckpoint=1000"));
+    run(db, checkpoints.arg(m_checkpointPages));
 }
 
 void DBProvider::inTransaction(const std::function<void()> &fn)
@@ -520,8 +522,15 @@ int DBProvider::onBusy(void *provider, int tries)
 BulkWriter &DBProvider::bulkWriter()
 {
     const QSqlDatabase db = database();
-    if (!m_bulkWriter)
-        m_bulkWriter = std::make_unique<BulkWriter>(db.databaseName());
+    if (!m_bulkWriter) {
+        // While the writer copies, a sale's commit here would otherwise run the check-point of the
+        // copy's log on the UI thread.
+        m_bulkWriter = std::make_unique<BulkWriter>(db.databaseName(), [this](bool copying) {
+            m_checkpointPages = copying ? 0 : kCheckpointPages;
+            if (sqlite3 *handle = m_open ? sqliteHandle(m_db) : nullptr)
+                sqlite3_wal_autocheckpoint(handle, m_checkpointPages);
+        });
+    }
     return *m_bulkWriter;
 }
 

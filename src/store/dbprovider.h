@@ -313,4 +313,8 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements; // prepared once, reused
     std::unique_ptr<BulkWriter> m_bulkWriter;
     QElapsedTimer m_busySince;
+    // The log's length at which this connection's commits check-point it (SQLite's default); none
+    // while the bulk writer copies.
+    static constexpr int kCheckpointPages = 1000;
+    int m_checkpointPages = kCheckpointPages;
 };

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QPromise>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QTimeZone>
 #include <stdexcept>
@@ -37,6 +38,29 @@ bool morePages(const RecordPage &page)
     const qint64 total = page.pageContext.totalPages.value_or(-1);
     return page.links.next && !page.links.next->isEmpty() && total >= at;
 }
+
+// A copy writing through the store's writer, however the walk ends. The writer check-points the
+// log after the copy's last batch; nothing waits for that (the rows are committed already).
+class CopyOnWriter
+{
+public:
+    explicit CopyOnWriter(BulkWriter *writer)
+        : m_writer(writer)
+    {
+        if (m_writer)
+            m_writer->copyStarted();
+    }
+    ~CopyOnWriter()
+    {
+        if (m_writer)
+            m_writer->copyEnded();
+    }
+    CopyOnWriter(const CopyOnWriter &) = delete;
+    CopyOnWriter &operator=(const CopyOnWriter &) = delete;
+
+private:
+    BulkWriter *m_writer;
+};
 
 } // namespace
 
@@ -200,6 +224,11 @@ QCoro::Task<> SetDownload::fullCopy()
         co_return;
     }
     QCoro::Task<RecordPage> ahead = request(next, true, false);
+    // Where the rows go to the store's writer, the first page goes there with the next ones.
+    if (m_table.detachedAdds().writer) {
+        co_await fullCopyPages(ahead, true, false, &first);
+        co_return;
+    }
     const std::exception_ptr failed = caught([&] { writeAdded(first); });
     if (failed) {
         co_await settle(ahead);
@@ -295,6 +324,22 @@ void SetDownload::hold(Held &held, const RecordPage &page, bool isSync)
     });
 }
 
+std::size_t SetDownload::unwritten(const std::deque<Batch> &batches)
+{
+    // Batches are written in order: those not yet written are the last ones.
+    std::size_t n = 0;
+    for (auto it = batches.rbegin(); it != batches.rend() && !it->written.isFinished(); ++it)
+        ++n;
+    return n;
+}
+
+void SetDownload::commitSoon(const Held &held, const std::deque<Batch> &batches)
+{
+    // The writer keeps its transaction open for the next batch, which waits for this one.
+    if (held.detached.writer && !batches.empty() && !batches.front().stored.isFinished())
+        held.detached.writer->commitSoon();
+}
+
 SetDownload::Batch SetDownload::storeHeld(Held &held, const RecordPage &last)
 {
     Batch batch;
@@ -305,7 +350,12 @@ SetDownload::Batch SetDownload::storeHeld(Held &held, const RecordPage &last)
     if (held.detached.writer) {
         if (!held.stopped)
             held.stopped = std::make_shared<std::atomic<bool>>(false);
-        batch.stored = held.detached.writer->run([stopped = held.stopped, pages = std::move(held.pages)] {
+        auto written = std::make_shared<QPromise<void>>();
+        written->start();
+        batch.written = written->future();
+        batch.stored = held.detached.writer->run([stopped = held.stopped, pages = std::move(held.pages), written] {
+            // Ends however the batch ends; whether it was stored tells the commit.
+            const auto ran = qScopeGuard([&] { written->finish(); });
             // Batches run in order: once one failed, the rows after it would leave a gap.
             if (*stopped)
                 throw std::runtime_error("an earlier page of the download was not stored");
@@ -338,6 +388,7 @@ SetDownload::Batch SetDownload::storeHeld(Held &held, const RecordPage &last)
         }
         done.finish();
         batch.stored = done.future();
+        batch.written = batch.stored;
     }
     held.adds.clear();
     held.pages.clear();
@@ -365,7 +416,8 @@ QCoro::Task<> SetDownload::landed(std::deque<Batch> &batches, std::exception_ptr
         Preferences::instance()->setStringLater(m_spec.resumeKey, *link);
 }
 
-QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool isSync, bool isSyncLatest)
+QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool isSync, bool isSyncLatest,
+                                         const RecordPage *first)
 {
     const QPointer<Preferences> prefs = Preferences::instance();
     // Pages are stored a few at a time: one transaction for several pages writes each touched
@@ -374,8 +426,12 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
     // is written there while the next one is gathered; batches are stored one at a time, in order.
     Held held;
     held.detached = m_table.detachedAdds();
+    CopyOnWriter copy(held.detached.writer);
     std::deque<Batch> writing;
     RecordPage last;
+    // A page already here is stored with the first batch; its link is that of the pages after it.
+    if (first)
+        hold(held, *first, isSync);
     while (true) {
         std::exception_ptr failed;
         RecordPage page;
@@ -389,8 +445,10 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
             std::exception_ptr notStored;
             if (held.holding)
                 writing.push_back(storeHeld(held, last));
-            while (!writing.empty())
+            while (!writing.empty()) {
+                commitSoon(held, writing);
                 co_await landed(writing, notStored);
+            }
             std::rethrow_exception(notStored ? notStored : failed);
         }
         const bool more = morePages(page);
@@ -401,9 +459,13 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
         if (!more || held.size() >= (held.detached.writer ? kRowsPerBatch : kRowsPerWrite)) {
             // The batch queues behind those being written; each link is kept once its rows are stored.
             writing.push_back(storeHeld(held, last));
-            while (!writing.empty() && (failed || !more || writing.size() > kBatchesQueued ||
-                                        writing.front().stored.isFinished()))
+            while (!writing.empty() && (failed || !more || writing.front().stored.isFinished())) {
+                commitSoon(held, writing);
                 co_await landed(writing, failed);
+            }
+            // Batches written but not yet committed wait for the writer's next commit, not the walk.
+            while (!failed && more && unwritten(writing) > kBatchesQueued)
+                co_await writing.at(writing.size() - unwritten(writing)).written;
             if (failed) {
                 co_await settle(ahead);
                 std::rethrow_exception(failed);

@@ -117,9 +117,10 @@ private:
     QCoro::Task<RecordPage> firstPage(int perPage, const QString &filter, bool isSync,
                                                      bool isSyncLatest);
     QCoro::Task<> fullCopy();
-    // Walks the pages from an answer already asked for, storing each; the next page is asked for
-    // while the current one is written.
-    QCoro::Task<> fullCopyPages(QCoro::Task<RecordPage> &pending, bool isSync, bool isSyncLatest);
+    // Walks the pages from an answer already asked for, storing each (after first, when given);
+    // the next page is asked for while the current one is written.
+    QCoro::Task<> fullCopyPages(QCoro::Task<RecordPage> &pending, bool isSync, bool isSyncLatest,
+                                const RecordPage *first = nullptr);
     static QCoro::Task<RecordPage> noPage();
     static QCoro::Task<> settle(QCoro::Task<RecordPage> &pending);
     void writeAdded(const RecordPage &page);
@@ -140,13 +141,18 @@ private:
     // Held rows on their way to the store, and the link that follows them.
     struct Batch
     {
-        QFuture<void> stored;
+        QFuture<void> stored;  // committed, or failed
+        QFuture<void> written; // run by the writer (its transaction may still be open)
         std::optional<QString> link;
     };
+    // The batches at the end of the queue the writer has not run yet.
+    static std::size_t unwritten(const std::deque<Batch> &batches);
     void hold(Held &held, const RecordPage &page, bool isSync);
     // Stores the held rows in one transaction: at once on this thread, or on the writer thread while
     // the walk goes on. Empties held.
     Batch storeHeld(Held &held, const RecordPage &last);
+    // The walk is to wait for the first batch: the writer commits what it holds without waiting for more.
+    static void commitSoon(const Held &held, const std::deque<Batch> &batches);
     // Waits for the first batch to be stored and takes it off, then keeps its link; the store's
     // failure, if any, goes to failed (the first failure stays).
     QCoro::Task<> landed(std::deque<Batch> &batches, std::exception_ptr &failed);
@@ -171,8 +177,8 @@ private:
     // Rows a batch on the writer thread takes: batches queued there share a transaction, and a
     // sale waiting for the write lock waits for one batch at most.
     static constexpr qsizetype kRowsPerBatch = 100;
-    // Batches queued on the writer thread before the walk waits for the oldest: the writer is not
-    // left idle while a slow page comes, nor the fetch while a slow batch is written.
+    // Batches queued on the writer thread before the walk waits for the oldest to be written: the
+    // writer is not left idle while a slow page comes, nor the fetch while a slow batch is written.
     static constexpr std::size_t kBatchesQueued = 40;
 
     SetDescription m_spec;

@@ -1,0 +1,99 @@
+// A copy through the store's writer leaves its log uncopied into the file until the copy ends:
+// the writer's commits and a sale's commit meanwhile run no check-point, and the one check-point
+// after the copy brings the file up to date and gives the UI connection its own check-points back.
+#include "localfixture.h"
+
+#include "store/bulkwriter.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// A contact with a long name, so that a thousand rows pass the 1000 pages after which SQLite
+// check-points by default.
+Contact contact(int n)
+{
+    Contact c;
+    c.id = QStringLiteral("c%1").arg(n);
+    c.name = QStringLiteral("Pelanggan %1 ").arg(n, 4, 10, QLatin1Char('0')).repeated(200);
+    c.code = c.id;
+    c.isCustomer = true;
+    c.created.time = c.updated.time = QStringLiteral("2026-01-01T00:00:00Z");
+    return c;
+}
+
+qint64 fileSize()
+{
+    return QFileInfo(DBProvider::filePath()).size();
+}
+
+void sale(int n)
+{
+    DBProvider::db().exec(QStringLiteral("REPLACE INTO setting_transactions (key, value) VALUES (?, ?)"),
+                          {QStringLiteral("sale"), QString::number(n)});
+}
+
+int uiCheckpointPages()
+{
+    return LocalStore::scalar(QStringLiteral("PRAGMA wal_autocheckpoint")).toInt();
+}
+
+} // namespace
+
+class TestBulkCopy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_store.reset(); }
+
+    void checkpointedOnceTheCopiesEnd_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("one copy") << 1;
+        // A copy that begins before the other ends: the log waits for the last one.
+        QTest::newRow("two copies at once") << 2;
+    }
+
+    void checkpointedOnceTheCopiesEnd()
+    {
+        QFETCH(int, copies);
+        BulkWriter &writer = DBProvider::db().bulkWriter();
+        const qint64 before = fileSize();
+        for (int i = 0; i < copies; ++i)
+            writer.copyStarted();
+
+        // Three commits of about 1.5 MB each, a sale after each one: 1,500 pages in the log.
+        constexpr int kRows = 1500;
+        for (int piece = 0; piece < 3; ++piece) {
+            QFuture<void> stored = writer.run([piece] {
+                BulkWriter::current()->inTransaction([piece] {
+                    for (int n = piece * 500; n < (piece + 1) * 500; ++n)
+                        DBProvider::db().write(DBProvider::contactAddWrite(contact(n)));
+                });
+            });
+            writer.commitSoon();
+            stored.waitForFinished();
+            sale(piece);
+        }
+        QCOMPARE(DBProvider::db().getTotalContactCount(), kRows);
+        QCOMPARE(fileSize(), before);
+
+        for (int i = 0; i < copies - 1; ++i) {
+            QFuture<void> ended = writer.copyEnded();
+            QTRY_VERIFY(ended.isFinished());
+            sale(copies);
+            QCOMPARE(fileSize(), before);
+        }
+        QFuture<void> ended = writer.copyEnded();
+        QTRY_VERIFY(ended.isFinished());
+        QCOMPARE_GT(fileSize(), before + kRows * 3000);
+        QCOMPARE(uiCheckpointPages(), 1000);
+    }
+
+private:
+    LocalStore m_store;
+};
+
+QTEST_GUILESS_MAIN(TestBulkCopy)
+#include "tst_bulkcopy.moc"
