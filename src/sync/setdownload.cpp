@@ -217,10 +217,10 @@ QCoro::Task<> SetDownload::fullCopy()
     if (next.isEmpty()) {
         writeAdded(first);
         if (!m_spec.resumeKey.isEmpty())
-            alive(prefs).remove(m_spec.resumeKey);
+            alive(prefs).removeLater(m_spec.resumeKey);
         checkCopiedWhole(first);
         if (!m_spec.completeFlag.isEmpty())
-            alive(prefs).setBool(m_spec.completeFlag, true);
+            alive(prefs).setBoolLater(m_spec.completeFlag, true);
         co_return;
     }
     QCoro::Task<RecordPage> ahead = request(next, true, false);
@@ -472,11 +472,12 @@ QCoro::Task<> SetDownload::fullCopyPages(QCoro::Task<RecordPage> &pending, bool 
             }
         }
         if (!more) {
+            // Lost to a crash, these marks only cost the set copied again.
             if (!m_spec.resumeKey.isEmpty())
-                alive(prefs).remove(m_spec.resumeKey);
+                alive(prefs).removeLater(m_spec.resumeKey);
             checkCopiedWhole(last);
             if (!m_spec.completeFlag.isEmpty())
-                alive(prefs).setBool(m_spec.completeFlag, true);
+                alive(prefs).setBoolLater(m_spec.completeFlag, true);
             co_return;
         }
         pending = std::move(ahead);
