@@ -4,6 +4,7 @@
 #include "store/rawwrites.h"
 
 #include <QAtomicInt>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QPromise>
 #include <QSqlError>
@@ -30,6 +31,7 @@ BulkWriter::BulkWriter(QString filePath, std::function<void(bool copying)> onCop
     , m_onCopying(std::move(onCopying))
     , m_home(std::make_unique<QObject>())
 {
+    m_clock.start();
     m_thread.setObjectName(QStringLiteral("store-bulk"));
     m_context = new QObject;
     m_context->moveToThread(&m_thread);
@@ -105,6 +107,16 @@ void BulkWriter::commitSoon()
         Qt::QueuedConnection);
 }
 
+void BulkWriter::tillCommitted()
+{
+    m_tillCommittedAt.store(m_clock.elapsed(), std::memory_order_relaxed);
+}
+
+qint64 BulkWriter::tillRestedMs() const
+{
+    return m_clock.elapsed() - m_tillCommittedAt.load(std::memory_order_relaxed);
+}
+
 void BulkWriter::copyStarted()
 {
     if (m_copies++ == 0 && m_onCopying)
@@ -124,17 +136,36 @@ QFuture<void> BulkWriter::copyEnded()
     QFuture<void> checkpointed = promise->future();
     QMetaObject::invokeMethod(
         m_context,
-        [this, promise] {
-            checkpoint();
-            promise->finish();
-        },
-        Qt::QueuedConnection);
+        [this, promise] { checkpointAfterCopy(promise, 0); }, Qt::QueuedConnection);
     // The owner's connection takes its check-points back once the writer's is done, unless another
     // copy began meanwhile.
     return checkpointed.then(m_home.get(), [this] {
         if (m_copies == 0 && m_onCopying)
             m_onCopying(false);
     });
+}
+
+void BulkWriter::checkpointAfterCopy(std::shared_ptr<QPromise<void>> done, qint64 waitedMs)
+{
+    settle();
+    const qint64 rested = tillRestedMs();
+    if (rested >= kRestMs || waitedMs >= kMostRestWaitMs || !m_handle) {
+        checkpoint();
+        done->finish();
+        return;
+    }
+    const qint64 wait = kRestMs - rested;
+    QTimer::singleShot(wait, m_context, [this, done = std::move(done), waited = waitedMs + wait] {
+        checkpointAfterCopy(done, waited);
+    });
+}
+
+void BulkWriter::checkpointIfDue()
+{
+    // A log that could not start over (a reader still needed it) holds pages copied already.
+    const int uncopied = m_logPages - m_logCopied;
+    if (uncopied >= kLongestLogPages || (uncopied >= kCheckpointPages && tillRestedMs() >= kRestMs))
+        checkpoint();
 }
 
 void BulkWriter::checkpoint()
@@ -144,7 +175,9 @@ void BulkWriter::checkpoint()
         return;
     // Passive: a sale neither waits for it nor is waited for; pages a reader still needs stay in
     // the log for the next check-point.
-    const int rc = sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    int copied = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(m_handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &copied);
+    m_logCopied = std::max(copied, 0);
     if (rc != SQLITE_OK && rc != SQLITE_BUSY)
         qWarning("bulk writer: check-point failed: %s", sqlite3_errmsg(m_handle));
 }
@@ -152,6 +185,7 @@ void BulkWriter::checkpoint()
 void BulkWriter::settle()
 {
     std::exception_ptr notCommitted;
+    bool committed = false;
     if (m_groupEnds)
         m_groupEnds->stop();
     if (m_inTransaction) {
@@ -161,6 +195,8 @@ void BulkWriter::settle()
             notCommitted = std::make_exception_ptr(DbError(commit.lastError().text()));
             QSqlQuery rollback(m_db);
             rollback.exec(QStringLiteral("ROLLBACK"));
+        } else {
+            committed = true;
         }
     }
     for (Piece &piece : m_unsettled) {
@@ -171,6 +207,8 @@ void BulkWriter::settle()
     m_unsettled.clear();
     if (m_wanted.load(std::memory_order_relaxed))
         stepAside();
+    if (committed)
+        checkpointIfDue();
 }
 
 void BulkWriter::stepAside()
@@ -208,9 +246,10 @@ void BulkWriter::open()
         // The file is already at the current schema and in WAL mode: the UI connection made it so.
         // Downloaded pages can be fetched again, so they need not wait for the disk. This
         // connection check-points after its commits only once the log is long (copyEnded() runs
-        // the copy's one check-point), so that a copy copies its pages into the file about once.
+        // the copy's one check-point), so that a copy copies its pages into the file about once;
+        // checkpointIfDue() decides, not SQLite.
         runSql(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
-        runSql(db, QStringLiteral("PRAGMA wal_autocheckpoint=%1").arg(kCheckpointPages));
+        runSql(db, QStringLiteral("PRAGMA wal_autocheckpoint=0"));
         runSql(db, QStringLiteral("PRAGMA mmap_size=268435456"));
         runSql(db, QStringLiteral("PRAGMA cache_size=-16384"));
     } catch (const DbError &) {
@@ -223,8 +262,10 @@ void BulkWriter::open()
     m_handle = sqliteHandle(m_db);
     // The driver's own wait sleeps up to 100 ms between asks: with sales committing one after the
     // other, the lock is free only in short gaps, and a wait that long can miss them all.
-    if (m_handle)
+    if (m_handle) {
         sqlite3_busy_handler(m_handle, &BulkWriter::onBusy, this);
+        sqlite3_wal_hook(m_handle, &BulkWriter::onLogWritten, this);
+    }
     m_rawWrites = std::make_unique<RawWrites>(m_db);
     m_groupEnds = new QTimer(m_context);
     m_groupEnds->setSingleShot(true);
@@ -241,6 +282,15 @@ int BulkWriter::onBusy(void *writer, int tries)
         return 0;
     sqlite3_sleep(1);
     return 1;
+}
+
+int BulkWriter::onLogWritten(void *writer, sqlite3 *, const char *, int pages)
+{
+    auto *self = static_cast<BulkWriter *>(writer);
+    self->m_logPages = pages;
+    if (pages < self->m_logCopied) // the log started over
+        self->m_logCopied = 0;
+    return SQLITE_OK;
 }
 
 void BulkWriter::closeConnection()

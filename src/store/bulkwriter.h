@@ -35,6 +35,12 @@ class RawWrites;
 // once when the copy ends (and whenever it passes kCheckpointPages): a check-point copies every page
 // of the log into the file and waits for the disk twice, so one per commit costs more than the
 // inserts, and one run by a sale's commit on the UI thread would pause the screen.
+//
+// A check-point also keeps the disk busy for a while (a long log is a hundred megabytes and more),
+// and a sale's commit meanwhile, which waits for the disk, waits for all of it. So the writer runs
+// its check-points once the till has rested for kRestMs (tillCommitted() tells it of the other
+// connection's commits), unless the log has grown to kLongestLogPages, and the one after a copy
+// waits for a rest at most kMostRestWaitMs.
 class BulkWriter
 {
 public:
@@ -58,6 +64,8 @@ public:
     }
     // From any thread: the open transaction is committed after the pieces queued now.
     void commitSoon();
+    // From any thread: another connection committed (a sale, say).
+    void tillCommitted();
 
     // On the thread that made the writer: a copy begins writing through it, or ends (after its
     // last piece was handed over). The future ends once the log is check-pointed; it never fails.
@@ -76,6 +84,12 @@ public:
     static constexpr int kGroupMs = 250;
     // The log a copy leaves before the writer check-points it (pages of 4 KB): bounds its file.
     static constexpr int kCheckpointPages = 32768;
+    // The log at which the writer check-points without waiting for the till to rest.
+    static constexpr int kLongestLogPages = 4 * kCheckpointPages;
+    // How long the till has made no commit when it rests.
+    static constexpr int kRestMs = 500;
+    // How long the check-point after a copy waits for a rest at most.
+    static constexpr int kMostRestWaitMs = 10000;
 
 private:
     struct Piece
@@ -88,6 +102,15 @@ private:
     void open();
     // Commits what is open and copies the log into the file, as far as no reader still needs it.
     void checkpoint();
+    // After a commit: check-points once the log holds many pages not yet copied and the till rests,
+    // or it holds too many.
+    void checkpointIfDue();
+    // The copy's check-point once the till rests or waited long enough; then ends the promise.
+    void checkpointAfterCopy(std::shared_ptr<QPromise<void>> done, qint64 waitedMs);
+    // Milliseconds since the other connection's last commit.
+    qint64 tillRestedMs() const;
+    // The writer connection's commit hook: how many pages its log holds.
+    static int onLogWritten(void *writer, sqlite3 *db, const char *name, int pages);
     void closeConnection();
     // Commits the open transaction and ends the futures of the pieces run since the last commit.
     void settle();
@@ -112,10 +135,14 @@ private:
     int m_copies = 0;                // copies running, on that thread
     std::atomic<bool> m_wanted{false};      // another connection waits for the write lock
     std::atomic<bool> m_commitAsked{false}; // a commit is queued behind the pieces
+    QElapsedTimer m_clock;                  // started with the writer; read from any thread
+    std::atomic<qint64> m_tillCommittedAt{-kRestMs}; // m_clock's ms at the other connection's last commit
     // On the writer's thread:
     bool m_inTransaction = false;
     QElapsedTimer m_openSince;
     QTimer *m_groupEnds = nullptr; // commits a transaction left open while no piece comes
     QElapsedTimer m_busySince;
     std::vector<Piece> m_unsettled;
+    int m_logPages = 0;  // in the log after the writer's last commit
+    int m_logCopied = 0; // of those, copied into the file by the last check-point
 };

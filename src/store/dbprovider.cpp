@@ -337,8 +337,10 @@ QSqlDatabase DBProvider::initDB()
                                                                    {"selling_price", "product"}});
         m_textIndexes->prepare();
         m_rawWrites = std::make_unique<RawWrites>(db);
-        if (sqlite3 *handle = sqliteHandle(db))
+        if (sqlite3 *handle = sqliteHandle(db)) {
             sqlite3_busy_handler(handle, &DBProvider::onBusy, this);
+            sqlite3_commit_hook(handle, &DBProvider::onCommit, this);
+        }
     } catch (const DbError &) {
         db.close();
         db = QSqlDatabase();
@@ -517,6 +519,14 @@ int DBProvider::onBusy(void *provider, int tries)
         return 0;
     sqlite3_sleep(1);
     return 1;
+}
+
+int DBProvider::onCommit(void *provider)
+{
+    // The bulk writer's check-points wait for the till to rest.
+    if (BulkWriter *writer = static_cast<DBProvider *>(provider)->m_bulkWriter.get())
+        writer->tillCommitted();
+    return 0;
 }
 
 BulkWriter &DBProvider::bulkWriter()

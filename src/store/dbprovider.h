@@ -301,6 +301,8 @@ private:
     // The connection's busy handler: waits for the write lock as long as the driver would, and
     // has the bulk writer give way meanwhile.
     static int onBusy(void *provider, int tries);
+    // The connection's commit hook: tells the bulk writer the till is at work.
+    static int onCommit(void *provider);
     // Narrows a LIKE search over a JSON text column to the rows its text index names.
     void addCandidates(DbRows::Where &w, const char *table, const QString &search);
 

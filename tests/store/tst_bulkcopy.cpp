@@ -1,10 +1,12 @@
 // A copy through the store's writer leaves its log uncopied into the file until the copy ends:
 // the writer's commits and a sale's commit meanwhile run no check-point, and the one check-point
-// after the copy brings the file up to date and gives the UI connection its own check-points back.
+// after the copy, once the till rests, brings the file up to date and gives the UI connection its
+// own check-points back.
 #include "localfixture.h"
 
 #include "store/bulkwriter.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 namespace {
@@ -85,7 +87,16 @@ private slots:
             sale(copies);
             QCOMPARE(fileSize(), before);
         }
+        // A sale just before the last copy ends: the check-point waits until the till rests.
+        QElapsedTimer sinceSale;
+        sale(copies + 1);
+        sinceSale.start();
         QFuture<void> ended = writer.copyEnded();
+        writer.run([] {}).waitForFinished();
+        if (sinceSale.elapsed() < BulkWriter::kRestMs) {
+            QVERIFY(!ended.isFinished());
+            QCOMPARE(fileSize(), before);
+        }
         QTRY_VERIFY(ended.isFinished());
         QCOMPARE_GT(fileSize(), before + kRows * 3000);
         QCOMPARE(uiCheckpointPages(), 1000);
