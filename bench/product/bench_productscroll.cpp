@@ -8,6 +8,7 @@
 #include "core/gfunction/gfunction.h"
 #include "core/lang.h"
 #include "core/preferences.h"
+#include "modules/order/controllers/orderscontroller.h"
 #include "modules/product/controllers/productscontroller.h"
 #include "modules/product/productlistactions.h"
 #include "modules/product/productroutes.h"
@@ -159,6 +160,8 @@ int main(int argc, char **argv)
         entries << storeEntry(i);
     DBProvider::db().productAddAll(entries);
 
+    // The cart and its start-selling picker, which the list's rows ask, as in the running app.
+    OrdersController::to();
     // The catalogue download the list starts is not part of scrolling.
     ProductListActions::setDownloader([](QString) -> QCoro::Task<> { co_return; });
     Navigator &nav = Navigator::instance();

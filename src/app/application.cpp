@@ -39,6 +39,7 @@
 #include "modules/order/screens/productmenulivedialogs.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
 #include "modules/sales-invoice/controllers/salesordercontroller.h"
+#include "modules/sales-invoice/salesinvoiceroutes.h"
 #include "modules/payment/paymentroutes.h"
 #include "modules/accounting/controllers/accountscontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
@@ -139,6 +140,7 @@ void Application::registerRoutes(Navigator &navigator)
     registerPaymentMethodRoutes(navigator);
     registerPaymentRoutes(navigator);
     registerOrderRoutes(navigator);
+    registerSalesInvoiceRoutes(navigator);
 
     // Until the start module lands, the first route shows the logo and a spinner.
     if (!navigator.hasRoute(Routes::splash))

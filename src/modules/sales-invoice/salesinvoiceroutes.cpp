@@ -1,0 +1,8 @@
+#include "modules/sales-invoice/salesinvoiceroutes.h"
+
+void registerSalesInvoiceRoutes(Navigator &navigator)
+{
+    registerTransactionPages(navigator);
+    registerInvoicePages(navigator);
+    registerOrderPages(navigator);
+}

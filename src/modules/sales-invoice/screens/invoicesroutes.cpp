@@ -1,0 +1,5 @@
+#include "modules/sales-invoice/salesinvoiceroutes.h"
+
+void registerInvoicePages(Navigator &)
+{
+}

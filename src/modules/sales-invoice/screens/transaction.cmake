@@ -1,0 +1,2 @@
+# The transaction screen: its two tabs, the order pane and the line sheet.
+target_sources(pos_sales_invoice_screens PRIVATE screens/transactionroutes.cpp)

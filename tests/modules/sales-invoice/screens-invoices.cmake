@@ -1,0 +1,1 @@
+# The completed sales' and sale detail's tests.

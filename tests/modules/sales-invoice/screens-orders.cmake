@@ -1,0 +1,1 @@
+# The open orders', order detail's and saved transactions' tests.

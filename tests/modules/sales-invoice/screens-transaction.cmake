@@ -1,0 +1,1 @@
+# The transaction screen's tests.
