@@ -33,6 +33,7 @@ Popup {
     dim: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: parent ? parent.width : 0
+    height: sheetColumn.implicitHeight
     x: 0
     y: parent ? parent.height - height : 0
     padding: 0
@@ -46,6 +47,7 @@ Popup {
     }
 
     contentItem: ColumnLayout {
+        id: sheetColumn
         spacing: 12
         Rectangle {
             Layout.alignment: Qt.AlignHCenter

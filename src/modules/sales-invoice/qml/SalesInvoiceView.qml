@@ -71,20 +71,8 @@ Item {
                     objectName: "transactionTabs"
                     Layout.fillWidth: true
                     background: Rectangle { color: "white" }
-                    TabButton {
-                        objectName: "ordersTab"
-                        text: page.desktop ? "Pending" : Tr.t("order")
-                        font.family: Theme.fontFamily
-                        font.weight: Font.DemiBold
-                        palette.buttonText: tabs.currentIndex === 0 ? Theme.primary : Theme.secondaryText
-                    }
-                    TabButton {
-                        objectName: "salesTab"
-                        text: Tr.t("done")
-                        font.family: Theme.fontFamily
-                        font.weight: Font.DemiBold
-                        palette.buttonText: tabs.currentIndex === 1 ? Theme.primary : Theme.secondaryText
-                    }
+                    TransactionTab { objectName: "ordersTab"; text: page.desktop ? "Pending" : Tr.t("order") }
+                    TransactionTab { objectName: "salesTab"; text: Tr.t("done") }
                 }
                 // Tapping a tab is the only way between the pages: a stack does not swipe.
                 StackLayout {
@@ -117,6 +105,28 @@ Item {
     ModalMoreMenu {
         id: moreMenu
         orders: page.orders
+    }
+
+    component TransactionTab: TabButton {
+        id: tab
+        implicitHeight: 52
+        focusPolicy: Qt.NoFocus
+        contentItem: CustomText {
+            text: tab.text
+            color: tab.checked ? Theme.primary : Theme.secondaryText
+            weight: tab.checked ? Font.Bold : Font.DemiBold
+            textAlign: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            color: "white"
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: tab.checked ? 3 : 1
+                color: tab.checked ? Theme.primary : Theme.divider
+            }
+        }
     }
 
     Component {
