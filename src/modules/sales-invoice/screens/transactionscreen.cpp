@@ -1,4 +1,4 @@
-#include "transactionscreen.h"
+#include "modules/sales-invoice/screens/transactionscreen.h"
 
 #include "core/config.h"
 #include "core/detached.h"
