@@ -112,6 +112,13 @@ public:
         Preferences::instance()->setString(QStringLiteral("cashierManagement"),
                                            QStringLiteral("{\"status\":\"%1\"}").arg(shiftStatus));
     }
+    // The next request of the method to paths matching the pattern is answered after delayMs.
+    Q_INVOKABLE void hold(const QString &method, const QString &pathPattern, int delayMs)
+    {
+        Fault f;
+        f.delayMs = delayMs;
+        m_office->addFault(method, pathPattern, f);
+    }
     Q_INVOKABLE int cashierSheets() const { return m_drawer.cashierSheets; }
     // The order as the open-orders list chooses it into the pane.
     Q_INVOKABLE void choose(const QVariantMap &order)

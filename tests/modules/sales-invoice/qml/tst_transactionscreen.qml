@@ -208,6 +208,23 @@ Item {
                 compare(main.text, data.main)
         }
 
+        // While the order's confirmation runs its button shows the ring in place of its label.
+        function test_mainButtonBusy() {
+            Harness.form("tablet")
+            verify(Harness.reset([order("o1", "open")]))
+            const page = createTemporaryObject(pageComponent, root)
+            settle()
+            const pane = choose(page, order("o1", "open"))
+            Harness.hold("PATCH", "/orders/o1", 300)
+            const main = Find.named(pane, "mainActionButton")
+            mouseClick(main)
+            tryVerify(() => Find.named(pane, "mainActionBusy").visible)
+            compare(main.text, "")
+            tryVerify(() => Harness.requests("PATCH", "/orders/o1") === 1 && !Find.named(pane, "mainActionBusy").visible)
+            const orders = Controllers.get("SalesOrderController")
+            tryVerify(() => !orders.isLoading)
+        }
+
         function test_paneSlidesOut() {
             const page = open("tablet", false)
             const pane = choose(page, order("o1", "open"))
