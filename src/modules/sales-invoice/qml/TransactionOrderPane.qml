@@ -71,13 +71,15 @@ Item {
         spacing: 8
         CustomText {
             Layout.fillWidth: true
+            // A narrow pane keeps whole words of the label.
+            Layout.minimumWidth: Math.min(implicitWidth, parent.width * 0.45)
             text: parent.label
             color: Theme.darkText
             weight: parent.strong ? Font.Bold : Font.Normal
-            wrapMode: Text.Wrap
         }
         CustomText {
             objectName: "value"
+            Layout.maximumWidth: parent.width * 0.55
             text: parent.value
             color: Theme.darkText
             weight: parent.strong ? Font.Bold : Font.DemiBold
@@ -152,14 +154,16 @@ Item {
                         RowLayout {
                             width: parent.width
                             spacing: 0
-                            CustomText { text: lineBlock.modelData.quantity + " "; color: Theme.secondaryText }
-                            CustomText { text: lineBlock.modelData.unit; color: Theme.primary }
+                            CustomText { text: lineBlock.modelData.quantity + " "; color: Theme.secondaryText; wrapMode: Text.NoWrap }
+                            CustomText { text: lineBlock.modelData.unit; color: Theme.primary; wrapMode: Text.NoWrap }
                             CustomText {
                                 Layout.fillWidth: true
                                 text: lineBlock.modelData.price
                                 color: Theme.secondaryText
+                                wrapMode: Text.NoWrap
+                                elide: Text.ElideRight
                             }
-                            CustomText { text: lineBlock.modelData.ownTotal; color: Theme.secondaryText }
+                            CustomText { text: lineBlock.modelData.ownTotal; color: Theme.secondaryText; wrapMode: Text.NoWrap }
                         }
                         CustomText {
                             objectName: "lineNote"
@@ -266,10 +270,13 @@ Item {
                     onClicked: pane.orders.startToOrderView(pane.shownDetail.temp_data)
                 }
             }
-            RowLayout {
+            // Side by side, or one above the other in a narrow pane.
+            GridLayout {
                 Layout.fillWidth: true
                 visible: pane.rows.printBill || pane.rows.mainButton
-                spacing: 10
+                columns: actions.width < 360 ? 1 : 2
+                columnSpacing: 10
+                rowSpacing: 10
                 ButtonCustom {
                     objectName: "printBillButton"
                     visible: pane.rows.printBill
