@@ -37,7 +37,8 @@ Item {
         objectName: "escapeKey"
         anchors.fill: parent
         keySet: [Qt.Key_Escape]
-        onShortcut: page.close()
+        // An open line sheet takes Escape for itself.
+        onShortcut: moreMenu.opened ? moreMenu.close() : page.close()
     }
 
     AppBarModule {

@@ -268,6 +268,19 @@ Item {
             tryVerify(() => Harness.lineChanges().indexOf("o1/l1=" + data.next) >= 0)
         }
 
+        // Escape closes an open line sheet and leaves the page open.
+        function test_escapeClosesTheSheetFirst() {
+            const page = open("desktop", false)
+            const pane = choose(page, order("o1", "open"))
+            mouseClick(Find.named(Find.named(pane, "paneLine0"), "lineMore"))
+            tryVerify(() => page.lineSheet.opened)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !page.lineSheet.visible)
+            compare(Harness.current(), "/sales_invoices")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => Harness.current() === "/home")
+        }
+
         function test_lineSheetCancels() {
             const page = open("tablet", false)
             const pane = choose(page, order("o1", "open"))
