@@ -22,9 +22,8 @@ QCoro::Task<SalesInvoices> SalesInvoicesRepository::read(QString path)
     }
     // Read as an empty page, a body that is no page would have the list drop every synced sale.
     refuseUnlessListPage(r, PageCountKey::TotalPage);
-    SalesInvoices page = SalesInvoices::fromJson(r.body.toObject());
-    m_lastPage = page;
-    co_return page;
+    // Nothing of this repository is touched after the answer: its owner may have gone meanwhile.
+    co_return SalesInvoices::fromJson(r.body.toObject());
 }
 
 QCoro::Task<SalesInvoices> SalesInvoicesRepository::get(QueryParam param)

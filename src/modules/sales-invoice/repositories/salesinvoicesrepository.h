@@ -24,11 +24,8 @@ public:
     // The request path of get(): the search text encoded, the caller's filter appended as it is.
     static QString listPath(const QueryParam &param);
 
-    const std::optional<SalesInvoices> &lastPage() const { return m_lastPage; }
-
 private:
     QCoro::Task<SalesInvoices> read(QString path);
 
     DioService m_dio;
-    std::optional<SalesInvoices> m_lastPage;
 };
