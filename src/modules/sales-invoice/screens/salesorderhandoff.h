@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/product/controllers/productdiscountcontroller.h"
+#include "records/product/product.h"
 #include "records/sales-invoice/order.h"
 
 #include <QCoroTask>
@@ -8,8 +10,6 @@
 #include <QVariantMap>
 #include <QtQml/qqml.h>
 
-class ProductDiscountController;
-struct Product;
 
 // Hands an open order to the cart: asks before replacing the cart's lines, feeds the promotion
 // engine the order's units, claims its reward promotions again, opens the order summary and then
