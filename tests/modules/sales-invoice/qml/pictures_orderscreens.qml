@@ -62,10 +62,9 @@ Item {
             Harness.await("/cart_invoice_view")
             page = createTemporaryObject(savedPage, root)
             tryVerify(() => !ctl().isLoading && ctl().orders.length === 4, 10000)
-            Find.named(page, "filterSheet").open()
-            tryVerify(() => Find.named(page, "filterSheet").opened)
+            Find.named(page, "orderList").filterPressed()
+            waitForRendering(root)
             shot(page, "savedtransactions-filter")
-            Find.named(page, "filterSheet").close()
             page.destroy()
 
             Harness.setOrderDetail(root.fixture[3])
