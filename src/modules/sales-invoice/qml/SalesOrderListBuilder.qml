@@ -1,0 +1,172 @@
+import QtQuick
+import QtQuick.Layouts
+import NeltoPos.Ui
+import NeltoPos.SalesInvoice
+
+// The open-orders tab: search, filter, day headings, swipe cancel/delete, arrow keys and Enter,
+// and the hand-off of an order to the cart (a tablet shows it in the transaction screen's pane).
+Item {
+    id: root
+    objectName: "salesOrderList"
+    readonly property var ctl: Controllers.get("SalesOrderController")
+    readonly property var orders: ctl ? ctl.orders : []
+    // A tablet: neither a phone nor a desktop system.
+    readonly property bool paneForm: !Device.desktopSystem && !Device.isPhone
+    // The saved transactions: a tap picks the order (a canceled one does nothing) and every
+    // order but a canceled one can be canceled.
+    property bool pickMode: false
+    signal picked(var order)
+
+    function tapRow(i, order) {
+        if (pickMode) {
+            if (order.status !== "canceled")
+                picked(order)
+            return
+        }
+        if (ctl.detail && ctl.detail.id === order.id) {
+            ctl.changeDataDetail(0, {})
+            return
+        }
+        if (paneForm)
+            ctl.changeDataDetail(i, order)
+        else
+            handOff.open(order)
+    }
+    function loadMoreRule() {
+        if (ctl.hasNextPage && !ctl.isLoadingMore)
+            ctl.startLoadmore()
+    }
+
+    SalesOrderHandOff { id: handOff }
+
+    Component.onCompleted: {
+        ctl.isHighlighting = false
+        // The list opens on the orders in process until another status is applied.
+        if (pickMode) {
+            ctl.startChangeValueFilterTransaction("reset_value_filter", "reset")
+            ctl.startInitialData("")
+        } else {
+            ctl.startInitialData("")
+            ctl.startChangeValueFilterTransaction("reset_value_filter", "reset")
+        }
+        if (Device.desktopSystem)
+            list.searchField.forceActiveFocus()
+    }
+
+    Debounce { id: searchDebounce; interval: 500; onTriggered: (t) => root.ctl.startInitialData(t) }
+
+    KeyBoardShortcuts {
+        anchors.fill: parent
+        keySet: [Qt.Key_Down]
+        onShortcut: {
+            root.ctl.isHighlighting = true
+            root.ctl.highlightNextItem()
+            list.scroller.contentY = Math.min(list.scroller.contentY + 100,
+                                              Math.max(0, list.scroller.contentHeight - list.scroller.height))
+            root.loadMoreRule()
+        }
+        KeyBoardShortcuts {
+            anchors.fill: parent
+            keySet: [Qt.Key_Up]
+            onShortcut: {
+                root.ctl.isHighlighting = true
+                root.ctl.highlightPreviousItem()
+                list.scroller.contentY = Math.max(0, list.scroller.contentY - 100)
+            }
+            Item {
+                anchors.fill: parent
+                Keys.onReturnPressed: {
+                    if (root.orders.length > 0)
+                        root.tapRow(root.ctl.highlightIndex, root.orders[Math.min(root.ctl.highlightIndex, root.orders.length - 1)])
+                }
+                ContainerList {
+                    id: list
+                    objectName: "orderList"
+                    anchors.fill: parent
+                    itemCount: root.orders.length
+                    isLoading: root.ctl.isLoading
+                    isLoadingMore: root.ctl.isLoadingMore
+                    isFilter: root.ctl.isFiltered
+                    showFilter: true
+                    slidable: false
+                    hintSearch: Tr.t("search") + " " + Tr.t("transaction")
+                    headerText: (i) => SalesOrderRows.dayHeader(root.orders, i)
+                    headerDelegate: Component {
+                        Rectangle {
+                            property string headerText: ""
+                            width: parent ? parent.width : 0
+                            height: 40
+                            color: "#F5F7F8"
+                            CustomText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: 16
+                                text: parent.headerText
+                                weight: Font.Bold
+                                color: Theme.secondaryText
+                            }
+                        }
+                    }
+                    rowDelegate: Component {
+                        SalesOrderRow {
+                            order: root.orders[index] || ({})
+                            action: root.pickMode ? (order.status === "canceled" ? "delete" : "cancel")
+                                                  : SalesOrderRows.swipeAction(order.status || "")
+                            highlighted: index === root.ctl.highlightIndex && root.ctl.isHighlighting
+                            showMore: !Device.desktopSystem || SalesOrderRows.isAdmin()
+                            onTapped: root.tapRow(index, order)
+                            onActionTapped: (action) => root.ctl.startChooseButtonAction(order, action)
+                        }
+                    }
+                    onSearch: (text) => searchDebounce.run(text)
+                    onLoadMore: root.loadMoreRule()
+                    onRefresh: root.ctl.startInitialData(root.ctl.searchController)
+                    onFilterPressed: filterSheet.open()
+                }
+            }
+        }
+    }
+
+    ModalFilterTransaction {
+        id: filterSheet
+        objectName: "filterSheet"
+        dateText: root.ctl.dateController
+        statusText: root.ctl.statusFilterController
+        selectedDate: root.ctl.pendingDate ? new Date(root.ctl.pendingDate) : new Date()
+        onDateSelected: (d) => root.ctl.startChangeValueFilterTransaction("change_date", d)
+        onStatusPressed: statusSheet.open()
+        onReset: root.ctl.startChangeValueFilterTransaction("reset_value_filter", "reset")
+        onApply: { root.ctl.startChangeValueFilterTransaction("save_filter", ""); close() }
+        // Choices that were not applied are dropped whichever way the sheet closes.
+        onClosed: root.ctl.startChangeValueFilterTransaction("reset_value_filter", "")
+    }
+
+    DraggableSheet {
+        id: statusSheet
+        objectName: "statusSheet"
+        title: "Status"
+        Column {
+            width: parent ? parent.width : 0
+            Repeater {
+                model: root.ctl.statusOptions
+                delegate: Item {
+                    required property var modelData
+                    width: parent.width
+                    height: 48
+                    objectName: "status_" + modelData.key
+                    CustomText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 16
+                        text: Tr.t(modelData.value)
+                        color: modelData.key === root.ctl.pendingStatus ? "#2D98DA" : Theme.darkText
+                    }
+                    TapHandler {
+                        onTapped: {
+                            statusSheet.close()
+                            root.ctl.startChangeValueFilterTransaction("change_status", modelData)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
