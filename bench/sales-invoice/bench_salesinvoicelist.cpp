@@ -70,8 +70,10 @@ int main(int argc, char **argv)
     InstallSettings::instance().set("reachability", "TIMEOUT_MS", "500");
     Config::reload();
 
-    for (int i = 0; i < kSales; ++i)
-        DBProvider::db().salesInvoiceAdd(storeSale(i));
+    DBProvider::db().inBulkTransaction([] {
+        for (int i = 0; i < kSales; ++i)
+            DBProvider::db().salesInvoiceAdd(storeSale(i));
+    });
     SalesInvoiceController::to();
 
     QQmlEngine engine;

@@ -10,6 +10,7 @@
 
 #include "core/config.h"
 #include "core/container.h"
+#include "core/lang.h"
 #include "core/notifier.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
@@ -136,7 +137,7 @@ private slots:
         QCOMPARE(deletedSpy.size(), deleted ? 1 : 0);
         QCOMPARE(refusedSpy.size(), refused ? 1 : 0);
         if (deleted) {
-            QCOMPARE(m_successes, QStringList{"success delete data"});
+            QCOMPARE(m_successes, QStringList{Lang::t("success") + " " + Lang::t("delete") + " " + Lang::t("data")});
             // The list is read again from the server.
             QTRY_VERIFY(count("GET", "/sales_invoices") > listReadsBefore);
         }

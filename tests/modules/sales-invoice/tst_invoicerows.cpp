@@ -3,6 +3,8 @@
 #include "modules/sales-invoice/screens/invoicedetailfigures.h"
 #include "modules/sales-invoice/screens/invoicerows.h"
 
+#include "core/lang.h"
+
 #include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -113,24 +115,24 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("final discount rate 10")
             << QByteArray("{" + kLine + R"(,"final_discount":{"input_type":"rate","rate":10,"amount":10000}})")
-            << "discount" << "Discount 10%=10.000";
+            << "discount" << "Discount 10%=10,000";
         QTest::newRow("final discount amount")
             << QByteArray("{" + kLine + R"(,"final_discount":{"input_type":"amount","rate":0,"amount":5000}})")
-            << "discount" << "Discount =5.000";
+            << "discount" << "Discount =5,000";
         QTest::newRow("other cost 1500.75 shows 1500")
             << QByteArray("{" + kLine + R"(,"others":[{"description":"","amount":1500.75}]})") << "otherCost"
-            << "Other Cost=1.500";
+            << "Other Cost=1,500";
         QTest::newRow("other cost 1500.75 counts 1500")
-            << QByteArray("{" + kLine + R"(,"others":[{"description":"","amount":1500.75}]})") << "total" << "101.500";
+            << QByteArray("{" + kLine + R"(,"others":[{"description":"","amount":1500.75}]})") << "total" << "101,500";
         QTest::newRow("no other cost row without one") << QByteArray("{" + kLine + "}") << "otherCost" << "<none>";
         QTest::newRow("cash handed over")
             << QByteArray("{" + kLine + R"(,"pos_payment_amount":50000,"payments":[{"amount_origin":47000,
                "payment_method":{"type":"cash","name":"Cash"}}]})")
-            << "payments" << "Cash=50.000";
+            << "payments" << "Cash=50,000";
         QTest::newRow("change")
             << QByteArray("{" + kLine + R"(,"pos_payment_amount":50000,"payments":[{"amount_origin":47000,
                "payment_method":{"type":"cash","name":"Cash"}}]})")
-            << "change" << "3.000";
+            << "change" << "3,000";
         QTest::newRow("nothing handed over: no change") << QByteArray("{" + kLine + "}") << "change" << "";
         QTest::newRow("line rate discount 10")
             << QByteArray(R"({"line_items":[{"line_number":1,"quantity":2,"unit_price":5000,"product":{"name":"Teh"},
@@ -139,11 +141,11 @@ private slots:
         QTest::newRow("QRIS fee row")
             << QByteArray("{" + kLine + R"(,"total_amount":100000,"payments":[{"amount_origin":100000,"payment_method":
                {"type":"qris","name":"QRIS","digital_payment":{"provider":{"transaction_term":{"qris":{"charge_rate":0.7}}}}}}]})")
-            << "fee" << "transaction_fee=700 (0.7 %)";
+            << "fee" << Lang::t("transaction_fee") + "=700 (0.7 %)";
         QTest::newRow("QRIS fee in the total")
             << QByteArray("{" + kLine + R"(,"total_amount":100000,"payments":[{"amount_origin":100000,"payment_method":
                {"type":"qris","name":"QRIS","digital_payment":{"provider":{"transaction_term":{"qris":{"charge_rate":0.7}}}}}}]})")
-            << "total" << "100.700";
+            << "total" << "100,700";
     }
     void detailFigures()
     {

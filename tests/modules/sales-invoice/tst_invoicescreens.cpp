@@ -14,6 +14,7 @@
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
 #include "modules/sales-invoice/salesinvoiceroutes.h"
 #include "store/dbprovider.h"
+#include "sync/connectivitycontroller.h"
 #include "ui/helpers/accessrights.h"
 #include "ui/helpers/bridges.h"
 #include "ui/helpers/keyboardshortcuts.h"
@@ -46,7 +47,13 @@ class Harness : public QObject
 public:
     Harness()
     {
-        connect(Notifier::instance(), &Notifier::shown, this, [this](const Notifier::Snack &s) { m_snacks << s.text; });
+        connect(Notifier::instance(), &Notifier::shown, this, [this](const Notifier::Snack &s) {
+            m_snacks << s.text;
+            if (!s.actionLabel.isEmpty()) {
+                m_lastActionId = s.id;
+                m_lastActionLabel = s.actionLabel;
+            }
+        });
     }
     ~Harness() override { AccessRights::install(nullptr); }
 
@@ -56,7 +63,9 @@ public:
     {
         Navigator::instance().reset();
         Container::instance().reset();
-        if (!m_office.start(QJsonObject{{"sales_invoices", QJsonArray::fromVariantList(serverSales)}}))
+        SignedInOffice::User user;
+        user.outlet = QStringLiteral("{\"id\":\"o1\",\"name\":\"Pusat\"}");
+        if (!m_office.start(QJsonObject{{"sales_invoices", QJsonArray::fromVariantList(serverSales)}}, user))
             return false;
         const QString address = online ? QStringLiteral("127.0.0.1:%1").arg(m_office->port()) : unreachableAddress();
         InstallSettings::instance().set("reachability", "CHECK_ADDRESSES", address);
@@ -67,8 +76,10 @@ public:
         DBProvider::db().deleteAll(true);
         AccessRights::install(&m_rights);
         m_rights.granted = false;
+        ConnectivityController::to()->setConnected(online);
         Navigator::instance().clearAndPush(QStringLiteral("/home"));
         m_snacks.clear();
+        m_lastActionLabel.clear();
         return true;
     }
     // A sale in the local store (approved), uploaded or not, with its error text.
@@ -86,7 +97,15 @@ public:
         m_rights.granted = on;
         AccessRights::install(&m_rights);
     }
-    Q_INVOKABLE QObject *sales() const { return SalesInvoiceController::to(); }
+    // Kept by C++: the engine must not collect the shared controller.
+    Q_INVOKABLE QObject *sales() const
+    {
+        QObject *c = SalesInvoiceController::to();
+        QQmlEngine::setObjectOwnership(c, QQmlEngine::CppOwnership);
+        return c;
+    }
+    Q_INVOKABLE QString lastActionLabel() const { return m_lastActionLabel; }
+    Q_INVOKABLE void runLastAction() { Notifier::instance()->runAction(m_lastActionId); }
     Q_INVOKABLE void open(const QString &route, const QVariant &argument = {}) { Navigator::instance().go(route, argument); }
     Q_INVOKABLE void press(int key) const
     {
@@ -118,6 +137,8 @@ private:
     ManualClock m_clock;
     FixedRights m_rights;
     QStringList m_snacks;
+    int m_lastActionId = 0;
+    QString m_lastActionLabel;
 };
 
 class Setup : public QObject

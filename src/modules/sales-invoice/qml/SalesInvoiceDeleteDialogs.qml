@@ -11,6 +11,9 @@ Item {
     property var sale: null
     readonly property string number: sale && sale.number ? sale.number : ""
     anchors.fill: parent
+    readonly property alias confirmDialog: confirm
+    readonly property alias forbiddenDialog: forbidden
+    readonly property alias signInDialog: signIn
 
     function open() { confirm.open() }
 

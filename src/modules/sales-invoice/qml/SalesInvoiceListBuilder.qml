@@ -34,6 +34,7 @@ Item {
     readonly property bool adminFlag: orders && orders.isAdmin === true
     // The sale waiting for its deletion while the dialogs are open.
     property var pendingSale: null
+    readonly property alias deleteDialogs: confirmDelete
 
     function firstLoad() {
         if (!controller)

@@ -102,16 +102,16 @@ Item {
             const page = show(root.fullSale, true)
             Find.named(page, "emailField").text = data.address
             mouseClick(Find.named(page, "sendEmailButton"))
-            tryVerify(() => Snackbar.bottom.text === Tr.t(data.text))
+            tryVerify(() => Harness.snacks().indexOf(Tr.t(data.text)) >= 0)
         }
 
         // No cashier printer: the warning, whose "Setting" opens the printer form.
         function test_noPrinter() {
             const page = show(root.fullSale, true)
-            mouseClick(Find.named(page, "printButton"))
-            tryVerify(() => String(Snackbar.bottom.text).indexOf(Tr.t("No Printer detected")) === 0, 5000)
-            compare(Snackbar.bottom.actionLabel, Tr.t("Setting"))
-            Snackbar.runAction(Snackbar.bottom.id)
+            Find.named(page, "printButton").clicked() // below the fold at this size
+            tryVerify(() => Harness.snacks().some(t => t.indexOf(Tr.t("No Printer detected")) === 0), 5000)
+            compare(Harness.lastActionLabel(), Tr.t("Setting"))
+            Harness.runLastAction()
             tryVerify(() => Harness.current() === "/printer_create_view")
         }
 

@@ -159,7 +159,7 @@ Item {
         function test_nextPage(data) {
             const server = []
             for (let i = 0; i < data.count; ++i)
-                server.push(Object.assign(root.sale("s" + i, "S" + i, "2026-03-05", "10:00:00"), { status: "approved" }))
+                server.push(Object.assign(root.sale("s" + i, "S" + i, "2026-03-05", "10:00:00"), { status: "approved", department: { id: "o1" } }))
             open(data.online, server)
             const page = show(listPage, { isUnposted: data.unposted, openTime: "2026-03-01T00:00:00" })
             const before = Harness.requests("GET", "/sales_invoices")
@@ -182,7 +182,7 @@ Item {
             Harness.grantDelete(true)
             let page = show(listPage)
             page.handleDelete(Harness.sales().invoices[0])
-            const confirm = Find.named(page, "deleteConfirm")
+            const confirm = page.deleteDialogs.confirmDialog
             tryCompare(confirm, "opened", true)
             confirm.confirm()
             tryCompare(Harness.sales().invoices, "length", 1, 5000)
@@ -192,11 +192,11 @@ Item {
             page.handleDelete(Harness.sales().invoices[0])
             tryCompare(confirm, "opened", true)
             confirm.confirm()
-            const forbidden = Find.named(page, "deleteForbidden")
+            const forbidden = page.deleteDialogs.forbiddenDialog
             tryCompare(forbidden, "opened", true)
             compare(forbidden.title, Tr.t("delete_forbidden_title") + " C1")
             forbidden.confirm()
-            const signIn = Find.named(page, "adminDeleteSignIn")
+            const signIn = page.deleteDialogs.signInDialog
             tryCompare(signIn, "opened", true)
             const email = Find.named(signIn.contentItem, "adminEmailField")
             const password = Find.named(signIn.contentItem, "adminPasswordField")
@@ -248,7 +248,7 @@ Item {
                 waitForRendering(page)
                 grabImage(root).save(folder + "/invoices-unposted-" + tag + ".png")
                 Harness.grantDelete(false)
-                const signIn = Find.named(page, "adminDeleteSignIn")
+                const signIn = page.deleteDialogs.signInDialog
                 signIn.open()
                 tryCompare(signIn, "opened", true)
                 waitForRendering(root)
