@@ -224,7 +224,7 @@ Rectangle {
                     id: emailField
                     objectName: "emailField"
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 3
+                    Layout.minimumWidth: 200
                     hintText: Tr.t("email")
                     text: page.controller ? page.controller.emailText : ""
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
