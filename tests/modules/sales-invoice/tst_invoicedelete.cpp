@@ -130,7 +130,9 @@ private slots:
         QSignalSpy refusedSpy(&check, &InvoiceDeleteCheck::refused);
         const int listReadsBefore = count("GET", "/sales_invoices");
 
+        QSignalSpy listed(SalesInvoiceController::to(), &SalesInvoiceController::salesInvoiceListChanged);
         QCOMPARE(waitTask(check.verifyAndDelete(email, password)), deleted);
+        const qsizetype listedAfterDelete = listed.size();
         QVERIFY(!check.verifying()); // the loading flag never stays set
         QCOMPARE(count("GET", "/me"), signIns);
         QCOMPARE(count("DELETE", "/sales_invoices/s1"), deleted ? 1 : 0);
@@ -140,6 +142,9 @@ private slots:
             QCOMPARE(m_successes, QStringList{Lang::t("success") + " " + Lang::t("delete") + " " + Lang::t("data")});
             // The list is read again from the server.
             QTRY_VERIFY(count("GET", "/sales_invoices") > listReadsBefore);
+            // The reload ends (its list is shown) before the office goes with the next case.
+            QTRY_VERIFY(listed.size() > listedAfterDelete);
+            QTRY_VERIFY(!SalesInvoiceController::to()->isLoading());
         }
         if (warning == "*")
             QVERIFY(!m_warnings.isEmpty());
