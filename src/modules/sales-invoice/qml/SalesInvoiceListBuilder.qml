@@ -31,7 +31,7 @@ Item {
         }
         return out
     }
-    readonly property bool adminFlag: orders && orders.isAdmin === true
+    readonly property bool adminFlag: !!(orders && orders.isAdmin === true)
     // The sale waiting for its deletion while the dialogs are open.
     property var pendingSale: null
     readonly property alias deleteDialogs: confirmDelete
