@@ -7,6 +7,7 @@
 #include "core/json.h"
 #include "core/lang.h"
 #include "core/notifier.h"
+#include "modules/account/adminsignin.h"
 #include "modules/account/repositories/userrepository.h"
 #include "modules/order/controllers/cartgridmodel.h"
 #include "store/dbprovider.h"
@@ -363,28 +364,22 @@ double OrdersController::totalDiscountDesktop() const
 
 QCoro::Task<bool> OrdersController::verifySupervisor(QString email, QString password, std::function<bool()> wanted)
 {
-    const auto stillWanted = [&wanted] { return !wanted || wanted(); };
-    try {
-        UserRepository users;
-        LoginInput input;
-        input.email = email;
-        input.password = password;
-        const User supervisor = co_await users.temporaryLogin(input);
-        if (!stillWanted())
-            co_return false;
-        const UserRole role = co_await users.getUserRoles(email);
-        if (!stillWanted())
-            co_return false;
-        if (!supervisor.accessToken.isEmpty() && role.role.isAdmin)
-            co_return true;
+    const AdminCheck check = co_await AdminSignIn::checkAdministrator(email, password, std::move(wanted));
+    switch (check.outcome) {
+    case AdminCheck::Outcome::Administrator:
+        co_return true;
+    case AdminCheck::Outcome::NotAdministrator:
         Notifier::instance()->warning(QStringLiteral("Akses tidak valid"));
-    } catch (const ServerError &e) {
-        if (stillWanted())
-            Notifier::instance()->warning(e.error().message);
-    } catch (...) {
+        break;
+    case AdminCheck::Outcome::Refused:
+        Notifier::instance()->warning(check.message);
+        break;
+    case AdminCheck::Outcome::NoAnswer:
         // No answer at all: the client's own text means nothing to the cashier.
-        if (stillWanted())
-            Notifier::instance()->warning(Lang::t(QStringLiteral("no_connection")));
+        Notifier::instance()->warning(Lang::t(QStringLiteral("no_connection")));
+        break;
+    case AdminCheck::Outcome::Dropped:
+        break;
     }
     co_return false;
 }

@@ -392,21 +392,12 @@ QCoro::Task<bool> PaymentController::verifyAdministrator(QString email, QString 
         co_return false;
     QPointer<PaymentController> self(this);
     setVerifyingAdmin(true);
-    bool unlocked = false;
     QString refusal;
-    try {
-        UserRepository users;
-        LoginInput input;
-        input.email = email;
-        input.password = password;
-        const User user = co_await users.temporaryLogin(input);
-        const UserRole role = co_await users.getUserRoles(email);
-        unlocked = !user.accessToken.isEmpty() && role.role.isAdmin;
-        if (!unlocked)
-            refusal = kInvalidAccess;
-    } catch (...) {
+    const AdminCheck check = co_await AdminSignIn::checkAdministrator(email, password);
+    const bool unlocked = check.granted();
+    if (!unlocked) {
         // A server's refusal shows its message; no connection shows why, and the lock stays.
-        refusal = failureText(std::current_exception());
+        refusal = check.outcome == AdminCheck::Outcome::NotAdministrator ? QString() : check.message;
         if (refusal.isEmpty())
             refusal = kInvalidAccess;
     }

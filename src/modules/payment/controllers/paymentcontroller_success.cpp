@@ -199,8 +199,11 @@ QCoro::Task<> PaymentController::redirectDetailTransaksi(SalesInvoice sale)
 {
     QPointer<PaymentController> self(this);
     qCDebug(lcSuccess).noquote() << QJsonDocument(sale.toJson()).toJson(QJsonDocument::Compact);
-    if (salesInvoiceController)
+    if (salesInvoiceController) {
+        // Checkout's preview is never titled as a transaction detail, whatever the list left set.
+        salesInvoiceController->setDetailTransaction(false);
         salesInvoiceController->changeValueObjectPrinter(sale);
+    }
     const QString route = QStringLiteral("/sales_invoice_detail");
     const QVariant argument = sale.toJson().toVariantMap();
     co_await Navigator::instance().push(route, argument);

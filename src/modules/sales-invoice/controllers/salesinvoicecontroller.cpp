@@ -262,6 +262,43 @@ QCoro::Task<> SalesInvoiceController::loadMoreTask()
     emit salesInvoiceListChanged();
 }
 
+void SalesInvoiceController::deleteSale(const QVariantMap &sale)
+{
+    runDetached(deleteSalesInvoice(SalesInvoice::fromJson(QJsonObject::fromVariantMap(sale))),
+                QStringLiteral("sale deletion"));
+}
+
+void SalesInvoiceController::loadFirstPage()
+{
+    runDetached(initialData(firstPage()), QStringLiteral("sales list"));
+}
+
+void SalesInvoiceController::refreshList(bool unposted, const QString &openTime)
+{
+    runDetached(refreshListTask(unposted, openTime), QStringLiteral("sales list refresh"));
+}
+
+QCoro::Task<> SalesInvoiceController::refreshListTask(bool unposted, QString openTime)
+{
+    QPointer<SalesInvoiceController> self(this);
+    const bool online = co_await GFunction::checkConnectivity();
+    if (!self)
+        co_return;
+    if (online) {
+        try {
+            co_await Upload::postLocalTransaction();
+        } catch (const std::exception &e) {
+            qWarning() << "upload before the sales refresh:" << e.what();
+        }
+        if (!self)
+            co_return;
+    }
+    if (unposted)
+        getUnsyncedOnActiveShift(openTime);
+    else
+        co_await initialData(firstPage());
+}
+
 void SalesInvoiceController::handleSearch(const QString &text)
 {
     const quint64 round = ++m_searchRound;

@@ -39,7 +39,8 @@ class SalesInvoiceController : public QObject
     // Plain flags the screens set and clear.
     Q_PROPERTY(bool isKeyboardNavigation MEMBER m_isKeyboardNavigation NOTIFY flagsChanged)
     Q_PROPERTY(bool isFromOrderScreen MEMBER m_isFromOrderScreen NOTIFY flagsChanged)
-    Q_PROPERTY(bool isDetailTransaction MEMBER m_isDetailTransaction NOTIFY flagsChanged)
+    // Set by the sales list as it opens a sale: the detail page is titled as a transaction detail.
+    Q_PROPERTY(bool isDetailTransaction READ isDetailTransaction WRITE setDetailTransaction NOTIFY flagsChanged)
 
 public:
     explicit SalesInvoiceController(QObject *parent = nullptr);
@@ -60,6 +61,12 @@ public:
     // The approved local sales matching the search text, newest first.
     void getLocal(QueryParam param);
     Q_INVOKABLE void loadMore();
+    // The list's first load as the sales tab opens: page 1 without search, the order pane closed.
+    Q_INVOKABLE void loadFirstPage();
+    // Pull to refresh: online, the local sales are uploaded first; then the shift's unposted sales
+    // again (unposted) or a first load.
+    Q_INVOKABLE void refreshList(bool unposted, const QString &openTime);
+    QCoro::Task<> refreshListTask(bool unposted, QString openTime);
     QCoro::Task<> loadMoreTask();
     // Searches once the text has rested 500 ms.
     Q_INVOKABLE void handleSearch(const QString &text);
@@ -76,6 +83,8 @@ public:
 
     // --- delete, after an administrator signed in again
     QCoro::Task<> deleteSalesInvoice(SalesInvoice sale);
+    // The list's "delete" by a user with the right: started, not waited for.
+    Q_INVOKABLE void deleteSale(const QVariantMap &sale);
     QCoro::Task<> deleteOnlineData(SalesInvoice sale);
     void deleteOfflineData(const SalesInvoice &sale);
 
@@ -119,6 +128,14 @@ public:
     bool isUnpostedOnly() const { return m_isUnpostedOnly; }
     int totalCount() const { return m_totalCount; }
     int highlightIndex() const { return m_highlightIndex; }
+    bool isDetailTransaction() const { return m_isDetailTransaction; }
+    void setDetailTransaction(bool on)
+    {
+        if (m_isDetailTransaction == on)
+            return;
+        m_isDetailTransaction = on;
+        emit flagsChanged();
+    }
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
     QString emailText() const { return m_emailText; }

@@ -1,0 +1,159 @@
+// Deleting a completed sale after an administrator's sign-in, over the stand-in back office: the
+// field rules send nothing, a non-administrator is refused, an administrator's sign-in deletes the
+// sale and reloads the list, and no answer at all leaves the dialog waiting for another try.
+#include "modules/sales-invoice/screens/invoicedeletecheck.h"
+
+#include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
+
+#include "signedinoffice.h"
+#include "wait.h"
+
+#include "core/config.h"
+#include "core/container.h"
+#include "core/lang.h"
+#include "core/notifier.h"
+#include "store/dbprovider.h"
+#include "ui/navigation/navigator.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kAdmin = QStringLiteral("super@toko.test");
+const QString kAdminPassword = QStringLiteral("super123");
+const QString kCashier = QStringLiteral("kasir@toko.test");
+const QString kCashierPassword = QStringLiteral("kasir123");
+
+QJsonObject postedSale()
+{
+    return {{"id", "s1"},          {"number", "INV-1"},    {"date", "2026-03-05"},
+            {"time", "10:00:00"},  {"status", "approved"}, {"total_amount", 10000},
+            {"customer", QJsonObject{{"name", "Budi"}}}, {"synced", true}, {"isEdit", true}};
+}
+} // namespace
+
+class TestInvoiceDelete : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    SignedInOffice m_office;
+    QStringList m_warnings;
+    QStringList m_successes;
+
+    int count(const QString &method, const QString &path) const
+    {
+        int n = 0;
+        for (const LoggedRequest &r : m_office->requests())
+            n += (r.method == method && r.path.startsWith(path)) ? 1 : 0;
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        DBProvider::setDatabaseFolder(m_dir.path());
+        Navigator::instance().addRoute("/home", QUrl("qrc:/none.qml"));
+        connect(Notifier::instance(), &Notifier::shown, this, [this](const Notifier::Snack &s) {
+            (s.kind == Notifier::Kind::Success ? m_successes : m_warnings) << s.text;
+        });
+    }
+    void cleanupTestCase() { DBProvider::db().close(); }
+
+    void init()
+    {
+        Navigator::instance().reset();
+        Container::instance().reset();
+        QVERIFY(m_office.start(QJsonObject{{"sales_invoices", QJsonArray{postedSale()}}}));
+        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("AUTH"), m_office->apiUrl());
+        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("CLIENT_ID"), m_office->clientId());
+        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("CLIENT_SECRET"), m_office->clientSecret());
+        Config::reload();
+        const QJsonObject role{{"id", "admin"}, {"is_admin", true}};
+        const QJsonObject cashierRole{{"id", "kasir"}, {"is_admin", false}};
+        m_office->seed(QJsonObject{
+            {"users", QJsonArray{QJsonObject{{"email", kAdmin}, {"password", kAdminPassword}, {"companies", QJsonArray{"toko.demo"}}},
+                                 QJsonObject{{"email", kCashier}, {"password", kCashierPassword}, {"companies", QJsonArray{"toko.demo"}}}}},
+            {"data", QJsonObject{{"toko.demo", QJsonObject{{"user_roles", QJsonArray{
+                QJsonObject{{"id", "r-super"}, {"email", kAdmin}, {"role", role}},
+                QJsonObject{{"id", "r-kasir"}, {"email", kCashier}, {"role", cashierRole}}}}}}}}});
+        DBProvider::db().deleteAll(true);
+        DBProvider::db().salesInvoiceAdd(SalesInvoice::fromJson(postedSale()));
+        m_warnings.clear();
+        m_successes.clear();
+    }
+    void cleanup()
+    {
+        Navigator::instance().reset();
+        Container::instance().reset();
+    }
+
+    void signInThenDelete_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("dropped");     // no answer to the sign-in at all
+        QTest::addColumn<int>("signIns");      // "/me" requests sent
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<bool>("refused");     // the sign-in dialog closes (valid account, no administrator)
+        QTest::addColumn<QString>("warning");  // "": none; "*": any
+        QTest::newRow("administrator deletes") << kAdmin << kAdminPassword << false << 1 << true << false << "";
+        QTest::newRow("cashier is refused") << kCashier << kCashierPassword << false << 1 << false << true
+                                            << "Akses tidak valid";
+        QTest::newRow("wrong password keeps the dialog") << kAdmin << "salah123" << false << 1 << false << false
+                                                         << "Invalid email or password";
+        QTest::newRow("five characters send nothing") << kAdmin << "super" << false << 0 << false << false << "";
+        QTest::newRow("bad address sends nothing") << "super.toko" << kAdminPassword << false << 0 << false << false << "";
+        QTest::newRow("no answer keeps the dialog") << kAdmin << kAdminPassword << true << 1 << false << false << "*";
+    }
+    void signInThenDelete()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, password);
+        QFETCH(bool, dropped);
+        QFETCH(int, signIns);
+        QFETCH(bool, deleted);
+        QFETCH(bool, refused);
+        QFETCH(QString, warning);
+        if (dropped) {
+            Fault f;
+            f.times = 1;
+            f.drop = Fault::DropBeforeHandling;
+            m_office->addFault(QStringLiteral("GET"), QStringLiteral("^/me$"), f);
+        }
+        SalesInvoiceController::to();
+        InvoiceDeleteCheck check;
+        check.setProperty("sale", postedSale().toVariantMap());
+        QSignalSpy deletedSpy(&check, &InvoiceDeleteCheck::deleted);
+        QSignalSpy refusedSpy(&check, &InvoiceDeleteCheck::refused);
+        const int listReadsBefore = count("GET", "/sales_invoices");
+
+        QSignalSpy listed(SalesInvoiceController::to(), &SalesInvoiceController::salesInvoiceListChanged);
+        QCOMPARE(waitTask(check.verifyAndDelete(email, password)), deleted);
+        const qsizetype listedAfterDelete = listed.size();
+        QVERIFY(!check.verifying()); // the loading flag never stays set
+        QCOMPARE(count("GET", "/me"), signIns);
+        QCOMPARE(count("DELETE", "/sales_invoices/s1"), deleted ? 1 : 0);
+        QCOMPARE(deletedSpy.size(), deleted ? 1 : 0);
+        QCOMPARE(refusedSpy.size(), refused ? 1 : 0);
+        if (deleted) {
+            QCOMPARE(m_successes, QStringList{Lang::t("success") + " " + Lang::t("delete") + " " + Lang::t("data")});
+            // The list is read again from the server.
+            QTRY_VERIFY(count("GET", "/sales_invoices") > listReadsBefore);
+            // The reload ends (its list is shown) before the office goes with the next case.
+            QTRY_VERIFY(listed.size() > listedAfterDelete);
+            QTRY_VERIFY(!SalesInvoiceController::to()->isLoading());
+        }
+        if (warning == "*")
+            QVERIFY(!m_warnings.isEmpty());
+        else if (!warning.isEmpty())
+            QCOMPARE(m_warnings.last(), warning);
+        else if (!deleted)
+            QVERIFY(m_warnings.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestInvoiceDelete)
+#include "tst_invoicedelete.moc"
