@@ -10,6 +10,7 @@
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
+#include "modules/product/controllers/heldorderfeed.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
 #include "modules/standins/dashboardscontroller.h"
@@ -21,7 +22,6 @@
 
 #include <QJsonObject>
 #include <QPointer>
-#include <QSet>
 #include <memory>
 
 namespace {
@@ -34,37 +34,6 @@ QVariantMap leaveQuestion()
             {QStringLiteral("confirmText"), Lang::t(QStringLiteral("stay_on_page"))}};
 }
 
-// The product a held order's line stands for in the promotion engine: the catalogue entry's id
-// and code, the item's name and one sellable item.
-Product engineProduct(const LineItems &line)
-{
-    Product entry;
-    entry.id = line.product.catalog.id;
-    entry.code = line.product.catalog.code;
-    entry.name = line.product.name;
-    ProductVariantModel item;
-    item.id = line.product.id;
-    item.code = line.product.code;
-    item.name = line.product.name;
-    item.unitPrice = line.product.unitPrice;
-    CatalogModel catalog;
-    catalog.id = line.product.catalog.id;
-    catalog.code = line.product.catalog.code;
-    catalog.name = line.product.catalog.name;
-    item.catalog = catalog;
-    entry.products = {item};
-    return entry;
-}
-
-// The engine's own record of the promotion (claims compare records), else the order's copy.
-PromoRef enginePromo(ProductDiscountController *engine, const ProductDiscount &promo)
-{
-    for (const PromoRef &active : engine->activePromos()) {
-        if (active && active->id == promo.id)
-            return active;
-    }
-    return std::make_shared<ProductDiscount>(promo);
-}
 } // namespace
 
 PortraitOrderActions::PortraitOrderActions(QObject *parent)
@@ -211,38 +180,8 @@ QCoro::Task<> PortraitOrderActions::reopenHeldOrder()
 QCoro::Task<> PortraitOrderActions::loadPickedOrder(Order order)
 {
     QPointer<OrdersController> cart(OrdersController::to());
-    QPointer<ProductDiscountController> engine(ProductDiscountController::to());
-    engine->clear();
-    for (const LineItems &line : order.lineItems) {
-        const bool topLevel = !line.parentLineNumber.has_value();
-        if (topLevel == line.isReward)
-            continue;
-        const Product entry = engineProduct(line);
-        for (int i = 0; i < line.quantity; ++i) {
-            co_await engine->addChooseProduct(entry);
-            if (!engine)
-                co_return;
-        }
-    }
-    if (!order.usedPromos.isEmpty()) {
-        QSet<QString> rewardItems;
-        for (const LineItems &line : order.lineItems) {
-            if (!line.parentLineNumber && line.isReward)
-                rewardItems.insert(line.product.id);
-        }
-        for (const UsedPromo &used : order.usedPromos) {
-            if (used.promo.type != u"by_product")
-                continue;
-            for (const DiscountedProducts &reward : used.promo.discountedProducts) {
-                if (!rewardItems.contains(reward.product.id.value_or(QString())))
-                    continue;
-                // A new reward promotion starts its own list of chosen rewards.
-                engine->setRewardPromoId(used.promo.id);
-                engine->chosenRewards().append(reward);
-            }
-            engine->claimPromoDebounce(enginePromo(engine, used.promo));
-        }
-    }
+    if (!co_await HeldOrderFeed::feed(ProductDiscountController::to(), order))
+        co_return;
     if (cart)
         co_await cart->setParamsIntoValueTransaction(order);
 }

@@ -1,6 +1,7 @@
 #include "modules/sales-invoice/screens/salesorderhandoff.h"
 
 #include "core/detached.h"
+#include "modules/product/controllers/heldorderfeed.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
 #include "modules/sales-invoice/screens/ordercartcalls.h"
@@ -10,19 +11,8 @@
 #include "ui/navigation/routes.h"
 
 #include <QJsonObject>
-#include <QSet>
 
 namespace {
-// The engine's own record of the promotion (claims compare records), else the order's copy.
-PromoRef enginePromo(ProductDiscountController *engine, const ProductDiscount &promo)
-{
-    for (const PromoRef &active : engine->activePromos()) {
-        if (active && active->id == promo.id)
-            return active;
-    }
-    return std::make_shared<ProductDiscount>(promo);
-}
-
 bool fromDashboard()
 {
     const QVariant flag = Navigator::instance().currentArgument().toMap().value(QStringLiteral("isFromDashboard"));
@@ -38,31 +28,6 @@ SalesOrderHandOff::SalesOrderHandOff(QObject *parent)
 ProductDiscountController *SalesOrderHandOff::engine() const
 {
     return m_engine ? m_engine.data() : ProductDiscountController::to();
-}
-
-bool SalesOrderHandOff::isFedLine(const LineItems &line)
-{
-    return line.parentLineNumber.has_value() == line.isReward;
-}
-
-Product SalesOrderHandOff::engineProduct(const LineItems &line)
-{
-    Product entry;
-    entry.id = line.product.catalog.id;
-    entry.code = line.product.catalog.code;
-    entry.name = line.product.name;
-    ProductVariantModel item;
-    item.id = line.product.id;
-    item.code = line.product.code;
-    item.name = line.product.name;
-    item.unitPrice = line.product.unitPrice;
-    CatalogModel catalog;
-    catalog.id = line.product.catalog.id;
-    catalog.code = line.product.catalog.code;
-    catalog.name = line.product.catalog.name;
-    item.catalog = catalog;
-    entry.products = {item};
-    return entry;
 }
 
 void SalesOrderHandOff::open(const QVariantMap &order)
@@ -88,39 +53,9 @@ QCoro::Task<bool> SalesOrderHandOff::redirect(Order order)
     SalesInvoiceController::to()->setProperty("isFromOrderScreen", false);
     OrderCartCalls::setLoadingSummary(true);
 
-    QPointer<ProductDiscountController> promo(engine());
-    promo->clear();
-    for (const LineItems &line : order.lineItems) {
-        if (!isFedLine(line))
-            continue;
-        const Product entry = engineProduct(line);
-        // One unit per whole step below the quantity: 2.5 counts three.
-        for (int i = 0; i < line.quantity; ++i) {
-            co_await promo->addChooseProduct(entry);
-            if (!promo || !self)
-                co_return false;
-        }
-    }
-    if (!order.usedPromos.isEmpty()) {
-        QSet<QString> rewardItems;
-        for (const LineItems &line : order.lineItems) {
-            if (!line.parentLineNumber && line.isReward)
-                rewardItems.insert(line.product.id);
-        }
-        for (const UsedPromo &used : order.usedPromos) {
-            if (used.promo.type != u"by_product")
-                continue;
-            for (const DiscountedProducts &reward : used.promo.discountedProducts) {
-                if (!rewardItems.contains(reward.product.id.value_or(QString())))
-                    continue;
-                // A new reward promotion starts its own list of chosen rewards.
-                promo->setRewardPromoId(used.promo.id);
-                promo->chosenRewards().append(reward);
-            }
-            // Within the debounce only the last requested claim runs.
-            promo->claimPromoDebounce(enginePromo(promo, used.promo));
-        }
-    }
+    const bool fed = co_await HeldOrderFeed::feed(engine(), order);
+    if (!fed || !self)
+        co_return false;
     if (Device::instance()->desktopSystem())
         OrderCartCalls::fillGrid(order);
     Navigator::instance().go(Routes::orderSummary,

@@ -29,11 +29,6 @@ public:
     // true when the order summary was opened; false when the cashier kept the cart.
     QCoro::Task<bool> redirect(Order order);
 
-    // The lines the engine is fed with: top-level ordinary lines and child reward lines.
-    static bool isFedLine(const LineItems &line);
-    // The one-item catalogue entry the engine counts for a line.
-    static Product engineProduct(const LineItems &line);
-
 private:
     ProductDiscountController *engine() const;
 
