@@ -39,6 +39,19 @@ Item {
             waitForRendering(page)
             return page
         }
+        // The page's key wrappers listen once the page is wholly on screen.
+        function keysListen(page) {
+            const wrappers = []
+            const walk = item => {
+                if (typeof item.listening === "boolean")
+                    wrappers.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(page)
+            verify(wrappers.length > 0)
+            tryVerify(() => wrappers.every(w => w.listening), 5000)
+        }
         function rowShown(page, number) { return Find.shown(page, "invoiceRow_" + number) !== null }
         function headers(page) {
             const out = []
@@ -128,7 +141,7 @@ Item {
             Harness.addLocal(root.sale("a1", "A1", "2026-03-05", "10:00:00"), true)
             Harness.addLocal(root.sale("c1", "C1", "2026-03-03", "08:00:00"), true)
             const page = show(listPage)
-            wait(50) // the key wrappers listen once fully shown
+            keysListen(page)
             for (let i = 0; i < data.downs; ++i)
                 Harness.press(Qt.Key_Down)
             Harness.press(Qt.Key_Return)
@@ -141,7 +154,7 @@ Item {
         function test_enterOnAnEmptyListOpensNothing() {
             open(false)
             const page = show(listPage)
-            wait(50)
+            keysListen(page)
             Harness.press(Qt.Key_Return)
             wait(50)
             compare(Harness.current(), "/home")
