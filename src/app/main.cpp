@@ -5,6 +5,7 @@
 #include "core/config.h"
 #include "core/detached.h"
 #include "core/logging.h"
+#include "platform/pushservice.h"
 #include "ui/navigation/navigator.h"
 
 #include <QCommandLineParser>
@@ -90,6 +91,14 @@ int main(int argc, char *argv[])
     // Every value read before the environment is chosen is a production value.
     Config::setEnvironment(Environment::prod);
     Application::preparePlatform();
+
+    // POS_PUSH_FOLDER=DIR: the push channel of a system without one, for demos: a message's data
+    // written as DIR/<name>.json is opened as if the user had tapped that notification.
+    std::unique_ptr<FolderPushService> folderPush;
+    if (const QString folder = env.value(QStringLiteral("POS_PUSH_FOLDER")); !folder.isEmpty()) {
+        folderPush = std::make_unique<FolderPushService>(folder);
+        PushService::setInstance(folderPush.get());
+    }
 
     QQmlApplicationEngine engine;
     Application application(&engine);

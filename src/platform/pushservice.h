@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QDir>
+#include <QFileSystemWatcher>
 #include <QJsonObject>
+#include <QObject>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -34,4 +37,24 @@ public:
     static PushService *instance();
     // Not owned; nullptr restores the system's own.
     static void setInstance(PushService *service);
+};
+
+// A push channel for a system without one (the desktop demo): each "*.json" file that appears in a
+// folder is a message the user has just opened; its object is handed to the opened handler and the
+// file removed. A file that is not a JSON object is removed unread, so a writer moves a file in whole.
+class FolderPushService : public QObject, public PushService
+{
+    Q_OBJECT
+public:
+    explicit FolderPushService(const QString &folder, QObject *parent = nullptr);
+
+    void setOpenedHandler(OpenedHandler handler) override;
+    const QString &folder() const { return m_folder; }
+
+private:
+    void deliver();
+
+    QString m_folder;
+    QFileSystemWatcher m_watcher;
+    OpenedHandler m_handler;
 };
