@@ -209,6 +209,9 @@ void FancyDrawerController::tap(int index)
 
 QCoro::Task<> FancyDrawerController::handleModalCashier()
 {
+    // The sheet is a view over the dashboard controller, which leaves with the home page: a screen
+    // that opens the sheet after the home has gone (the transaction screen on arrival) brings it back.
+    Container::instance().findOrPut<DashboardsController>();
     const QUrl page(cashierSheetPage);
     const QVariantMap props{{QStringLiteral("isClose"), true}};
     co_await Navigator::instance().showDialog(page, props);

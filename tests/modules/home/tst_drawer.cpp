@@ -3,6 +3,7 @@
 #include "signedin.h"
 #include "wait.h"
 
+#include "core/detached.h"
 #include "core/lang.h"
 #include "core/preferences.h"
 #include "modules/drawer/fancydrawercontroller.h"
@@ -194,6 +195,25 @@ private slots:
         QCOMPARE(shown.size(), opens ? 0 : 1);
         if (!opens)
             QCOMPARE(shown.at(0).at(0).value<Notifier::Snack>().text, QStringLiteral("Tidak bisa buka whatsapp"));
+    }
+
+    // The cashier sheet reads the dashboard controller: opened after the home page (and the
+    // controller with it) has gone, the sheet still finds one.
+    void cashierSheetFindsItsController()
+    {
+        Container::instance().remove<DashboardsController>();
+        QList<QVariantMap> opened;
+        const auto c = connect(&Navigator::instance(), &Navigator::pagePushed, this,
+                               [&opened](const QUrl &page, const QVariantMap &props, const QString &, bool dialog, int) {
+                                   if (dialog && page == QUrl(FancyDrawerController::cashierSheetPage))
+                                       opened.append(props);
+                               });
+        runDetached(m_drawer->handleModalCashier(), QStringLiteral("cashier sheet"));
+        QTRY_COMPARE(opened.size(), 1);
+        disconnect(c);
+        QVERIFY(Container::instance().find<DashboardsController>());
+        QCOMPARE(opened.first().value("isClose"), QVariant(true));
+        Navigator::instance().close();
     }
 
     void selectingAnEntry_data()
