@@ -13,8 +13,10 @@ Rectangle {
     implicitHeight: 844
 
     readonly property var controller: Controllers.get("SalesInvoiceController")
-    readonly property var sale: controller ? controller.selectedInvoice : ({})
-    readonly property var figures: InvoiceDetailFigures.receipt(sale)
+    // A sale read from the server may name its customer and payment methods by id only.
+    readonly property var sale: InvoiceRows.completed(controller ? controller.selectedInvoice : ({}))
+    // Drawn again when the company's currency or rounding arrives (it is read after the page opens).
+    readonly property var figures: { KitRules.symbol; KitRules.digits; return InvoiceDetailFigures.receipt(sale) }
     readonly property var company: InvoiceDetailFigures.company()
     readonly property alias receiptArea: receipt
 
@@ -130,7 +132,7 @@ Rectangle {
                         size: 14
                     }
                     Pair { label: Tr.t("reference_number"); value: page.sale.number || "" }
-                    Pair { label: Tr.t("customer_name"); value: page.sale.customer && page.sale.customer.name ? page.sale.customer.name : "" }
+                    Pair { objectName: "customerRow"; label: Tr.t("customer_name"); value: page.sale.customer && page.sale.customer.name ? page.sale.customer.name : "" }
                     Pair {
                         objectName: "orderTypeRow"
                         visible: page.figures.orderType !== ""
@@ -151,8 +153,8 @@ Rectangle {
                             required property var modelData
                             width: receiptColumn.width
                             spacing: 4
-                            Pair { label: modelData.name; value: modelData.amount; textSize: 16 }
-                            Pair { label: modelData.quantity; value: modelData.perItems; labelColor: Theme.hint }
+                            Pair { objectName: "lineName"; label: modelData.name; value: modelData.amount; textSize: 16 }
+                            Pair { objectName: "lineQuantity"; label: modelData.quantity; value: modelData.perItems; labelColor: Theme.hint }
                             CustomText { visible: modelData.note !== ""; text: modelData.note; size: 14; color: Theme.hint }
                             Repeater {
                                 model: modelData.children
@@ -276,7 +278,7 @@ Rectangle {
         radius: 40
         color: Theme.accent
         z: 2
-        Icon { anchors.centerIn: parent; name: "link"; color: "white"; size: 32 }
+        Icon { anchors.centerIn: parent; name: "share"; color: "white"; size: 32 }
         TapHandler { onTapped: page.share() }
     }
 }

@@ -6,6 +6,7 @@
 #include "core/lang.h"
 #include "modules/printer/documents/writebleprinter.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
+#include "modules/sales-invoice/screens/invoicereferences.h"
 #include "platform/share.h"
 
 #include <QBuffer>
@@ -168,7 +169,8 @@ QVariantMap InvoiceDetailRules::receipt(const QVariantMap &map, bool restaurant)
 
 QVariantMap InvoiceDetailFigures::receipt(const QVariantMap &sale) const
 {
-    return InvoiceDetailRules::receipt(sale, Config::appKey() == QLatin1String("nelto-vemo-resto"));
+    const QVariantMap completed = InvoiceReferences::completed(QJsonObject::fromVariantMap(sale)).toVariantMap();
+    return InvoiceDetailRules::receipt(completed, Config::appKey() == QLatin1String("nelto-vemo-resto"));
 }
 
 QVariantMap InvoiceDetailFigures::company() const
