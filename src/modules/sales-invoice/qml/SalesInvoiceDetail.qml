@@ -220,23 +220,27 @@ Rectangle {
             }
 
             RowLayout {
+                id: emailRow
                 width: parent.width
                 spacing: 12
                 InputFieldCustom {
                     id: emailField
                     objectName: "emailField"
                     Layout.fillWidth: true
-                    Layout.minimumWidth: 200
+                    leftPadding: 0
+                    rightPadding: 0
                     hintText: Tr.t("email")
                     text: page.controller ? page.controller.emailText : ""
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                     prefixIcon: Component { Icon { name: "mail"; color: Theme.hint; size: 22 } }
                     onTextChanged: if (page.controller && page.controller.emailText !== text) page.controller.emailText = text
                 }
+                // A quarter of the row on a phone, 180 wide elsewhere.
                 ButtonCustom {
                     objectName: "sendEmailButton"
-                    Layout.preferredWidth: 180
+                    Layout.preferredWidth: Math.min(180, (emailRow.width - emailRow.spacing) / 4)
                     Layout.preferredHeight: 60
+                    leftPadding: 0; rightPadding: 0; topPadding: 0; bottomPadding: 0
                     text: Tr.t("send")
                     isLoading: page.controller ? page.controller.isSendingEmail : false
                     onClicked: page.controller.sendEmail()
@@ -246,6 +250,7 @@ Rectangle {
                 objectName: "shareScreenshotButton"
                 width: parent.width
                 minHeight: 52
+                leftPadding: 0; rightPadding: 0; topPadding: 0; bottomPadding: 0
                 outlined: true
                 text: "Share As Screenshot"
                 textColor: Theme.accent
@@ -257,6 +262,7 @@ Rectangle {
                 objectName: "printButton"
                 width: parent.width
                 minHeight: 52
+                leftPadding: 0; rightPadding: 0; topPadding: 0; bottomPadding: 0
                 text: Tr.t("print")
                 icon: Component { Icon { name: "printer"; color: "white"; size: 20 } }
                 iconSpacing: 8

@@ -63,7 +63,15 @@ Item {
             }
             onTranslationChanged: if (active) content.x = Math.max(-row.paneWidth, Math.min(0, startX + translation.x))
         }
-        TapHandler { onTapped: row.paneOpen ? (row.paneOpen = false) : row.opened() }
+        // A tap on "more" is the button's own (both handlers see it).
+        TapHandler {
+            onTapped: (point) => {
+                const onMore = moreButton.visible
+                    && moreButton.contains(moreButton.mapFromItem(content, point.position.x, point.position.y))
+                if (!onMore)
+                    row.paneOpen ? (row.paneOpen = false) : row.opened()
+            }
+        }
 
         RowLayout {
             id: body
@@ -107,6 +115,7 @@ Item {
                 Layout.preferredWidth: 2
                 spacing: 4
                 Item {
+                    id: moreButton
                     objectName: "moreButton"
                     visible: row.showMore
                     Layout.alignment: Qt.AlignRight

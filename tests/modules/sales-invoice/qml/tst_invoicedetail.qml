@@ -216,7 +216,7 @@ Item {
                 root.width = size[0]
                 root.height = size[1]
                 Device.desktopSystem = size[2]
-                const page = show(root.fullSale, true)
+                const page = show(root.fullSale, true, true) // online: with the share button
                 Device.desktopSystem = size[2]
                 waitForRendering(page)
                 grabImage(root).save(folder + "/invoice-detail-" + size[0] + "x" + size[1] + ".png")

@@ -75,7 +75,11 @@ Item {
             Harness.addLocal(root.sale("c1", "C1", "2026-03-03", "08:00:00"), true)
         }
 
-        function cleanup() { Harness.manualClock(false) }
+        function cleanup() {
+            Harness.manualClock(false)
+            root.width = 1280
+            root.height = 800
+        }
 
         // Outside unposted mode a day of only unposted sales has neither header nor rows; the
         // banner counts them, and its link shows only them (with their marks) and hides them again.
@@ -335,6 +339,28 @@ Item {
             compare(Find.named(row, "rowCustomer").text, "Budi Santoso")
         }
 
+        // On a phone the row's "more" opens its delete pane (half the row) and closes it again,
+        // without opening the sale.
+        function test_moreOpensPane() {
+            root.width = 390
+            root.height = 844
+            open(false, [], false)
+            Harness.addLocal(root.sale("a1", "A1", "2026-03-05", "10:00:00"), true)
+            const page = show(listPage)
+            const row = Find.shown(page, "invoiceRow_A1")
+            const content = Find.named(row, "rowContent")
+            compare(row.paneWidth, row.width / 2)
+            mouseClick(Find.shown(row, "moreButton"))
+            tryVerify(() => content.x === -row.paneWidth)
+            compare(Harness.current(), "/home")
+            // The amount stays in sight beside the pane.
+            const total = Find.named(row, "rowTotal")
+            verify(total.mapToItem(row, total.width, 0).x <= row.width - row.paneWidth + 1)
+            mouseClick(Find.shown(row, "moreButton"))
+            tryVerify(() => content.x === 0)
+            compare(Harness.current(), "/home")
+        }
+
         // Pictures when POS_SHOT_DIR names a folder: the list with its banner, the unposted mode,
         // the sign-in dialog; desktop, tablet (Android) and phone.
         function test_zpictures() {
@@ -349,6 +375,14 @@ Item {
                 const page = show(listPage)
                 const tag = size[0] + "x" + size[1]
                 grabImage(root).save(folder + "/invoices-list-" + tag + ".png")
+                const a1 = Find.shown(page, "invoiceRow_A1")
+                const more = Find.shown(a1, "moreButton")
+                if (more) {
+                    mouseClick(more)
+                    tryVerify(() => Find.named(a1, "rowContent").x === -a1.paneWidth)
+                    grabImage(root).save(folder + "/invoices-rowpane-" + tag + ".png")
+                    mouseClick(more)
+                }
                 mouseClick(Find.shown(page, "unpostedLink"))
                 tryCompare(Harness.sales(), "isUnpostedOnly", true)
                 waitForRendering(page)
@@ -369,6 +403,11 @@ Item {
                 waitForRendering(view)
                 grabImage(root).save(folder + "/invoices-unposted-page-" + tag + ".png")
                 view.destroy()
+                // No sale at all, online: the list's own empty text.
+                open(true, [], size[2])
+                const empty = show(listPage)
+                grabImage(root).save(folder + "/invoices-empty-" + tag + ".png")
+                empty.destroy()
             }
             root.width = 1280
             root.height = 800
