@@ -125,9 +125,10 @@ Rectangle {
                         weight: Font.Bold
                     }
                     CustomText {
+                        objectName: "dateRow"
                         width: parent.width
                         textAlign: Text.AlignHCenter
-                        text: KitRules.longDate(page.sale.date || "") + " - " + String(page.sale.time || "").substring(0, 5)
+                        text: InvoiceDetailFigures.dateText(page.sale.date || "") + " - " + String(page.sale.time || "").substring(0, 5)
                         color: Theme.hint
                         size: 14
                     }

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
+#include <exception>
 
 namespace {
 
@@ -171,6 +172,15 @@ QVariantMap InvoiceDetailFigures::receipt(const QVariantMap &sale) const
 {
     const QVariantMap completed = InvoiceReferences::completed(QJsonObject::fromVariantMap(sale)).toVariantMap();
     return InvoiceDetailRules::receipt(completed, Config::appKey() == QLatin1String("nelto-vemo-resto"));
+}
+
+QString InvoiceDetailFigures::dateText(const QString &date) const
+{
+    try {
+        return GFunction::convertDate(date, QStringLiteral("dd MMMM yyyy"));
+    } catch (const std::exception &) {
+        return date;
+    }
 }
 
 QVariantMap InvoiceDetailFigures::company() const

@@ -51,6 +51,12 @@ Item {
             Harness.fakeShare(false)
         }
 
+        // The sale's day and time under the company's name.
+        function test_dateLine() {
+            const page = show(root.fullSale, true)
+            compare(Find.named(page, "dateRow").text, "05 March 2026 - 10:15")
+        }
+
         // The amounts carry the company's currency symbol, read after the page was drawn.
         function test_currencySymbol() {
             const page = show(root.fullSale, true)

@@ -246,6 +246,15 @@ Item {
             compare(Find.shown(list, "unpostedBanner"), null)
         }
 
+        // The unposted page as the cashier sheet opens it: titled as not yet posted.
+        function test_unpostedPageTitle() {
+            open(false)
+            Harness.open("/sales_invoices_unposted_view", "2026-03-05T08:00:00")
+            const view = createTemporaryObject(unpostedView, root)
+            tryVerify(() => !Harness.sales().isLoading, 5000)
+            compare(Find.named(view, "unpostedAppBar").title, Tr.t("transaction_has_not_been_posted"))
+        }
+
         // A server sale as the office keeps it, approved at the outlet.
         function serverSale(id, number) {
             return Object.assign(root.sale(id, number, "2026-03-05", "10:00:00"), { status: "approved", department: { id: "o1" } })
