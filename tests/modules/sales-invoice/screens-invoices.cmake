@@ -1,6 +1,8 @@
 # The completed sales' and sale detail's tests.
 # The list's groups and row amounts, and the detail's receipt figures.
 pos_add_test(tst_invoicerows SOURCES tst_invoicerows.cpp LIBS pos_sales_invoice_screens pos_testing)
+# A sale naming its customer and payment methods by id: shown as the stored records of those ids.
+pos_add_test(tst_invoicereferences SOURCES tst_invoicereferences.cpp LIBS pos_sales_invoice_screens pos_testing)
 # Sharing a receipt: the picture written whole, then handed on with its subject and text.
 pos_add_test(tst_receiptshare SOURCES tst_receiptshare.cpp LIBS pos_sales_invoice_screens pos_testing)
 # A sale's deletion after an administrator's sign-in, over the stand-in back office.

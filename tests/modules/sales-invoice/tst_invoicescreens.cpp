@@ -13,6 +13,9 @@
 #include "core/preferences.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
 #include "modules/sales-invoice/salesinvoiceroutes.h"
+#include "platform/share.h"
+#include "records/contact/contact.h"
+#include "records/payment-methods/paymentmethodcore.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
 #include "ui/helpers/accessrights.h"
@@ -55,17 +58,24 @@ public:
             }
         });
     }
-    ~Harness() override { AccessRights::install(nullptr); }
+    ~Harness() override
+    {
+        AccessRights::install(nullptr);
+        PlatformShare::setInstance(nullptr);
+    }
 
     // A fresh office holding the server's sales, the store emptied, "/home" on the stack, Rupiah
     // figures, the device online or not.
-    Q_INVOKABLE bool reset(bool online, const QVariantList &serverSales = {})
+    // Other collections of the office (contacts, payment methods, ...) may come beside the sales.
+    Q_INVOKABLE bool reset(bool online, const QVariantList &serverSales = {}, const QVariantMap &collections = {})
     {
         Navigator::instance().reset();
         Container::instance().reset();
         SignedInOffice::User user;
         user.outlet = QStringLiteral("{\"id\":\"o1\",\"name\":\"Pusat\"}");
-        if (!m_office.start(QJsonObject{{"sales_invoices", QJsonArray::fromVariantList(serverSales)}}, user))
+        QJsonObject data = QJsonObject::fromVariantMap(collections);
+        data.insert("sales_invoices", QJsonArray::fromVariantList(serverSales));
+        if (!m_office.start(data, user))
             return false;
         const QString address = online ? QStringLiteral("127.0.0.1:%1").arg(m_office->port()) : unreachableAddress();
         InstallSettings::instance().set("reachability", "CHECK_ADDRESSES", address);
@@ -91,6 +101,31 @@ public:
         json.insert("isEdit", synced);
         json.insert("error_message", error);
         DBProvider::db().salesInvoiceAdd(SalesInvoice::fromJson(json));
+    }
+    // A sale the office holds from now on, as posted.
+    Q_INVOKABLE void addServerSale(const QVariantMap &sale)
+    {
+        m_office->insert(SignedInOffice::kSlug, QStringLiteral("sales_invoices"), QJsonObject::fromVariantMap(sale));
+    }
+    // The device's copies of a contact and of a payment method.
+    Q_INVOKABLE void storeContact(const QVariantMap &contact)
+    {
+        DBProvider::db().contactAdd(Contact::fromJson(QJsonObject::fromVariantMap(contact)));
+    }
+    Q_INVOKABLE void storePaymentMethod(const QVariantMap &method)
+    {
+        DBProvider::db().addPaymentMethods(PaymentMethodCore::fromJson(QJsonObject::fromVariantMap(method)));
+    }
+    // Shares go to a fake while on; what it was handed.
+    Q_INVOKABLE void fakeShare(bool on)
+    {
+        m_share = FakeShare();
+        PlatformShare::setInstance(on ? &m_share : nullptr);
+    }
+    Q_INVOKABLE QVariantMap lastShare() const
+    {
+        return {{"count", m_share.count}, {"subject", m_share.lastSubject}, {"text", m_share.lastText},
+                {"pictureBytes", m_share.lastPicture.size()}};
     }
     Q_INVOKABLE void grantDelete(bool on)
     {
@@ -136,6 +171,7 @@ private:
     SignedInOffice m_office;
     ManualClock m_clock;
     FixedRights m_rights;
+    FakeShare m_share;
     QStringList m_snacks;
     int m_lastActionId = 0;
     QString m_lastActionLabel;
@@ -161,6 +197,7 @@ public slots:
     {
         Clock::setInstance(nullptr);
         AccessRights::install(nullptr);
+        PlatformShare::setInstance(nullptr);
         Navigator::instance().reset();
         Container::instance().reset();
         QuickSetup::release();

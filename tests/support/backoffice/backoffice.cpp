@@ -3,6 +3,7 @@
 #include "httpconnection.h"
 #include "listquery.h"
 #include "recordstore.h"
+#include "references.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -720,9 +722,19 @@ Reply BackOffice::Private::list(const Request &request, const QString &slug, con
                      {"total_page", totalPages}}},
     };
     // The stored texts go out as they are; parsing 100 documents only to print them is waste.
+    // A list asking for includes gets the references its records hold by id expanded.
+    QByteArrayList docs = page.docs;
+    const bool includes = std::any_of(request.query.cbegin(), request.query.cend(), [](const auto &item) {
+        return item.first.startsWith(QLatin1String("includes"));
+    });
+    if (includes) {
+        BoReferences references(store, slug);
+        for (QByteArray &doc : docs)
+            doc = references.expandText(doc);
+    }
     QByteArray body = QJsonDocument(head).toJson(QJsonDocument::Compact);
     body.chop(1);
-    body += ",\"results\":[" + page.docs.join(',') + "]}";
+    body += ",\"results\":[" + docs.join(',') + "]}";
     Reply reply;
     reply.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
     reply.body = body;

@@ -13,8 +13,10 @@ Rectangle {
     implicitHeight: 844
 
     readonly property var controller: Controllers.get("SalesInvoiceController")
-    readonly property var sale: controller ? controller.selectedInvoice : ({})
-    readonly property var figures: InvoiceDetailFigures.receipt(sale)
+    // A sale read from the server may name its customer and payment methods by id only.
+    readonly property var sale: InvoiceRows.completed(controller ? controller.selectedInvoice : ({}))
+    // Drawn again when the company's currency or rounding arrives (it is read after the page opens).
+    readonly property var figures: { KitRules.symbol; KitRules.digits; return InvoiceDetailFigures.receipt(sale) }
     readonly property var company: InvoiceDetailFigures.company()
     readonly property alias receiptArea: receipt
 
@@ -123,14 +125,15 @@ Rectangle {
                         weight: Font.Bold
                     }
                     CustomText {
+                        objectName: "dateRow"
                         width: parent.width
                         textAlign: Text.AlignHCenter
-                        text: KitRules.longDate(page.sale.date || "") + " - " + String(page.sale.time || "").substring(0, 5)
+                        text: InvoiceDetailFigures.dateText(page.sale.date || "") + " - " + String(page.sale.time || "").substring(0, 5)
                         color: Theme.hint
                         size: 14
                     }
                     Pair { label: Tr.t("reference_number"); value: page.sale.number || "" }
-                    Pair { label: Tr.t("customer_name"); value: page.sale.customer && page.sale.customer.name ? page.sale.customer.name : "" }
+                    Pair { objectName: "customerRow"; label: Tr.t("customer_name"); value: page.sale.customer && page.sale.customer.name ? page.sale.customer.name : "" }
                     Pair {
                         objectName: "orderTypeRow"
                         visible: page.figures.orderType !== ""
@@ -151,8 +154,8 @@ Rectangle {
                             required property var modelData
                             width: receiptColumn.width
                             spacing: 4
-                            Pair { label: modelData.name; value: modelData.amount; textSize: 16 }
-                            Pair { label: modelData.quantity; value: modelData.perItems; labelColor: Theme.hint }
+                            Pair { objectName: "lineName"; label: modelData.name; value: modelData.amount; textSize: 16 }
+                            Pair { objectName: "lineQuantity"; label: modelData.quantity; value: modelData.perItems; labelColor: Theme.hint }
                             CustomText { visible: modelData.note !== ""; text: modelData.note; size: 14; color: Theme.hint }
                             Repeater {
                                 model: modelData.children
@@ -218,23 +221,27 @@ Rectangle {
             }
 
             RowLayout {
+                id: emailRow
                 width: parent.width
                 spacing: 12
                 InputFieldCustom {
                     id: emailField
                     objectName: "emailField"
                     Layout.fillWidth: true
-                    Layout.minimumWidth: 200
+                    leftPadding: 0
+                    rightPadding: 0
                     hintText: Tr.t("email")
                     text: page.controller ? page.controller.emailText : ""
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                     prefixIcon: Component { Icon { name: "mail"; color: Theme.hint; size: 22 } }
                     onTextChanged: if (page.controller && page.controller.emailText !== text) page.controller.emailText = text
                 }
+                // A quarter of the row on a phone, 180 wide elsewhere.
                 ButtonCustom {
                     objectName: "sendEmailButton"
-                    Layout.preferredWidth: 180
+                    Layout.preferredWidth: Math.min(180, (emailRow.width - emailRow.spacing) / 4)
                     Layout.preferredHeight: 60
+                    leftPadding: 0; rightPadding: 0; topPadding: 0; bottomPadding: 0
                     text: Tr.t("send")
                     isLoading: page.controller ? page.controller.isSendingEmail : false
                     onClicked: page.controller.sendEmail()
@@ -244,6 +251,7 @@ Rectangle {
                 objectName: "shareScreenshotButton"
                 width: parent.width
                 minHeight: 52
+                leftPadding: 0; rightPadding: 0; topPadding: 0; bottomPadding: 0
                 outlined: true
                 text: "Share As Screenshot"
                 textColor: Theme.accent
@@ -255,6 +263,7 @@ Rectangle {
                 objectName: "printButton"
                 width: parent.width
                 minHeight: 52
+                leftPadding: 0; rightPadding: 0; topPadding: 0; bottomPadding: 0
                 text: Tr.t("print")
                 icon: Component { Icon { name: "printer"; color: "white"; size: 20 } }
                 iconSpacing: 8
@@ -276,7 +285,7 @@ Rectangle {
         radius: 40
         color: Theme.accent
         z: 2
-        Icon { anchors.centerIn: parent; name: "link"; color: "white"; size: 32 }
+        Icon { anchors.centerIn: parent; name: "share"; color: "white"; size: 32 }
         TapHandler { onTapped: page.share() }
     }
 }

@@ -137,6 +137,12 @@ Item {
             }
         }
         bottomSearchWidget: Component { UnpostedBanner { controller: root.controller; isUnposted: root.isUnposted } }
+        emptyImage: Component {
+            SalesInvoiceEmptyState {
+                text: root.isUnposted ? Tr.t("desc_empty_unposted_transactions") : Tr.t("desc_empty_transactions")
+                onTryAgain: list.refresh()
+            }
+        }
         stickyHeaderDelegate: Component {
             StickyHeader {
                 objectName: "dayHeader"

@@ -12,6 +12,8 @@ Item {
     property bool showMore: true
     property real paneRatio: 0.25
     property bool paneOpen: false
+    // A sale stored back from the server names its customer and methods by id only.
+    readonly property var shownSale: InvoiceRows.completed(sale)
     readonly property bool synced: InvoiceRows.isSynced(sale)
     readonly property string errorText: sale && sale.error_message ? sale.error_message : ""
     readonly property real paneWidth: width * paneRatio
@@ -61,7 +63,15 @@ Item {
             }
             onTranslationChanged: if (active) content.x = Math.max(-row.paneWidth, Math.min(0, startX + translation.x))
         }
-        TapHandler { onTapped: row.paneOpen ? (row.paneOpen = false) : row.opened() }
+        // A tap on "more" is the button's own (both handlers see it).
+        TapHandler {
+            onTapped: (point) => {
+                const onMore = moreButton.visible
+                    && moreButton.contains(moreButton.mapFromItem(content, point.position.x, point.position.y))
+                if (!onMore)
+                    row.paneOpen ? (row.paneOpen = false) : row.opened()
+            }
+        }
 
         RowLayout {
             id: body
@@ -77,7 +87,8 @@ Item {
                 spacing: 2
                 CustomText {
                     Layout.fillWidth: true
-                    text: row.sale && row.sale.customer && row.sale.customer.name ? row.sale.customer.name : ""
+                    objectName: "rowCustomer"
+                    text: row.shownSale.customer && row.shownSale.customer.name ? row.shownSale.customer.name : ""
                     color: Theme.accent
                     size: 16
                     maxLines: 1
@@ -104,6 +115,7 @@ Item {
                 Layout.preferredWidth: 2
                 spacing: 4
                 Item {
+                    id: moreButton
                     objectName: "moreButton"
                     visible: row.showMore
                     Layout.alignment: Qt.AlignRight
@@ -140,7 +152,7 @@ Item {
                 CustomText {
                     objectName: "rowTotal"
                     Layout.fillWidth: true
-                    text: InvoiceRows.money(InvoiceRows.rowTotal(row.sale))
+                    text: { KitRules.symbol; KitRules.digits; return InvoiceRows.money(InvoiceRows.rowTotal(row.shownSale)) }
                     textAlign: Text.AlignRight
                     weight: Font.Bold
                     color: Theme.darkText

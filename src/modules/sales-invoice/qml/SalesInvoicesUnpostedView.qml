@@ -19,9 +19,10 @@ Rectangle {
 
     AppBarModule {
         id: bar
+        objectName: "unpostedAppBar"
         z: 1
         width: parent.width
-        title: Tr.t("transaction")
+        title: Tr.t("transaction_has_not_been_posted")
         onBackPressed: Navigator.close()
     }
     SalesInvoiceListBuilder {

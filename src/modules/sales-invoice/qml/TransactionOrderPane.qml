@@ -63,26 +63,35 @@ Item {
         onFinished: if (to === 1) pane.shownDetail = ({})
     }
 
-    component PaneRow: RowLayout {
+    // A label and its value side by side, or the value under the label when the two do not fit on
+    // one line (a phone's half-width pane), so that neither text is broken or cut.
+    component PaneRow: GridLayout {
+        id: paneRow
         property string label
         property string value
         property bool strong: false
+        property color textColor: Theme.darkText
+        readonly property bool fits: labelText.implicitWidth + valueText.implicitWidth + columnSpacing <= width
         width: parent ? parent.width : 0
-        spacing: 8
+        columns: fits ? 2 : 1
+        columnSpacing: 8
+        rowSpacing: 2
         CustomText {
+            id: labelText
             Layout.fillWidth: true
-            // A narrow pane keeps whole words of the label.
-            Layout.minimumWidth: Math.min(implicitWidth, parent.width * 0.45)
-            text: parent.label
-            color: Theme.darkText
-            weight: parent.strong ? Font.Bold : Font.Normal
+            Layout.maximumWidth: paneRow.width
+            text: paneRow.label
+            color: paneRow.textColor
+            weight: paneRow.strong ? Font.Bold : Font.Normal
         }
         CustomText {
+            id: valueText
             objectName: "value"
-            Layout.maximumWidth: parent.width * 0.55
-            text: parent.value
-            color: Theme.darkText
-            weight: parent.strong ? Font.Bold : Font.DemiBold
+            Layout.alignment: Qt.AlignRight
+            Layout.maximumWidth: paneRow.width
+            text: paneRow.value
+            color: paneRow.textColor
+            weight: paneRow.strong ? Font.Bold : Font.DemiBold
             textAlign: Text.AlignRight
         }
     }
@@ -113,9 +122,11 @@ Item {
 
             Column {
                 id: content
-                x: 16
+                // A phone's half-width pane keeps more of its width for the texts.
+                readonly property real margin: scroller.width < 300 ? 10 : 16
+                x: margin
                 y: 16
-                width: scroller.width - 32
+                width: scroller.width - 2 * margin
                 spacing: 12
 
                 PaneRow { objectName: "paneReference"; label: "Reference No"; value: pane.rows.reference; strong: true }
@@ -151,19 +162,30 @@ Item {
                         spacing: 4
 
                         PaneRow { label: lineBlock.modelData.name; value: lineBlock.modelData.total; strong: true }
-                        RowLayout {
+                        // The quantity, unit and price, with the line's own total beside them or under them.
+                        GridLayout {
+                            id: priceRow
+                            objectName: "linePrice"
+                            readonly property bool fits: priceText.implicitWidth + ownTotal.implicitWidth + columnSpacing <= width
                             width: parent.width
-                            spacing: 0
-                            CustomText { text: lineBlock.modelData.quantity + " "; color: Theme.secondaryText; wrapMode: Text.NoWrap }
-                            CustomText { text: lineBlock.modelData.unit; color: Theme.primary; wrapMode: Text.NoWrap }
-                            CustomText {
+                            columns: fits ? 2 : 1
+                            columnSpacing: 8
+                            rowSpacing: 2
+                            Row {
+                                id: priceText
                                 Layout.fillWidth: true
-                                text: lineBlock.modelData.price
+                                CustomText { text: lineBlock.modelData.quantity + " "; color: Theme.secondaryText; wrapMode: Text.NoWrap }
+                                CustomText { text: lineBlock.modelData.unit; color: Theme.primary; wrapMode: Text.NoWrap }
+                                CustomText { text: lineBlock.modelData.price; color: Theme.secondaryText; wrapMode: Text.NoWrap }
+                            }
+                            CustomText {
+                                id: ownTotal
+                                objectName: "lineOwnTotal"
+                                Layout.alignment: Qt.AlignRight
+                                text: lineBlock.modelData.ownTotal
                                 color: Theme.secondaryText
                                 wrapMode: Text.NoWrap
-                                elide: Text.ElideRight
                             }
-                            CustomText { text: lineBlock.modelData.ownTotal; color: Theme.secondaryText; wrapMode: Text.NoWrap }
                         }
                         CustomText {
                             objectName: "lineNote"
@@ -180,11 +202,12 @@ Item {
                                 required property var modelData
                                 width: lineBlock.width
                                 leftPadding: 12
-                                CustomText { text: modelData.name; color: Theme.darkText }
-                                RowLayout {
+                                CustomText { width: parent.width - 12; text: modelData.name; color: Theme.darkText }
+                                PaneRow {
                                     width: parent.width - 12
-                                    CustomText { Layout.fillWidth: true; text: modelData.quantity; color: Theme.secondaryText }
-                                    CustomText { text: modelData.total; color: Theme.secondaryText }
+                                    label: modelData.quantity
+                                    value: modelData.total
+                                    textColor: Theme.secondaryText
                                 }
                             }
                         }

@@ -6,6 +6,7 @@
 #include "core/lang.h"
 #include "modules/printer/documents/writebleprinter.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
+#include "modules/sales-invoice/screens/invoicereferences.h"
 #include "platform/share.h"
 
 #include <QBuffer>
@@ -14,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
+#include <exception>
 
 namespace {
 
@@ -168,7 +170,17 @@ QVariantMap InvoiceDetailRules::receipt(const QVariantMap &map, bool restaurant)
 
 QVariantMap InvoiceDetailFigures::receipt(const QVariantMap &sale) const
 {
-    return InvoiceDetailRules::receipt(sale, Config::appKey() == QLatin1String("nelto-vemo-resto"));
+    const QVariantMap completed = InvoiceReferences::completed(QJsonObject::fromVariantMap(sale)).toVariantMap();
+    return InvoiceDetailRules::receipt(completed, Config::appKey() == QLatin1String("nelto-vemo-resto"));
+}
+
+QString InvoiceDetailFigures::dateText(const QString &date) const
+{
+    try {
+        return GFunction::convertDate(date, QStringLiteral("dd MMMM yyyy"));
+    } catch (const std::exception &) {
+        return date;
+    }
 }
 
 QVariantMap InvoiceDetailFigures::company() const

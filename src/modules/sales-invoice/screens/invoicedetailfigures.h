@@ -23,6 +23,8 @@ public:
     using QObject::QObject;
     // The restaurant edition adds the order type.
     Q_INVOKABLE QVariantMap receipt(const QVariantMap &sale) const;
+    // The sale's day as "dd MMMM yyyy" in local time (the text as it is when it is no date).
+    Q_INVOKABLE QString dateText(const QString &date) const;
     // The stored company, read again: {"name", "initials", "color"}.
     Q_INVOKABLE QVariantMap company() const;
     // Shares the captured receipt: subject "Receipt " and the number, text "For " and the customer.

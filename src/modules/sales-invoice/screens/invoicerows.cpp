@@ -2,6 +2,7 @@
 
 #include "core/gfunction/gfunction.h"
 #include "modules/printer/documents/writebleprinter.h"
+#include "modules/sales-invoice/screens/invoicereferences.h"
 
 #include <QJsonObject>
 
@@ -65,9 +66,14 @@ QString dayTitle(const QString &day)
 
 } // namespace InvoiceRowRules
 
+QVariantMap InvoiceRows::completed(const QVariantMap &sale) const
+{
+    return InvoiceReferences::completed(QJsonObject::fromVariantMap(sale)).toVariantMap();
+}
+
 double InvoiceRows::rowTotal(const QVariantMap &sale) const
 {
-    return InvoiceRowRules::rowTotal(saleOf(sale));
+    return InvoiceRowRules::rowTotal(SalesInvoice::fromJson(InvoiceReferences::completed(QJsonObject::fromVariantMap(sale))));
 }
 
 bool InvoiceRows::isSynced(const QVariantMap &sale) const

@@ -36,6 +36,8 @@ public:
         return InvoiceRowRules::shownGroups(groups, unposted);
     }
     Q_INVOKABLE QVariantList shownSales(const QVariantList &groups) const { return InvoiceRowRules::shownSales(groups); }
+    // The sale with its customer and payment methods by id completed from the store.
+    Q_INVOKABLE QVariantMap completed(const QVariantMap &sale) const;
     Q_INVOKABLE double rowTotal(const QVariantMap &sale) const;
     Q_INVOKABLE bool isSynced(const QVariantMap &sale) const;
     Q_INVOKABLE QString subtitle(const QVariantMap &sale) const;

@@ -29,10 +29,14 @@ Item {
         name: "InvoiceDetail"
         when: windowShown
 
-        function show(sale, fromList) {
+        function show(sale, fromList, online) {
             Device.desktopSystem = true
             Device.setWindowSize(root.width, root.height)
-            verify(Harness.reset(false))
+            verify(Harness.reset(!!online))
+            return showAgain(sale, fromList)
+        }
+        // The page over the office and store as they are.
+        function showAgain(sale, fromList) {
             Harness.sales().changeValueObjectPrinter(sale)
             Harness.sales().isDetailTransaction = fromList
             const page = createTemporaryObject(detailPage, root)
@@ -44,6 +48,101 @@ Item {
         function cleanup() {
             Snackbar.reset()
             Harness.setAppKey("")
+            Harness.fakeShare(false)
+        }
+
+        // The sale's day and time under the company's name.
+        function test_dateLine() {
+            const page = show(root.fullSale, true)
+            compare(Find.named(page, "dateRow").text, "05 March 2026 - 10:15")
+        }
+
+        // The amounts carry the company's currency symbol, read after the page was drawn.
+        function test_currencySymbol() {
+            const page = show(root.fullSale, true)
+            tryCompare(Find.named(page, "payment_Cash"), "value", "Rp 50,000")
+            compare(value(page, "changeRow"), "Rp 3,000")
+            verify(value(page, "totalRow").indexOf("Rp ") === 0, value(page, "totalRow"))
+        }
+
+        // A demo cash sale as the client posted it: customer, item, unit and method by id only.
+        function postedSale() {
+            return { id: "s9", number: "INV-9", date: "2026-03-05", time: "10:15:00", status: "approved",
+                     department: { id: "o1" }, customer: { id: "c1" }, total_amount: 4440, pos_payment_amount: 5000,
+                     line_items: [{ line_number: 1, quantity: 2, unit_price: 2220, product: { id: "p1", unit: { id: "u1" } } }],
+                     payments: [{ is_cash: true, amount_origin: 4440, amount: 4440, payment_method: { id: "pm1" } }] }
+        }
+        function contact() { return { id: "c1", name: "Budi", is_customer: true } }
+        function cashMethod() {
+            return { id: "pm1", code: "CASH", name: "Tunai", type: "cash", is_cash: true, is_active: true,
+                     created: { time: "2026-01-05T08:00:00Z" }, updated: { time: "2026-01-05T08:00:00Z" } }
+        }
+
+        // Read from the server (which names what the ids stand for) or from the device's copy of the
+        // server's answer (completed from the stored contact and method): named, counted as cash,
+        // the tendered amount and the change as checkout showed them.
+        function test_saleByIds_data() {
+            return [
+                { tag: "from the server", online: true, line: "Air Mineral", quantity: "2 botol x 2.220" },
+                { tag: "stored by id", online: false, line: "", quantity: "" },
+            ]
+        }
+        function test_saleByIds(data) {
+            Device.desktopSystem = true
+            Device.setWindowSize(root.width, root.height)
+            verify(Harness.reset(data.online, data.online ? [postedSale()] : [], {
+                contacts: [contact()],
+                units: [{ id: "u1", name: "botol" }],
+                payment_methods: [cashMethod()],
+                "vemo/product_catalogs": [{ id: "cat1", name: "Air Mineral", products: [
+                    { id: "p1", name: "Air Mineral", unit: { id: "u1", name: "botol" } }] }]
+            }))
+            const sales = Harness.sales()
+            let sale = postedSale()
+            if (data.online) {
+                sales.loadFirstPage()
+                // Online the list draws the server's page as it came.
+                tryVerify(() => !sales.isLoading && sales.groupedInvoices.length === 1, 5000)
+                sale = sales.groupedInvoices[0].items[0]
+            } else {
+                Harness.storeContact(contact())
+                Harness.storePaymentMethod(cashMethod())
+            }
+            const page = showAgain(sale, true)
+            compare(value(page, "customerRow"), "Budi")
+            if (data.line !== "") {
+                compare(Find.named(page, "lineName").label, data.line)
+                compare(Find.named(page, "lineQuantity").label, data.quantity)
+            }
+            tryCompare(Find.named(page, "payment_Cash"), "value", "Rp 5,000")
+            compare(value(page, "changeRow"), "Rp 560")
+        }
+
+        // Online, the floating button and "Share As Screenshot" hand the receipt's picture on with
+        // the sale's subject and text; offline the floating button is hidden.
+        function test_share_data() {
+            return [
+                { tag: "floating button", button: "shareFab", online: true },
+                { tag: "Share As Screenshot", button: "shareScreenshotButton", online: true },
+                { tag: "floating button offline", button: "shareFab", online: false },
+            ]
+        }
+        function test_share(data) {
+            Harness.fakeShare(true)
+            const page = show(root.fullSale, true, data.online)
+            const button = Find.named(page, data.button)
+            tryCompare(button, "visible", data.online)
+            if (!data.online)
+                return
+            if (data.button === "shareFab")
+                mouseClick(button)
+            else
+                button.clicked() // below the fold at this size
+            tryVerify(() => Harness.lastShare().count === 1, 5000)
+            const shared = Harness.lastShare()
+            compare(shared.subject, "Receipt INV-7")
+            compare(shared.text, "For Budi")
+            verify(shared.pictureBytes > 0)
         }
 
         function test_title_data() {
@@ -123,7 +222,7 @@ Item {
                 root.width = size[0]
                 root.height = size[1]
                 Device.desktopSystem = size[2]
-                const page = show(root.fullSale, true)
+                const page = show(root.fullSale, true, true) // online: with the share button
                 Device.desktopSystem = size[2]
                 waitForRendering(page)
                 grabImage(root).save(folder + "/invoice-detail-" + size[0] + "x" + size[1] + ".png")

@@ -24,12 +24,12 @@ Item {
         name: "InvoiceList"
         when: windowShown
 
-        function open(online, server, desktop) {
+        function open(online, server, desktop, collections) {
             Device.desktopSystem = desktop === undefined ? true : desktop
             Device.setWindowSize(root.width, root.height)
             Harness.manualClock(true)
             Harness.setNow("2026-03-05T12:00:00")
-            verify(Harness.reset(online, server || []))
+            verify(Harness.reset(online, server || [], collections || {}))
             verify(Harness.sales()) // registered, as the routes do before the page
         }
         function show(component, props) {
@@ -75,7 +75,11 @@ Item {
             Harness.addLocal(root.sale("c1", "C1", "2026-03-03", "08:00:00"), true)
         }
 
-        function cleanup() { Harness.manualClock(false) }
+        function cleanup() {
+            Harness.manualClock(false)
+            root.width = 1280
+            root.height = 800
+        }
 
         // Outside unposted mode a day of only unposted sales has neither header nor rows; the
         // banner counts them, and its link shows only them (with their marks) and hides them again.
@@ -242,6 +246,130 @@ Item {
             compare(Find.shown(list, "unpostedBanner"), null)
         }
 
+        // The unposted page as the cashier sheet opens it: titled as not yet posted.
+        function test_unpostedPageTitle() {
+            open(false)
+            Harness.open("/sales_invoices_unposted_view", "2026-03-05T08:00:00")
+            const view = createTemporaryObject(unpostedView, root)
+            tryVerify(() => !Harness.sales().isLoading, 5000)
+            compare(Find.named(view, "unpostedAppBar").title, Tr.t("transaction_has_not_been_posted"))
+        }
+
+        // A server sale as the office keeps it, approved at the outlet.
+        function serverSale(id, number) {
+            return Object.assign(root.sale(id, number, "2026-03-05", "10:00:00"), { status: "approved", department: { id: "o1" } })
+        }
+        // The grouped list under the page.
+        function stickyList(item) {
+            if (!item)
+                return null
+            if (item.dragEnded !== undefined && item.groupedList !== undefined && item.visible)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = stickyList(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+        function pullDown(page) {
+            const view = stickyList(page)
+            verify(view)
+            const x = view.width / 2
+            mousePress(view, x, 10)
+            for (let y = 30; y <= 290; y += 20)
+                mouseMove(view, x, y, 10)
+            mouseRelease(view, x, 290)
+        }
+
+        // Pulled down, the list reads its sales again: the server's page, or the shift's unposted sales.
+        function test_pullToRefresh_data() {
+            return [
+                { tag: "completed sales", unposted: false },
+                { tag: "unposted page", unposted: true },
+            ]
+        }
+        function test_pullToRefresh(data) {
+            let page
+            if (data.unposted) {
+                open(false)
+                Harness.addLocal(root.sale("a1", "A1", "2026-03-05", "10:00:00"), false)
+                page = show(listPage, { isUnposted: true, openTime: "2026-03-05T08:00:00" })
+                verify(rowShown(page, "A1"))
+                Harness.addLocal(root.sale("a2", "A2", "2026-03-05", "11:00:00"), false)
+            } else {
+                open(true, [serverSale("s1", "S1")])
+                page = show(listPage)
+                verify(rowShown(page, "S1"))
+                Harness.addServerSale(serverSale("s2", "S2"))
+            }
+            const added = data.unposted ? "A2" : "S2"
+            verify(!rowShown(page, added))
+            pullDown(page)
+            tryVerify(() => rowShown(page, added), 5000)
+        }
+
+        // No sale: the list's own empty text, not the catalogue's.
+        function test_emptyText_data() {
+            return [
+                { tag: "completed sales", unposted: false, text: "desc_empty_transactions" },
+                { tag: "unposted page", unposted: true, text: "desc_empty_unposted_transactions" },
+            ]
+        }
+        function test_emptyText(data) {
+            open(true)
+            const page = show(listPage, { isUnposted: data.unposted, openTime: "2026-03-05T08:00:00" })
+            const empty = Find.shown(page, "invoiceEmptyState")
+            verify(empty)
+            compare(Find.named(empty, "emptyTitle").text, Tr.t("empty_transactions"))
+            compare(Find.named(empty, "emptyText").text, Tr.t(data.text))
+            compare(Find.shown(page, "emptyState"), null)
+        }
+
+        // A row names the customer of a sale read from the server, and of one stored back from the
+        // server's answer (by id) through the device's contacts.
+        function test_rowCustomer_data() {
+            return [
+                { tag: "from the server", online: true },
+                { tag: "stored by id", online: false },
+            ]
+        }
+        function test_rowCustomer(data) {
+            const posted = Object.assign(serverSale("s1", "S1"), { customer: { id: "c1" } })
+            open(data.online, data.online ? [posted] : [], true,
+                 { contacts: [{ id: "c1", name: "Budi Santoso", is_customer: true }] })
+            if (!data.online) {
+                Harness.storeContact({ id: "c1", name: "Budi Santoso", is_customer: true })
+                Harness.addLocal(posted, true)
+            }
+            const page = show(listPage)
+            const row = Find.shown(page, "invoiceRow_S1")
+            verify(row)
+            compare(Find.named(row, "rowCustomer").text, "Budi Santoso")
+        }
+
+        // On a phone the row's "more" opens its delete pane (half the row) and closes it again,
+        // without opening the sale.
+        function test_moreOpensPane() {
+            root.width = 390
+            root.height = 844
+            open(false, [], false)
+            Harness.addLocal(root.sale("a1", "A1", "2026-03-05", "10:00:00"), true)
+            const page = show(listPage)
+            const row = Find.shown(page, "invoiceRow_A1")
+            const content = Find.named(row, "rowContent")
+            compare(row.paneWidth, row.width / 2)
+            mouseClick(Find.shown(row, "moreButton"))
+            tryVerify(() => content.x === -row.paneWidth)
+            compare(Harness.current(), "/home")
+            // The amount stays in sight beside the pane.
+            const total = Find.named(row, "rowTotal")
+            verify(total.mapToItem(row, total.width, 0).x <= row.width - row.paneWidth + 1)
+            mouseClick(Find.shown(row, "moreButton"))
+            tryVerify(() => content.x === 0)
+            compare(Harness.current(), "/home")
+        }
+
         // Pictures when POS_SHOT_DIR names a folder: the list with its banner, the unposted mode,
         // the sign-in dialog; desktop, tablet (Android) and phone.
         function test_zpictures() {
@@ -256,6 +384,14 @@ Item {
                 const page = show(listPage)
                 const tag = size[0] + "x" + size[1]
                 grabImage(root).save(folder + "/invoices-list-" + tag + ".png")
+                const a1 = Find.shown(page, "invoiceRow_A1")
+                const more = Find.shown(a1, "moreButton")
+                if (more) {
+                    mouseClick(more)
+                    tryVerify(() => Find.named(a1, "rowContent").x === -a1.paneWidth)
+                    grabImage(root).save(folder + "/invoices-rowpane-" + tag + ".png")
+                    mouseClick(more)
+                }
                 mouseClick(Find.shown(page, "unpostedLink"))
                 tryCompare(Harness.sales(), "isUnpostedOnly", true)
                 waitForRendering(page)
@@ -276,6 +412,11 @@ Item {
                 waitForRendering(view)
                 grabImage(root).save(folder + "/invoices-unposted-page-" + tag + ".png")
                 view.destroy()
+                // No sale at all, online: the list's own empty text.
+                open(true, [], size[2])
+                const empty = show(listPage)
+                grabImage(root).save(folder + "/invoices-empty-" + tag + ".png")
+                empty.destroy()
             }
             root.width = 1280
             root.height = 800

@@ -37,6 +37,39 @@ Item {
         function cleanup() {
             Harness.form("desktop")
             Harness.setRestaurant(false)
+            root.width = 1280
+            root.height = 800
+        }
+
+        // The pane's shown texts that are broken over lines or cut short.
+        function brokenTexts(item, out) {
+            if (!item || !item.visible)
+                return out
+            if (item.lineCount !== undefined && item.text !== undefined && item.text !== ""
+                    && (item.lineCount > 1 || item.truncated))
+                out.push(item.text)
+            for (let i = 0; i < item.children.length; ++i)
+                brokenTexts(item.children[i], out)
+            return out
+        }
+
+        // On a phone the half-width pane shows every label, value and price whole.
+        function test_phonePaneKeepsTextsWhole() {
+            root.width = 390
+            root.height = 844
+            const page = open("phone", false)
+            Harness.setRestaurant(true)
+            const pane = choose(page, order("o1", "on_process", {
+                number: "SO-0012", customer: { id: "c1", name: "Budi Santoso" },
+                line_items: [line(1, "on_process", 25000, 2, { product: { id: "p1", name: "Nasi Goreng Spesial", unit_price: 25000 },
+                                                               unit: { id: "u1", name: "Porsi" } }),
+                             line(2, "open", 5000, 1, { parent_line_number: 1, product: { id: "p2", name: "Telur Ceplok", unit_price: 5000 } }),
+                             line(3, "finished", 3000, 1, { product: { id: "p3", name: "Kerupuk", unit_price: 3000 } })] }))
+            compare(pane.width, 195)
+            waitForRendering(pane)
+            compare(brokenTexts(pane, []), [])
+            compare(value(pane, "paneReference"), "INV#SO-0012")
+            compare(Find.named(Find.named(pane, "paneLine0"), "lineOwnTotal").text, "Rp 50,000")
         }
 
         function open(kind, fromOrderScreen) {
