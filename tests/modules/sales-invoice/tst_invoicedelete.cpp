@@ -67,18 +67,7 @@ private slots:
         Navigator::instance().reset();
         Container::instance().reset();
         QVERIFY(m_office.start(QJsonObject{{"sales_invoices", QJsonArray{postedSale()}}}));
-        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("AUTH"), m_office->apiUrl());
-        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("CLIENT_ID"), m_office->clientId());
-        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("CLIENT_SECRET"), m_office->clientSecret());
-        Config::reload();
-        const QJsonObject role{{"id", "admin"}, {"is_admin", true}};
-        const QJsonObject cashierRole{{"id", "kasir"}, {"is_admin", false}};
-        m_office->seed(QJsonObject{
-            {"users", QJsonArray{QJsonObject{{"email", kAdmin}, {"password", kAdminPassword}, {"companies", QJsonArray{"toko.demo"}}},
-                                 QJsonObject{{"email", kCashier}, {"password", kCashierPassword}, {"companies", QJsonArray{"toko.demo"}}}}},
-            {"data", QJsonObject{{"toko.demo", QJsonObject{{"user_roles", QJsonArray{
-                QJsonObject{{"id", "r-super"}, {"email", kAdmin}, {"role", role}},
-                QJsonObject{{"id", "r-kasir"}, {"email", kCashier}, {"role", cashierRole}}}}}}}}});
+        m_office.addAdministratorAndCashier(kAdmin, kAdminPassword, kCashier, kCashierPassword);
         DBProvider::db().deleteAll(true);
         DBProvider::db().salesInvoiceAdd(SalesInvoice::fromJson(postedSale()));
         m_warnings.clear();

@@ -44,6 +44,27 @@ public:
         return true;
     }
 
+    // The client's own sign-in pointed at this office, and two more members of the company that a
+    // dialog can sign in as: an administrator and a cashier (by their roles' is_admin).
+    void addAdministratorAndCashier(const QString &admin, const QString &adminPassword, const QString &cashier,
+                                    const QString &cashierPassword)
+    {
+        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("AUTH"), m_office->apiUrl());
+        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("CLIENT_ID"), m_office->clientId());
+        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("CLIENT_SECRET"), m_office->clientSecret());
+        Config::reload();
+        const auto member = [](const QString &email, const QString &password) {
+            return QJsonObject{{"email", email}, {"password", password}, {"companies", QJsonArray{kSlug}}};
+        };
+        const auto userRole = [](const QString &id, const QString &email, const QString &role, bool isAdmin) {
+            return QJsonObject{{"id", id}, {"email", email}, {"role", QJsonObject{{"id", role}, {"is_admin", isAdmin}}}};
+        };
+        m_office->seed(QJsonObject{
+            {"users", QJsonArray{member(admin, adminPassword), member(cashier, cashierPassword)}},
+            {"data", QJsonObject{{kSlug, QJsonObject{{"user_roles", QJsonArray{userRole("r-super", admin, "admin", true),
+                                                                              userRole("r-kasir", cashier, "kasir", false)}}}}}}});
+    }
+
     BackOffice *get() const { return m_office.get(); }
     BackOffice *operator->() const { return m_office.get(); }
     BackOffice &operator*() const { return *m_office; }
