@@ -161,6 +161,7 @@ public:
     Q_INVOKABLE void startChooseButtonAction(const QVariantMap &order, const QString &action);
     Q_INVOKABLE void startChangeStatusProductItem(const QVariantMap &line, const QString &orderId, const QString &status);
     Q_INVOKABLE void startToOrderView(const QVariantMap &order);
+    Q_INVOKABLE void startGetOrderById();
     Q_INVOKABLE void startInitialData(const QString &search = QString());
     Q_INVOKABLE void startLoadmore();
     Q_INVOKABLE void startChangeValueFilterTransaction(const QString &action, const QVariant &value);
