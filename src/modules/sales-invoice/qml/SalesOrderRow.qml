@@ -116,7 +116,7 @@ SliderItem {
                                     objectName: "orderType"
                                     visible: row.showOrderType
                                     readonly property var type: SalesOrderRows.orderType(row.order)
-                                    text: type.text || ""
+                                    text: (type.text || "").trim()
                                     color: type.color || Theme.secondaryText
                                     weight: Font.Bold
                                 }
