@@ -42,6 +42,8 @@ Item {
     SalesOrderHandOff { id: handOff }
 
     Component.onCompleted: {
+        // The keyboard starts again from the first row.
+        ctl.highlightIndex = 0
         ctl.isHighlighting = false
         // The list opens on the orders in process until another status is applied.
         if (pickMode) {

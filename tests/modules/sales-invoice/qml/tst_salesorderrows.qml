@@ -46,6 +46,7 @@ Item {
             return null
         }
         function cleanup() {
+            Harness.setDesktop(false)
             Harness.manualClock(false)
             Harness.setAppKey("")
         }
@@ -164,6 +165,27 @@ Item {
             compare(filter.statusText, Tr.t(data.text))
             compare(filter.dateText, "")
             filter.close()
+        }
+
+        // The highlight starts again from the first row; Down and Enter hand over the next order.
+        function test_keyboard() {
+            Harness.setDesktop(true)
+            let page = openList([order("a", "on_process"), order("b", "on_process", { time: "09:00:00" })], 2)
+            ctl().highlightNextItem()
+            compare(ctl().highlightIndex, 1)
+            page.destroy()
+            // Opened again on the same controller.
+            const reads = Harness.listQueries().length
+            page = createTemporaryObject(listPage, root)
+            tryVerify(() => Harness.listQueries().length >= reads + 2, 10000)
+            tryVerify(() => !ctl().isLoading && ctl().orders.length === 2, 10000)
+            compare(ctl().highlightIndex, 0)
+            keyClick(Qt.Key_Down)
+            compare(ctl().highlightIndex, 1)
+            verify(Find.named(Find.named(page, "order_b"), "rowBackground").color === Qt.color("#EBF5FB"))
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Harness.current() === "/order_summary")
+            compare(Harness.argument().order.id, "b")
         }
 
         // Three quick keys: one reload, 500 ms after the last, searching the whole text.
