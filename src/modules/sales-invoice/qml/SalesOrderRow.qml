@@ -22,6 +22,8 @@ SliderItem {
     readonly property string orderId: order.id || ""
     readonly property bool synced: order.synced !== false
     readonly property string errorText: order.error_message || ""
+    // The refusal goes under the date where the row is narrow; beside the marks otherwise.
+    readonly property bool errorBelow: savedForm || Device.isPhone
     signal tapped()
     signal actionTapped(string action)
 
@@ -147,7 +149,7 @@ SliderItem {
                             }
                             CustomText {
                                 objectName: "errorMessage"
-                                visible: row.savedForm && row.errorText !== ""
+                                visible: row.errorBelow && row.errorText !== ""
                                 Layout.fillWidth: true
                                 text: row.errorText
                                 color: Theme.danger
@@ -157,7 +159,7 @@ SliderItem {
                         }
                         CustomText {
                             objectName: "errorMessage"
-                            visible: !row.savedForm && row.errorText !== ""
+                            visible: !row.errorBelow && row.errorText !== ""
                             text: row.errorText
                             color: Theme.danger
                             maxLines: 2
