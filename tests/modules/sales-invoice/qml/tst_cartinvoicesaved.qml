@@ -93,6 +93,27 @@ Item {
             compare(Find.named(Find.named(page, "order_a"), "dayText").text, data.shown)
         }
 
+        // The row's amount: the lines not canceled, with the service charge's rate.
+        function test_rowAmount_data() {
+            const charge = (amount) => [{ description: "ServiceCharge", amount: amount, exchange_rate: 5 }]
+            return [
+                { tag: "no charges", others: [], amount: 10000 },
+                { tag: "service charge of 5 %", others: charge(500), amount: 10500 },
+                { tag: "service charge of amount 0", others: charge(0), amount: 10000 }
+            ]
+        }
+        function test_rowAmount(data) {
+            const line = (id, status, price) => ({ id: id, line_number: 1, status: status, quantity: 1,
+                                                   product: { id: "i" + id, name: "Item " + id, unit_price: price } })
+            verify(Harness.reset([order("a", "on_process", { others: data.others,
+                                                             line_items: [line("x", "open", 10000), line("y", "canceled", 7000)] })]))
+            Harness.await("/cart_invoice_view")
+            const page = createTemporaryObject(viewPage, root)
+            tryVerify(() => !ctl().isLoading && ctl().orders.length === 1, 10000)
+            tryVerify(() => Find.shown(page, "order_a"))
+            compare(Find.named(Find.named(page, "order_a"), "amount").text, SalesOrderRows.money(data.amount))
+        }
+
         // The day band reads the translated "today".
         function test_todayBandIsTranslated() {
             verify(Harness.reset([order("a", "on_process", { date: Harness.today() })]))
