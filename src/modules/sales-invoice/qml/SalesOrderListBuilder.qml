@@ -52,9 +52,12 @@ Item {
             ctl.startInitialData("")
             ctl.startChangeValueFilterTransaction("reset_value_filter", "reset")
         }
+        // The search box takes the keys once the page has settled in.
         if (Device.desktopSystem)
-            list.searchField.forceActiveFocus()
+            focusLater.run("")
     }
+    Component.onDestruction: focusLater.cancel()
+    Debounce { id: focusLater; interval: 800; onTriggered: list.searchField.forceActiveFocus() }
 
     Debounce { id: searchDebounce; interval: 500; onTriggered: (t) => root.ctl.startInitialData(t) }
 

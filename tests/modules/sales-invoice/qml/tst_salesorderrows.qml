@@ -180,12 +180,29 @@ Item {
             tryVerify(() => Harness.listQueries().length >= reads + 2, 10000)
             tryVerify(() => !ctl().isLoading && ctl().orders.length === 2, 10000)
             compare(ctl().highlightIndex, 0)
+            // Enter reaches the list through the search box, which takes the focus shortly.
+            const field = Find.named(Find.named(page, "orderList").searchField, "inputField")
+            tryVerify(() => field.activeFocus, 5000)
             keyClick(Qt.Key_Down)
             compare(ctl().highlightIndex, 1)
             verify(Find.named(Find.named(page, "order_b"), "rowBackground").color === Qt.color("#EBF5FB"))
             keyClick(Qt.Key_Return)
             tryVerify(() => Harness.current() === "/order_summary")
             compare(Harness.argument().order.id, "b")
+        }
+
+        // On a desktop system the search box takes the focus 800 ms after the list opens.
+        function test_searchFocusLater() {
+            Harness.setDesktop(true)
+            verify(Harness.reset([order("a", "on_process")]))
+            Harness.manualClock(true)
+            const page = createTemporaryObject(listPage, root)
+            const field = Find.named(Find.named(page, "orderList").searchField, "inputField")
+            Harness.advance(799)
+            wait(0)
+            verify(!field.activeFocus)
+            Harness.advance(1)
+            tryVerify(() => field.activeFocus)
         }
 
         // Three quick keys: one reload, 500 ms after the last, searching the whole text.
