@@ -7,7 +7,8 @@
 #include <QtQml/qqml.h>
 
 // What the open-orders pages compute of an order and its lines: day headings, amounts, the swipe
-// action of a row, a line's kitchen step and cancel, the pay button, leaving a page.
+// action of a row, a line's kitchen step and cancel, the pay button, leaving a page; and the
+// saved transactions' opening and refresh with the upload of the orders saved on the device.
 class SalesOrderRows : public QObject
 {
     Q_OBJECT
