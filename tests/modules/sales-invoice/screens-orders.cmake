@@ -9,7 +9,7 @@ add_executable(tst_orderscreens tst_orderscreens.cpp)
 target_link_libraries(tst_orderscreens PRIVATE pos_sales_invoice_screens pos_sales_invoice_screensplugin pos_ui
     pos_uiplugin pos_backoffice pos_testing Qt6::QuickTest Qt6::Quick)
 set_target_properties(tst_orderscreens PROPERTIES AUTOMOC ON)
-foreach(screens salesorderlist salesorderdetail cartinvoiceview)
+foreach(screens salesorderlist salesorderdetail cartinvoiceview cartinvoicesaved salesorderrows salesorderpages)
     add_test(NAME tst_${screens} COMMAND tst_orderscreens -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/tst_${screens}.qml)
     set_tests_properties(tst_${screens} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;POS_SETTINGS=${CMAKE_CURRENT_BINARY_DIR}/no-settings.ini"

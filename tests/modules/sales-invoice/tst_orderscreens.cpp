@@ -4,6 +4,7 @@
 #include "quicksetup.h"
 #include "signedinoffice.h"
 
+#include "core/clock.h"
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/gfunction/companyformat.h"
@@ -15,6 +16,7 @@
 #include "modules/sales-invoice/salesinvoiceroutes.h"
 #include "modules/sales-invoice/screens/ordercartcalls.h"
 #include "store/dbprovider.h"
+#include "sync/upload.h"
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
@@ -26,9 +28,49 @@
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
+#include <qcorosignal.h>
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_SalesInvoicePlugin)
+
+// The upload of the orders saved on the device: records what is sent and, while held, answers
+// only when released.
+class HeldUploads : public QObject, public UploadCalls
+{
+    Q_OBJECT
+public:
+    QStringList posted;
+    bool hold = false;
+    void release()
+    {
+        hold = false;
+        emit released();
+    }
+
+    QCoro::Task<> postInvoice(SalesInvoice) override { co_return; }
+    QCoro::Task<> editInvoice(SalesInvoice) override { co_return; }
+    QCoro::Task<> postCart(SalesInvoice) override { co_return; }
+    QCoro::Task<> editCart(SalesInvoice) override { co_return; }
+    QCoro::Task<std::optional<SalesInvoice>> findInvoiceByNumber(QString) override { co_return std::nullopt; }
+    void acceptInvoice(const SalesInvoice &, const SalesInvoice &) override {}
+    QCoro::Task<> postOrder(Order order) override { co_await send(order); }
+    QCoro::Task<> editOrder(Order order) override { co_await send(order); }
+    QCoro::Task<std::optional<Order>> findOrderByNumber(QString) override { co_return std::nullopt; }
+    void acceptOrder(const Order &, const Order &) override {}
+    QCoro::Task<> refreshProducts(QList<OrderItems>) override { co_return; }
+    QCoro::Task<bool> reachable() override { co_return true; }
+
+signals:
+    void released();
+
+private:
+    QCoro::Task<> send(Order order)
+    {
+        posted << order.id;
+        if (hold)
+            co_await qCoro(this, &HeldUploads::released);
+    }
+};
 
 class Harness : public QObject
 {
@@ -68,8 +110,38 @@ public:
             },
             .reloadPrefs = [this] { m_cart << QStringLiteral("prefs"); },
         });
+        if (m_uploads.hold)
+            m_uploads.release();
+        m_uploads.posted.clear();
+        Upload::setCalls(&m_uploads);
+        Clock::setInstance(nullptr);
+        setAppKey(QString());
+        Lang::instance()->setLanguage(QStringLiteral("en"));
         SalesOrderController::to();
         return true;
+    }
+    // An order saved on this device and not uploaded yet (the error, when given, is the server's refusal).
+    Q_INVOKABLE void storeLocal(const QVariantMap &order)
+    {
+        Order o = Order::fromJson(QJsonObject::fromVariantMap(order));
+        o.synced = false;
+        DBProvider::db().orderInvoiceReplace(o);
+    }
+    Q_INVOKABLE QStringList uploaded() const { return m_uploads.posted; }
+    Q_INVOKABLE void holdUploads() { m_uploads.hold = true; }
+    Q_INVOKABLE void releaseUploads() { m_uploads.release(); }
+    Q_INVOKABLE void setLanguage(const QString &code) { Lang::instance()->setLanguage(code); }
+    Q_INVOKABLE void manualClock(bool on) { Clock::setInstance(on ? &m_clock : nullptr); }
+    Q_INVOKABLE void advance(int ms) { m_clock.advance(ms); }
+    Q_INVOKABLE void setAppKey(const QString &key)
+    {
+        InstallSettings::instance().set(QStringLiteral("app"), QStringLiteral("APP_KEY"), key);
+        Config::reload();
+    }
+    // The server's copy of an order changes (another device moved it on).
+    Q_INVOKABLE void changeAtOffice(const QString &id, const QVariantMap &fields)
+    {
+        m_office->update(SignedInOffice::kSlug, QStringLiteral("orders"), id, QJsonObject::fromVariantMap(fields));
     }
     Q_INVOKABLE QObject *controller() const { return SalesOrderController::to(); }
     Q_INVOKABLE void open(const QString &route, const QVariant &argument = {}) { Navigator::instance().go(route, argument); }
@@ -133,6 +205,8 @@ public:
 
 private:
     SignedInOffice m_office;
+    HeldUploads m_uploads;
+    ManualClock m_clock;
     QStringList m_cart;
     bool m_hasLines = false;
     bool m_confirm = true;
@@ -163,6 +237,10 @@ public slots:
     }
     void cleanupTestCase()
     {
+        Upload::setCalls(nullptr);
+        Clock::setInstance(nullptr);
+        m_harness.setAppKey(QString());
+        Lang::instance()->setLanguage(QStringLiteral("en"));
         OrderCartCalls::reset();
         QuickSetup::release();
     }

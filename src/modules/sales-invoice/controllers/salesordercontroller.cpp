@@ -411,6 +411,12 @@ void SalesOrderController::changeIndexSlider(const QString &orderId)
     redrawAll();
 }
 
+void SalesOrderController::setHighlightIndex(int index)
+{
+    m_highlightIndex = index;
+    emit updated();
+}
+
 void SalesOrderController::setHighlighting(bool on)
 {
     m_isHighlighting = on;

@@ -38,7 +38,7 @@ class SalesOrderController : public QObject, public OpenOrdersView
     Q_PROPERTY(QString slidedOrderId READ slidedOrderId WRITE changeIndexSlider NOTIFY updated)
     Q_PROPERTY(QVariantMap detail READ detail NOTIFY salesOrderListChanged)
     Q_PROPERTY(QString pushedOrderId READ pushedOrderId NOTIFY updated)
-    Q_PROPERTY(int highlightIndex READ highlightIndex NOTIFY updated)
+    Q_PROPERTY(int highlightIndex READ highlightIndex WRITE setHighlightIndex NOTIFY updated)
     Q_PROPERTY(bool isHighlighting READ isHighlighting WRITE setHighlighting NOTIFY updated)
     // The filter: applied, and chosen in the sheet.
     Q_PROPERTY(QString searchController READ searchText WRITE setSearchText NOTIFY updated)
@@ -97,6 +97,7 @@ public:
     Q_INVOKABLE void changeIndexSlider(const QString &orderId);
     Q_INVOKABLE void setOrder(const QString &orderId) { m_pushedOrderId = orderId; }
     Q_INVOKABLE void setHighlighting(bool on);
+    void setHighlightIndex(int index);
     // Empties the detail of the selected order.
     Q_INVOKABLE void clearDetail();
 
@@ -161,6 +162,7 @@ public:
     Q_INVOKABLE void startChooseButtonAction(const QVariantMap &order, const QString &action);
     Q_INVOKABLE void startChangeStatusProductItem(const QVariantMap &line, const QString &orderId, const QString &status);
     Q_INVOKABLE void startToOrderView(const QVariantMap &order);
+    Q_INVOKABLE void startGetOrderById();
     Q_INVOKABLE void startInitialData(const QString &search = QString());
     Q_INVOKABLE void startLoadmore();
     Q_INVOKABLE void startChangeValueFilterTransaction(const QString &action, const QVariant &value);

@@ -136,8 +136,10 @@ QCoro::Task<Order> SalesOrderController::getOrderById()
     QPointer<SalesOrderController> self(this);
     const QString id = m_orderDetail ? m_orderDetail->id : QString();
     Order fresh = co_await m_repository.getOrderById(id);
-    if (self)
+    if (self) {
         m_orderDetail = fresh;
+        emit reservationChanged();
+    }
     co_return fresh;
 }
 
@@ -260,6 +262,7 @@ QString SalesOrderController::getOrderTypeText(const std::optional<QString> &ord
     return words.join(u' ');
 }
 
+// Icon names are the kit's (Icon.qml draws only those it has).
 QVariantMap SalesOrderController::getCircleIcon(const QString &orderType)
 {
     auto icon = [](const char *name, const char *color, const char *background) {
@@ -268,12 +271,12 @@ QVariantMap SalesOrderController::getCircleIcon(const QString &orderType)
                            {QStringLiteral("background"), QString::fromLatin1(background)}};
     };
     if (orderType == u"free_table")
-        return icon("garden-table", "#20BF6B", "#EAF9F1");
+        return icon("deck", "#20BF6B", "#EAF9F1");
     if (orderType == u"dine_in")
         return icon("restaurant", "yellow", "#EBF5FB");
     if (orderType == u"take_away")
         return icon("delivery", "#FA8231", "#FEF3EC");
-    return icon("no-food", "blue", "palegreen");
+    return icon("ban", "blue", "palegreen");
 }
 
 // ---------------------------------------------------------------- figures
@@ -592,6 +595,16 @@ void SalesOrderController::startChangeStatusProductItem(const QVariantMap &line,
 {
     runDetached(changeStatusProductItem(LineItems::fromJson(QJsonObject::fromVariantMap(line)), orderId, status),
                 QStringLiteral("order line status"));
+}
+
+void SalesOrderController::startGetOrderById()
+{
+    runDetached(
+        [](QPointer<SalesOrderController> self) -> QCoro::Task<> {
+            if (self)
+                co_await self->getOrderById();
+        }(this),
+        QStringLiteral("order detail again"));
 }
 
 void SalesOrderController::startToOrderView(const QVariantMap &order)

@@ -59,11 +59,13 @@ Item {
             onBackPressed: root.handleBack()
         }
         Flickable {
+            objectName: "detailBody"
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentHeight: body.implicitHeight
             clip: true
-            onDragEnded: if (contentY < -80) root.ctl.startToOrderView(root.order)
+            // A pull reads the shown order again.
+            onDragEnded: if (contentY < -80) root.ctl.startGetOrderById()
             ColumnLayout {
                 id: body
                 width: parent.width
@@ -90,7 +92,7 @@ Item {
                     }
                     InfoRow { objectName: "table"; label: "Table"; value: root.table && root.table.name ? root.table.name : "-" }
                 }
-                InfoRow { label: "Status"; value: root.statusText(root.order.status) }
+                InfoRow { objectName: "status"; label: "Status"; value: root.statusText(root.order.status) }
                 Repeater {
                     model: root.lines
                     delegate: SliderItem {

@@ -60,7 +60,8 @@ Item {
                 Layout.fillWidth: true
                 text: "Reset"
                 outlined: true
-                onClicked: { root.ctl.startResetFilter(); Navigator.close() }
+                // The reset closes the page itself.
+                onClicked: root.ctl.startResetFilter()
             }
             ButtonCustom { objectName: "cancel"; Layout.fillWidth: true; text: "Cancel"; outlined: true; onClicked: Navigator.close() }
             ButtonCustom {

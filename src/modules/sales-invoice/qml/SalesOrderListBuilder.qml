@@ -15,6 +15,8 @@ Item {
     // The saved transactions: a tap picks the order (a canceled one does nothing) and every
     // order but a canceled one can be canceled.
     property bool pickMode: false
+    readonly property alias filterSheet: filterSheet
+    readonly property alias statusSheet: statusSheet
     signal picked(var order)
 
     function tapRow(i, order) {
@@ -40,18 +42,22 @@ Item {
     SalesOrderHandOff { id: handOff }
 
     Component.onCompleted: {
+        // The keyboard starts again from the first row.
+        ctl.highlightIndex = 0
         ctl.isHighlighting = false
         // The list opens on the orders in process until another status is applied.
         if (pickMode) {
-            ctl.startChangeValueFilterTransaction("reset_value_filter", "reset")
-            ctl.startInitialData("")
+            SalesOrderRows.savedTransactionsOpened()
         } else {
             ctl.startInitialData("")
             ctl.startChangeValueFilterTransaction("reset_value_filter", "reset")
         }
+        // The search box takes the keys once the page has settled in.
         if (Device.desktopSystem)
-            list.searchField.forceActiveFocus()
+            focusLater.run("")
     }
+    Component.onDestruction: focusLater.cancel()
+    Debounce { id: focusLater; interval: 800; onTriggered: list.searchField.forceActiveFocus() }
 
     Debounce { id: searchDebounce; interval: 500; onTriggered: (t) => root.ctl.startInitialData(t) }
 
@@ -89,8 +95,13 @@ Item {
                     isFilter: root.ctl.isFiltered
                     showFilter: true
                     slidable: false
+                    refreshing: root.pickMode && SalesOrderRows.savedRefreshing
+                    emptyImage: emptyOrders
                     hintSearch: Tr.t("search") + " " + Tr.t("transaction")
-                    headerText: (i) => SalesOrderRows.dayHeader(root.orders, i)
+                    headerText: (i) => {
+                        const heading = SalesOrderRows.dayHeader(root.orders, i)
+                        return root.pickMode && heading === "Today" ? Tr.t("today") : heading
+                    }
                     headerDelegate: Component {
                         Rectangle {
                             property string headerText: ""
@@ -98,6 +109,7 @@ Item {
                             height: 40
                             color: "#F5F7F8"
                             CustomText {
+                                objectName: "dayBand"
                                 anchors.verticalCenter: parent.verticalCenter
                                 x: 16
                                 text: parent.headerText
@@ -112,14 +124,21 @@ Item {
                             action: root.pickMode ? (order.status === "canceled" ? "delete" : "cancel")
                                                   : SalesOrderRows.swipeAction(order.status || "")
                             highlighted: index === root.ctl.highlightIndex && root.ctl.isHighlighting
-                            showMore: !Device.desktopSystem || SalesOrderRows.isAdmin()
+                            savedForm: root.pickMode
+                            showOrderType: !root.pickMode && SalesOrderRows.restaurant()
+                            showMore: root.pickMode || !Device.desktopSystem || SalesOrderRows.isAdmin()
                             onTapped: root.tapRow(index, order)
                             onActionTapped: (action) => root.ctl.startChooseButtonAction(order, action)
                         }
                     }
                     onSearch: (text) => searchDebounce.run(text)
                     onLoadMore: root.loadMoreRule()
-                    onRefresh: root.ctl.startInitialData(root.ctl.searchController)
+                    onRefresh: {
+                        if (root.pickMode)
+                            SalesOrderRows.refreshSavedTransactions()
+                        else
+                            root.ctl.startInitialData(root.ctl.searchController)
+                    }
                     onFilterPressed: filterSheet.open()
                 }
             }
@@ -140,10 +159,40 @@ Item {
         onClosed: root.ctl.startChangeValueFilterTransaction("reset_value_filter", "")
     }
 
+    Component {
+        id: emptyOrders
+        Column {
+            objectName: "ordersEmptyState"
+            spacing: 8
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 120
+                height: 96
+                source: "qrc:/qt/qml/NeltoPos/Ui/assets/images/empty_data.png"
+                fillMode: Image.PreserveAspectFit
+            }
+            CustomText {
+                objectName: "emptyText"
+                width: parent.width
+                textAlign: Text.AlignHCenter
+                text: Tr.t("empty_transactions")
+                size: 16
+                weight: Font.Bold
+                color: Theme.darkText
+            }
+            TextButton {
+                objectName: "emptyTryAgain"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: Tr.t("try_again")
+                onClicked: list.refresh()
+            }
+        }
+    }
+
     DraggableSheet {
         id: statusSheet
         objectName: "statusSheet"
-        title: "Status"
+        hideTitle: true
         Column {
             width: parent ? parent.width : 0
             Repeater {
@@ -151,14 +200,17 @@ Item {
                 delegate: Item {
                     required property var modelData
                     width: parent.width
-                    height: 48
+                    height: 56
                     objectName: "status_" + modelData.key
                     CustomText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 16
+                        objectName: "statusText"
+                        anchors.centerIn: parent
                         text: Tr.t(modelData.value)
+                        size: 20
+                        textAlign: Text.AlignHCenter
                         color: modelData.key === root.ctl.pendingStatus ? "#2D98DA" : Theme.darkText
                     }
+                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#EDEEF1" }
                     TapHandler {
                         onTapped: {
                             statusSheet.close()

@@ -1,15 +1,19 @@
 #include "modules/sales-invoice/screens/salesorderrows.h"
 
 #include "core/clock.h"
+#include "core/config.h"
+#include "core/detached.h"
 #include "core/gfunction/gfunction.h"
 #include "modules/sales-invoice/controllers/salesordercontroller.h"
 #include "modules/sales-invoice/screens/ordercartcalls.h"
+#include "sync/upload.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
 #include <QDate>
 #include <QJsonObject>
 #include <QLocale>
+#include <QPointer>
 
 namespace {
 QDate dayOf(const QString &text)
@@ -84,6 +88,17 @@ QString SalesOrderRows::leaveRoute(const QString &previousRoute)
     return previousRoute == Routes::deepLinkingLoadingOrder ? Routes::salesInvoices : QString();
 }
 
+bool SalesOrderRows::restaurant()
+{
+    return Config::appKey() == Config::restaurantAppKey;
+}
+
+QVariantMap SalesOrderRows::orderType(const QVariantMap &order)
+{
+    const Order o = Order::fromJson(QJsonObject::fromVariantMap(order));
+    return SalesOrderController::getOrderType(o.orderType, o);
+}
+
 bool SalesOrderRows::isAdmin()
 {
     return OrderCartCalls::isAdmin();
@@ -97,4 +112,44 @@ void SalesOrderRows::savedTransactionsClosed()
 void SalesOrderRows::pick(const QVariantMap &order)
 {
     Navigator::instance().close(order);
+}
+
+void SalesOrderRows::savedTransactionsOpened()
+{
+    SalesOrderController *c = SalesOrderController::to();
+    c->startChangeValueFilterTransaction(QStringLiteral("reset_value_filter"), QStringLiteral("reset"));
+    runDetached(
+        [](QPointer<SalesOrderController> c) -> QCoro::Task<> {
+            const QueryParam page = SalesOrderController::firstPage();
+            // The page's search box starts empty.
+            c->setSearchText(QString());
+            co_await c->initialData(page);
+            if (!c)
+                co_return;
+            runDetached(Upload::postLocalOrderTransaction(), QStringLiteral("upload of held orders"));
+        }(c),
+        QStringLiteral("saved transactions"));
+}
+
+void SalesOrderRows::refreshSavedTransactions()
+{
+    SalesOrderController::to()->startInitialData(SalesOrderController::to()->searchText());
+    m_savedRefreshing = true;
+    emit savedRefreshingChanged();
+    runDetached(
+        [](QPointer<SalesOrderRows> self) -> QCoro::Task<> {
+            std::exception_ptr failure;
+            try {
+                co_await Upload::postLocalOrderTransaction();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (self) {
+                self->m_savedRefreshing = false;
+                emit self->savedRefreshingChanged();
+            }
+            if (failure)
+                std::rethrow_exception(failure);
+        }(this),
+        QStringLiteral("saved transactions' upload"));
 }

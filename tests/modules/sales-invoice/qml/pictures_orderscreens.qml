@@ -52,16 +52,26 @@ Item {
         function test_pictures() {
             Device.setWindowSize(root.width, root.height)
             verify(Harness.reset(root.fixture))
+            // The desktop form at full HD; POS_SHOT_APPKEY draws another edition.
+            Harness.setDesktop(root.width >= 1920)
+            Harness.setAppKey(Harness.env("POS_SHOT_APPKEY"))
+            // Two orders saved on this device: one waiting, one the server refused.
+            Harness.storeLocal(order("005", "on_process", "2025-12-24", "Rina", { description: "Meja 2" }))
+            Harness.storeLocal(order("006", "on_process", "2025-12-24", "Joko", { error_message: "stok habis" }))
+            Harness.holdUploads()
             let page = createTemporaryObject(listPage, root)
-            tryVerify(() => !ctl().isLoading && ctl().orders.length === 4, 10000)
+            tryVerify(() => !ctl().isLoading && ctl().orders.length === 6, 10000)
             tryVerify(() => Find.shown(page, "order_001") !== null)
+            waitForRendering(root)
             shot(page, "orderlist")
             page.destroy()
 
             Harness.open("/sales_invoices")
             Harness.await("/cart_invoice_view")
             page = createTemporaryObject(savedPage, root)
-            tryVerify(() => !ctl().isLoading && ctl().orders.length === 4, 10000)
+            tryVerify(() => !ctl().isLoading && ctl().orders.length === 6, 10000)
+            waitForRendering(root)
+            shot(page, "savedtransactions")
             Find.named(page, "orderList").filterPressed()
             waitForRendering(root)
             shot(page, "savedtransactions-filter")
@@ -73,6 +83,8 @@ Item {
             Find.named(page, "line1").swipe.open()
             tryVerify(() => Find.named(page, "line1").isOpen)
             shot(page, "orderdetail")
+            Harness.setDesktop(false)
+            Harness.setAppKey("")
         }
     }
 }

@@ -43,13 +43,18 @@ Item {
         function openList(orders, cartHasLines, confirm) {
             verify(Harness.reset(orders, !!cartHasLines, confirm !== false))
             const page = createTemporaryObject(listPage, root)
+            // Both opening reads (the first page and the filter's reset) are done.
+            tryVerify(() => Harness.listQueries().length >= 2, 10000)
             tryVerify(() => !ctl().isLoading && ctl().statusFilter === "on_process" && ctl().orders.length === 1, 10000)
             return page
         }
         // The list filtered on one status, showing that order.
         function showStatus(key, id) {
+            const reads = Harness.listQueries().length
             ctl().startChangeValueFilterTransaction("change_status", statusChoice(key))
             ctl().startChangeValueFilterTransaction("save_filter", "")
+            // The reload has read the server's page, so the rows shown are its rows.
+            tryVerify(() => Harness.listQueries().length > reads, 10000)
             tryVerify(() => !ctl().isLoading && ctl().orders.length === 1 && ctl().orders[0].id === id, 10000)
         }
         function init() { Device.setWindowSize(1280, 800) }
@@ -93,11 +98,11 @@ Item {
             const page = openList(root.fixture)
             showStatus(data.key, data.id)
             const row = Find.named(page, "order_" + data.id)
-            // The pane's tile reports its kind; the row turns it into the order's action.
-            if (data.status === "")
-                row.deleteTapped(0)
-            else
-                row.editTapped(0)
+            // The pane's tile, as the user reaches it: "more" opens the pane.
+            const tile = data.status === "" ? "swipe_delete" : "swipe_edit"
+            mouseClick(Find.shown(row, "more"))
+            tryVerify(() => row.position === -1 && Find.shown(row, tile))
+            mouseClick(Find.shown(row, tile))
             if (data.status === "")
                 tryVerify(() => !Harness.exists(data.id), 10000)
             else
