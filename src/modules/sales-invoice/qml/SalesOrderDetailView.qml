@@ -126,11 +126,24 @@ Item {
                                     anchors.rightMargin: 8
                                     ColumnLayout {
                                         Layout.fillWidth: true
-                                        CustomText { text: lineRow.modelData.product ? lineRow.modelData.product.name : ""; weight: Font.Bold }
-                                        CustomText { visible: !!lineRow.modelData.is_take_away; text: "Take Away"; color: "#0F7AAE" }
-                                    }
-                                    ColumnLayout {
                                         CustomText {
+                                            Layout.fillWidth: true
+                                            text: lineRow.modelData.product ? lineRow.modelData.product.name : ""
+                                            weight: Font.Bold
+                                        }
+                                        CustomText {
+                                            Layout.fillWidth: true
+                                            visible: !!lineRow.modelData.is_take_away
+                                            text: "Take Away"
+                                            color: "#0F7AAE"
+                                        }
+                                    }
+                                    // The name's texts take the spare width (a text left to its own width
+                                    // caps its column there), so this one stays at the right end.
+                                    ColumnLayout {
+                                        Layout.fillWidth: false
+                                        CustomText {
+                                            objectName: "linePrice"
                                             Layout.alignment: Qt.AlignRight
                                             text: (lineRow.modelData.quantity || 0) + " @"
                                                   + SalesOrderRows.money(lineRow.modelData.product ? lineRow.modelData.product.unit_price : 0)

@@ -78,6 +78,21 @@ Item {
             verify(Harness.lineStatusCalls()[0].indexOf(data.next) >= 0, Harness.lineStatusCalls()[0])
         }
 
+        // The price and state of every line end at one right edge, beside the chevron, however long
+        // the product's name.
+        function test_linePricesAlignRight() {
+            const named = line("a", "open", 32000)
+            named.product.name = "Nasi Goreng Spesial Dengan Telur"
+            const page = openDetail(order("on_process", [named, line("b", "open", 18000)]))
+            const edge = (n) => {
+                const price = Find.named(Find.named(page, "line" + n), "linePrice")
+                return price.mapToItem(page, price.width, 0).x
+            }
+            tryVerify(() => edge(0) > 0)
+            compare(edge(0), edge(1))
+            verify(edge(0) > page.width - 80, "the prices end at " + edge(0) + " of " + page.width)
+        }
+
         function test_totalLeavesOutCanceledLines() {
             const page = openDetail(order("on_process", [line("x", "open", 1000), line("y", "canceled", 5000)]))
             compare(Find.named(Find.named(page, "total"), "value").text, SalesOrderRows.money(1000))
