@@ -11,6 +11,7 @@
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
+#include "recordingengine.h"
 #include "wait.h"
 
 #include <QTemporaryDir>
@@ -21,25 +22,6 @@ Q_DECLARE_METATYPE(QList<LineItems>)
 namespace {
 const QUrl kPage(QStringLiteral("qrc:/none.qml"));
 
-class RecordingEngine : public ProductDiscountController
-{
-public:
-    QStringList calls;
-    void clear() override { calls << QStringLiteral("clear"); }
-    QCoro::Task<> addChooseProduct(Product entry) override
-    {
-        const QString item = entry.products.isEmpty() ? QString() : entry.products.first().id.value_or(QString());
-        calls << QStringLiteral("add %1/%2").arg(entry.id.value_or(QString()), item);
-        co_return;
-    }
-    void claimPromoDebounce(PromoRef promo) override
-    {
-        QStringList rewards;
-        for (const DiscountedProducts &r : chosenRewards())
-            rewards << r.product.id.value_or(QString());
-        calls << QStringLiteral("claim %1 [%2]").arg(promo->id, rewards.join(QLatin1Char(',')));
-    }
-};
 
 LineItems line(double number, std::optional<double> parent, const QString &itemId, double quantity, bool reward)
 {
