@@ -103,9 +103,12 @@ LocalSalesRead::LocalSalesRead(const QueryParam &param, QObject *parent)
     const std::string path = DBProvider::filePath().toStdString();
     Worker *w = m_worker.get();
     // Batches are handed over through this object, which waits for the thread before it goes.
-    const auto hand = [this](QList<SalesInvoice> sales, bool last, QString error) {
+    const auto hand = [this](QList<SalesInvoice> sales, qsizetype total, bool last, QString error) {
         QMetaObject::invokeMethod(
-            this, [this, sales = std::move(sales), last, error = std::move(error)] { emit batchRead(sales, last, error); },
+            this,
+            [this, sales = std::move(sales), total, last, error = std::move(error)] {
+                emit batchRead(sales, total, last, error);
+            },
             Qt::QueuedConnection);
     };
     {
@@ -115,6 +118,7 @@ LocalSalesRead::LocalSalesRead(const QueryParam &param, QObject *parent)
     w->thread = std::thread([w, path, ids = ids.toUtf8(), args, hand] {
         QString error;
         QList<SalesInvoice> batch;
+        QList<qint64> rowids;
         bool first = true;
         sqlite3 *db = nullptr;
         sqlite3_stmt *list = nullptr;
@@ -140,7 +144,6 @@ LocalSalesRead::LocalSalesRead(const QueryParam &param, QObject *parent)
             } else {
                 // The order first (a sort of small keys), then each row by its rowid: the first rows
                 // come without sorting the whole rows.
-                QList<qint64> rowids;
                 int rc;
                 while ((rc = sqlite3_step(list)) == SQLITE_ROW && !w->stop.load(std::memory_order_relaxed))
                     rowids.append(sqlite3_column_int64(list, 0));
@@ -170,7 +173,7 @@ LocalSalesRead::LocalSalesRead(const QueryParam &param, QObject *parent)
                     }
                     sqlite3_reset(one);
                     if (batch.size() >= (first ? kFirstBatch : kBatch) && i + 1 < rowids.size()) {
-                        hand(std::move(batch), false, QString());
+                        hand(std::move(batch), rowids.size(), false, QString());
                         batch = {};
                         first = false;
                     }
@@ -186,7 +189,7 @@ LocalSalesRead::LocalSalesRead(const QueryParam &param, QObject *parent)
         }
         sqlite3_close(db);
         if (!w->stop.load(std::memory_order_relaxed))
-            hand(std::move(batch), true, error);
+            hand(std::move(batch), rowids.size(), true, error);
     });
 }
 

@@ -30,9 +30,9 @@ public:
     struct Worker;
 
 signals:
-    // The next sales in order; last is set on the final batch (which may be empty). error is
-    // SQLite's text when the read failed (the batch then ends the read).
-    void batchRead(const QList<SalesInvoice> &sales, bool last, const QString &error);
+    // The next sales in order, of `total` the read holds; last is set on the final batch (which
+    // may be empty). error is SQLite's text when the read failed (the batch then ends the read).
+    void batchRead(const QList<SalesInvoice> &sales, qsizetype total, bool last, const QString &error);
 
 private:
     std::shared_ptr<Worker> m_worker;

@@ -448,12 +448,16 @@ QCoro::Task<> SalesInvoiceController::readLocal(QueryParam param)
     co_await qCoro(this, &SalesInvoiceController::localRowsArrived);
 }
 
-void SalesInvoiceController::onLocalBatch(const QList<SalesInvoice> &sales, bool last, const QString &error)
+void SalesInvoiceController::onLocalBatch(const QList<SalesInvoice> &sales, qsizetype total, bool last,
+                                          const QString &error)
 {
     if (sender() != m_read.get())
         return;
     if (m_firstBatchPending) {
-        m_invoices = sales;
+        // Room for all of them at once: growing the list would move every sale read so far.
+        m_invoices.clear();
+        m_invoices.reserve(total);
+        m_invoices.append(sales);
         setGroups(false);
     } else {
         const qsizetype from = m_invoices.size();

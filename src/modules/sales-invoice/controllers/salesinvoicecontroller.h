@@ -235,7 +235,7 @@ signals:
 
 private:
     QList<SalesInvoice> localApproved(const std::optional<QString> &search = std::nullopt) const;
-    void onLocalBatch(const QList<SalesInvoice> &sales, bool last, const QString &error);
+    void onLocalBatch(const QList<SalesInvoice> &sales, qsizetype total, bool last, const QString &error);
     // Ends a local read still running: the list is about to be set otherwise.
     void stopLocalRead();
     // The groups change: from the page or the loaded sales, filtered by the mode or whole.
