@@ -98,6 +98,8 @@ QJsonObject rowOf(sqlite3_stmt *st, const QStringList &names)
 LocalSalesRead::LocalSalesRead(const QueryParam &param, QObject *parent)
     : QObject(parent), m_worker(std::make_shared<Worker>())
 {
+    // The file made and of the current layout before another connection reads it.
+    DBProvider::db().database();
     QVariantList args;
     const QString ids = DBProvider::localSalesInvoiceIds(param, args);
     const std::string path = DBProvider::filePath().toStdString();

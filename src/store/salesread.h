@@ -12,7 +12,8 @@
 // thread of its own through a read-only connection, so that the screen keeps answering however
 // many there are. They come in batches, the first one small so that the first rows show at once,
 // and all of them from one snapshot of the table. Deleting the read stops it within a row;
-// DBProvider::close() ends every read still running.
+// DBProvider::close() ends every read still running. Made on the UI thread; throws DbError when
+// the store cannot be opened.
 class LocalSalesRead : public QObject
 {
     Q_OBJECT

@@ -437,15 +437,23 @@ void SalesInvoiceController::getLocal(QueryParam param)
     param.filterArgs = {QStringLiteral("approved")};
     // The list shown stays until the first sales of this read replace it.
     stopLocalRead();
+    try {
+        m_read = std::make_unique<LocalSalesRead>(param);
+    } catch (const DbError &e) {
+        Notifier::instance()->warning(e.message());
+        m_isLoading = false;
+        emit salesInvoiceListChanged();
+        return;
+    }
     m_firstBatchPending = true;
-    m_read = std::make_unique<LocalSalesRead>(param);
     connect(m_read.get(), &LocalSalesRead::batchRead, this, &SalesInvoiceController::onLocalBatch);
 }
 
 QCoro::Task<> SalesInvoiceController::readLocal(QueryParam param)
 {
     getLocal(param);
-    co_await qCoro(this, &SalesInvoiceController::localRowsArrived);
+    if (m_firstBatchPending)
+        co_await qCoro(this, &SalesInvoiceController::localRowsArrived);
 }
 
 void SalesInvoiceController::onLocalBatch(const QList<SalesInvoice> &sales, qsizetype total, bool last,
