@@ -38,7 +38,9 @@ ListView {
     section.property: rowModel ? "groupKey" : "g"
     section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
     section.delegate: Item {
-        required property string section
+        // `section` is the context's: a heading kept for another section (the pinned one as the
+        // rows scroll, or one taken from the cache) gets its new section there, not in a
+        // required property.
         readonly property int groupIndex: Number(section)
         readonly property var group: list.rowModel ? ({ "group": list.rowModel.groupDays[groupIndex] })
                                                    : (list.groupedList || [])[groupIndex]
