@@ -200,6 +200,8 @@ QString placeholders(int n)
     return q.join(QLatin1Char(','));
 }
 
+const QString kLocalInvoiceOrder = QStringLiteral(" ORDER BY date DESC, time DESC");
+
 // The columns a typed search looks in: the number, the customer (its stored JSON), the table and the note.
 const QStringList kDocumentSearch{QStringLiteral("number"), QStringLiteral("customer"),
                                   QStringLiteral("dine_in_table_code"), QStringLiteral("description")};
@@ -251,11 +253,24 @@ QList<SalesInvoice> DBProvider::getLocalSalesInvoice(const QueryParam &param)
     w.addFilter(param);
     w.addSearch(param, kDocumentSearch);
     QList<SalesInvoice> out;
-    for (const QJsonObject &row :
-         select(QStringLiteral("SELECT * FROM sales_invoices") + w.sql() + QStringLiteral(" ORDER BY date DESC, time DESC"),
-                w.args))
+    for (const QJsonObject &row : select(QStringLiteral("SELECT * FROM sales_invoices") + w.sql() + kLocalInvoiceOrder, w.args))
         out.append(invoiceFromRow(row));
     return out;
+}
+
+QString DBProvider::localSalesInvoiceIds(const QueryParam &param, QVariantList &args)
+{
+    Where w;
+    w.addFilter(param);
+    w.addSearch(param, kDocumentSearch);
+    args = w.args;
+    // Ties keep the order of the full select, which sorts rows in the table's rowid order.
+    return QStringLiteral("SELECT rowid FROM sales_invoices") + w.sql() + kLocalInvoiceOrder + QStringLiteral(", rowid");
+}
+
+SalesInvoice DBProvider::salesInvoiceFromRow(const QJsonObject &row)
+{
+    return invoiceFromRow(row);
 }
 
 QList<SalesInvoice> DBProvider::salesInvoiceList(const QueryParam &param)

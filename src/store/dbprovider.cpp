@@ -11,6 +11,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include "store/salesread.h"
+
 #include <sqlite3.h>
 
 using namespace DbRows;
@@ -355,6 +357,7 @@ QSqlDatabase DBProvider::initDB()
 void DBProvider::close()
 {
     m_bulkWriter.reset();
+    LocalSalesRead::endAll();
     m_checkpointPages = kCheckpointPages;
     m_statements.clear();
     m_rawWrites.reset();

@@ -194,6 +194,10 @@ public:
     qint64 salesInvoiceAdd(const SalesInvoice &invoice);
     int salesInvoiceEdit(const SalesInvoice &invoice, const QString &id);
     QList<SalesInvoice> getLocalSalesInvoice(const QueryParam &param);
+    // For a read on another connection (LocalSalesRead): the rowids of the sales
+    // getLocalSalesInvoice(param) gives, in its order, and a sale from its row.
+    static QString localSalesInvoiceIds(const QueryParam &param, QVariantList &args);
+    static SalesInvoice salesInvoiceFromRow(const QJsonObject &row);
     QList<SalesInvoice> salesInvoiceList(const QueryParam &param);
     int salesInvoiceDelete(const SalesInvoice &invoice);
     // Deletes the row only when the server holds it (synced 1).

@@ -11,7 +11,8 @@ Item {
     property int itemCount: 0
     // The rows as an item model, for a screen that holds them in one (itemCount stays their
     // number): rows added to or taken from the model are built or dropped alone, so a further
-    // page leaves the rows already shown as they are.
+    // page leaves the rows already shown as they are. In grouped mode it stands for groupedList
+    // (see StickyHeaderList's rowModel).
     property var rowModel: null
     // Rows scrolled out of sight are kept for the rows scrolling in instead of being built anew,
     // for row delegates that follow `index` by bindings alone. A kept row closes its swipe pane
@@ -303,6 +304,7 @@ Item {
                 visible: root.area === "list" && root.stickyHeader
                 anchors.fill: parent
                 groupedList: visible ? root.groupedList : []
+                rowModel: root.rowModel
                 headerDelegate: root.stickyHeaderDelegate
                 rowDelegate: root.stickyRowDelegate
                 showStickyHeaderLoadMore: root.showStickyHeaderLoadMore

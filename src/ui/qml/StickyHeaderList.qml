@@ -4,9 +4,14 @@ import NeltoPos.Ui
 // Groups of rows under headings that stay pinned while their rows scroll. groupedList holds
 // {"group": ISO date, "items": [...]}; headerDelegate gets `groupIndex` and `group`, rowDelegate
 // gets `rowIndex`, `rowData` and `groupIndex`. Without headerDelegate the heading is the date.
+// A long list gives rowModel instead: an item model whose rows are made only as they scroll in,
+// with the roles `sale` (the row's data), `groupIndex`, `rowIndex` and `groupKey` (the group's
+// index as text, the section), and `groupDays` (each group's ISO date); the heading's `group` is
+// then {"group": its date}.
 ListView {
     id: list
     property var groupedList: []
+    property var rowModel: null
     property Component headerDelegate: null
     property Component rowDelegate: null
     property bool showStickyHeaderLoadMore: false
@@ -15,7 +20,7 @@ ListView {
     // One entry per row; a group without rows keeps an empty entry so that its heading shows.
     readonly property var flat: {
         const out = []
-        const groups = groupedList || []
+        const groups = rowModel ? [] : (groupedList || [])
         for (let g = 0; g < groups.length; ++g) {
             const items = (rowDelegate !== null && groups[g].items) ? groups[g].items : []
             if (items.length === 0)
@@ -28,13 +33,17 @@ ListView {
 
     clip: true
     boundsBehavior: Flickable.DragAndOvershootBounds
-    model: flat
-    section.property: "g"
+    // The row delegate follows rowModel, which a list keeps from its start: hidden, it shows no rows.
+    model: rowModel ? (visible ? rowModel : null) : flat
+    section.property: rowModel ? "groupKey" : "g"
     section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
     section.delegate: Item {
-        required property string section
+        // `section` is the context's: a heading kept for another section (the pinned one as the
+        // rows scroll, or one taken from the cache) gets its new section there, not in a
+        // required property.
         readonly property int groupIndex: Number(section)
-        readonly property var group: (list.groupedList || [])[groupIndex]
+        readonly property var group: list.rowModel ? ({ "group": list.rowModel.groupDays[groupIndex] })
+                                                   : (list.groupedList || [])[groupIndex]
         width: list.width
         height: custom.active && custom.item ? custom.item.height : fallback.height
         z: 2
@@ -53,15 +62,32 @@ ListView {
             title: parent.group ? KitRules.longDate(parent.group.group) : ""
         }
     }
-    delegate: Loader {
-        required property var modelData
-        width: list.width
-        active: modelData.i >= 0 && list.rowDelegate !== null
-        height: active ? implicitHeight : 0
-        sourceComponent: list.rowDelegate
-        property int rowIndex: modelData.i
-        property var rowData: modelData.data
-        property int groupIndex: Number(modelData.g)
+    delegate: rowModel ? modelRow : arrayRow
+    Component {
+        id: arrayRow
+        Loader {
+            required property var modelData
+            width: list.width
+            active: modelData.i >= 0 && list.rowDelegate !== null
+            height: active ? implicitHeight : 0
+            sourceComponent: list.rowDelegate
+            property int rowIndex: modelData.i
+            property var rowData: modelData.data
+            property int groupIndex: Number(modelData.g)
+        }
+    }
+    Component {
+        id: modelRow
+        Loader {
+            required property var sale
+            required property int rowIndex
+            required property int groupIndex
+            width: list.width
+            active: list.rowDelegate !== null
+            height: active ? implicitHeight : 0
+            sourceComponent: list.rowDelegate
+            property var rowData: sale
+        }
     }
     footer: Loader {
         width: list.width

@@ -14,9 +14,11 @@
 #include "modules/printer/controllers/printercontroller.h"
 #include "modules/sales-invoice/controllers/salesneighbours.h"
 #include "store/dbprovider.h"
+#include "store/salesread.h"
 #include "sync/upload.h"
 #include "ui/navigation/navigator.h"
 
+#include <QCoroSignal>
 #include <QDateTime>
 #include <QDebug>
 #include <QPointer>
@@ -35,18 +37,27 @@ OpenOrdersView *openOrdersView()
 
 const QString kListFilter = QStringLiteral("&status[$ne]=draft");
 
-QVariantMap rowOf(const SalesInvoice &sale)
+// The day groups of the sales, in the order of their first sale; a group keeps the sales keep()
+// allows, and stays, empty, when it allows none.
+template<typename Keep>
+QVariantList groupsOf(const QList<SalesInvoice> &sales, Keep keep)
 {
-    return sale.toJson().toVariantMap();
-}
-
-// A sale's day as "yyyy-MM-dd", read whatever date form it was stored in.
-QString dayOf(const SalesInvoice &sale)
-{
-    QDate d = QDate::fromString(sale.date.left(10), Qt::ISODate);
-    if (!d.isValid())
-        d = QDateTime::fromString(sale.date, Qt::ISODate).date();
-    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : sale.date;
+    QStringList days;
+    QHash<QString, QVariantList> items;
+    for (const SalesInvoice &s : sales) {
+        const QString day = SalesInvoiceController::dayOf(s);
+        auto it = items.find(day);
+        if (it == items.end()) {
+            days << day;
+            it = items.insert(day, {});
+        }
+        if (keep(s))
+            it->append(SalesInvoiceController::rowOf(s));
+    }
+    QVariantList out;
+    for (const QString &day : days)
+        out.append(QVariantMap{{QStringLiteral("group"), day}, {QStringLiteral("items"), items.value(day)}});
+    return out;
 }
 
 bool linksOrder(const SalesInvoice &sale, const Order &order)
@@ -73,8 +84,183 @@ bool isReceiptPrinter(const PrinterSetting &p)
 
 } // namespace
 
+QVariantMap SalesInvoiceController::rowOf(const SalesInvoice &sale)
+{
+    return sale.toJson().toVariantMap();
+}
+
+QString SalesInvoiceController::dayOf(const SalesInvoice &sale)
+{
+    QDate d = QDate::fromString(sale.date.left(10), Qt::ISODate);
+    if (!d.isValid())
+        d = QDateTime::fromString(sale.date, Qt::ISODate).date();
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : sale.date;
+}
+
+// ---------------------------------------------------------------- the list's rows
+
+InvoiceListModel::InvoiceListModel(SalesInvoiceController *controller)
+    : QAbstractListModel(controller), m_controller(controller)
+{
+}
+
+int InvoiceListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QHash<int, QByteArray> InvoiceListModel::roleNames() const
+{
+    return {{SaleRole, "sale"}, {DayRole, "day"}, {GroupIndexRole, "groupIndex"}, {RowIndexRole, "rowIndex"},
+            {GroupKeyRole, "groupKey"}};
+}
+
+QVariant InvoiceListModel::data(const QModelIndex &index, int role) const
+{
+    const int row = index.row();
+    if (!index.isValid() || row < 0 || row >= m_rows.size())
+        return {};
+    switch (role) {
+    case SaleRole:
+        return saleAt(row);
+    case DayRole:
+        return m_days.at(m_rows.at(row));
+    case GroupIndexRole:
+        return m_rowGroup.at(row);
+    case RowIndexRole:
+        return m_rowInGroup.at(row);
+    case GroupKeyRole:
+        return QString::number(m_rowGroup.at(row));
+    default:
+        return {};
+    }
+}
+
+QVariant InvoiceListModel::saleAt(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return {};
+    auto it = m_maps.find(row);
+    if (it == m_maps.end())
+        it = m_maps.insert(row, SalesInvoiceController::rowOf(m_controller->groupSales().at(m_rows.at(row))));
+    return *it;
+}
+
+QVariantList InvoiceListModel::groupOffsets() const
+{
+    QVariantList out;
+    out.reserve(m_offsets.size());
+    for (int o : m_offsets)
+        out.append(o);
+    return out;
+}
+
+void InvoiceListModel::clear()
+{
+    m_days.clear();
+    m_groupOf.clear();
+    m_rows.clear();
+    m_rowGroup.clear();
+    m_rowInGroup.clear();
+    m_offsets.clear();
+    m_shownDays.clear();
+    m_lastShownGroup = -1;
+    m_maps.clear();
+}
+
+// Adds the sale at `source` of the groups' sales to the end; inOrder turns false when it belongs
+// to a shown group before the last one (the rows must then be made again).
+void InvoiceListModel::place(qsizetype source, bool &inOrder)
+{
+    const SalesInvoice &sale = m_controller->groupSales().at(source);
+    const QString day = SalesInvoiceController::dayOf(sale);
+    m_days.append(day);
+    auto it = m_groupOf.find(day);
+    if (it == m_groupOf.end())
+        it = m_groupOf.insert(day, int(m_groupOf.size()));
+    if (sale.isSynced() == m_controller->isUnpostedOnly())
+        return;
+    const int group = *it;
+    if (group < m_lastShownGroup) {
+        inOrder = false;
+        return;
+    }
+    if (group > m_lastShownGroup) {
+        m_lastShownGroup = group;
+        m_offsets.append(int(m_rows.size()));
+        m_shownDays.append(day);
+    }
+    m_rowGroup.append(int(m_offsets.size()) - 1);
+    m_rowInGroup.append(int(m_rows.size()) - m_offsets.last());
+    m_rows.append(int(source));
+}
+
+void InvoiceListModel::rebuild()
+{
+    beginResetModel();
+    clear();
+    const QList<SalesInvoice> &sales = m_controller->groupSales();
+    // The shown groups in the order of their days' first sale, each with its sales in their order.
+    QList<QList<int>> members;
+    QStringList groupDays;
+    for (qsizetype i = 0; i < sales.size(); ++i) {
+        const QString day = SalesInvoiceController::dayOf(sales.at(i));
+        m_days.append(day);
+        auto it = m_groupOf.find(day);
+        if (it == m_groupOf.end()) {
+            it = m_groupOf.insert(day, int(m_groupOf.size()));
+            members.append(QList<int>());
+            groupDays.append(day);
+        }
+        if (sales.at(i).isSynced() != m_controller->isUnpostedOnly())
+            members[*it].append(int(i));
+    }
+    for (qsizetype g = 0; g < members.size(); ++g) {
+        if (members.at(g).isEmpty())
+            continue;
+        m_lastShownGroup = int(g);
+        m_offsets.append(int(m_rows.size()));
+        m_shownDays.append(groupDays.at(g));
+        for (qsizetype i = 0; i < members.at(g).size(); ++i) {
+            m_rows.append(members.at(g).at(i));
+            m_rowGroup.append(int(m_offsets.size()) - 1);
+            m_rowInGroup.append(int(i));
+        }
+    }
+    endResetModel();
+    emit countChanged();
+}
+
+void InvoiceListModel::appended(qsizetype from)
+{
+    const QList<SalesInvoice> &sales = m_controller->groupSales();
+    const qsizetype before = m_rows.size();
+    bool inOrder = true;
+    for (qsizetype i = from; i < sales.size() && inOrder; ++i)
+        place(i, inOrder);
+    if (!inOrder) {
+        rebuild();
+        return;
+    }
+    if (m_rows.size() == before)
+        return;
+    // The rows are in place already: the views hear of them as added at the end.
+    const QList<int> rows = m_rows.mid(before), groups = m_rowGroup.mid(before), places = m_rowInGroup.mid(before);
+    m_rows.resize(before);
+    m_rowGroup.resize(before);
+    m_rowInGroup.resize(before);
+    beginInsertRows(QModelIndex(), int(before), int(before + rows.size()) - 1);
+    m_rows.append(rows);
+    m_rowGroup.append(groups);
+    m_rowInGroup.append(places);
+    endInsertRows();
+    emit countChanged();
+}
+
+// ---------------------------------------------------------------- the controller
+
 SalesInvoiceController::SalesInvoiceController(QObject *parent)
-    : QObject(parent)
+    : QObject(parent), m_rows(new InvoiceListModel(this))
 {
 }
 
@@ -137,18 +323,37 @@ void SalesInvoiceController::countUnposted()
 
 QVariantList SalesInvoiceController::groupByDay(const QList<SalesInvoice> &sales)
 {
-    QStringList days;
-    QHash<QString, QVariantList> items;
-    for (const SalesInvoice &s : sales) {
-        const QString day = dayOf(s);
-        if (!items.contains(day))
-            days << day;
-        items[day].append(rowOf(s));
+    return groupsOf(sales, [](const SalesInvoice &) { return true; });
+}
+
+QVariantList SalesInvoiceController::groupedInvoices() const
+{
+    if (!m_groups) {
+        const bool unposted = m_isUnpostedOnly;
+        m_groups = m_groupsFiltered
+                       ? groupsOf(groupSales(), [unposted](const SalesInvoice &s) { return s.isSynced() != unposted; })
+                       : groupByDay(groupSales());
     }
-    QVariantList out;
-    for (const QString &day : days)
-        out.append(QVariantMap{{QStringLiteral("group"), day}, {QStringLiteral("items"), items.value(day)}});
-    return out;
+    return *m_groups;
+}
+
+void SalesInvoiceController::setGroups(bool fromPage, bool filtered)
+{
+    m_groupsFromPage = fromPage;
+    m_groupsFiltered = filtered;
+    if (!fromPage)
+        m_pageSales.clear();
+    m_groups.reset();
+    m_rows->rebuild();
+}
+
+void SalesInvoiceController::stopLocalRead()
+{
+    m_read.reset();
+    if (m_firstBatchPending) {
+        m_firstBatchPending = false;
+        emit localRowsArrived();
+    }
 }
 
 // ---------------------------------------------------------------- the list
@@ -161,12 +366,14 @@ QCoro::Task<> SalesInvoiceController::initialData(QueryParam param, bool fromOrd
     const bool online = co_await GFunction::checkConnectivity();
     if (!self)
         co_return;
+    stopLocalRead();
     m_invoices.clear();
+    setGroups(m_groupsFromPage);
     emit salesInvoiceListChanged();
     if (online)
         co_await getAPI(param);
     else
-        getLocal(param);
+        co_await readLocal(param);
     if (!self)
         co_return;
     if (!fromOrders) {
@@ -178,20 +385,27 @@ QCoro::Task<> SalesInvoiceController::initialData(QueryParam param, bool fromOrd
 QCoro::Task<> SalesInvoiceController::getAPI(QueryParam param)
 {
     QPointer<SalesInvoiceController> self(this);
+    bool fellBack = false;
+    QString failure;
     try {
+        stopLocalRead();
         m_invoices = localApproved();
+        setGroups(m_groupsFromPage);
         QueryParam query = param;
         query.filter = kListFilter;
         SalesInvoices page = co_await m_repository.get(query);
         if (!self)
             co_return;
         m_invoicePage = page;
-        m_groupedInvoices = groupByDay(page.results);
+        m_pageSales = page.results;
+        setGroups(true);
         SalesInvoices linked = co_await updateSalesInvoiceFromSalesOrder(page);
         if (!self)
             co_return;
         sendDatabaseSalesInvoice(linked.results);
+        stopLocalRead();
         m_invoices = localApproved();
+        setGroups(m_groupsFromPage);
         countUnposted();
         QList<SalesInvoice> current = m_invoices;
         co_await deleteSalesInvoiceIfDuplicated(current);
@@ -204,9 +418,15 @@ QCoro::Task<> SalesInvoiceController::getAPI(QueryParam param)
         if (!self)
             co_return;
         qCWarning(lcApp).noquote() << "sales list online:" << message;
+        failure = message;
+        fellBack = true;
+    }
+    if (fellBack) {
         // A dropped connection shows the local sales as an error answer does.
-        getLocal(firstPage());
-        Notifier::instance()->warning(message);
+        co_await readLocal(firstPage());
+        if (!self)
+            co_return;
+        Notifier::instance()->warning(failure);
         emit salesInvoiceListChanged();
     }
 }
@@ -215,15 +435,56 @@ void SalesInvoiceController::getLocal(QueryParam param)
 {
     param.filter = QStringLiteral("status = ?");
     param.filterArgs = {QStringLiteral("approved")};
+    // The list shown stays until the first sales of this read replace it.
+    stopLocalRead();
     try {
-        m_invoices = DBProvider::db().getLocalSalesInvoice(param);
-        m_groupedInvoices = groupByDay(m_invoices);
-        countUnposted();
+        m_read = std::make_unique<LocalSalesRead>(param);
     } catch (const DbError &e) {
         Notifier::instance()->warning(e.message());
+        m_isLoading = false;
+        emit salesInvoiceListChanged();
+        return;
     }
+    m_firstBatchPending = true;
+    connect(m_read.get(), &LocalSalesRead::batchRead, this, &SalesInvoiceController::onLocalBatch);
+}
+
+QCoro::Task<> SalesInvoiceController::readLocal(QueryParam param)
+{
+    getLocal(param);
+    if (m_firstBatchPending)
+        co_await qCoro(this, &SalesInvoiceController::localRowsArrived);
+}
+
+void SalesInvoiceController::onLocalBatch(const QList<SalesInvoice> &sales, qsizetype total, bool last,
+                                          const QString &error)
+{
+    if (sender() != m_read.get())
+        return;
+    if (m_firstBatchPending) {
+        // Room for all of them at once: growing the list would move every sale read so far.
+        m_invoices.clear();
+        m_invoices.reserve(total);
+        m_invoices.append(sales);
+        setGroups(false);
+    } else {
+        const qsizetype from = m_invoices.size();
+        m_invoices.append(sales);
+        m_groups.reset();
+        if (!m_groupsFromPage)
+            m_rows->appended(from);
+    }
+    if (!error.isEmpty())
+        Notifier::instance()->warning(error);
+    countUnposted();
     m_isLoading = false;
+    if (last)
+        m_read.release()->deleteLater();
+    const bool first = m_firstBatchPending;
+    m_firstBatchPending = false;
     emit salesInvoiceListChanged();
+    if (first)
+        emit localRowsArrived();
 }
 
 bool SalesInvoiceController::hasNextPage() const
@@ -250,8 +511,9 @@ QCoro::Task<> SalesInvoiceController::loadMoreTask()
             co_return;
         m_invoicePage = page;
         m_totalCount = int(page.count);
+        stopLocalRead();
         m_invoices.append(page.results);
-        m_groupedInvoices = groupByDay(m_invoices);
+        setGroups(false);
     } catch (...) {
         const QString message = failureText(std::current_exception());
         if (!self)
@@ -402,7 +664,9 @@ QCoro::Task<> SalesInvoiceController::deleteSalesInvoiceIfDuplicated(QList<Sales
         }
     }
     if (deleted > 0) {
+        stopLocalRead();
         m_invoices = localApproved();
+        setGroups(m_groupsFromPage);
         countUnposted();
     }
 }
@@ -420,7 +684,9 @@ QCoro::Task<> SalesInvoiceController::deleteSalesInvoice(SalesInvoice sale)
     } else {
         deleteOfflineData(sale);
     }
-    getLocal(firstPage());
+    co_await readLocal(firstPage());
+    if (!self)
+        co_return;
     emit cartInvoiceListChanged();
     emit salesInvoiceListChanged();
 }
@@ -466,9 +732,11 @@ void SalesInvoiceController::checkErrorStockTransaction()
 
 void SalesInvoiceController::getUnsyncedOnActiveShift(const QString &openTime)
 {
+    stopLocalRead();
     m_isUnpostedOnly = true;
     m_isLoading = true;
     m_invoices.clear();
+    setGroups(false);
     emit salesInvoiceListChanged();
     qDebug().noquote() << "OPEN " + openTime;
     const QDateTime opened = QDateTime::fromString(openTime, Qt::ISODateWithMs);
@@ -482,11 +750,12 @@ void SalesInvoiceController::getUnsyncedOnActiveShift(const QString &openTime)
                 m_invoices.append(s);
         }
     } catch (...) {
+        setGroups(false);
         m_isLoading = false;
         emit salesInvoiceListChanged();
         throw;
     }
-    m_groupedInvoices = groupByDay(m_invoices);
+    setGroups(false);
     countUnposted();
     m_isLoading = false;
     emit salesInvoiceListChanged();
@@ -495,19 +764,8 @@ void SalesInvoiceController::getUnsyncedOnActiveShift(const QString &openTime)
 void SalesInvoiceController::onTapUnpostedTrx()
 {
     m_isUnpostedOnly = !m_isUnpostedOnly;
-    QVariantList groups = groupByDay(m_invoices);
-    for (QVariant &g : groups) {
-        QVariantMap group = g.toMap();
-        QVariantList kept;
-        for (const QVariant &item : group.value(QStringLiteral("items")).toList()) {
-            const bool synced = SalesInvoice::fromJson(QJsonObject::fromVariantMap(item.toMap())).isSynced();
-            if (synced != m_isUnpostedOnly)
-                kept.append(item);
-        }
-        group.insert(QStringLiteral("items"), kept);
-        g = group;
-    }
-    m_groupedInvoices = groups;
+    // The loaded sales by day, each day with only the mode's sales (a read still running adds to them).
+    setGroups(false, true);
     emit salesInvoiceListChanged();
 }
 

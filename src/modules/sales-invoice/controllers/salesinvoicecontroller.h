@@ -5,14 +5,69 @@
 #include "modules/sales-invoice/repositories/salesinvoicesrepository.h"
 #include "records/sales-invoice/salesinvoice.h"
 
+#include <QAbstractListModel>
 #include <QCoroTask>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <memory>
 #include <optional>
 
+class LocalSalesRead;
 class PaymentRepository;
+class SalesInvoiceController;
+
+// The completed-sales list's rows: the sales of the controller's day groups that the mode keeps
+// (unposted: not synced; otherwise synced), in the groups' order, days without such a sale left
+// out. A row's map is made when a delegate asks for it. Roles: sale (the map), day, groupIndex
+// and rowIndex, and groupKey (the shown group's index as text) for the view's sections: a view
+// may keep a section heading for the same key across a reset, and reads its day from groupDays.
+class InvoiceListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    // The first row of each shown day.
+    Q_PROPERTY(QVariantList groupOffsets READ groupOffsets NOTIFY countChanged)
+    // The day of each shown group.
+    Q_PROPERTY(QStringList groupDays READ groupDays NOTIFY countChanged)
+public:
+    enum Role { SaleRole = Qt::UserRole + 1, DayRole, GroupIndexRole, RowIndexRole, GroupKeyRole };
+
+    explicit InvoiceListModel(SalesInvoiceController *controller);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    QVariantList groupOffsets() const;
+    QStringList groupDays() const { return m_shownDays; }
+    // The map of the sale at a shown position; nothing past the last.
+    Q_INVOKABLE QVariant saleAt(int row) const;
+
+    // The controller's groups or mode changed: the rows are made again.
+    void rebuild();
+    // Sales were added at the end of the groups' sales from position `from` on.
+    void appended(qsizetype from);
+
+signals:
+    void countChanged();
+
+private:
+    void place(qsizetype source, bool &inOrder);
+    void clear();
+
+    SalesInvoiceController *m_controller;
+    QStringList m_days;             // the day of each of the groups' sales read so far
+    QHash<QString, int> m_groupOf;  // day -> order of its group among all days
+    QList<int> m_rows;              // the sale of each shown row
+    QList<int> m_rowGroup;          // its shown group
+    QList<int> m_rowInGroup;        // its place in that group
+    QList<int> m_offsets;           // first row of each shown group
+    QStringList m_shownDays;        // the day of each shown group
+    int m_lastShownGroup = -1;      // order of the last shown group
+    mutable QHash<int, QVariantMap> m_maps;
+};
 
 // The completed sales the sales screens show: the server's pages online and the approved local
 // sales offline, grouped by day, with the unsent ones counted; tidies the local table while it
@@ -22,6 +77,9 @@ class SalesInvoiceController : public QObject
     Q_OBJECT
     Q_PROPERTY(QVariantList invoices READ invoicesVariant NOTIFY salesInvoiceListChanged)
     Q_PROPERTY(QVariantList groupedInvoices READ groupedInvoices NOTIFY salesInvoiceListChanged)
+    // The list's rows, for its view; invoiceCount is the number of sales read.
+    Q_PROPERTY(InvoiceListModel *invoiceRows READ invoiceRows CONSTANT)
+    Q_PROPERTY(int invoiceCount READ invoiceCount NOTIFY salesInvoiceListChanged)
     Q_PROPERTY(QVariantMap invoicePage READ invoicePageVariant NOTIFY salesInvoiceListChanged)
     Q_PROPERTY(bool hasNextPage READ hasNextPage NOTIFY salesInvoiceListChanged)
     Q_PROPERTY(QVariantMap selectedInvoice READ selectedInvoiceVariant NOTIFY salesInvoiceDetailChanged)
@@ -58,8 +116,11 @@ public:
     // Online: the server's first page, tidying the local table. Any failure shows its message and
     // falls back to the local sales.
     QCoro::Task<> getAPI(QueryParam param);
-    // The approved local sales matching the search text, newest first.
+    // The approved local sales matching the search text, newest first. They are read on a thread
+    // of the store: the first ones replace the list, the rest are added as they come.
     void getLocal(QueryParam param);
+    // getLocal, done once the first sales are in the list.
+    QCoro::Task<> readLocal(QueryParam param);
     Q_INVOKABLE void loadMore();
     // The list's first load as the sales tab opens: page 1 without search, the order pane closed.
     Q_INVOKABLE void loadFirstPage();
@@ -114,7 +175,13 @@ public:
 
     // --- state
     const QList<SalesInvoice> &invoices() const { return m_invoices; }
-    QVariantList groupedInvoices() const { return m_groupedInvoices; }
+    QVariantList groupedInvoices() const;
+    InvoiceListModel *invoiceRows() const { return m_rows; }
+    int invoiceCount() const { return int(m_invoices.size()); }
+    // The local sales are still being read (the list has the first of them).
+    bool isReadingLocal() const { return m_read != nullptr; }
+    // The sales the day groups are made of: the server's page or the loaded sales.
+    const QList<SalesInvoice> &groupSales() const { return m_groupsFromPage ? m_pageSales : m_invoices; }
     const std::optional<SalesInvoices> &invoicePage() const { return m_invoicePage; }
     bool hasNextPage() const;
     const std::optional<SalesInvoice> &selectedInvoice() const { return m_selectedInvoice; }
@@ -144,6 +211,9 @@ public:
     // The sales grouped by their day: {"group": "yyyy-MM-dd", "items": [...]}, groups in the order
     // of their first sale.
     static QVariantList groupByDay(const QList<SalesInvoice> &sales);
+    // A sale's day as "yyyy-MM-dd", read whatever date form it was stored in.
+    static QString dayOf(const SalesInvoice &sale);
+    static QVariantMap rowOf(const SalesInvoice &sale);
     // Page 1, 10 a page, no filter, the search text.
     static QueryParam firstPage(const QString &search = QString());
 
@@ -153,6 +223,8 @@ signals:
     void cartInvoiceListChanged();
     void highlightIndexChanged();
     void flagsChanged();
+    // The first sales of a local read are in the list (or the read gave way to another list).
+    void localRowsArrived();
     // The pull-to-refresh indicator shows its animation.
     void refreshRequested();
     // The out-of-stock dialog, not closed by a tap outside.
@@ -163,6 +235,11 @@ signals:
 
 private:
     QList<SalesInvoice> localApproved(const std::optional<QString> &search = std::nullopt) const;
+    void onLocalBatch(const QList<SalesInvoice> &sales, qsizetype total, bool last, const QString &error);
+    // Ends a local read still running: the list is about to be set otherwise.
+    void stopLocalRead();
+    // The groups change: from the page or the loaded sales, filtered by the mode or whole.
+    void setGroups(bool fromPage, bool filtered = false);
     void countUnposted();
     PaymentRepository &payments();
     QVariantList invoicesVariant() const;
@@ -172,7 +249,14 @@ private:
     SalesInvoicesRepository m_repository;
     Company m_company;
     QList<SalesInvoice> m_invoices;
-    QVariantList m_groupedInvoices;
+    // The day groups: of m_pageSales or of m_invoices, made when read.
+    QList<SalesInvoice> m_pageSales;
+    bool m_groupsFromPage = false;
+    bool m_groupsFiltered = false;
+    mutable std::optional<QVariantList> m_groups;
+    InvoiceListModel *m_rows;
+    std::unique_ptr<LocalSalesRead> m_read;
+    bool m_firstBatchPending = false;
     std::optional<SalesInvoices> m_invoicePage;
     std::optional<SalesInvoice> m_selectedInvoice;
     bool m_isLoading = false;

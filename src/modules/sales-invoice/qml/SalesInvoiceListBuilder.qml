@@ -17,20 +17,10 @@ Item {
     readonly property bool desktop: Device.desktopSystem
     readonly property bool phone: Device.deviceType === "phone"
     readonly property bool unpostedMode: controller ? controller.isUnpostedOnly : false
-    // The groups and sales as drawn: only those of the current mode, days left empty dropped.
-    readonly property var shownGroups: controller ? InvoiceRows.shownGroups(controller.groupedInvoices, unpostedMode) : []
-    readonly property var salesInvoices: controller ? controller.invoices : []
-    // The shown sales in drawing order; the highlight and Enter count positions in it, across days.
-    readonly property var shownSales: InvoiceRows.shownSales(shownGroups)
-    readonly property var groupOffsets: {
-        const out = []
-        let n = 0
-        for (let g = 0; g < shownGroups.length; ++g) {
-            out.push(n)
-            n += shownGroups[g].items.length
-        }
-        return out
-    }
+    // The rows as drawn: the sales of the current mode by day, days left empty dropped. The
+    // highlight and Enter count positions in them, across days.
+    readonly property var rows: controller ? controller.invoiceRows : null
+    readonly property var groupOffsets: rows ? rows.groupOffsets : []
     readonly property bool adminFlag: !!(orders && orders.isAdmin === true)
     // The sale waiting for its deletion while the dialogs are open.
     property var pendingSale: null
@@ -108,12 +98,12 @@ Item {
     KeyBoardShortcuts {
         anchors.fill: parent
         keySet: [Qt.Key_Return]
-        onShortcut: if (root.desktop) root.openSale(root.shownSales[root.controller.highlightIndex])
+        onShortcut: if (root.desktop) root.openSale(root.rows.saleAt(root.controller.highlightIndex))
     }
     KeyBoardShortcuts {
         anchors.fill: parent
         keySet: [Qt.Key_Enter]
-        onShortcut: if (root.desktop) root.openSale(root.shownSales[root.controller.highlightIndex])
+        onShortcut: if (root.desktop) root.openSale(root.rows.saleAt(root.controller.highlightIndex))
     }
 
     ContainerList {
@@ -121,13 +111,13 @@ Item {
         objectName: "invoiceList"
         anchors.fill: parent
         // Online the rows are the server page, offline the local sales: either one shows the list.
-        itemCount: Math.max(root.shownSales.length, root.salesInvoices.length)
+        itemCount: root.controller ? Math.max(root.rows.count, root.controller.invoiceCount) : 0
         isLoading: root.controller ? root.controller.isLoading : false
         isLoadingMore: root.controller ? root.controller.isLoadingMore : false
         hintSearch: Tr.t("search") + " " + Tr.t("transaction")
         showFilter: false
         stickyHeader: true
-        groupedList: root.shownGroups
+        rowModel: root.rows
         showStickyHeaderLoadMore: true
         slidable: !root.desktop || root.adminFlag
         loadmoreWidget: Component {

@@ -11,6 +11,13 @@ SalesInvoice saleOf(const QVariantMap &map)
 {
     return SalesInvoice::fromJson(QJsonObject::fromVariantMap(map));
 }
+
+// As the sale read from the map says: a truth value, synced when there is none.
+bool syncedOf(const QVariantMap &map)
+{
+    const QVariant v = map.value(QStringLiteral("synced"));
+    return v.typeId() == QMetaType::Bool ? v.toBool() : true;
+}
 } // namespace
 
 namespace InvoiceRowRules {
@@ -22,7 +29,7 @@ QVariantList shownGroups(const QVariantList &groups, bool unposted)
         QVariantMap group = g.toMap();
         QVariantList kept;
         for (const QVariant &item : group.value(QStringLiteral("items")).toList()) {
-            if (saleOf(item.toMap()).isSynced() != unposted)
+            if (syncedOf(item.toMap()) != unposted)
                 kept.append(item);
         }
         if (kept.isEmpty())
@@ -78,7 +85,7 @@ double InvoiceRows::rowTotal(const QVariantMap &sale) const
 
 bool InvoiceRows::isSynced(const QVariantMap &sale) const
 {
-    return saleOf(sale).isSynced();
+    return syncedOf(sale);
 }
 
 QString InvoiceRows::subtitle(const QVariantMap &sale) const
