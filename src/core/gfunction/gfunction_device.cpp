@@ -67,8 +67,19 @@ QCoro::Task<bool> answers(QString address, int timeoutMs)
     if (host.isNull() || port == 0)
         co_return false;
     QTcpSocket socket;
-    const bool connected = co_await qCoro(socket).connectToHost(host, port, QIODevice::ReadWrite,
-                                                               std::chrono::milliseconds(timeoutMs));
+    socket.connectToHost(host, port);
+    // Until connected, refused (the socket falls back to unconnected at once) or out of time: a
+    // refusal is an answer too, so waiting for a connection alone kept offline screens waiting
+    // for the whole timeout.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (socket.state() != QAbstractSocket::ConnectedState && socket.state() != QAbstractSocket::UnconnectedState) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        if (!co_await qCoro(&socket, &QAbstractSocket::stateChanged, left))
+            break;
+    }
+    const bool connected = socket.state() == QAbstractSocket::ConnectedState;
     socket.abort();
     co_return connected;
 }

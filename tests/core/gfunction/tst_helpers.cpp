@@ -210,6 +210,20 @@ private slots:
         QCOMPARE(Preferences::instance()->getBool("conection", true), false);
     }
 
+    // A refused probe is an answer: it does not wait out the timeout (ten minutes here).
+    void refusedProbeAnswersAtOnce()
+    {
+        HelperFixture fx;
+        const quint16 port = unreachablePort();
+        InstallSettings::instance().set("reachability", "CHECK_ADDRESSES", QStringLiteral("127.0.0.1:%1").arg(port));
+        InstallSettings::instance().set("reachability", "TIMEOUT_MS", "600000");
+        std::optional<bool> reachable;
+        auto probe = [](std::optional<bool> &out) -> QCoro::Task<> { out = co_await GFunction::checkConnectivity(); };
+        QCoro::Task<> task = probe(reachable);
+        QTRY_VERIFY_WITH_TIMEOUT(reachable.has_value(), 20000);
+        QCOMPARE(*reachable, false);
+    }
+
     void answeringProbeStoresTrue()
     {
         HelperFixture fx;
