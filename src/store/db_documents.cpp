@@ -200,7 +200,9 @@ QString placeholders(int n)
     return q.join(QLatin1Char(','));
 }
 
-const QString kLocalInvoiceOrder = QStringLiteral(" ORDER BY date DESC, time DESC");
+// Newest day and time first; sales of one moment in the order they were stored (an index on the
+// day would otherwise decide their order).
+const QString kLocalInvoiceOrder = QStringLiteral(" ORDER BY date DESC, time DESC, rowid");
 
 // The columns a typed search looks in: the number, the customer (its stored JSON), the table and the note.
 const QStringList kDocumentSearch{QStringLiteral("number"), QStringLiteral("customer"),
@@ -264,8 +266,8 @@ QString DBProvider::localSalesInvoiceIds(const QueryParam &param, QVariantList &
     w.addFilter(param);
     w.addSearch(param, kDocumentSearch);
     args = w.args;
-    // Ties keep the order of the full select, which sorts rows in the table's rowid order.
-    return QStringLiteral("SELECT rowid FROM sales_invoices") + w.sql() + kLocalInvoiceOrder + QStringLiteral(", rowid");
+    // The order of the full select, ties included.
+    return QStringLiteral("SELECT rowid FROM sales_invoices") + w.sql() + kLocalInvoiceOrder;
 }
 
 SalesInvoice DBProvider::salesInvoiceFromRow(const QJsonObject &row)

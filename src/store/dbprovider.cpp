@@ -233,11 +233,13 @@ void ensureStampIndexes(QSqlDatabase &db)
     }
 }
 
-// Indexes for the till's lists: the product list is read in name order and filtered on these columns.
+// Indexes for the till's lists: the product list is read in name order and filtered on these columns;
+// the completed sales by status, newest day and time first (their order is read before their rows).
 void ensureIndexes(QSqlDatabase &db)
 {
     run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_by_name ON product_catalogs "
                            "(name, code, is_add_on, deleted_at)"));
+    run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS sales_invoices_by_day ON sales_invoices (status, date, time)"));
     ensureStampIndexes(db);
 }
 
