@@ -16,6 +16,7 @@
 #include "modules/sales-invoice/salesinvoiceroutes.h"
 #include "modules/sales-invoice/screens/ordercartcalls.h"
 #include "store/dbprovider.h"
+#include "sync/connectivitycontroller.h"
 #include "sync/upload.h"
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
@@ -144,6 +145,8 @@ public:
         m_office->update(SignedInOffice::kSlug, QStringLiteral("orders"), id, QJsonObject::fromVariantMap(fields));
     }
     Q_INVOKABLE QObject *controller() const { return SalesOrderController::to(); }
+    // What the device's connection watcher last saw (the lists' next pages read it).
+    Q_INVOKABLE void setConnected(bool on) { ConnectivityController::to()->setConnected(on); }
     Q_INVOKABLE void open(const QString &route, const QVariant &argument = {}) { Navigator::instance().go(route, argument); }
     // Pushes the route and keeps the value it is closed with.
     Q_INVOKABLE void await(const QString &route)

@@ -35,6 +35,9 @@ Item {
             handOff.open(order)
     }
     function loadMoreRule() {
+        // The saved transactions read a next page only online: offline they are the local orders.
+        if (pickMode && !Connectivity.isConnected)
+            return
         if (ctl.hasNextPage && !ctl.isLoadingMore)
             ctl.startLoadmore()
     }

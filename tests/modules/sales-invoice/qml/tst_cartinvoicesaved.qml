@@ -54,7 +54,32 @@ Item {
             ctl().startChangeValueFilterTransaction("save_filter", "")
             tryVerify(() => !ctl().isLoading && ctl().orders.length === 3, 10000)
         }
-        function cleanup() { Harness.releaseUploads() }
+        function cleanup() {
+            Harness.releaseUploads()
+            Harness.setConnected(true)
+        }
+
+        // Offline the saved transactions are the local orders: no next page is read.
+        function test_nextPageOnlyOnline_data() {
+            return [{ tag: "online", online: true }, { tag: "offline", online: false }]
+        }
+        function test_nextPageOnlyOnline(data) {
+            const orders = []
+            for (let i = 0; i < 12; ++i)
+                orders.push(order("n" + i, "on_process"))
+            verify(Harness.reset(orders))
+            Harness.open("/sales_invoices")
+            Harness.await("/cart_invoice_view")
+            const page = createTemporaryObject(viewPage, root)
+            tryVerify(() => Harness.listQueries().length >= 2, 10000)
+            tryVerify(() => !ctl().isLoading && ctl().orders.length === 10 && ctl().hasNextPage, 10000)
+            Harness.setConnected(data.online)
+            Find.named(page, "salesOrderList").loadMoreRule()
+            // A next page starts at once: it marks the list as loading more before it asks.
+            compare(ctl().isLoadingMore, data.online)
+            if (data.online)
+                tryVerify(() => !ctl().isLoadingMore && ctl().orders.length === 12, 10000)
+        }
 
         function test_rowsByUpload_data() {
             return [

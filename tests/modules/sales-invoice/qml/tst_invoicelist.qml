@@ -160,7 +160,7 @@ Item {
             const page = show(listPage)
             keysListen(page)
             Harness.press(Qt.Key_Return)
-            wait(50)
+            wait(0)
             compare(Harness.current(), "/home")
         }
 
@@ -181,12 +181,10 @@ Item {
             const page = show(listPage, { isUnposted: data.unposted, openTime: "2026-03-01T00:00:00" })
             const before = Harness.requests("GET", "/sales_invoices")
             page.nextPage()
+            // A next page starts at once: it marks the list as loading more before it asks.
+            compare(Harness.sales().isLoadingMore, data.asked)
             if (data.asked)
                 tryVerify(() => Harness.requests("GET", "/sales_invoices") > before, 5000)
-            else {
-                wait(100)
-                compare(Harness.requests("GET", "/sales_invoices"), before)
-            }
         }
 
         // With the right the sale goes; without it the forbidden alert offers the sign-in, where a
@@ -221,7 +219,8 @@ Item {
             password.text = "12345"
             const sent = Harness.requests("GET", "/me")
             mouseClick(Find.shown(signIn.contentItem, "adminLoginAndDelete"))
-            wait(50)
+            // A sign-in starts at once (the dialog turns busy before it asks): none started.
+            verify(!signIn.busy)
             compare(Harness.requests("GET", "/me"), sent)
             verify(signIn.opened)
             compare(Harness.sales().invoices.length, 1)
