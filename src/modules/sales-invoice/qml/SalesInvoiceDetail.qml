@@ -64,10 +64,12 @@ Rectangle {
 
     Flickable {
         id: scroll
+        objectName: "detailScroll"
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        contentHeight: body.height + 40
+        // Room below the last button for the floating share button, so that it never covers it.
+        contentHeight: body.height + 40 + (shareFab.visible ? shareFab.height + shareFab.anchors.margins : 0)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
@@ -275,6 +277,7 @@ Rectangle {
 
     // Shown only online.
     Rectangle {
+        id: shareFab
         objectName: "shareFab"
         visible: Connectivity.isConnected
         anchors.right: parent.right

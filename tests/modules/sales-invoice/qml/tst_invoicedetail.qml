@@ -12,6 +12,7 @@ Item {
     height: 800
 
     Component { id: detailPage; SalesInvoiceDetail { anchors.fill: parent } }
+    Component { id: phoneBox; Item { width: 390; height: 844 } }
 
     readonly property var fullSale: ({
         id: "s1", number: "INV-7", date: "2026-03-05", time: "10:15:00", order_type: "dine_in",
@@ -143,6 +144,26 @@ Item {
             compare(shared.subject, "Receipt INV-7")
             compare(shared.text, "For Budi")
             verify(shared.pictureBytes > 0)
+        }
+
+        // Scrolled to its end, the page's last button lies clear of the floating share button.
+        function test_printButtonClearOfTheShareButton() {
+            Device.desktopSystem = false
+            Device.setWindowSize(390, 844)
+            verify(Harness.reset(true))
+            Harness.sales().changeValueObjectPrinter(root.fullSale)
+            Harness.sales().isDetailTransaction = true
+            const box = createTemporaryObject(phoneBox, root)
+            const page = createTemporaryObject(detailPage, box)
+            waitForRendering(page)
+            const fab = Find.named(page, "shareFab")
+            tryCompare(fab, "visible", true)
+            const scroll = Find.named(page, "detailScroll")
+            scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
+            const print = Find.named(page, "printButton")
+            const bottom = print.mapToItem(page, 0, print.height).y
+            const fabTop = fab.mapToItem(page, 0, 0).y
+            verify(bottom <= fabTop, "the print button ends at " + bottom + ", the share button starts at " + fabTop)
         }
 
         function test_title_data() {
