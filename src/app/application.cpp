@@ -18,6 +18,7 @@
 #include "modules/manual-sync/downloadplan.h"
 #include "modules/manual-sync/manualsyncroutes.h"
 #include "modules/masterdata/masterdataroutes.h"
+#include "modules/settings/settingsroutes.h"
 #include "modules/notifications/controllers/notificationcontroller.h"
 #include "modules/notifications/notificationroutes.h"
 #include "modules/start/startroutes.h"
@@ -71,6 +72,7 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_HomePlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_NotificationsPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_CloseCashierPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_MasterDataPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ProductPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ManualSyncPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_UserManagementPlugin)
@@ -128,6 +130,7 @@ void Application::registerRoutes(Navigator &navigator)
     registerNotificationRoutes(navigator);
     registerCloseCashierRoutes(navigator);
     registerMasterDataRoutes(navigator);
+    registerSettingsRoutes(navigator);
     registerManualSyncRoutes(navigator);
     registerUserManagementRoutes(navigator);
     registerOutletRoutes(navigator);

@@ -20,6 +20,7 @@
 #include "sync/connectivitycontroller.h"
 #include "sync/sync.h"
 #include "sync/upload.h"
+#include "ui/helpers/exitconfirmation.h"
 #include "ui/navigation/navigator.h"
 
 #include <QCoreApplication>
@@ -404,15 +405,6 @@ QCoro::Task<> HomeController::refresh()
 
 QCoro::Task<bool> HomeController::onExitApp()
 {
-    const QVariantMap props{{QStringLiteral("title"), Lang::t(QStringLiteral("exit_confirmation"))},
-                            {QStringLiteral("message"), QString()},
-                            {QStringLiteral("cancelText"), Lang::t(QStringLiteral("stay_on_page"))},
-                            {QStringLiteral("confirmText"), Lang::t(QStringLiteral("exit"))}};
-    const QUrl page(exitDialogPage);
-    const QVariant answer = co_await Navigator::instance().showDialog(page, props);
-    const bool leave = answer.toBool();
-    if (leave && PlatformType::isAndroid())
-        QCoreApplication::quit();
-    co_return leave;
+    co_return co_await ExitConfirmation::ask();
 }
 

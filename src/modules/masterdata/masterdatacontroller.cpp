@@ -12,6 +12,7 @@
 #include "modules/user-management/controllers/usermanagementcontroller.h"
 #include "sync/sync.h"
 #include "ui/helpers/accessrights.h"
+#include "ui/helpers/exitconfirmation.h"
 #include "ui/navigation/navigator.h"
 
 #include <QCoreApplication>
@@ -216,16 +217,6 @@ void MasterData::add(const QString &action)
 
 bool MasterData::onBack()
 {
-    const QVariantMap properties{{QStringLiteral("title"), Lang::t(QStringLiteral("exit_confirmation"))},
-                                 {QStringLiteral("message"), QString()},
-                                 {QStringLiteral("cancelText"), Lang::t(QStringLiteral("stay_on_page"))},
-                                 {QStringLiteral("confirmText"), Lang::t(QStringLiteral("exit"))}};
-    auto ask = [](QVariantMap props) -> QCoro::Task<> {
-        const QVariant answer = co_await Navigator::instance().showDialog(QUrl(exitDialogPage), props);
-        // Only Android lets an app close itself; elsewhere the window's own guard does.
-        if (answer.toBool() && PlatformType::isAndroid())
-            QCoreApplication::quit();
-    };
-    runDetached(ask(properties), QStringLiteral("exit confirmation"));
+    runDetached([]() -> QCoro::Task<> { co_await ExitConfirmation::ask(); }(), QStringLiteral("exit confirmation"));
     return true;
 }

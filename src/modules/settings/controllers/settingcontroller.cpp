@@ -1,9 +1,11 @@
 #include "modules/settings/controllers/settingcontroller.h"
 
 #include "core/container.h"
+#include "core/detached.h"
 #include "core/lang.h"
 #include "core/models/company.h"
 #include "modules/outlet/controllers/outletscontroller.h"
+#include "ui/helpers/exitconfirmation.h"
 #include "ui/navigation/navigator.h"
 
 namespace {
@@ -90,6 +92,15 @@ void SettingController::selectedItems(int index, bool navigate)
         nav.go(kSettingRoute);
     }
     emit changed();
+}
+
+void SettingController::onBack()
+{
+    if (m_isFromAppBar) {
+        Navigator::instance().close();
+        return;
+    }
+    runDetached([]() -> QCoro::Task<> { co_await ExitConfirmation::ask(); }(), QStringLiteral("exit confirmation"));
 }
 
 QVariantList SettingController::shownPositions(bool desktop) const

@@ -47,6 +47,10 @@ public:
     // (nothing new when it is already current).
     Q_INVOKABLE void selectedItems(int index, bool navigate);
 
+    // Back: opened from the app bar it returns to the order screen; otherwise the exit question,
+    // and the screen stays.
+    Q_INVOKABLE void onBack();
+
     // The positions, in the full list, of the entries the settings list shows: all of them, or on a
     // desktop opened from the app bar all but the three.
     Q_INVOKABLE QVariantList shownPositions(bool desktop) const;

@@ -1,0 +1,130 @@
+// The settings screen as the drawer and the order screen's app bar open it: the menu's rows, the
+// right pane and its add button in landscape, the entry's route in portrait.
+#include "core/container.h"
+#include "core/lang.h"
+#include "core/preferences.h"
+#include "modules/drawer/fancydrawercontroller.h"
+#include "modules/outlet/controllers/outletscontroller.h"
+#include "modules/settings/controllers/settingcontroller.h"
+#include "quickitems.h"
+#include "ui/helpers/bridges.h"
+#include "ui/navigation/navigator.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_DrawerPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_PrinterPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_OutletPlugin)
+
+class TestSettingView : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static QStringList shownRows(QQuickItem *root)
+    {
+        QStringList out;
+        for (const char *key : {"user_information", "company_profile", "printer", "transaction", "cash_management",
+                                "user_management", "outlet", "language"}) {
+            QQuickItem *row = findItem(root, QStringLiteral("settingEntry_") + QLatin1String(key));
+            if (row && row->isVisible())
+                out << QString::fromLatin1(key);
+        }
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
+        Lang::instance()->setLanguage(QStringLiteral("en"));
+        for (const char *name : {"/home", "/setting", "/outlets", "/printer", "/printer_create_view", "/setting_transaction"})
+            Navigator::instance().addRoute(QString::fromLatin1(name), QUrl(QStringLiteral("qrc:/none.qml")));
+    }
+
+    void cleanup()
+    {
+        Navigator::instance().reset();
+        Container::instance().reset();
+        Device::instance()->setDesktopSystem(true);
+    }
+
+    void screen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<QVariant>("arguments");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("tap");
+        QTest::addColumn<int>("selected");   // after the tap
+        QTest::addColumn<QString>("route");  // after the tap
+        QTest::addColumn<bool>("addButton"); // after the tap
+        const QStringList all{"user_information", "company_profile", "printer", "transaction", "cash_management",
+                              "user_management", "outlet", "language"};
+        const QStringList appBar{"user_information", "printer", "transaction", "outlet", "language"};
+        QTest::newRow("desktop from the drawer, printer")
+            << QSize(1920, 1080) << true << QVariant() << all << "printer" << 2 << "/setting" << true;
+        QTest::newRow("desktop from the app bar, transaction")
+            << QSize(1920, 1080) << true << QVariant(QVariantMap{{"isFromAppBar", true}}) << appBar << "transaction" << 3
+            << "/setting" << false;
+        QTest::newRow("desktop from the app bar, printer at its new row")
+            << QSize(1920, 1080) << true << QVariant(QVariantMap{{"isFromAppBar", true}}) << appBar << "printer" << 2
+            << "/setting" << true;
+        QTest::newRow("tablet from the app bar keeps every entry")
+            << QSize(1280, 800) << false << QVariant(QVariantMap{{"isFromAppBar", true}}) << all << "language" << 7
+            << "/setting" << false;
+        QTest::newRow("phone, outlet") << QSize(390, 844) << false << QVariant() << all << "outlet" << 6 << "/outlets" << false;
+        QTest::newRow("phone, printer") << QSize(390, 844) << false << QVariant() << all << "printer" << 2 << "/printer" << false;
+    }
+    void screen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, desktop);
+        QFETCH(QVariant, arguments);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, tap);
+        QFETCH(int, selected);
+        QFETCH(QString, route);
+        QFETCH(bool, addButton);
+        Device::instance()->setDesktopSystem(desktop);
+        Device::instance()->setWindowSize(size.width(), size.height());
+        Navigator::instance().go(QStringLiteral("/setting"), arguments);
+        SettingController *ctl = SettingController::to();
+        OutletsController::to();
+        FancyDrawerController::to();
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(size);
+        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingView.qml")));
+        QVERIFY2(view.status() == QQuickView::Ready,
+                 qPrintable(view.errors().isEmpty() ? QString() : view.errors().first().toString()));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QQuickItem *root = view.rootObject();
+        const bool portrait = size.height() > size.width();
+        QTRY_COMPARE(shownRows(root), rows);
+        // Portrait highlights nothing; landscape starts on the user's information.
+        QCOMPARE(ctl->selectedIndex(), portrait ? -1 : 0);
+        QQuickItem *add = findItem(root, QStringLiteral("printerAddButton"));
+        QVERIFY(add && !add->isVisible());
+
+        QQuickItem *row = findItem(root, QStringLiteral("settingEntry_") + tap);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, row->mapToScene(QPointF(40, row->height() / 2)).toPoint());
+        QTRY_COMPARE(ctl->selectedIndex(), selected);
+        QCOMPARE(Navigator::instance().currentName(), route);
+        QCOMPARE(add->isVisible(), addButton);
+    }
+};
+
+QTEST_MAIN(TestSettingView)
+#include "tst_settingview.moc"
