@@ -1,6 +1,8 @@
 #include "modules/settings/settingsroutes.h"
 
+#include "core/container.h"
 #include "modules/outlet/controllers/outletscontroller.h"
+#include "modules/settings/controllers/cashiercontroller.h"
 #include "modules/settings/controllers/settingcontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
@@ -12,7 +14,11 @@ void registerSettingsRoutes(Navigator &navigator)
     navigator.addRoute(Routes::setting, QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingView.qml")),
                        [](const QVariant &) {
                            SettingController::to();
-                           // The outlet entry's list reads it.
+                           // What the entries' pages read.
                            OutletsController::to();
+                           Container::instance().findOrPut<CashierController>();
                        });
+    navigator.addRoute(Routes::settingCashier,
+                       QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingCashierView.qml")),
+                       [](const QVariant &) { Container::instance().findOrPut<CashierController>(); });
 }

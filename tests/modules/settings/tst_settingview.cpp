@@ -5,6 +5,7 @@
 #include "core/preferences.h"
 #include "modules/drawer/fancydrawercontroller.h"
 #include "modules/outlet/controllers/outletscontroller.h"
+#include "modules/settings/controllers/cashiercontroller.h"
 #include "modules/settings/controllers/settingcontroller.h"
 #include "quickitems.h"
 #include "ui/helpers/bridges.h"
@@ -101,6 +102,7 @@ private slots:
         SettingController *ctl = SettingController::to();
         OutletsController::to();
         FancyDrawerController::to();
+        Container::instance().findOrPut<CashierController>();
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -123,6 +125,41 @@ private slots:
         QTRY_COMPARE(ctl->selectedIndex(), selected);
         QCOMPARE(Navigator::instance().currentName(), route);
         QCOMPARE(add->isVisible(), addButton);
+    }
+
+    // In the right pane a page goes without its own app bar; its route shows it.
+    void cashManagementPage_data()
+    {
+        QTest::addColumn<bool>("inMenu");
+        QTest::newRow("in the menu") << true;
+        QTest::newRow("its own route") << false;
+    }
+    void cashManagementPage()
+    {
+        QFETCH(bool, inMenu);
+        Device::instance()->setDesktopSystem(true);
+        Device::instance()->setWindowSize(1920, 1080);
+        SettingController *ctl = SettingController::to();
+        OutletsController::to();
+        FancyDrawerController::to();
+        Container::instance().findOrPut<CashierController>();
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(1920, 1080);
+        view.setSource(QUrl(inMenu ? QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingView.qml")
+                                   : QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingCashierView.qml")));
+        QVERIFY(view.status() == QQuickView::Ready);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QQuickItem *root = view.rootObject();
+        if (inMenu)
+            ctl->selectedItems(4, false);
+        QQuickItem *cash = nullptr;
+        QTRY_VERIFY((cash = inMenu ? findItem(root, QStringLiteral("settingCashierView")) : root) && cash->isVisible());
+        QQuickItem *bar = findItem(cash, QStringLiteral("appBar"));
+        QVERIFY(bar);
+        QCOMPARE(bar->isVisible(), !inMenu);
     }
 };
 

@@ -20,7 +20,8 @@ Item {
     // The pages this build has for the right pane, by entry; the others show their caption.
     readonly property var panes: ({
         "printer": "qrc:/qt/qml/NeltoPos/Printer/PrinterListBuilder.qml",
-        "outlet": "qrc:/qt/qml/NeltoPos/Outlet/SettingOutletsView.qml"
+        "outlet": "qrc:/qt/qml/NeltoPos/Outlet/SettingOutletsView.qml",
+        "cash_management": "qrc:/qt/qml/NeltoPos/Settings/SettingCashierView.qml"
     })
 
     Component.onCompleted: ctl.initState(Navigator.currentArgument, !landscape)
@@ -82,6 +83,8 @@ Item {
                     visible: current
                     active: current || status === Loader.Ready
                     source: page.panes[modelData.key] || ""
+                    // Inside the menu the pages go without their own app bar.
+                    onLoaded: if (item.hasOwnProperty("showAppbar")) item.showAppbar = false
                 }
             }
             Column {
