@@ -1,5 +1,6 @@
 // What the completed-sales list and the sale detail show of a sale: the day groups of each mode,
 // the row amount with a digital payment's fee, and the detail's receipt figures.
+#include "groupstext.h"
 #include "modules/sales-invoice/screens/invoicedetailfigures.h"
 #include "modules/sales-invoice/screens/invoicerows.h"
 
@@ -18,18 +19,6 @@ QVariantMap saleMap(const QByteArray &json)
     return QJsonDocument::fromJson(json).object().toVariantMap();
 }
 
-// "day: n1 n2 | day: n3".
-QString groupsText(const QVariantList &groups)
-{
-    QStringList out;
-    for (const QVariant &g : groups) {
-        QStringList numbers;
-        for (const QVariant &item : g.toMap().value("items").toList())
-            numbers << item.toMap().value("number").toString();
-        out << g.toMap().value("group").toString() + ": " + numbers.join(' ');
-    }
-    return out.join(" | ");
-}
 
 QVariantMap item(const QString &number, bool synced)
 {

@@ -1,6 +1,7 @@
 // The sales list: the server's page and the local sales grouped by day, the tidying of the local
 // table on an online read, delete, the search wait, the unsent sales, reprint and e-mail, over
 // the stand-in back office and a temporary local store.
+#include "groupstext.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
 #include "modules/sales-invoice/controllers/salesordercontroller.h"
 
@@ -73,18 +74,6 @@ QStringList numbersOf(const QList<SalesInvoice> &sales)
     return out;
 }
 
-// "day: n1 n2 | day: n3" of the grouped list.
-QString groupsText(const QVariantList &groups)
-{
-    QStringList out;
-    for (const QVariant &g : groups) {
-        QStringList numbers;
-        for (const QVariant &item : g.toMap().value("items").toList())
-            numbers << item.toMap().value("number").toString();
-        out << g.toMap().value("group").toString() + ": " + numbers.join(' ');
-    }
-    return out.join(" | ");
-}
 
 class OpenOrdersDouble : public OpenOrdersView
 {

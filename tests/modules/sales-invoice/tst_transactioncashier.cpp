@@ -1,5 +1,6 @@
 // Opening the transaction screen asks for the cashier sheet only when cash management is on and
 // no cashier shift is open.
+#include "countingdrawer.h"
 #include "modules/sales-invoice/screens/transactionscreen.h"
 
 #include "core/preferences.h"
@@ -7,23 +8,6 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-class CountingDrawer : public DrawerHost
-{
-public:
-    int cashierSheets = 0;
-    void selectedItems(int, bool) override {}
-    QCoro::Task<bool> handleLogoutAction() override { co_return false; }
-    QCoro::Task<> handleModalCashier() override
-    {
-        ++cashierSheets;
-        co_return;
-    }
-};
-
-} // namespace
 
 class TestTransactionCashier : public QObject
 {

@@ -1,5 +1,6 @@
 // The transaction screen (qml/tst_transaction*.qml beside this file), offscreen, over the real
 // sales-document controllers and the stand-in back office; the two tab lists are small stand-ins.
+#include "countingdrawer.h"
 #include "signedinoffice.h"
 #include "quicksetup.h"
 
@@ -43,18 +44,6 @@ public:
     }
 };
 
-class CountingDrawer : public QObject, public DrawerHost
-{
-public:
-    int cashierSheets = 0;
-    void selectedItems(int, bool) override {}
-    QCoro::Task<bool> handleLogoutAction() override { co_return false; }
-    QCoro::Task<> handleModalCashier() override
-    {
-        ++cashierSheets;
-        co_return;
-    }
-};
 
 } // namespace
 
