@@ -1,14 +1,11 @@
 // Runs the stand-in back office on its own, for trying the client by hand or from scripts.
 
 #include "backoffice.h"
+#include "demosignin.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -43,60 +40,6 @@ void quitOnTermination(QCoreApplication &app)
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
-}
-
-// Signs email in for a client whose preferences live in file: its session, the user's first
-// company and that company's first outlet, as a sign-in and a company choice would leave them,
-// and the push device of the seeded inbox.
-bool signInClient(BackOffice &office, const QString &email, const QString &file, QTextStream &err)
-{
-    QFile fixture(QStringLiteral(":/backoffice/demo.json"));
-    if (!fixture.open(QIODevice::ReadOnly))
-        return false;
-    const QJsonObject demo = QJsonDocument::fromJson(fixture.readAll()).object();
-    QJsonObject user;
-    for (const QJsonValue &u : demo.value(QStringLiteral("users")).toArray()) {
-        if (u.toObject().value(QStringLiteral("email")).toString().compare(email, Qt::CaseInsensitive) == 0)
-            user = u.toObject();
-    }
-    const QString token = office.issueToken(email);
-    const QString slug = user.value(QStringLiteral("companies")).toArray().first().toString();
-    if (token.isEmpty() || slug.isEmpty()) {
-        err << "no demo user " << email << " with a company" << Qt::endl;
-        return false;
-    }
-    QJsonObject company;
-    for (const QJsonValue &c : demo.value(QStringLiteral("companies")).toArray()) {
-        if (c.toObject().value(QStringLiteral("slug")).toString() == slug)
-            company = c.toObject();
-    }
-    const QList<QJsonObject> outlets = office.records(slug, QStringLiteral("departments"));
-    if (outlets.isEmpty()) {
-        err << "the demo company " << slug << " has no outlet" << Qt::endl;
-        return false;
-    }
-    user.remove(QStringLiteral("password"));
-    const auto text = [](const QJsonObject &o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); };
-    QSettings prefs(file, QSettings::IniFormat);
-    prefs.setValue(QStringLiteral("access_token"), token);
-    prefs.setValue(QStringLiteral("user"), text(user));
-    prefs.setValue(QStringLiteral("isAdmin"), user.value(QStringLiteral("is_admin")).toBool());
-    // The user's membership of the company as "/user_companies" lists it (its ids name the company
-    // to read again and its store profile); the slug, e-mail and company alone if there is none.
-    QJsonObject membership{{"slug", slug}, {"email", user.value("email")}, {"company", company}};
-    for (const QJsonObject &m : office.records(QString(), QStringLiteral("user_companies"))) {
-        if (m.value(QStringLiteral("slug")).toString() == slug
-            && m.value(QStringLiteral("email")).toString().compare(email, Qt::CaseInsensitive) == 0)
-            membership = m;
-    }
-    prefs.setValue(QStringLiteral("company"), text(membership));
-    prefs.setValue(QStringLiteral("outlet"), text(outlets.first()));
-    prefs.setValue(QStringLiteral("is_onboarding_finished"), true);
-    // The device whose inbox the notification service holds, as a push enrolment would leave it.
-    prefs.setValue(QStringLiteral("player_id"), QStringLiteral("seed-player"));
-    prefs.sync();
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return prefs.status() == QSettings::NoError;
 }
 
 } // namespace
@@ -189,7 +132,7 @@ int main(int argc, char *argv[])
         }
     }
     if (parser.isSet(signInOption)
-        && !signInClient(backOffice, parser.value(signInOption), parser.value(prefsOption), err)) {
+        && !signInDemoClient(backOffice, parser.value(signInOption), parser.value(prefsOption), err)) {
         err << "cannot sign " << parser.value(signInOption) << " in" << Qt::endl;
         return 1;
     }

@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -125,6 +126,51 @@ private slots:
         QTRY_COMPARE(ctl->selectedIndex(), selected);
         QCOMPARE(Navigator::instance().currentName(), route);
         QCOMPARE(add->isVisible(), addButton);
+    }
+
+    // The system's back key: the drawer's screen asks before the app closes and stays when told to;
+    // from the order screen's app bar it returns there.
+    void backKey_data()
+    {
+        QTest::addColumn<QVariant>("arguments");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<QString>("route"); // after the back key (and "stay_on_page")
+        QTest::newRow("from the drawer") << QVariant() << true << "/setting";
+        QTest::newRow("from the app bar") << QVariant(QVariantMap{{"isFromAppBar", true}}) << false << "/home";
+    }
+    void backKey()
+    {
+        QFETCH(QVariant, arguments);
+        QFETCH(bool, asks);
+        QFETCH(QString, route);
+        Device::instance()->setDesktopSystem(false);
+        Device::instance()->setWindowSize(1280, 800);
+        Navigator::instance().go(QStringLiteral("/home"));
+        Navigator::instance().go(QStringLiteral("/setting"), arguments);
+        SettingController::to();
+        OutletsController::to();
+        FancyDrawerController::to();
+        Container::instance().findOrPut<CashierController>();
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.resize(1280, 800);
+        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingView.qml")));
+        QVERIFY(view.status() == QQuickView::Ready);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.rootObject()->forceActiveFocus();
+        QSignalSpy pushed(&Navigator::instance(), &Navigator::pagePushed);
+        QTest::keyClick(&view, Qt::Key_Back);
+        if (asks) {
+            QTRY_COMPARE(pushed.count(), 1);
+            QVERIFY(pushed.at(0).at(3).toBool()); // a dialog
+            QCOMPARE(pushed.at(0).at(1).toMap().value(QStringLiteral("title")).toString(),
+                     Lang::t(QStringLiteral("exit_confirmation")));
+            Navigator::instance().answer(pushed.at(0).at(4).toInt(), false);
+        }
+        QTRY_COMPARE(Navigator::instance().currentName(), route);
+        QCOMPARE(pushed.count(), asks ? 1 : 0);
     }
 
     // In the right pane a page goes without its own app bar; its route shows it.

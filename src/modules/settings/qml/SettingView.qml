@@ -71,7 +71,7 @@ Item {
             width: page.landscape ? parent.width - menu.width : 0
             height: parent.height
             color: "white"
-            // Each entry's page is built the first time it is shown and kept.
+            // Every entry's page is built with the screen and kept, so a tap only shows it.
             Repeater {
                 model: page.landscape ? page.items : []
                 delegate: Loader {
@@ -81,7 +81,6 @@ Item {
                     objectName: "pane_" + modelData.key
                     anchors.fill: parent
                     visible: current
-                    active: current || status === Loader.Ready
                     source: page.panes[modelData.key] || ""
                     // Inside the menu the pages go without their own app bar.
                     onLoaded: if (item.hasOwnProperty("showAppbar")) item.showAppbar = false
