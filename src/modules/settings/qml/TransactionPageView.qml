@@ -200,7 +200,7 @@ Item {
                 ButtonCustom {
                     objectName: "loadTryAgain"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 125
+                    minWidth: 125
                     text: Tr.t("try_again")
                     isLoading: page.ctl.isLoading
                     onClicked: page.ctl.load()
@@ -383,7 +383,7 @@ Item {
                         }
                         InputFieldCustom {
                             objectName: "serviceRateField"
-                            Layout.preferredWidth: 160
+                            Layout.preferredWidth: 200
                             leftPadding: 8
                             rightPadding: 16
                             bottomPadding: 12
