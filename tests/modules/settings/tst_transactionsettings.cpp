@@ -624,6 +624,53 @@ private slots:
         QCOMPARE(sent, key.isEmpty() ? 0 : 1);
     }
 
+    // The company switches are stored on the server only, and only while online; the final
+    // discount's preference follows once the server has it.
+    void companySwitchesOnlyOnline_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("key"); // "" for nothing sent
+        QTest::newRow("stock") << "stock" << true << "inventory.is_allow_negative_stock";
+        QTest::newRow("receivable") << "receivable" << true << "pos.is_allow_receivable";
+        QTest::newRow("final discount") << "final" << true << "default.final_discount.type";
+        QTest::newRow("stock offline") << "stock" << false << "";
+        QTest::newRow("final discount offline") << "final" << false << "";
+    }
+    void companySwitchesOnlyOnline()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, online);
+        QFETCH(QString, key);
+        Preferences::instance()->setString("finalDiscount", "after_taxes");
+        auto c = loaded();
+        ConnectivityController::to()->setConnected(online);
+        m_office->clearRequests();
+        if (what == "stock") {
+            c->changeAllowNegativeStock(false);
+            waitTask(c->saveAllowNegativeStock());
+            QVERIFY(!c->isAllowNegativeStock());
+        } else if (what == "receivable") {
+            c->onChangeAllowReceivable(false);
+            waitTask(c->saveAllowReceivable());
+        } else {
+            c->setFinalDicount("before_taxes");
+            QCOMPARE(c->finalDiscount(), QString("before_taxes"));
+            if (online)
+                QTRY_COMPARE(Preferences::instance()->getString("finalDiscount"), QString("before_taxes"));
+        }
+        ConnectivityController::to()->setConnected(true);
+        if (key.isEmpty()) {
+            // A later online save is the only one that arrives.
+            waitTask(c->saveReservationTolerance("after", 1));
+            QCOMPARE(patches().size(), 1);
+            QCOMPARE(Preferences::instance()->getString("finalDiscount"), QString("after_taxes"));
+            return;
+        }
+        QTRY_COMPARE(patches().size(), 1);
+        QCOMPARE(patches().first().path, "/company_settings/" + key);
+    }
+
     // Each entry waits on its own: typing in the other one does not drop the first one's save.
     void bothTolerancesTypedTogetherAreSaved()
     {

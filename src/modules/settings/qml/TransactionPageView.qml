@@ -225,6 +225,11 @@ Item {
                 boundsBehavior: Flickable.DragOverBounds
                 ScrollBar.vertical: ScrollBar {}
 
+                MouseArea {
+                    width: list.width
+                    height: Math.max(list.height, list.contentHeight)
+                    onClicked: page.forceActiveFocus()
+                }
                 Column {
                     id: rows
                     width: list.width
