@@ -6,6 +6,7 @@
 #include "modules/contact/controllers/contactclassificationcontroller.h"
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/contact/controllers/contactsformcontroller.h"
+#include "modules/settings/controllers/transactionsettingcontroller.h"
 #include "ui/navigation/navigator.h"
 
 #include <QUrl>
@@ -37,4 +38,6 @@ void registerContactRoutes(Navigator &navigator)
         ContactsController::to();
         Container::instance().findOrPut<ModulesGlobalController>();
     });
+    // The transaction settings' default-customer picker.
+    TransactionSettingController::setCustomerSheetPage(page("ContactsPickDialog.qml"));
 }

@@ -4,6 +4,7 @@
 #include "modules/outlet/controllers/outletscontroller.h"
 #include "modules/settings/controllers/cashiercontroller.h"
 #include "modules/settings/controllers/settingcontroller.h"
+#include "modules/settings/controllers/transactionsettingcontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
@@ -21,4 +22,8 @@ void registerSettingsRoutes(Navigator &navigator)
     navigator.addRoute(Routes::settingCashier,
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingCashierView.qml")),
                        [](const QVariant &) { Container::instance().findOrPut<CashierController>(); });
+    // The transaction settings page with its app bar; the route holds its controller.
+    navigator.addRoute(Routes::settingTransaction,
+                       QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/TransactionSettingView.qml")),
+                       [](const QVariant &) { Container::instance().findOrPut<TransactionSettingController>(); });
 }

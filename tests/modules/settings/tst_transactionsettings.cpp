@@ -1,6 +1,7 @@
 #include "modules/settings/controllers/transactionsettingcontroller.h"
 #include "modules/settings/repositories/transactionsettingrepository.h"
 
+#include "core/clock.h"
 #include "core/config.h"
 #include "core/container.h"
 #include "core/lang.h"
@@ -8,7 +9,10 @@
 #include "core/preferences.h"
 #include "platform/camera.h"
 #include "signedinoffice.h"
+#include "modules/accounting/controllers/accountscontroller.h"
+#include "modules/accounting/controllers/taxcontroller.h"
 #include "store/dbprovider.h"
+#include "sync/sync.h"
 #include "ui/navigation/navigator.h"
 #include "wait.h"
 
@@ -90,6 +94,7 @@ private:
     QStringList m_warnings;
     QStringList m_questions;
     QVariant m_answer;
+    std::unique_ptr<ManualClock> m_clock;
 
     QList<LoggedRequest> puts() const
     {
@@ -98,6 +103,23 @@ private:
             if (r.method == "PUT" && r.path.startsWith("/departments/"))
                 out << r;
         return out;
+    }
+
+    QList<LoggedRequest> patches() const
+    {
+        QList<LoggedRequest> out;
+        for (const LoggedRequest &r : m_office->requests())
+            if (r.method == "PATCH" && r.path.startsWith("/company_settings/"))
+                out << r;
+        return out;
+    }
+
+    // Timers move only when the test says so.
+    ManualClock *manualClock()
+    {
+        m_clock = std::make_unique<ManualClock>();
+        Clock::setInstance(m_clock.get());
+        return m_clock.get();
     }
 
     std::unique_ptr<TransactionSettingController> loaded()
@@ -141,6 +163,7 @@ private slots:
         m_answer = QVariant();
         m_camera.setPresent(true);
         PlatformType::setOsOverride(Os::android);
+        ConnectivityController::to()->setConnected(true);
         const QJsonArray settings{QJsonObject{{"id", "s1"}, {"key", "inventory.is_allow_negative_stock"}, {"type", "boolean"}, {"value", true}},
                                   QJsonObject{{"id", "s2"}, {"key", "pos.is_allow_receivable"}, {"type", "boolean"}, {"value", true}},
                                   QJsonObject{{"id", "s3"}, {"key", "default.final_discount.type"}, {"type", "text"}, {"value", "after_taxes"}}};
@@ -148,6 +171,13 @@ private slots:
         user.outlet = compact(outletRecord());
         QVERIFY(m_office.start(QJsonObject{{"departments", QJsonArray{outletRecord()}}, {"company_settings", settings}}, user));
         DBProvider::db().deleteAll(true);
+    }
+    void cleanup()
+    {
+        Clock::setInstance(nullptr);
+        m_clock.reset();
+        TransactionSettingController::setCustomerSheetPage(QUrl());
+        Sync::setDownloadSteps({});
     }
 
     void loadReadsOutletCompanySettingsAndTable()
@@ -339,20 +369,59 @@ private slots:
         QCOMPARE(tableValue("barcode_transaction"), QString("<none>"));
     }
 
-    void failedLoadSendsNothing()
+    // A load that did not end well (the outlet, or one company setting, could not be read) leaves
+    // the stored settings as they were, whatever is switched: the page shows the failure instead.
+    void nothingWrittenUntilALoadSucceeds_data()
     {
-        m_office->addFault("GET", "/departments/o1", Fault{.times = 1, .status = 500});
+        QTest::addColumn<QString>("failingPath");
+        QTest::newRow("the outlet") << "/departments/o1";
+        QTest::newRow("a company setting") << "/company_settings";
+    }
+    void nothingWrittenUntilALoadSucceeds()
+    {
+        QFETCH(QString, failingPath);
+        DBProvider::db().settingTransactionSave({"barcode_transaction", "true"});
+        DBProvider::db().settingTransactionSave({"customer", "c1"});
+        DBProvider::db().settingTransactionSave({"customer_name", "Budi"});
+        const QString storedOutlet = Preferences::instance()->getString("outlet");
+        m_office->addFault("GET", failingPath, Fault{.times = 1, .status = 500, .body = R"({"error":{"code":500,"message":"Down"}})"});
         auto c = loaded();
+        QVERIFY(c->loadFailed());
+        QVERIFY(!c->loadError().isEmpty());
+        QVERIFY(!c->isLoading());
+
+        waitTask(c->saveTransaction());
+        c->setOrderTypes("take_away", false);
+        waitTask(c->switchIsAddNewRow(true));
+        c->changeAllowNegativeStock(false);
+        waitTask(c->saveAllowNegativeStock());
+        c->setFinalDicount("before_taxes");
+        waitTask(c->saveReservationTolerance("before", 5));
         waitTask(c->saveTransaction());
         QVERIFY(puts().isEmpty());
-        QCOMPARE(tableValue("barcode_transaction"), QString("false"));
+        QVERIFY(patches().isEmpty());
+        QCOMPARE(Preferences::instance()->getString("outlet"), storedOutlet);
+        QCOMPARE(tableValue("barcode_transaction"), QString("true"));
+        QCOMPARE(tableValue("customer"), QString("c1"));
+        QCOMPARE(tableValue("customer_name"), QString("Budi"));
+
+        // "try_again": a load that succeeds shows the stored values and saves them as they are.
+        waitTask(c->get());
+        QVERIFY(!c->loadFailed());
+        QVERIFY(c->isBarcodeDefault());
+        waitTask(c->saveTransaction());
+        QCOMPARE(puts().size(), 1);
+        const QJsonArray fields = puts().last().json().toObject().value("other_fields").toArray();
+        QCOMPARE(valueOf(fields, "barcode_transaction"), QString("true"));
+        QCOMPARE(valueOf(fields, "customer_name"), QString("Budi"));
     }
 
-    // The stand-in pickers list the company's records; the chosen one goes into the setting.
+    // The accounting module's lists feed the sheets (local taxes, the server's accounts); the
+    // row a sheet answers goes into the setting.
     void pickersFillTheSetting_data()
     {
         QTest::addColumn<QString>("resource");
-        QTest::addColumn<QVariantMap>("chosen");
+        QTest::addColumn<QVariantMap>("record");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("sentPath"); // inside "setting", "/"-separated
         QTest::addColumn<QString>("sentId");
@@ -364,17 +433,31 @@ private slots:
     void pickersFillTheSetting()
     {
         QFETCH(QString, resource);
-        QFETCH(QVariantMap, chosen);
+        QFETCH(QVariantMap, record);
         QFETCH(QString, text);
         QFETCH(QString, sentPath);
         QFETCH(QString, sentId);
-        m_office->insert(SignedInOffice::kSlug, resource, QJsonObject::fromVariantMap(chosen));
-        auto c = loaded();
-        waitTask(c->getPickerRows(resource));
-        QCOMPARE(c->pickerRows().size(), 1);
-        QCOMPARE(c->pickerRows().first().toMap().value("id").toString(), sentId);
+        QVariantMap row;
+        if (resource == "taxes") {
+            DBProvider::db().taxAdd(Tax::fromJson(QJsonObject::fromVariantMap(record)));
+            TaxController taxes;
+            taxes.get();
+            QCOMPARE(taxes.taxes().size(), 1);
+            row = QJsonObject(taxes.taxes().first().toJson()).toVariantMap();
+        } else {
+            m_office->insert(SignedInOffice::kSlug, resource, QJsonObject::fromVariantMap(record));
+            AccountsController accounts;
+            QueryParam first;
+            first.page = 1;
+            first.perPage = 10;
+            waitTask(accounts.get(first));
+            QCOMPARE(accounts.count(), 1);
+            row = accounts.accountAt(0);
+        }
+        QCOMPARE(row.value("id").toString(), sentId);
 
-        m_answer = chosen;
+        auto c = loaded();
+        m_answer = row;
         QSignalSpy settled(c.get(), &TransactionSettingController::savesSettled);
         waitTask(resource == "taxes" ? c->openTaxSheet() : c->openAccountSheet());
         QCOMPARE(resource == "taxes" ? c->taxText() : c->serviceChargeAccountText(), text);
@@ -383,6 +466,228 @@ private slots:
         for (const QString &part : sentPath.split('/'))
             v = v.toObject().value(part);
         QCOMPARE(v.toString(), sentId);
+    }
+
+    // A customer or warehouse answered by its sheet is saved; a warehouse also restarts the
+    // download in full, the same warehouse again included.
+    void chosenCustomerOrWarehouseIsSaved_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("storedId"); // the warehouse stored before, "" for none
+        QTest::addColumn<QString>("idKey");
+        QTest::addColumn<int>("downloads");
+        QTest::newRow("customer") << "customer" << "" << "customer" << 0;
+        QTest::newRow("warehouse") << "warehouse" << "" << "warehouse" << 1;
+        QTest::newRow("the same warehouse again") << "warehouse" << "w9" << "warehouse" << 1;
+    }
+    void chosenCustomerOrWarehouseIsSaved()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, storedId);
+        QFETCH(QString, idKey);
+        QFETCH(int, downloads);
+        if (!storedId.isEmpty()) {
+            DBProvider::db().settingTransactionSave({"warehouse", storedId});
+            DBProvider::db().settingTransactionSave({"warehouse_name", "Gudang"});
+        }
+        int ran = 0;
+        Sync::setDownloadSteps({Sync::Step{"products", "products", [&ran]() -> QCoro::Task<> {
+                                               ++ran;
+                                               co_return;
+                                           }}});
+        Preferences::instance()->setBool("isProductSyncComplete", true);
+        TransactionSettingController::setCustomerSheetPage(QUrl("qrc:/customers.qml"));
+        auto c = loaded();
+        m_answer = QVariantMap{{"id", "w9"}, {"name", "Gudang"}};
+        if (sheet == "customer")
+            m_answer = QVariantMap{{"id", "c7"}, {"name", "Sari"}};
+        waitTask(sheet == "customer" ? c->openCustomerTypeSheet() : c->openWarehouseTypeSheet());
+        QCOMPARE(puts().size(), 1);
+        const QJsonArray fields = puts().last().json().toObject().value("other_fields").toArray();
+        QCOMPARE(valueOf(fields, idKey), m_answer.toMap().value("id").toString());
+        QCOMPARE(valueOf(fields, idKey + "_name"), m_answer.toMap().value("name").toString());
+        QCOMPARE(tableValue(idKey), m_answer.toMap().value("id").toString());
+        QCOMPARE(ran, downloads);
+        QCOMPARE(Preferences::instance()->getBool("isProductSyncComplete"), downloads == 0);
+    }
+
+    // Typed one edit at a time: each edit either stands or leaves the text before it.
+    void rateEntryFilter_data()
+    {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1, 5, 0: the edit to 150 is refused") << QStringList{"1", "15", "150"} << "15";
+        QTest::newRow("100. becomes 100") << QStringList{"1", "10", "100", "100."} << "100";
+        QTest::newRow("100, becomes 100") << QStringList{"1", "10", "100", "100,"} << "100";
+        QTest::newRow("a comma is the decimal mark") << QStringList{"7", "7,", "7,5"} << "7,5";
+        QTest::newRow("a point is the decimal mark") << QStringList{"1", "12", "12.", "12.5"} << "12.5";
+        QTest::newRow("a second mark is refused") << QStringList{"7", "7,", "7,5", "7,5."} << "7,5";
+        QTest::newRow("just over 100 is refused") << QStringList{"1", "10", "100", "100,", "100,5"} << "100";
+        QTest::newRow("letters are refused") << QStringList{"5", "5a"} << "5";
+        QTest::newRow("cleared") << QStringList{"5", ""} << "";
+    }
+    void rateEntryFilter()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(QString, shown);
+        TransactionSettingController c;
+        QString text;
+        for (const QString &edit : std::as_const(edits))
+            text = c.filterRate(text, edit);
+        QCOMPARE(text, shown);
+    }
+
+    void rateStoredAfterTheLastEdit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored"); // the loaded 5 when the text is not stored
+        QTest::newRow("comma") << "7,5" << 7.5;
+        QTest::newRow("point") << "7.5" << 7.5;
+        QTest::newRow("whole") << "12" << 12.0;
+        QTest::newRow("cleared: the stored rate stays") << "" << 5.0;
+    }
+    void rateStoredAfterTheLastEdit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        auto c = loaded();
+        ManualClock *clock = manualClock();
+        c->editServiceChargeRate("9");
+        clock->advance(300);
+        c->editServiceChargeRate(typed);
+        clock->advance(499);
+        QCOMPARE(c->outletSetting().serviceCharge.rate.toDouble(), 5.0);
+        clock->advance(1);
+        QCOMPARE(c->outletSetting().serviceCharge.rate.toDouble(), stored);
+        QCOMPARE(c->serviceChargeRateText(), typed);
+        if (stored == 5.0) {
+            QVERIFY(puts().isEmpty());
+            return;
+        }
+        QTRY_COMPARE(puts().size(), 1);
+        const QJsonObject charge = puts().last().json().toObject().value("setting").toObject().value("service_charge").toObject();
+        QCOMPARE(charge.value("rate").toDouble(), stored);
+    }
+
+    void toleranceSavedAfterTheLastEdit_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("submitted");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("key"); // "" for nothing sent
+        const QString before = "additional_safe_time_for_reservation_in_minutes_before";
+        const QString after = "additional_safe_time_for_reservation_in_minutes_after";
+        QTest::newRow("before, 15") << "before" << "15" << false << true << before;
+        QTest::newRow("after, 20") << "after" << "20" << false << true << after;
+        QTest::newRow("submitted: at once") << "after" << "30" << true << true << after;
+        QTest::newRow("empty") << "before" << "" << false << true << "";
+        QTest::newRow("letters") << "before" << "1a" << false << true << "";
+        QTest::newRow("submitted letters") << "after" << "x" << true << true << "";
+        QTest::newRow("offline") << "before" << "15" << false << false << "";
+    }
+    void toleranceSavedAfterTheLastEdit()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(bool, submitted);
+        QFETCH(bool, online);
+        QFETCH(QString, key);
+        auto c = loaded();
+        ManualClock *clock = manualClock();
+        ConnectivityController::to()->setConnected(online);
+        m_office->clearRequests();
+        c->editTolerance(kind, "1");
+        clock->advance(100);
+        c->editTolerance(kind, typed);
+        if (submitted) {
+            c->submitTolerance(kind, typed);
+        } else {
+            clock->advance(599);
+            QVERIFY(patches().isEmpty());
+            clock->advance(1);
+        }
+        if (!key.isEmpty()) {
+            QTRY_COMPARE(patches().size(), 1);
+            QCOMPARE(patches().first().path, "/company_settings/" + key);
+            const QJsonObject body = patches().first().json().toObject();
+            QCOMPARE(body.value("type").toString(), QString("integer"));
+            QVERIFY(body.value("value").isDouble());
+            QCOMPARE(body.value("value").toInt(), typed.toInt());
+        }
+        // Nothing else is pending: a later save through the same route is the only other one.
+        clock->advance(1000);
+        ConnectivityController::to()->setConnected(true);
+        const int sent = patches().size();
+        waitTask(c->saveReservationTolerance("after", 1));
+        QCOMPARE(patches().size(), sent + 1);
+        QCOMPARE(sent, key.isEmpty() ? 0 : 1);
+    }
+
+    // The company switches are stored on the server only, and only while online; the final
+    // discount's preference follows once the server has it.
+    void companySwitchesOnlyOnline_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("key"); // "" for nothing sent
+        QTest::newRow("stock") << "stock" << true << "inventory.is_allow_negative_stock";
+        QTest::newRow("receivable") << "receivable" << true << "pos.is_allow_receivable";
+        QTest::newRow("final discount") << "final" << true << "default.final_discount.type";
+        QTest::newRow("stock offline") << "stock" << false << "";
+        QTest::newRow("final discount offline") << "final" << false << "";
+    }
+    void companySwitchesOnlyOnline()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, online);
+        QFETCH(QString, key);
+        Preferences::instance()->setString("finalDiscount", "after_taxes");
+        auto c = loaded();
+        ConnectivityController::to()->setConnected(online);
+        m_office->clearRequests();
+        if (what == "stock") {
+            c->changeAllowNegativeStock(false);
+            waitTask(c->saveAllowNegativeStock());
+            QVERIFY(!c->isAllowNegativeStock());
+        } else if (what == "receivable") {
+            c->onChangeAllowReceivable(false);
+            waitTask(c->saveAllowReceivable());
+        } else {
+            c->setFinalDicount("before_taxes");
+            QCOMPARE(c->finalDiscount(), QString("before_taxes"));
+            if (online)
+                QTRY_COMPARE(Preferences::instance()->getString("finalDiscount"), QString("before_taxes"));
+        }
+        ConnectivityController::to()->setConnected(true);
+        if (key.isEmpty()) {
+            // A later online save is the only one that arrives.
+            waitTask(c->saveReservationTolerance("after", 1));
+            QCOMPARE(patches().size(), 1);
+            QCOMPARE(Preferences::instance()->getString("finalDiscount"), QString("after_taxes"));
+            return;
+        }
+        QTRY_COMPARE(patches().size(), 1);
+        QCOMPARE(patches().first().path, "/company_settings/" + key);
+    }
+
+    // Each entry waits on its own: typing in the other one does not drop the first one's save.
+    void bothTolerancesTypedTogetherAreSaved()
+    {
+        auto c = loaded();
+        ManualClock *clock = manualClock();
+        m_office->clearRequests();
+        c->editTolerance("before", "15");
+        clock->advance(100);
+        c->editTolerance("after", "20");
+        clock->advance(600);
+        QTRY_COMPARE(patches().size(), 2);
+        QStringList paths;
+        for (const LoggedRequest &r : patches())
+            paths << r.path + "=" + QString::number(r.json().toObject().value("value").toInt());
+        paths.sort();
+        QCOMPARE(paths, (QStringList{"/company_settings/additional_safe_time_for_reservation_in_minutes_after=20",
+                                     "/company_settings/additional_safe_time_for_reservation_in_minutes_before=15"}));
     }
 
     void savesRunOneAtATimeNewestLast()

@@ -13,6 +13,7 @@
 #include "platform/camera.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
+#include "sync/sync.h"
 #include "ui/navigation/navigator.h"
 
 #include <QCoroSignal>
@@ -88,6 +89,26 @@ const QStringList TransactionSettingController::desktopKeys =
 const QString TransactionSettingController::taxSheetPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Accounting/TaxListBuilder.qml");
 const QString TransactionSettingController::accountSheetPage =
     QStringLiteral("qrc:/qt/qml/NeltoPos/Accounting/AccountsListBuilder.qml");
+const QString TransactionSettingController::warehouseSheetPage =
+    QStringLiteral("qrc:/qt/qml/NeltoPos/Accounting/WarehouseListBuilder.qml");
+
+namespace {
+QUrl &customerSheet()
+{
+    static QUrl page;
+    return page;
+}
+} // namespace
+
+void TransactionSettingController::setCustomerSheetPage(const QUrl &page)
+{
+    customerSheet() = page;
+}
+
+QUrl TransactionSettingController::customerSheetPage()
+{
+    return customerSheet();
+}
 
 TransactionSettingController::TransactionSettingController(QObject *parent)
     : QObject(parent)
@@ -98,6 +119,11 @@ TransactionSettingController::TransactionSettingController(QObject *parent)
 bool TransactionSettingController::isDesktop()
 {
     return PlatformType::isDesktop();
+}
+
+bool TransactionSettingController::isRestaurant()
+{
+    return Config::appKey() == Config::restaurantAppKey;
 }
 
 bool TransactionSettingController::online() const
@@ -121,6 +147,11 @@ QCoro::Task<> TransactionSettingController::get()
     QPointer<TransactionSettingController> self(this);
     const QString stored = Preferences::instance()->getString(kOutlet);
     const bool isOnline = online();
+    m_loaded = false;
+    m_loadFailed = false;
+    m_loadError.clear();
+    m_getRunning = true;
+    QString failure;
     try {
         if (isOnline) {
             m_isLoading = true;
@@ -155,7 +186,6 @@ QCoro::Task<> TransactionSettingController::get()
         m_outletFields.clear();
         for (const OtherFields &f : m_outlet->otherFields)
             m_outletFields.append(TransactionSetting{f.key, f.value.value_or(QString())});
-        m_fieldsLoaded = true;
         if (isOnline) {
             for (const TransactionSetting &s : std::as_const(m_outletFields))
                 DBProvider::db().settingTransactionSave(s);
@@ -184,14 +214,19 @@ QCoro::Task<> TransactionSettingController::get()
         }
         if (const auto s = value(QStringLiteral("select_customer")))
             m_state.isSelectCustomer = decodeTruth(s->value);
-    } catch (const std::exception &e) {
-        qCWarning(lcApp) << "transaction settings: load failed:" << e.what();
     } catch (...) {
-        qCWarning(lcApp) << "transaction settings: load failed";
+        failure = failureText(std::current_exception());
+        if (failure.isEmpty())
+            failure = QStringLiteral("load failed");
+        qCWarning(lcApp).noquote() << "transaction settings: load failed:" << failure;
     }
     if (!self)
         co_return;
+    m_getRunning = false;
     m_isLoading = false;
+    m_loaded = failure.isEmpty();
+    m_loadFailed = !m_loaded;
+    m_loadError = failure;
     takeSnapshot();
     emit changed();
 }
@@ -239,7 +274,7 @@ QCoro::Task<> TransactionSettingController::getInfoNegativeStock()
     }
     if (!self)
         co_return;
-    m_isLoading = false;
+    m_isLoading = m_getRunning; // inside a load the page keeps its spinner until the load ends
     emit settingTransactionSwitch();
     if (failure)
         std::rethrow_exception(failure);
@@ -274,7 +309,7 @@ QCoro::Task<> TransactionSettingController::getInfoReceivable()
     }
     if (!self)
         co_return;
-    m_isLoading = false;
+    m_isLoading = m_getRunning; // inside a load the page keeps its spinner until the load ends
     emit settingTransactionSwitch();
     if (failure)
         std::rethrow_exception(failure);
@@ -338,11 +373,15 @@ void TransactionSettingController::startSaveTransaction()
 QCoro::Task<> TransactionSettingController::saveOnce()
 {
     QPointer<TransactionSettingController> self(this);
+    if (!m_loaded) {
+        // Starting values over a half-read outlet would overwrite the stored settings.
+        qCWarning(lcApp) << "transaction settings: not saved, nothing loaded yet";
+        co_return;
+    }
     m_savedSettings = buildSettings();
     const QList<TransactionSetting> settings = m_savedSettings;
     try {
-        // Until a load has read the outlet's fields, a PUT would erase its receipt entries.
-        if (online() && m_fieldsLoaded) {
+        if (online()) {
             std::exception_ptr failure;
             try {
                 co_await m_repository.saveSettingTransaction(settings);
@@ -399,7 +438,7 @@ void TransactionSettingController::takeSnapshot()
 
 void TransactionSettingController::storeOutlet()
 {
-    if (!m_outlet)
+    if (!m_outlet || !m_loaded)
         return;
     m_outlet->setting = m_state.outletSetting;
     Preferences::instance()->setString(kOutlet, QString::fromUtf8(QJsonDocument(m_outlet->toJson()).toJson(QJsonDocument::Compact)));
@@ -481,32 +520,162 @@ void TransactionSettingController::chooseAccount(const QVariantMap &account)
     setOrderTypes(QStringLiteral("service_charge_account"), QJsonValue(), json);
 }
 
-QCoro::Task<> TransactionSettingController::getPickerRows(QString resource)
+void TransactionSettingController::startTaxSheet()
 {
-    QPointer<TransactionSettingController> self(this);
-    m_pickerRows.clear();
-    emit pickerRowsChanged();
-    const QString path = QStringLiteral("/") + resource + QStringLiteral("?page=1&per_page=50&sort[name]=1");
-    const Headers headers = RequestHeaders::general();
-    DioService dio;
-    HttpResponse r;
-    try {
-        r = co_await dio.get(path, headers);
-    } catch (const std::exception &) {
-        if (self)
-            Notifier::instance()->warning(failureText(std::current_exception()));
-        co_return;
-    }
-    if (!self)
-        co_return;
-    for (const QJsonValue &row : r.body.toObject().value(QStringLiteral("results")).toArray())
-        m_pickerRows.append(row.toObject().toVariantMap());
-    emit pickerRowsChanged();
+    runDetached(openTaxSheet(), QStringLiteral("tax sheet"));
 }
 
-void TransactionSettingController::loadPickerRows(const QString &resource)
+void TransactionSettingController::startAccountSheet()
 {
-    runDetached(getPickerRows(resource), QStringLiteral("picker rows"));
+    runDetached(openAccountSheet(), QStringLiteral("account sheet"));
+}
+
+QCoro::Task<> TransactionSettingController::openCustomerTypeSheet()
+{
+    const QUrl page = customerSheetPage();
+    if (page.isEmpty()) {
+        qCWarning(lcApp) << "transaction settings: no customer picker installed";
+        co_return;
+    }
+    QPointer<TransactionSettingController> self(this);
+    const QVariantMap props{{QStringLiteral("title"), Lang::t(QStringLiteral("select")) + u' ' + Lang::t(QStringLiteral("customer"))}};
+    const QVariant chosen = co_await Navigator::instance().showDialog(page, props);
+    if (self && chosen.canConvert<QVariantMap>() && !chosen.toMap().isEmpty())
+        co_await selectContact(chosen.toMap());
+}
+
+QCoro::Task<> TransactionSettingController::openWarehouseTypeSheet()
+{
+    QPointer<TransactionSettingController> self(this);
+    const QUrl page(warehouseSheetPage);
+    const QVariant chosen = co_await Navigator::instance().showDialog(page, {});
+    if (self && chosen.canConvert<QVariantMap>() && !chosen.toMap().isEmpty())
+        co_await selectWarehouse(chosen.toMap());
+}
+
+void TransactionSettingController::startCustomerSheet()
+{
+    runDetached(openCustomerTypeSheet(), QStringLiteral("customer sheet"));
+}
+
+void TransactionSettingController::startWarehouseSheet()
+{
+    runDetached(openWarehouseTypeSheet(), QStringLiteral("warehouse sheet"));
+}
+
+QCoro::Task<> TransactionSettingController::selectContact(QVariantMap contact)
+{
+    chooseCustomerRecord(contact.value(QStringLiteral("id")).toString(), contact.value(QStringLiteral("name")).toString());
+    co_await saveTransaction();
+}
+
+QCoro::Task<> TransactionSettingController::selectWarehouse(QVariantMap warehouse)
+{
+    QPointer<TransactionSettingController> self(this);
+    chooseWarehouseRecord(warehouse.value(QStringLiteral("id")).toString(), warehouse.value(QStringLiteral("name")).toString());
+    co_await saveTransaction();
+    if (!self || !m_loaded)
+        co_return;
+    Preferences::instance()->setBool(QStringLiteral("isProductSyncComplete"), false);
+    try {
+        co_await Sync::onlineFirst();
+    } catch (...) {
+        // The choice is saved; the download's own rows show what failed.
+        qCWarning(lcApp).noquote() << "transaction settings: download after the warehouse choice:"
+                                   << failureText(std::current_exception());
+    }
+}
+
+// ---- typed entries ----------------------------------------------------------------------------
+
+std::optional<double> TransactionSettingController::readRate(const QString &text)
+{
+    QString t = text.trimmed();
+    t.replace(u',', u'.');
+    if (t.isEmpty() || t == u"." || t.count(u'.') > 1)
+        return std::nullopt;
+    for (const QChar c : std::as_const(t)) {
+        if (!(c.isDigit() && c.unicode() < 128) && c != u'.')
+            return std::nullopt;
+    }
+    if (t.startsWith(u'.'))
+        t.prepend(u'0');
+    if (t.endsWith(u'.'))
+        t.chop(1);
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+QString TransactionSettingController::filterRate(const QString &previous, const QString &next) const
+{
+    if (next.isEmpty())
+        return next;
+    const std::optional<double> v = readRate(next);
+    if (!v || *v > 100 || next.trimmed() != next)
+        return previous;
+    if (next == u"100." || next == u"100,")
+        return QStringLiteral("100");
+    return next;
+}
+
+void TransactionSettingController::editServiceChargeRate(const QString &text)
+{
+    m_state.serviceChargeRateText = text;
+    emit changed();
+    QPointer<TransactionSettingController> self(this);
+    m_rateDebounce.run([self, text] {
+        if (!self)
+            return;
+        const std::optional<double> rate = readRate(text);
+        if (!rate)
+            return; // an empty or unreadable entry leaves the stored rate
+        self->setOrderTypes(QStringLiteral("service_charge_rate"), *rate);
+    });
+}
+
+std::optional<qint64> TransactionSettingController::readMinutes(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+void TransactionSettingController::editTolerance(const QString &kind, const QString &text)
+{
+    if (kind == u"before")
+        setToleranceBeforeText(text);
+    else if (kind == u"after")
+        setToleranceAfterText(text);
+    else
+        return;
+    QPointer<TransactionSettingController> self(this);
+    Debouncer &timer = kind == u"before" ? m_toleranceBeforeDebounce : m_toleranceAfterDebounce;
+    timer.run([self, kind, text] {
+        if (self)
+            self->startToleranceSave(kind, text);
+    });
+}
+
+void TransactionSettingController::submitTolerance(const QString &kind, const QString &text)
+{
+    if (kind != u"before" && kind != u"after")
+        return;
+    // The pending save of the same text is not needed any more.
+    Debouncer &timer = kind == u"before" ? m_toleranceBeforeDebounce : m_toleranceAfterDebounce;
+    timer.run([] {});
+    startToleranceSave(kind, text);
 }
 
 // ---- device switches --------------------------------------------------------------------------
@@ -638,7 +807,8 @@ QCoro::Task<> TransactionSettingController::sendCompanyChange(CompaniesControlle
 
 QCoro::Task<> TransactionSettingController::changeFinalDiscount()
 {
-    if (!online())
+    // Company settings are kept on the server only; a page that never loaded shows none of them.
+    if (!online() || !m_loaded)
         co_return;
     QPointer<TransactionSettingController> self(this);
     const QString kind = m_finalDiscount;
@@ -658,7 +828,8 @@ void TransactionSettingController::changeAllowNegativeStock(bool on)
 
 QCoro::Task<> TransactionSettingController::saveAllowNegativeStock()
 {
-    if (!online())
+    // Company settings are kept on the server only; a page that never loaded shows none of them.
+    if (!online() || !m_loaded)
         co_return;
     QPointer<TransactionSettingController> self(this);
     const bool on = m_isAllowNegativeStock;
@@ -677,7 +848,8 @@ void TransactionSettingController::onChangeAllowReceivable(bool on)
 
 QCoro::Task<> TransactionSettingController::saveAllowReceivable()
 {
-    if (!online())
+    // Company settings are kept on the server only; a page that never loaded shows none of them.
+    if (!online() || !m_loaded)
         co_return;
     QPointer<TransactionSettingController> self(this);
     const bool on = m_isAllowReceivable;
@@ -698,12 +870,16 @@ void TransactionSettingController::startCompanySave(const QString &what)
 
 void TransactionSettingController::startToleranceSave(const QString &kind, const QString &minutes)
 {
-    runDetached(saveReservationTolerance(kind, minutes.toLongLong()), kind);
+    const std::optional<qint64> value = readMinutes(minutes);
+    if (!value)
+        return; // not a whole number of minutes: nothing is sent
+    runDetached(saveReservationTolerance(kind, *value), kind);
 }
 
 QCoro::Task<> TransactionSettingController::saveReservationTolerance(QString kind, qint64 minutes)
 {
-    if (!online())
+    // Company settings are kept on the server only; a page that never loaded shows none of them.
+    if (!online() || !m_loaded)
         co_return;
     CompaniesController::CompanyChanges changes;
     if (kind == u"after")

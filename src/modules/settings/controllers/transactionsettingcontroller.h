@@ -7,6 +7,7 @@
 #include "records/outlet/outlet.h"
 #include "records/settings/transactionsetting.h"
 #include "records/warehouse/warehouse.h"
+#include "core/gfunction/debouncer.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -14,6 +15,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
@@ -28,7 +30,11 @@ class TransactionSettingController : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    // The last load did not finish: nothing is shown or written until one does.
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed)
+    Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
     Q_PROPERTY(bool isDesktop READ isDesktop CONSTANT)
+    Q_PROPERTY(bool isRestaurant READ isRestaurant CONSTANT)
     Q_PROPERTY(QVariantMap outletSetting READ outletSettingVariant NOTIFY changed)
     Q_PROPERTY(QString finalDiscount READ finalDiscount NOTIFY settingTransactionSwitch)
     Q_PROPERTY(bool isAllowReceivable READ isAllowReceivable NOTIFY settingTransactionSwitch)
@@ -46,7 +52,6 @@ class TransactionSettingController : public QObject
     Q_PROPERTY(QString serviceChargeAccountText READ serviceChargeAccountText WRITE setServiceChargeAccountText NOTIFY changed)
     Q_PROPERTY(QString serviceChargeRateText READ serviceChargeRateText WRITE setServiceChargeRateText NOTIFY changed)
     Q_PROPERTY(QString toleranceAfterText READ toleranceAfterText WRITE setToleranceAfterText NOTIFY changed)
-    Q_PROPERTY(QVariantList pickerRows READ pickerRows NOTIFY pickerRowsChanged)
     Q_PROPERTY(QString toleranceBeforeText READ toleranceBeforeText WRITE setToleranceBeforeText NOTIFY changed)
 
 public:
@@ -57,7 +62,7 @@ public:
     explicit TransactionSettingController(QObject *parent = nullptr);
 
     // Warns once with "no_connection" when the internet is not reachable (the page's first build).
-    void checkConnectivity();
+    Q_INVOKABLE void checkConnectivity();
 
     // ---- load --------------------------------------------------------------------------------
     QCoro::Task<> get();
@@ -82,14 +87,41 @@ public:
     // The pages of the two pickers (dialogs answering the chosen record's JSON).
     static const QString taxSheetPage;
     static const QString accountSheetPage;
+    static const QString warehouseSheetPage;
+    // The customer picker belongs to the customer book, a module above this one, which installs
+    // its sheet here (a dialog answering the chosen customer's JSON); without one the row is inert.
+    static void setCustomerSheetPage(const QUrl &page);
+    static QUrl customerSheetPage();
     // What the pickers do with a chosen record (a tax's or an account's JSON).
     Q_INVOKABLE void chooseTax(const QVariantMap &tax);
     Q_INVOKABLE void chooseAccount(const QVariantMap &account);
-    // The picker sheets' list until the accounting module brings its own: "taxes" or "accounts",
-    // the first page of 50 by name; a failure leaves the list empty and says why.
-    QCoro::Task<> getPickerRows(QString resource);
-    Q_INVOKABLE void loadPickerRows(const QString &resource);
-    QVariantList pickerRows() const { return m_pickerRows; }
+    Q_INVOKABLE void startTaxSheet();
+    Q_INVOKABLE void startAccountSheet();
+    QCoro::Task<> openCustomerTypeSheet();
+    QCoro::Task<> openWarehouseTypeSheet();
+    Q_INVOKABLE void startCustomerSheet();
+    Q_INVOKABLE void startWarehouseSheet();
+    // A chosen customer becomes the default and is saved.
+    QCoro::Task<> selectContact(QVariantMap contact);
+    // A chosen warehouse is saved, and the products are downloaded again in full for it (also
+    // when it is the same warehouse: stock figures follow the warehouse).
+    QCoro::Task<> selectWarehouse(QVariantMap warehouse);
+
+    // ---- typed entries -------------------------------------------------------------------------
+    // The service-charge rate as typed: one "," or "." is the decimal mark; none when the text
+    // is no such number.
+    static std::optional<double> readRate(const QString &text);
+    // The rate entry's filter: an edit that is not a number of at most 100 keeps the previous
+    // text; "100" with a trailing mark stays "100".
+    Q_INVOKABLE QString filterRate(const QString &previous, const QString &next) const;
+    // An edit of the rate entry: stored 500 ms after the last one, when it reads as a rate.
+    Q_INVOKABLE void editServiceChargeRate(const QString &text);
+    // Whole minutes; none for empty, signed or lettered text.
+    static std::optional<qint64> readMinutes(const QString &text);
+    // An edit of a tolerance entry ("before" or "after"): saved 600 ms after its last edit.
+    Q_INVOKABLE void editTolerance(const QString &kind, const QString &text);
+    // The entry submitted from the keyboard: saved at once.
+    Q_INVOKABLE void submitTolerance(const QString &kind, const QString &text);
 
     // ---- device switches -----------------------------------------------------------------------
     QCoro::Task<> switchBarcodeDefault(bool on);
@@ -117,7 +149,11 @@ public:
 
     // ---- state ---------------------------------------------------------------------------------
     bool isLoading() const { return m_isLoading; }
+    bool loadFailed() const { return m_loadFailed; }
+    QString loadError() const { return m_loadError; }
+    bool hasLoaded() const { return m_loaded; }
     static bool isDesktop();
+    static bool isRestaurant();
     const std::optional<Outlet> &outlet() const { return m_outlet; }
     const Setting &outletSetting() const { return m_state.outletSetting; }
     QVariantMap outletSettingVariant() const;
@@ -157,7 +193,6 @@ signals:
     void settingTransactionSwitch();
     // Every save asked for so far has ended.
     void savesSettled();
-    void pickerRowsChanged();
 
 private:
     // What a refused save puts back.
@@ -203,8 +238,16 @@ private:
     QList<TransactionSetting> m_outletFields;
     QList<TransactionSetting> m_localSettings;
     QList<TransactionSetting> m_savedSettings;
-    QVariantList m_pickerRows;
-    bool m_fieldsLoaded = false; // a load has read the outlet's fields: only then may a save PUT them
+    // Set when a load has ended well; until then nothing is written anywhere, since what the
+    // controller holds would be starting values over a half-read outlet.
+    bool m_loaded = false;
+    bool m_loadFailed = false;
+    QString m_loadError;
+    bool m_getRunning = false;
+    Debouncer m_rateDebounce{500};
+    // One timer each: an edit of one entry must not drop the other's pending save.
+    Debouncer m_toleranceBeforeDebounce{600};
+    Debouncer m_toleranceAfterDebounce{600};
     bool m_saving = false;
     bool m_saveWanted = false;
 };
