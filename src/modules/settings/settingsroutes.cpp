@@ -18,6 +18,7 @@ void registerSettingsRoutes(Navigator &navigator)
                            // What the entries' pages read.
                            OutletsController::to();
                            Container::instance().findOrPut<CashierController>();
+                           Container::instance().findOrPut<TransactionSettingController>();
                        });
     navigator.addRoute(Routes::settingCashier,
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingCashierView.qml")),

@@ -20,6 +20,7 @@ Item {
     // The pages this build has for the right pane, by entry; the others show their caption.
     readonly property var panes: ({
         "printer": "qrc:/qt/qml/NeltoPos/Printer/PrinterListBuilder.qml",
+        "transaction": "qrc:/qt/qml/NeltoPos/Settings/TransactionPageView.qml",
         "outlet": "qrc:/qt/qml/NeltoPos/Outlet/SettingOutletsView.qml",
         "cash_management": "qrc:/qt/qml/NeltoPos/Settings/SettingCashierView.qml"
     })
