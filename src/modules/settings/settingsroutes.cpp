@@ -21,4 +21,13 @@ void registerSettingsRoutes(Navigator &navigator)
     navigator.addRoute(Routes::settingCashier,
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingCashierView.qml")),
                        [](const QVariant &) { Container::instance().findOrPut<CashierController>(); });
+
+    // User management and the role descriptions (the employee pages are the users module's).
+    navigator.addRoute(Routes::managementUser,
+                       QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/ManagementUserView.qml")),
+                       [](const QVariant &) { Container::instance().findOrPut<CashierController>(); });
+    navigator.addRoute(Routes::settingUserManagement,
+                       QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingUserManagementView.qml")));
+    navigator.addRoute(Routes::accessRightsDescription,
+                       QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/AccessRightsDescriptionView.qml")));
 }
