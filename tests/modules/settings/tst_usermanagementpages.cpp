@@ -167,7 +167,8 @@ private slots:
         Container::instance().reset();
     }
 
-    // In the settings menu's pane the page has no app bar; under its route it has one.
+    // In the settings menu's pane the page has no app bar; under its route it has one. While the
+    // cash-management setting is read only the spinner shows.
     void managementUserAppBar_data()
     {
         QTest::addColumn<bool>("showAppbar");
@@ -177,12 +178,19 @@ private slots:
     void managementUserAppBar()
     {
         QFETCH(bool, showAppbar);
-        Container::instance().findOrPut<CashierController>();
+        CashierController *cashier = Container::instance().findOrPut<CashierController>();
+        Fault slow;
+        slow.delayMs = 300;
+        m_office->addFault(QStringLiteral("GET"), QStringLiteral("/company_settings.*"), slow);
         QQuickItem *root = show(kSettings + QStringLiteral("ManagementUserView.qml"), {{"showAppbar", showAppbar}});
         QVERIFY(root);
         QCOMPARE(findItem(root, QStringLiteral("appBar"))->isVisible(), showAppbar);
         QQuickItem *entries = findItem(root, QStringLiteral("entries"));
+        QQuickItem *spinner = findItem(root, QStringLiteral("loading"));
+        QTRY_VERIFY(cashier->isLoading());
+        QVERIFY(spinner->isVisible() && !entries->isVisible());
         QTRY_VERIFY(entries->isVisible());
+        QVERIFY(!spinner->isVisible());
         click(findItem(root, QStringLiteral("entry_access_rights")));
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/setting_access_rights"));
     }
