@@ -248,6 +248,9 @@ void TestBackOfficeServer::signInRefusals()
 
 void TestBackOfficeServer::signInAnswersUser()
 {
+    // The employee list shows the time of the user's last sign-in from the company's user record.
+    QVERIFY(m_bo->insert(Slug, QStringLiteral("user_roles"),
+                         QJsonObject{{"id", "r-owner"}, {"email", "Owner@KopiKita.test"}, {"status", "active"}}, OwnerEmail));
     const HttpResult r = signInAs(OwnerEmail, OwnerPassword);
     QCOMPARE(r.status, 200);
     const QJsonObject user = r.object();
@@ -271,6 +274,8 @@ void TestBackOfficeServer::signInAnswersUser()
     m_client->token = access;
     m_client->slug = Slug;
     QCOMPARE(m_client->get(QStringLiteral("/sales_invoices/inv-1")).status, 200);
+    QCOMPARE(m_bo->find(Slug, QStringLiteral("user_roles"), QStringLiteral("r-owner"))->value("last_login").toString(),
+             QStringLiteral("2024-03-15T12:00:00.000Z"));
 }
 
 void TestBackOfficeServer::refreshToken()

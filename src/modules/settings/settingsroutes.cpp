@@ -27,4 +27,13 @@ void registerSettingsRoutes(Navigator &navigator)
     navigator.addRoute(Routes::settingTransaction,
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/TransactionSettingView.qml")),
                        [](const QVariant &) { Container::instance().findOrPut<TransactionSettingController>(); });
+
+    // User management and the role descriptions (the employee pages are the users module's).
+    navigator.addRoute(Routes::managementUser,
+                       QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/ManagementUserView.qml")),
+                       [](const QVariant &) { Container::instance().findOrPut<CashierController>(); });
+    navigator.addRoute(Routes::settingUserManagement,
+                       QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingUserManagementView.qml")));
+    navigator.addRoute(Routes::accessRightsDescription,
+                       QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/AccessRightsDescriptionView.qml")));
 }

@@ -32,4 +32,13 @@ void registerUserManagementRoutes(Navigator &navigator)
     };
     navigator.addRoute(Routes::userManagementCreate, page("UserManagementCreateView.qml"), form);
     navigator.addRoute(Routes::userManagementEdit, page("UserManagementEditView.qml"), form);
+
+    // The settings' employee list and form.
+    navigator.addRoute(Routes::settingAccessRights, page("SettingAccessRightsView.qml"),
+                       [](const QVariant &) { UserManagementController::to(); });
+    navigator.addRoute(Routes::accessRightsForm, page("AccessRightForm.qml"), [](const QVariant &) {
+        Container::instance().findOrPut<PanelGlobalController>();
+        UserManagementController::to();
+        OutletsController::to();
+    });
 }

@@ -118,7 +118,8 @@ Popup {
             }
             Rectangle {
                 objectName: "check" + e.index
-                visible: KitRules.isSelected(e.modelData, sheet.selected)
+                // While the model turns from placeholders to entries a row may still hold a number.
+                visible: typeof e.modelData === "object" && KitRules.isSelected(e.modelData, sheet.selected)
                 anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter
                 width: 24; height: 24; radius: 12; color: Theme.accent
                 Icon { anchors.centerIn: parent; name: "check"; size: 16; color: "white"; strokeWidth: 2.5 }

@@ -267,6 +267,9 @@ struct BackOffice::Private
     QString nextStamp();
     QJsonObject stampUser(const QString &slug, const QString &email) const;
     QJsonObject signIn(const User &user);
+    // A sign-in with the password: the user's record in each of its companies' users (the role
+    // records) gets the time as "last_login", as the employee list shows it.
+    void stampLastLogin(const User &user);
     bool clientHeaderValid(const QString &header) const;
 
     void onRequest(WireConnection *connection, const WireRequest &http);
@@ -383,6 +386,18 @@ QJsonObject BackOffice::Private::signIn(const User &user)
                                      {"email", user.email},
                                      {"signed_in_at", now.toUTC().toString(StampFormat)}}},
     };
+}
+
+void BackOffice::Private::stampLastLogin(const User &user)
+{
+    const QString stamp = q->now().toUTC().toString(StampFormat);
+    for (const QString &slug : user.companies) {
+        for (const QJsonObject &record : q->records(slug, QStringLiteral("user_roles"))) {
+            if (record.value(QStringLiteral("email")).toString().compare(user.email, Qt::CaseInsensitive) == 0)
+                q->update(slug, QStringLiteral("user_roles"), record.value(QStringLiteral("id")).toString(),
+                          QJsonObject{{QStringLiteral("last_login"), stamp}});
+        }
+    }
 }
 
 bool BackOffice::Private::clientHeaderValid(const QString &header) const
@@ -626,6 +641,7 @@ Reply BackOffice::Private::me(const Request &request)
     const auto user = users.constFind(email.toLower());
     if (user == users.constEnd() || user->password != password)
         return invalid;
+    stampLastLogin(*user);
     return Reply::json(signIn(*user));
 }
 

@@ -4,6 +4,7 @@
 #include "core/container.h"
 #include "core/controllers/panelglobalcontroller.h"
 #include "core/detached.h"
+#include "core/gfunction/gfunction.h"
 #include "core/json.h"
 #include "core/lang.h"
 #include "core/logging.h"
@@ -62,6 +63,18 @@ std::optional<QString> saveFailureText(std::exception_ptr failure)
     }
     return failureText(failure);
 }
+
+QueryParam firstPage()
+{
+    QueryParam param;
+    param.page = 1;
+    param.perPage = 10;
+    param.search = QString();
+    return param;
+}
+
+const QString kInvite = QStringLiteral("settings.users.invite");
+const QString kCreate = QStringLiteral("data_stores.products.create");
 
 QJsonObject ids(const std::optional<QString> &id)
 {
@@ -703,4 +716,105 @@ void UserManagementController::setEmail(const QString &text)
         return;
     m_email = text;
     redrawForm();
+}
+
+// ---- the settings' employee list and form ------------------------------------------------------
+
+bool UserManagementController::grants(const QString &key)
+{
+    try {
+        return AccessRights::isGranted(refreshRight(key).value(key));
+    } catch (const std::exception &e) {
+        qCDebug(lcApp).noquote() << "rights of " + key + ": " + QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+QString UserManagementController::lastLoginText(int index) const
+{
+    if (index < 0 || index >= rowCount())
+        return QStringLiteral("-");
+    const std::optional<QDateTime> &at = m_users->results->at(index).lastLogin;
+    if (!at || !at->isValid())
+        return QStringLiteral("-");
+    return GFunction::formatDate(at->toLocalTime(), QStringLiteral("dd MMMM yyyy"));
+}
+
+QCoro::Task<> UserManagementController::addEmployee()
+{
+    if (!grants(kCreate)) {
+        Notifier::instance()->warning(Lang::t(QStringLiteral("dont_have_permission")));
+        co_return;
+    }
+    QPointer<UserManagementController> self(this);
+    onResetForm();
+    setIsEdit(false);
+    const QVariant result = co_await Navigator::instance().push(QStringLiteral("/access_rights_form"));
+    if (self && result.toString() == QLatin1String("created"))
+        co_await self->get(firstPage());
+}
+
+void UserManagementController::startAddEmployee()
+{
+    runDetached(addEmployee(), QStringLiteral("employee invitation"));
+}
+
+QCoro::Task<> UserManagementController::editEmployee(QVariantMap user)
+{
+    if (!grants(kInvite)) {
+        Notifier::instance()->warning(Lang::t(QStringLiteral("dont_have_permission")));
+        co_return;
+    }
+    QPointer<UserManagementController> self(this);
+    setFormData(user);
+    co_await Navigator::instance().push(QStringLiteral("/access_rights_form"));
+    if (self)
+        co_await self->get(firstPage());
+}
+
+void UserManagementController::startEditEmployee(const QVariantMap &user)
+{
+    runDetached(editEmployee(user), QStringLiteral("employee edit"));
+}
+
+QCoro::Task<bool> UserManagementController::deleteEmployee(QString id)
+{
+    if (!grants(kInvite)) {
+        Notifier::instance()->warning(Lang::t(QStringLiteral("dont_have_permission")));
+        co_return false;
+    }
+    QPointer<UserManagementController> self(this);
+    std::exception_ptr failure;
+    try {
+        co_await deleteUser(id);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return false;
+    if (failure) {
+        Notifier::instance()->warning(failureText(failure));
+        co_return false;
+    }
+    co_await get(firstPage());
+    if (!self)
+        co_return false;
+    emit employeeDeleted();
+    co_return true;
+}
+
+void UserManagementController::startDeleteEmployee(const QString &id)
+{
+    if (m_isDeleting)
+        return;
+    auto run = [](QPointer<UserManagementController> self, QString id) -> QCoro::Task<> {
+        if (self)
+            co_await self->deleteEmployee(id);
+    };
+    runDetached(run(QPointer<UserManagementController>(this), id), QStringLiteral("employee delete"));
+}
+
+void UserManagementController::loadRoles()
+{
+    runDetached(getUserRoles(), QStringLiteral("roles of the employee form"));
 }

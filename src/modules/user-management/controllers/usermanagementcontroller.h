@@ -132,6 +132,26 @@ public:
     Q_INVOKABLE void onSelectImage(const QString &path);
     Q_INVOKABLE void switchConditionIsActive(bool value);
 
+    // ---- the settings' employee list and form -------------------------------------------------
+    // Whether the stored role grants key now; refused when the role cannot be read.
+    bool grants(const QString &key);
+    // The row's last sign-in as "dd MMMM yyyy" in the current language, "-" when it has none.
+    Q_INVOKABLE QString lastLoginText(int index) const;
+    // Behind "data_stores.products.create": clears the form, sets edit mode off and opens the
+    // employee form; page 1 is read again when the form returned "created".
+    QCoro::Task<> addEmployee();
+    Q_INVOKABLE void startAddEmployee();
+    // Behind "settings.users.invite": fills the form from the user and opens the employee form;
+    // page 1 is read again once it is left, whatever its result.
+    QCoro::Task<> editEmployee(QVariantMap user);
+    Q_INVOKABLE void startEditEmployee(const QVariantMap &user);
+    // Behind "settings.users.invite": deletes the user, then reads page 1 and waits for it, then
+    // reports employeeDeleted. A failed delete shows its text and reads nothing.
+    QCoro::Task<bool> deleteEmployee(QString id);
+    Q_INVOKABLE void startDeleteEmployee(const QString &id);
+    // The role chooser's roles (getUserRoles), not waited for.
+    Q_INVOKABLE void loadRoles();
+
     // The web sign-in page the invitation mail leads to: the back office's web address and "/auth".
     static QString verificationAddress();
 
@@ -174,6 +194,8 @@ signals:
     void userManagementsDetailChanged();
     // A create or edit was accepted ("created" or "updated"); the page closes next.
     void saved(const QString &result);
+    // An employee was deleted and page 1 read again; the confirmation closes.
+    void employeeDeleted();
 
 private:
     // Operations that name no channel redraw every view.
