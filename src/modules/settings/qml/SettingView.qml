@@ -22,7 +22,8 @@ Item {
         "printer": "qrc:/qt/qml/NeltoPos/Printer/PrinterListBuilder.qml",
         "transaction": "qrc:/qt/qml/NeltoPos/Settings/TransactionPageView.qml",
         "outlet": "qrc:/qt/qml/NeltoPos/Outlet/SettingOutletsView.qml",
-        "cash_management": "qrc:/qt/qml/NeltoPos/Settings/SettingCashierView.qml"
+        "cash_management": "qrc:/qt/qml/NeltoPos/Settings/SettingCashierView.qml",
+        "user_management": "qrc:/qt/qml/NeltoPos/Settings/ManagementUserView.qml"
     })
 
     Component.onCompleted: ctl.initState(Navigator.currentArgument, !landscape)
