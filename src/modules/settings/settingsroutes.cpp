@@ -3,6 +3,8 @@
 #include "core/container.h"
 #include "modules/outlet/controllers/outletscontroller.h"
 #include "modules/settings/controllers/cashiercontroller.h"
+#include "modules/settings/controllers/devicecontroller.h"
+#include "modules/settings/controllers/userinformationcontroller.h"
 #include "modules/settings/controllers/settingcontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
@@ -21,4 +23,10 @@ void registerSettingsRoutes(Navigator &navigator)
     navigator.addRoute(Routes::settingCashier,
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingCashierView.qml")),
                        [](const QVariant &) { Container::instance().findOrPut<CashierController>(); });
+    // The sign-in sessions (no entry of the settings menu opens them) and the user's own profile.
+    navigator.addRoute(Routes::settingDevice,
+                       QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingDeviceView.qml")),
+                       [](const QVariant &) { Container::instance().findOrPut<DeviceController>(); });
+    navigator.addRoute(Routes::userInformation, QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/UserInformation.qml")),
+                       [](const QVariant &) { UserInformationController::prepare(); });
 }
