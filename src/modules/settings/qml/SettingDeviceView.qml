@@ -55,6 +55,7 @@ Item {
                     color: "white"
 
                     ColumnLayout {
+                        id: lines
                         anchors.left: parent.left
                         anchors.leftMargin: 16
                         anchors.right: side.left
@@ -94,7 +95,8 @@ Item {
                         id: side
                         anchors.right: parent.right
                         anchors.rightMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
+                        // The date level with the title, whether the link shows or not.
+                        anchors.top: lines.top
                         spacing: 4
                         CustomText {
                             objectName: "sessionAccessDate"

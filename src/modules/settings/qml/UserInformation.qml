@@ -117,6 +117,8 @@ Item {
                 visible: page.ready
                 height: 56
                 minHeight: 56
+                leftPadding: 0
+                rightPadding: 0
                 topPadding: 0
                 bottomPadding: 0
                 borderRadius: 0
