@@ -3,8 +3,11 @@
 #include "core/container.h"
 #include "modules/outlet/controllers/outletscontroller.h"
 #include "modules/settings/controllers/cashiercontroller.h"
+#include "modules/settings/controllers/companyprofilecontroller.h"
+#include "modules/settings/controllers/devicecontroller.h"
 #include "modules/settings/controllers/settingcontroller.h"
 #include "modules/settings/controllers/transactionsettingcontroller.h"
+#include "modules/settings/controllers/userinformationcontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
@@ -19,6 +22,8 @@ void registerSettingsRoutes(Navigator &navigator)
                            OutletsController::to();
                            Container::instance().findOrPut<CashierController>();
                            Container::instance().findOrPut<TransactionSettingController>();
+                           UserInformationController::prepare();
+                           CompanyProfileController::prepare();
                        });
     navigator.addRoute(Routes::settingCashier,
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingCashierView.qml")),
@@ -36,4 +41,10 @@ void registerSettingsRoutes(Navigator &navigator)
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingUserManagementView.qml")));
     navigator.addRoute(Routes::accessRightsDescription,
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/AccessRightsDescriptionView.qml")));
+    // The sign-in sessions (no entry of the settings menu opens them) and the user's own profile.
+    navigator.addRoute(Routes::settingDevice,
+                       QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingDeviceView.qml")),
+                       [](const QVariant &) { Container::instance().findOrPut<DeviceController>(); });
+    navigator.addRoute(Routes::userInformation, QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/UserInformation.qml")),
+                       [](const QVariant &) { UserInformationController::prepare(); });
 }

@@ -615,7 +615,7 @@ private slots:
         QTest::newRow("empty name refused") << "" << true;
     }
 
-    // A refused save reaches the caller; the current photo again uploads nothing.
+    // A refused save reaches the caller; the current photo again uploads nothing and is kept.
     void updateProfile()
     {
         QFETCH(QString, name);
@@ -646,7 +646,8 @@ private slots:
         const auto put = std::find_if(sent.begin(), sent.end(), [](const LoggedRequest &r) { return r.method == u"PUT"; });
         QVERIFY(put != sent.end());
         QCOMPARE(put->path, QStringLiteral("/users/r-one"));
-        QCOMPARE(put->json().toObject().value("attachments"), QJsonValue(QJsonArray()));
+        // The record's own photo goes back with it: an empty list would remove it.
+        QCOMPARE(put->json().toObject().value("attachments"), QJsonValue(QJsonArray{QJsonObject{{"id", fileId}, {"url", url}}}));
         QCOMPARE(put->status, refused ? 400 : 200);
     }
 

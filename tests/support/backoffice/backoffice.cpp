@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSysInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -48,6 +49,14 @@ struct Session
 {
     QString email;
     QDateTime expires;
+    QString sessionId;  // its record in BoSessions; a deleted record ends the session
+};
+
+// What a refresh token stands for: the user and the session it keeps open.
+struct RefreshGrant
+{
+    QString email;
+    QString sessionId;
 };
 
 struct RouteEntry
@@ -245,7 +254,7 @@ struct BackOffice::Private
     QHash<QString, User> users;  // by lower-case email
     QStringList userOrder;
     QHash<QString, Session> sessions;        // by access token
-    QHash<QString, QString> refreshTokens;   // token -> lower-case email
+    QHash<QString, RefreshGrant> refreshTokens;
     QSet<QString> knownResources;
 
     QList<RouteEntry> routes;
@@ -266,10 +275,13 @@ struct BackOffice::Private
 
     QString nextStamp();
     QJsonObject stampUser(const QString &slug, const QString &email) const;
-    QJsonObject signIn(const User &user);
     // A sign-in with the password: the user's record in each of its companies' users (the role
     // records) gets the time as "last_login", as the employee list shows it.
     void stampLastLogin(const User &user);
+    // A sign-in opens a session; a refresh (sessionId given) keeps its session open.
+    QJsonObject signIn(const User &user, const QString &sessionId = QString());
+    QString openSession(const User &user, const QString &sessionId);
+    bool sessionEnded(const QString &sessionId) const;
     bool clientHeaderValid(const QString &header) const;
 
     void onRequest(WireConnection *connection, const WireRequest &http);
@@ -360,13 +372,50 @@ void BackOffice::Private::addMemberships()
     }
 }
 
-QJsonObject BackOffice::Private::signIn(const User &user)
+QString BackOffice::Private::openSession(const User &user, const QString &sessionId)
+{
+    // Sessions keep the clock's time as it is: they take nothing of the records' strictly rising
+    // stamps, which the change filters of other tests count on.
+    const QString time = q->now().toUTC().toString(StampFormat);
+    if (!sessionId.isEmpty()) {
+        std::optional<QJsonObject> kept = store.find(BoSessionsOwner, BoSessions, sessionId);
+        if (kept && !kept->contains(QStringLiteral("deleted"))) {
+            kept->insert(QStringLiteral("access_time"), time);
+            store.replace(BoSessionsOwner, BoSessions, sessionId, *kept);
+            return sessionId;
+        }
+    }
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // The stand-in runs beside its clients: their system is this machine's, their address loopback.
+    const QJsonObject record{
+        {"id", id},
+        {"email", user.email},
+        {"user", QJsonObject{{"id", user.id}, {"email", user.email}}},
+        {"device", QJsonObject{{"os", QSysInfo::prettyProductName()}}},
+        {"location", QJsonObject{{"ip_address", "127.0.0.1"}, {"city", "Jakarta"}, {"country", QJsonObject{{"name", "Indonesia"}}}}},
+        {"access_time", time},
+        {"created", QJsonObject{{"time", time}}},
+        {"updated", QJsonObject{{"time", time}}},
+    };
+    store.insert(BoSessionsOwner, BoSessions, id, record);
+    knownResources.insert(BoSessions);
+    return id;
+}
+
+bool BackOffice::Private::sessionEnded(const QString &sessionId) const
+{
+    const std::optional<QJsonObject> record = store.find(BoSessionsOwner, BoSessions, sessionId);
+    return !record || record->contains(QStringLiteral("deleted"));
+}
+
+QJsonObject BackOffice::Private::signIn(const User &user, const QString &sessionId)
 {
     const QDateTime now = q->now();
     const QString access = randomToken();
     const QString refresh = randomToken();
-    sessions.insert(access, {user.email.toLower(), now.addSecs(3600)});
-    refreshTokens.insert(refresh, user.email.toLower());
+    const QString session = openSession(user, sessionId);
+    sessions.insert(access, {user.email.toLower(), now.addSecs(3600), session});
+    refreshTokens.insert(refresh, {user.email.toLower(), session});
     return {
         {"id", user.id},
         {"email", user.email},
@@ -382,7 +431,7 @@ QJsonObject BackOffice::Private::signIn(const User &user)
         {"expired_at", now.toLocalTime().addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
         {"client", QJsonObject{{"id", clientId}, {"name", "NeltoVEMO"}}},
         // This device's session, as the devices page lists it.
-        {"user_session", QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+        {"user_session", QJsonObject{{"id", session},
                                      {"email", user.email},
                                      {"signed_in_at", now.toUTC().toString(StampFormat)}}},
     };
@@ -573,6 +622,10 @@ Reply BackOffice::Private::handle(Request &request)
         sessions.remove(token);
         return Reply::error(401, QStringLiteral("Token expired"));
     }
+    if (sessionEnded(session->sessionId)) {
+        sessions.remove(token);
+        return Reply::error(401, QStringLiteral("The session was ended"));
+    }
     const User user = users.value(session->email);
     request.userEmail = user.email;
 
@@ -633,10 +686,10 @@ Reply BackOffice::Private::me(const Request &request)
     const QString password = credentials.mid(colon + 1);
 
     if (email == QLatin1String("refresh_token")) {
-        const QString owner = refreshTokens.take(password);
-        if (owner.isEmpty() || !users.contains(owner))
+        const RefreshGrant grant = refreshTokens.take(password);
+        if (grant.email.isEmpty() || !users.contains(grant.email) || sessionEnded(grant.sessionId))
             return invalid;
-        return Reply::json(signIn(users[owner]));
+        return Reply::json(signIn(users[grant.email], grant.sessionId));
     }
     const auto user = users.constFind(email.toLower());
     if (user == users.constEnd() || user->password != password)
@@ -776,6 +829,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addCashierRoutes(*this);
     addHomeRoutes(*this);
     addUserRoutes(*this);
+    addSessionRoutes(*this);
     addCompanyRoutes(*this);
     addCompanyFormRoutes(*this);
     addUserManagementRoutes(*this);
@@ -911,10 +965,15 @@ bool BackOffice::loadDemoData()
 
 QString BackOffice::issueToken(const QString &email)
 {
+    return signInAnswer(email).value(QStringLiteral("access_token")).toString();
+}
+
+QJsonObject BackOffice::signInAnswer(const QString &email)
+{
     const auto user = d->users.constFind(email.toLower());
     if (user == d->users.constEnd())
         return {};
-    return d->signIn(*user).value(QStringLiteral("access_token")).toString();
+    return d->signIn(*user);
 }
 
 bool BackOffice::hasUser(const QString &email) const

@@ -131,6 +131,8 @@ public:
 
     // Signs the user in without /me; empty when the email is unknown.
     QString issueToken(const QString &email);
+    // The same, answering what /me answers (tokens, "user_session", ...); empty for an unknown e-mail.
+    QJsonObject signInAnswer(const QString &email);
     // Whether a user with this e-mail (in any case) can sign in.
     bool hasUser(const QString &email) const;
     bool hasCompany(const QString &slug) const;
@@ -200,6 +202,12 @@ void addHomeRoutes(BackOffice &office);
 // The account calls (userroutes.cpp): the company's users and profile updates, photos, the e-mail
 // check, registration, password reset, the language update and the user's companies.
 void addUserRoutes(BackOffice &office);
+// The sign-in sessions: each sign-in keeps one record of no company here, a refresh keeps its
+// session, and the tokens of an ended (deleted) session are refused.
+inline const QString BoSessionsOwner = QStringLiteral("~public");
+inline const QString BoSessions = QStringLiteral("user_sessions");
+// The sessions of a company's users, paged as any list, and ending one (sessionroutes.cpp).
+void addSessionRoutes(BackOffice &office);
 // The company calls (companyroutes.cpp): one membership by id, the company settings by key, the
 // store profiles, the currencies and the demo company's picture.
 void addCompanyRoutes(BackOffice &office);

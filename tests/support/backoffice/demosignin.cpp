@@ -17,7 +17,8 @@ bool signInDemoClient(BackOffice &office, const QString &email, const QString &f
         if (u.toObject().value(QStringLiteral("email")).toString().compare(email, Qt::CaseInsensitive) == 0)
             user = u.toObject();
     }
-    const QString token = office.issueToken(email);
+    const QJsonObject answer = office.signInAnswer(email);
+    const QString token = answer.value(QStringLiteral("access_token")).toString();
     const QString slug = user.value(QStringLiteral("companies")).toArray().first().toString();
     if (token.isEmpty() || slug.isEmpty()) {
         err << "no demo user " << email << " with a company" << Qt::endl;
@@ -37,6 +38,8 @@ bool signInDemoClient(BackOffice &office, const QString &email, const QString &f
     const auto text = [](const QJsonObject &o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); };
     QSettings prefs(file, QSettings::IniFormat);
     prefs.setValue(QStringLiteral("access_token"), token);
+    // This device's session, as a sign-in stores it for the devices page.
+    prefs.setValue(QStringLiteral("user_session"), text(answer.value(QStringLiteral("user_session")).toObject()));
     prefs.setValue(QStringLiteral("user"), text(user));
     prefs.setValue(QStringLiteral("isAdmin"), user.value(QStringLiteral("is_admin")).toBool());
     // The user's membership of the company as "/user_companies" lists it (its ids name the company

@@ -7,6 +7,7 @@
 #include "core/gfunction/gfunction.h"
 #include "core/http/dioservice.h"
 #include "core/json.h"
+#include "core/jsonlist.h"
 #include "core/lang.h"
 #include "core/logging.h"
 #include "core/models/company.h"
@@ -19,6 +20,7 @@
 #include "records/settings/transactionsetting.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/phonenumbers.h"
+#include "sync/connectivitycontroller.h"
 #include "sync/wipeguard.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/wipequestion.h"
@@ -55,6 +57,25 @@ void restoreText(const QString &key, const std::optional<QString> &value)
         Preferences::instance()->setString(key, *value);
     else
         Preferences::instance()->remove(key);
+}
+
+// The request layer warns of a refusal (400), a refused session (401) and a request sent while
+// offline by itself; a screen adds nothing to those.
+bool warnedByRequestLayer(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const ServerError &e) {
+        const Error &refusal = e.error();
+        if (refusal.code == 401)
+            return true;
+        return refusal.code == 400 && !refusal.message.contains(QStringLiteral("already used"))
+               && !refusal.message.contains(QStringLiteral("The slug with value"));
+    } catch (const HttpFailure &f) {
+        return !f.hasResponse() && !ConnectivityController::to()->isConnected();
+    } catch (...) {
+    }
+    return false;
 }
 
 // A company whose slug could not travel as a header: the sign-in fails with the general message.
@@ -723,7 +744,10 @@ QCoro::Task<> UserController::getUsers()
             if (!self)
                 co_return;
             m_currentImage = file;
+        } else {
+            m_currentImage.clear();
         }
+        m_attachments = JsonList::write(role.attachments);
         m_profileId = role.id;
         m_profileName = role.name;
         m_profileEmail = role.email;
@@ -770,11 +794,15 @@ QCoro::Task<> UserController::updateUserProfile(QString email, std::optional<QSt
     m_savingProfile = true;
     emit settingUser();
     std::exception_ptr failure;
+    bool uploaded = true;
     try {
-        QJsonArray attachments;
+        // Without a new picture the record keeps the ones it has: an empty list would remove them.
+        QJsonArray attachments = m_attachments;
         if (photo && *photo != m_currentImage) {
-            const QJsonValue uploaded = co_await m_repository->uploadImage(*photo);
-            attachments = uploaded.toArray();
+            uploaded = false;
+            const QJsonValue answer = co_await m_repository->uploadImage(*photo);
+            uploaded = true;
+            attachments = answer.toArray();
         }
         const QJsonObject body{{QStringLiteral("name"), name},
                                {QStringLiteral("mobile_phone"), phone},
@@ -791,9 +819,16 @@ QCoro::Task<> UserController::updateUserProfile(QString email, std::optional<QSt
         m_savingProfile = false;
         emit settingUser();
     }
-    // A refused save reaches the caller, so the page it came from stays open.
-    if (failure)
+    if (failure) {
+        // A failed upload has said so already; a refused save says why, once.
+        if (uploaded) {
+            qCWarning(lcApp).noquote() << "Error edit profile === " + failureText(failure);
+            if (!warnedByRequestLayer(failure))
+                Notifier::instance()->warning(failureText(failure));
+        }
+        // The caller's page stays open with what was typed.
         std::rethrow_exception(failure);
+    }
 }
 
 QVariantMap UserController::profile() const

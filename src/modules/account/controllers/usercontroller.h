@@ -5,6 +5,7 @@
 #include "records/user/user.h"
 
 #include <QCoroTask>
+#include <QJsonArray>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -145,6 +146,9 @@ public:
     // Own profile: from the server, from the preferences, saved.
     QCoro::Task<> getUsers();
     Q_INVOKABLE void getUserData();
+    // Uploads a picture other than the current one, then PUTs the record and reads it again. A
+    // failure passes on after one warning (the upload's own, or the refusal's unless the request
+    // layer gave it).
     QCoro::Task<> updateUserProfile(QString email, std::optional<QString> photo, QString phone, QString name);
     Q_INVOKABLE void setProfileImage(const QString &path);
 
@@ -196,6 +200,9 @@ public:
     QVariantMap phoneRecord() const { return m_phoneRecord; }
     QVariantMap profile() const;
     QString profileImage() const { return m_chosenImage.value_or(m_currentImage); }
+    // The picture picked since the page opened, and the record's own (a downloaded copy; "" for none).
+    std::optional<QString> chosenImage() const { return m_chosenImage; }
+    QString currentImage() const { return m_currentImage; }
 
     // The profile phone as held: "" or "-" stay "-"; a leading "0" becomes "+62"; others stay.
     static QString profilePhone(const QString &mobilePhone);
@@ -237,5 +244,6 @@ private:
     User m_user;
     QString m_profileId, m_profileName, m_profileEmail, m_phoneText, m_phoneShown;
     QString m_currentImage;
+    QJsonArray m_attachments; // the record's, sent again when no new picture is uploaded
     std::optional<QString> m_chosenImage;
 };

@@ -19,6 +19,8 @@ Item {
                                     ? items[ctl.selectedIndex] : null
     // The pages this build has for the right pane, by entry; the others show their caption.
     readonly property var panes: ({
+        "user_information": "qrc:/qt/qml/NeltoPos/Settings/UserInformation.qml",
+        "company_profile": "qrc:/qt/qml/NeltoPos/Settings/CompanyProfileView.qml",
         "printer": "qrc:/qt/qml/NeltoPos/Printer/PrinterListBuilder.qml",
         "transaction": "qrc:/qt/qml/NeltoPos/Settings/TransactionPageView.qml",
         "outlet": "qrc:/qt/qml/NeltoPos/Outlet/SettingOutletsView.qml",
