@@ -38,7 +38,7 @@ QString listFailureText(std::exception_ptr failure)
 
 CompaniesController::CompaniesController(QObject *parent)
     : CompanyFormat(parent)
-    , m_companiesRepo(std::make_unique<CompaniesRepository>())
+    , m_companiesRepo(std::make_shared<CompaniesRepository>())
     , m_userRepo(std::make_unique<UserRepository>())
 {
     startSettings();
@@ -76,7 +76,7 @@ QCoro::Task<Companies> CompaniesController::get(QueryParam param)
     std::exception_ptr failure;
     Companies page;
     try {
-        page = co_await m_companiesRepo->get(param);
+        page = co_await repo()->get(param);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -102,7 +102,7 @@ QCoro::Task<> CompaniesController::loadmore()
     m_isLoadingMore = true;
     emit companiesListChanged();
     try {
-        const Companies page = co_await m_companiesRepo->loadmore(next);
+        const Companies page = co_await repo()->loadmore(next);
         if (!self)
             co_return;
         m_companies->appendPage(std::move(page));

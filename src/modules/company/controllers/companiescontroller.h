@@ -224,7 +224,10 @@ signals:
 
 private:
     // List and choice.
-    std::unique_ptr<CompaniesRepository> m_companiesRepo;
+    // A call holds the repository until it answers, so a controller that goes meanwhile (its route
+    // left) does not take the repository from under the answer.
+    std::shared_ptr<CompaniesRepository> repo() const { return m_companiesRepo; }
+    std::shared_ptr<CompaniesRepository> m_companiesRepo;
     std::unique_ptr<UserRepository> m_userRepo;
     std::optional<Companies> m_companies;
     bool m_isLoading = false;

@@ -72,7 +72,7 @@ QCoro::Task<> CompaniesController::dataCompanySetting()
     m_settingsRead = false;
     emit settingCompanyChanged();
     try {
-        const QList<CompaniesSettingItem> settings = co_await m_companiesRepo->getCompanySetting();
+        const QList<CompaniesSettingItem> settings = co_await repo()->getCompanySetting();
         if (!self)
             co_return;
         setCompanySettings(settings);
@@ -199,7 +199,7 @@ QCoro::Task<> CompaniesController::getCompanyImage()
 QCoro::Task<> CompaniesController::getCurrencyAPI(QString id)
 {
     QPointer<CompaniesController> self(this);
-    const Currency currency = co_await m_companiesRepo->getCurrency(id);
+    const Currency currency = co_await repo()->getCurrency(id);
     Preferences::instance()->setString(QStringLiteral("currency"), Json::compact(currency.toJson()));
     if (self)
         self->getCurrency();
@@ -281,7 +281,7 @@ QCoro::Task<> CompaniesController::updateCompanyData(CompanyChanges changes)
             send.reason = editReason;
             m_lastSent = send;
             const QString key = send.key;
-            const CompaniesRepository::SettingUpdate outcome = co_await m_companiesRepo->sendCompanySetting(key, send);
+            const CompaniesRepository::SettingUpdate outcome = co_await repo()->sendCompanySetting(key, send);
             if (!self)
                 co_return;
             // The first refusal ends the save, so nothing after it goes out as if it had been kept.
@@ -360,7 +360,7 @@ void CompaniesController::clearListWhileGetData()
 
 QCoro::Task<QString> CompaniesController::uploadAttachment(QString file)
 {
-    const QJsonValue answer = co_await m_companiesRepo->uploadImage(file);
+    const QJsonValue answer = co_await repo()->uploadImage(file);
     // The stand-in and the server answer the attachment, or a list holding it.
     const QJsonObject attachment = answer.isArray() ? answer.toArray().first().toObject() : answer.toObject();
     const QString address = attachment.value(QStringLiteral("url")).toString();
@@ -378,7 +378,7 @@ QCoro::Task<Profile> CompaniesController::getCompanyStore()
     m_storedCompany = company;
     m_storeRead = false;
     const QString id = company.company.id;
-    const Profile profile = co_await m_companiesRepo->getCompanyStore(id);
+    const Profile profile = co_await repo()->getCompanyStore(id);
     if (self) {
         self->m_profile = profile;
         self->m_slugAlias = profile.slugAlias;
@@ -394,7 +394,7 @@ QCoro::Task<QJsonValue> CompaniesController::saveDomainSlugAlias(QString alias)
     const Company company = Company::stored().value_or(Company());
     m_storedCompany = company;
     const QString id = company.company.id;
-    const QJsonValue answer = co_await m_companiesRepo->saveDomainSlugAlias(alias, id);
+    const QJsonValue answer = co_await repo()->saveDomainSlugAlias(alias, id);
     if (self) {
         self->m_savedImage = self->m_pickedImage;
         emit self->settingCompanyChanged();
@@ -405,7 +405,7 @@ QCoro::Task<QJsonValue> CompaniesController::saveDomainSlugAlias(QString alias)
 QCoro::Task<QJsonValue> CompaniesController::clearImageProfile()
 {
     QPointer<CompaniesController> self(this);
-    const QJsonValue answer = co_await m_companiesRepo->deleteImage();
+    const QJsonValue answer = co_await repo()->deleteImage();
     Preferences::instance()->remove(kImageUrl);
     if (self) {
         self->resetCompanyImage();
@@ -447,7 +447,7 @@ QCoro::Task<> CompaniesController::getCompanyData()
     // A company stored without its membership id cannot be read again.
     if (id.isEmpty())
         co_return;
-    co_await m_companiesRepo->getCompanyData(id);
+    co_await repo()->getCompanyData(id);
 }
 
 void CompaniesController::setVisibleCountry()
