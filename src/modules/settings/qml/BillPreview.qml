@@ -225,7 +225,9 @@ Item {
                 Image {
                     objectName: "samplePrinter"
                     width: parent.width
+                    height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : 0
                     fillMode: Image.PreserveAspectFit
+                    mipmap: true
                     source: page.assets + "sample_printer2.png"
                 }
                 Gap { height: 24 }

@@ -69,6 +69,23 @@ Item {
                         checked: row.chosen
                         // The mark follows the controller, not the tap.
                         onClicked: { checked = Qt.binding(() => row.chosen); page.ctl.choose(row.modelData.locale) }
+                        indicator: Rectangle {
+                            x: parent.leftPadding
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 22
+                            height: 22
+                            radius: 11
+                            border.width: 2
+                            border.color: parent.checked ? Theme.primary : Theme.muted
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 12
+                                height: 12
+                                radius: 6
+                                color: Theme.primary
+                                visible: parent.parent.checked
+                            }
+                        }
                     }
                 }
                 Rectangle {
