@@ -15,6 +15,8 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <memory>
 
 namespace {
 QJsonObject field(const QString &key, const QString &value)
@@ -221,6 +223,25 @@ private slots:
         QVERIFY(!c.isLoading());
         QVERIFY(!c.outlet().has_value());
         QCOMPARE(m_office->requests().size(), 0);
+    }
+
+    // The page closed while a company setting is read: the read ends in a repository that still
+    // lives, and its answer still refreshes the cached setting.
+    void closedDuringTheLoad()
+    {
+        Preferences::instance()->setBool("pos.is_allow_receivable", false);
+        m_office->addFault("GET", "/company_settings",
+                           Fault{.times = 1, .delayMs = 200, .queryPattern = "key=pos\\.is_allow_receivable"});
+        auto c = std::make_unique<BarcodeSettingController>();
+        c->load();
+        const auto asked = [this] {
+            const QList<LoggedRequest> sent = m_office->requests();
+            return std::any_of(sent.cbegin(), sent.cend(),
+                               [](const LoggedRequest &r) { return r.query.contains("pos.is_allow_receivable"); });
+        };
+        QTRY_VERIFY(asked());
+        c.reset();
+        QTRY_VERIFY(Preferences::instance()->getBool("pos.is_allow_receivable"));
     }
 
     // One value for the three choices, stored nowhere: not in the preferences, the table or the server.

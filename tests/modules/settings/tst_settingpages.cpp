@@ -147,11 +147,19 @@ private slots:
         auto view = show(QStringLiteral("BillPreview.qml"), QSize(390, 844));
         QVERIFY(view);
         QQuickItem *root = view->rootObject();
-        // The format choice is below the receipt: scrolled to the end.
+        // The format choice is below the receipt, which grows with the format: scrolled to the end
+        // before each tap, once the layout has settled.
         QQuickItem *scroller = findItem(root, "billScroller");
-        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
-        for (const QString &tap : taps)
-            click(*view, findItem(root, QStringLiteral("tap") + tap));
+        const auto inView = [&](QQuickItem *item) {
+            scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+            const QPointF at = item->mapToScene(QPointF(0, item->height()));
+            return at.y() > 0 && at.y() < scroller->mapToScene(QPointF(0, scroller->height() - 80)).y();
+        };
+        for (const QString &tap : taps) {
+            QQuickItem *target = findItem(root, QStringLiteral("tap") + tap);
+            QTRY_VERIFY(inView(target));
+            click(*view, target);
+        }
         QCOMPARE(outlets.receiptFormat(), format);
         QTRY_COMPARE((QStringList{shown(findItem(root, "headSimple")), shown(findItem(root, "headComplete")),
                                   shown(findItem(root, "dateLine"))}),

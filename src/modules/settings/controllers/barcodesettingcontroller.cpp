@@ -57,7 +57,8 @@ QCoro::Task<> BarcodeSettingController::get()
             m_isLoading = true;
             emit changed();
             const QString id = Load::storedOutlet().id;
-            const Outlet read = co_await m_outlets.getOutletSetting(id);
+            const std::shared_ptr<OutletsRepository> outlets = m_outlets;
+            const Outlet read = co_await outlets->getOutletSetting(id);
             if (!self)
                 co_return;
             m_outlet = read;

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 // The barcode settings page: how a scale barcode's digits are read (weight or total price, a choice
@@ -80,8 +81,9 @@ signals:
 private:
     QCoro::Task<> checkThenGet();
 
-    TransactionSettingRepository m_repository;
-    OutletsRepository m_outlets;
+    // Shared with the calls in flight, which outlive a closed page.
+    std::shared_ptr<TransactionSettingRepository> m_repository = std::make_shared<TransactionSettingRepository>();
+    std::shared_ptr<OutletsRepository> m_outlets = std::make_shared<OutletsRepository>();
     bool m_isReachable = false;
     bool m_isLoading = false;
     bool m_isSelectCustomer = false;

@@ -58,17 +58,17 @@ void storeInTable(const QList<TransactionSetting> &fields)
         DBProvider::db().settingTransactionSave(s);
 }
 
-QCoro::Task<std::optional<QString>> readTolerance(TransactionSettingRepository &repository, QString key)
+QCoro::Task<std::optional<QString>> readTolerance(Repository repository, QString key)
 {
-    const std::optional<QJsonObject> s = co_await repository.getInfoCompanyByKey(key);
+    const std::optional<QJsonObject> s = co_await repository->getInfoCompanyByKey(key);
     if (!hasValue(s))
         co_return std::nullopt;
     co_return s->value(QStringLiteral("value")).toVariant().toString();
 }
 
-QCoro::Task<bool> readNegativeStock(TransactionSettingRepository &repository)
+QCoro::Task<bool> readNegativeStock(Repository repository)
 {
-    const std::optional<QJsonObject> s = co_await repository.getInfoCompanyByKey(kNegativeStock);
+    const std::optional<QJsonObject> s = co_await repository->getInfoCompanyByKey(kNegativeStock);
     if (!s)
         co_return false;
     const bool on = s->value(QStringLiteral("value")).toBool(false);
@@ -76,17 +76,17 @@ QCoro::Task<bool> readNegativeStock(TransactionSettingRepository &repository)
     co_return on;
 }
 
-QCoro::Task<QString> readFinalDiscount(TransactionSettingRepository &repository)
+QCoro::Task<QString> readFinalDiscount(Repository repository)
 {
-    const std::optional<QJsonObject> s = co_await repository.getInfoCompanyByKey(kFinalDiscount);
+    const std::optional<QJsonObject> s = co_await repository->getInfoCompanyByKey(kFinalDiscount);
     if (!hasValue(s))
         co_return kDefaultFinalDiscount;
     co_return s->value(QStringLiteral("value")).toVariant().toString();
 }
 
-QCoro::Task<bool> readReceivable(TransactionSettingRepository &repository)
+QCoro::Task<bool> readReceivable(Repository repository)
 {
-    const std::optional<QJsonObject> s = co_await repository.getInfoCompanyByKey(kReceivable);
+    const std::optional<QJsonObject> s = co_await repository->getInfoCompanyByKey(kReceivable);
     const bool on = s ? s->value(QStringLiteral("value")).toBool(false) : false;
     Preferences::instance()->setBool(kReceivable, on);
     co_return on;

@@ -9,6 +9,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 // The steps of loading the current outlet, the company's transaction settings and the device's
@@ -41,15 +42,19 @@ QList<TransactionSetting> otherFields(const Outlet &outlet);
 // Writes each field into the local table, replacing the value of the same key.
 void storeInTable(const QList<TransactionSetting> &fields);
 
+// Each read holds its repository until the answer is in: the repository writes its last answer into
+// itself after the call, so a page closed meanwhile must not take it along.
+using Repository = std::shared_ptr<TransactionSettingRepository>;
+
 // A reservation tolerance as the text of its value; none when the company has no value.
-QCoro::Task<std::optional<QString>> readTolerance(TransactionSettingRepository &repository, QString key);
+QCoro::Task<std::optional<QString>> readTolerance(Repository repository, QString key);
 // Found: its value (false when missing), also into its preference; not found: false, the
 // preference left as it is.
-QCoro::Task<bool> readNegativeStock(TransactionSettingRepository &repository);
+QCoro::Task<bool> readNegativeStock(Repository repository);
 // Its value, "before_taxes" when the company has none.
-QCoro::Task<QString> readFinalDiscount(TransactionSettingRepository &repository);
+QCoro::Task<QString> readFinalDiscount(Repository repository);
 // Its value, false when missing or not found; into its preference in both cases.
-QCoro::Task<bool> readReceivable(TransactionSettingRepository &repository);
+QCoro::Task<bool> readReceivable(Repository repository);
 
 // A stored switch: the JSON text of a truth value; anything else throws.
 bool decodeTruth(const QString &text);
