@@ -2,10 +2,12 @@
 
 #include "core/container.h"
 #include "modules/outlet/controllers/outletscontroller.h"
+#include "modules/settings/controllers/barcodesettingcontroller.h"
 #include "modules/settings/controllers/cashiercontroller.h"
 #include "modules/settings/controllers/companyprofilecontroller.h"
 #include "modules/settings/controllers/devicecontroller.h"
 #include "modules/settings/controllers/settingcontroller.h"
+#include "modules/settings/controllers/settinglanguagecontroller.h"
 #include "modules/settings/controllers/transactionsettingcontroller.h"
 #include "modules/settings/controllers/userinformationcontroller.h"
 #include "ui/navigation/navigator.h"
@@ -24,6 +26,7 @@ void registerSettingsRoutes(Navigator &navigator)
                            Container::instance().findOrPut<TransactionSettingController>();
                            UserInformationController::prepare();
                            CompanyProfileController::prepare();
+                           Container::instance().findOrPut<SettingLanguageController>();
                        });
     navigator.addRoute(Routes::settingCashier,
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingCashierView.qml")),
@@ -47,4 +50,13 @@ void registerSettingsRoutes(Navigator &navigator)
                        [](const QVariant &) { Container::instance().findOrPut<DeviceController>(); });
     navigator.addRoute(Routes::userInformation, QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/UserInformation.qml")),
                        [](const QVariant &) { UserInformationController::prepare(); });
+    // Route-only pages (no menu entry opens them) and the language page.
+    navigator.addRoute(Routes::barcodeSetting,
+                       QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/BarcodeSettingView.qml")),
+                       [](const QVariant &) { BarcodeSettingController::to(); });
+    navigator.addRoute(Routes::billPreview, QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/BillPreview.qml")),
+                       [](const QVariant &) { OutletsController::to(); });
+    navigator.addRoute(Routes::settingLanguage,
+                       QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Settings/SettingLanguageView.qml")),
+                       [](const QVariant &) { Container::instance().findOrPut<SettingLanguageController>(); });
 }

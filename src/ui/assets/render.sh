@@ -11,3 +11,9 @@ render Nelto-Vemo Nelto-Vemo
 render star images/star
 render empty_data images/empty_data
 render ic_no_connection images/ic_no_connection
+# The settings pages: the language choices, and the bill preview's printer, format choices and
+# receipt footer marks.
+for name in lang-en indonesia sample_printer2 icon_simple_active icon_simple_not icon_complete_active \
+    icon_complete_not ic_facebook ic_instagram ic_twitter ic_youtube; do
+    render "$name" "images/$name"
+done

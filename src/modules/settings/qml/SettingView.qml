@@ -25,7 +25,8 @@ Item {
         "transaction": "qrc:/qt/qml/NeltoPos/Settings/TransactionPageView.qml",
         "outlet": "qrc:/qt/qml/NeltoPos/Outlet/SettingOutletsView.qml",
         "cash_management": "qrc:/qt/qml/NeltoPos/Settings/SettingCashierView.qml",
-        "user_management": "qrc:/qt/qml/NeltoPos/Settings/ManagementUserView.qml"
+        "user_management": "qrc:/qt/qml/NeltoPos/Settings/ManagementUserView.qml",
+        "language": "qrc:/qt/qml/NeltoPos/Settings/SettingLanguageView.qml"
     })
 
     Component.onCompleted: ctl.initState(Navigator.currentArgument, !landscape)
