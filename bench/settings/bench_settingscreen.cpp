@@ -21,6 +21,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -67,15 +68,31 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     QTextStream err(stderr);
 
-    BackOffice office;
-    if (!office.loadDemoData() || !office.listen()) {
+    // The back office answers from a thread of its own, as a server does from its own process, so
+    // its work is not counted as the screen's.
+    QThread officeThread;
+    QObject officeSide; // what the calls into the back office's thread run on
+    officeSide.moveToThread(&officeThread);
+    officeThread.start();
+    BackOffice *office = nullptr;
+    QString apiUrl;
+    const QString prefs = dir.filePath(QStringLiteral("prefs.ini"));
+    bool signedIn = false;
+    QMetaObject::invokeMethod(
+        &officeSide,
+        [&] {
+            office = new BackOffice;
+            QTextStream officeErr(stderr);
+            signedIn = office->loadDemoData() && office->listen()
+                       && signInDemoClient(*office, QStringLiteral("admin@demo.test"), prefs, officeErr);
+            apiUrl = office->apiUrl();
+        },
+        Qt::BlockingQueuedConnection);
+    if (!signedIn) {
         err << "the stand-in back office did not start" << Qt::endl;
         return 1;
     }
-    const QString prefs = dir.filePath(QStringLiteral("prefs.ini"));
-    if (!signInDemoClient(office, QStringLiteral("admin@demo.test"), prefs, err))
-        return 1;
-    InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), office.apiUrl());
+    InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), apiUrl);
     Config::reload();
     DBProvider::setDatabaseFolder(dir.path());
     Preferences::setInstanceFile(prefs);
@@ -136,5 +153,9 @@ int main(int argc, char **argv)
                 "median %.1f ms, min %.1f ms, max %.1f ms over %zu openings (target: median < 300 ms)\n",
                 panes, samples.front(), sorted[sorted.size() / 2], sorted.front(), sorted.back(), samples.size());
     Clock::setInstance(nullptr);
+    QMetaObject::invokeMethod(&officeSide, [office] { delete office; },
+                              Qt::BlockingQueuedConnection);
+    officeThread.quit();
+    officeThread.wait();
     return 0;
 }
