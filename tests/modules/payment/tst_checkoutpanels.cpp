@@ -70,7 +70,7 @@ public:
         json.insert(QStringLiteral("updated"), QJsonObject{{"time", "2026-01-01T00:00:00Z"}});
         DBProvider::db().addPaymentMethods(PaymentMethodCore::fromJson(json));
     }
-    // Sets the controller's fields by their names in the Part ("total", "discount", ...) and
+    // Sets the controller's fields by their short names ("total", "discount", ...) and
     // redraws every listener.
     Q_INVOKABLE void setFigures(const QVariantMap &f)
     {

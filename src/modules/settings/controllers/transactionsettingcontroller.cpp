@@ -158,7 +158,7 @@ QCoro::Task<> TransactionSettingController::get()
             emit changed();
             const Outlet storedOutlet = decodeOutlet(stored);
             const QString id = storedOutlet.id;
-            Outlet read = co_await m_outlets.getOutletSetting(id);
+            Outlet read = co_await outlets()->getOutletSetting(id);
             if (!self)
                 co_return;
             m_outlet = read;
@@ -241,12 +241,12 @@ QCoro::Task<> TransactionSettingController::getInfoToleranceReservation()
     QPointer<TransactionSettingController> self(this);
     const QString afterKey = QStringLiteral("additional_safe_time_for_reservation_in_minutes_after");
     const QString beforeKey = QStringLiteral("additional_safe_time_for_reservation_in_minutes_before");
-    const std::optional<QJsonObject> after = co_await m_repository.getInfoCompanyByKey(afterKey);
+    const std::optional<QJsonObject> after = co_await repository()->getInfoCompanyByKey(afterKey);
     if (!self)
         co_return;
     if (after && !after->value(QStringLiteral("value")).isNull() && !after->value(QStringLiteral("value")).isUndefined())
         m_toleranceAfterText = after->value(QStringLiteral("value")).toVariant().toString();
-    const std::optional<QJsonObject> before = co_await m_repository.getInfoCompanyByKey(beforeKey);
+    const std::optional<QJsonObject> before = co_await repository()->getInfoCompanyByKey(beforeKey);
     if (!self)
         co_return;
     if (before && !before->value(QStringLiteral("value")).isNull() && !before->value(QStringLiteral("value")).isUndefined())
@@ -258,7 +258,7 @@ QCoro::Task<> TransactionSettingController::getInfoNegativeStock()
     QPointer<TransactionSettingController> self(this);
     std::exception_ptr failure;
     try {
-        const std::optional<QJsonObject> s = co_await m_repository.getInfoCompanyByKey(kNegativeStock);
+        const std::optional<QJsonObject> s = co_await repository()->getInfoCompanyByKey(kNegativeStock);
         if (!self)
             co_return;
         if (!s) {
@@ -283,7 +283,7 @@ QCoro::Task<> TransactionSettingController::getInfoNegativeStock()
 QCoro::Task<> TransactionSettingController::getInfoFinalDiscount()
 {
     QPointer<TransactionSettingController> self(this);
-    const std::optional<QJsonObject> s = co_await m_repository.getInfoCompanyByKey(kFinalDiscount);
+    const std::optional<QJsonObject> s = co_await repository()->getInfoCompanyByKey(kFinalDiscount);
     if (!self)
         co_return;
     const QJsonValue v = s ? s->value(QStringLiteral("value")) : QJsonValue();
@@ -298,7 +298,7 @@ QCoro::Task<> TransactionSettingController::getInfoReceivable()
     m_isLoading = true;
     std::exception_ptr failure;
     try {
-        const std::optional<QJsonObject> s = co_await m_repository.getInfoCompanyByKey(kReceivable);
+        const std::optional<QJsonObject> s = co_await repository()->getInfoCompanyByKey(kReceivable);
         if (!self)
             co_return;
         m_isAllowReceivable = s ? s->value(QStringLiteral("value")).toBool(false) : false;
@@ -384,7 +384,7 @@ QCoro::Task<> TransactionSettingController::saveOnce()
         if (online()) {
             std::exception_ptr failure;
             try {
-                co_await m_repository.saveSettingTransaction(settings);
+                co_await repository()->saveSettingTransaction(settings);
             } catch (...) {
                 failure = std::current_exception();
             }

@@ -14,6 +14,8 @@
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
+
+#include <memory>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -220,8 +222,12 @@ private:
     void storeOutlet();
     bool online() const;
 
-    TransactionSettingRepository m_repository;
-    OutletsRepository m_outlets;
+    // A call holds its repository until it answers, so a page left meanwhile (the controller goes
+    // with its route) does not free the repository under the answer.
+    std::shared_ptr<TransactionSettingRepository> repository() const { return m_repository; }
+    std::shared_ptr<OutletsRepository> outlets() const { return m_outlets; }
+    std::shared_ptr<TransactionSettingRepository> m_repository = std::make_shared<TransactionSettingRepository>();
+    std::shared_ptr<OutletsRepository> m_outlets = std::make_shared<OutletsRepository>();
     std::optional<Outlet> m_outlet;
     State m_state;
     State m_saved;

@@ -14,7 +14,8 @@
 
 // The steps of loading the current outlet, the company's transaction settings and the device's
 // transaction keys that the settings pages showing them share. Each company-setting read keeps
-// its preference as the Parts of those pages say; the caller keeps the values it shows.
+// its preference by that setting's own rule (a missing receivable turns it off, a missing negative-stock
+// setting leaves it); the caller keeps the values it shows.
 namespace TransactionSettingsLoad {
 
 inline const QString kOutlet = QStringLiteral("outlet");
