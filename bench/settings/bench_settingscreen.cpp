@@ -19,6 +19,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -117,6 +118,10 @@ int main(int argc, char **argv)
     QString missing;
     QElapsedTimer timer;
     bool measuring = false;
+    QPointer<QQuickItem> left;
+    QTimer leaving;
+    leaving.setInterval(10);
+    int waited = 0;
     const auto open = [&] {
         measuring = true;
         timer.start();
@@ -131,11 +136,26 @@ int main(int argc, char **argv)
             QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
             return;
         }
-        // Leave the screen (its controllers go with it), let a frame pass, open it again.
+        // Leave the screen (its controllers go with it) and open it again once the screen left is
+        // gone: while it fades out it is still in the window and would be taken for the new one.
+        left = findItem(window->contentItem(), QStringLiteral("settingView"));
         QTimer::singleShot(0, &app, [&] {
             Navigator::instance().replace(QStringLiteral("/splash"));
-            QTimer::singleShot(200, &app, open);
+            leaving.start();
         });
+    });
+    QObject::connect(&leaving, &QTimer::timeout, &app, [&] {
+        if (left && ++waited < 1000)
+            return;
+        leaving.stop();
+        waited = 0;
+        if (left) {
+            err << "the settings screen left is still there" << Qt::endl;
+            QCoreApplication::exit(1);
+            return;
+        }
+        // A frame without it, then the tap.
+        QTimer::singleShot(50, &app, open);
     });
     QTimer::singleShot(500, &app, open);
     // exit, not quit: quitting asks the window to close, which its guard refuses.

@@ -118,7 +118,10 @@ QCoro::Task<bool> GFunction::checkConnectivity()
     const QString lookupHost = InstallSettings::instance().value(QStringLiteral("reachability"), QStringLiteral("LOOKUP_HOST"));
     if (reachable && !lookupHost.isEmpty())
         reachable = co_await resolves(lookupHost, timeoutMs);
-    Preferences::instance()->setBool(QStringLiteral("conection"), reachable);
+    // Pages probe as they open: only a change is worth a write to disk.
+    Preferences *prefs = Preferences::instance();
+    if (prefs->getString(QStringLiteral("conection")) != (reachable ? u"true" : u"false"))
+        prefs->setBool(QStringLiteral("conection"), reachable);
     co_return reachable;
 }
 

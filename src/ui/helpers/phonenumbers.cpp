@@ -21,24 +21,28 @@ QString PhoneNumbers::dialCodeOf(const QString &iso)
 
 QVariantList PhoneNumbers::countries() const
 {
-    std::set<std::string> regions;
-    PhoneNumberUtil::GetInstance()->GetSupportedRegions(&regions);
-    QList<QVariantMap> list;
-    for (const std::string &r : regions) {
-        const QString iso = QString::fromStdString(r);
-        const QLocale::Territory territory = QLocale::codeToTerritory(iso);
-        const QString name = territory == QLocale::AnyTerritory ? iso : QLocale::territoryToString(territory);
-        list.append({{QStringLiteral("iso"), iso}, {QStringLiteral("dialCode"), dialCodeOf(iso)},
-                     {QStringLiteral("name"), name}});
-    }
-    std::sort(list.begin(), list.end(), [](const QVariantMap &a, const QVariantMap &b) {
-        return a.value(QStringLiteral("name")).toString().localeAwareCompare(b.value(QStringLiteral("name")).toString())
-            < 0;
-    });
-    QVariantList out;
-    for (const auto &m : list)
-        out.append(m);
-    return out;
+    // The same for the whole run; every phone field asks for it.
+    static const QVariantList cached = [] {
+        std::set<std::string> regions;
+        PhoneNumberUtil::GetInstance()->GetSupportedRegions(&regions);
+        QList<QVariantMap> list;
+        for (const std::string &r : regions) {
+            const QString iso = QString::fromStdString(r);
+            const QLocale::Territory territory = QLocale::codeToTerritory(iso);
+            const QString name = territory == QLocale::AnyTerritory ? iso : QLocale::territoryToString(territory);
+            list.append({{QStringLiteral("iso"), iso}, {QStringLiteral("dialCode"), dialCodeOf(iso)},
+                         {QStringLiteral("name"), name}});
+        }
+        std::sort(list.begin(), list.end(), [](const QVariantMap &a, const QVariantMap &b) {
+            return a.value(QStringLiteral("name")).toString().localeAwareCompare(b.value(QStringLiteral("name")).toString())
+                < 0;
+        });
+        QVariantList out;
+        for (const auto &m : list)
+            out.append(m);
+        return out;
+    }();
+    return cached;
 }
 
 QString PhoneNumbers::dialCode(const QString &iso) const

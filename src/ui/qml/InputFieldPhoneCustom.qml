@@ -20,6 +20,8 @@ Item {
     property real bottomPadding: 0
     readonly property string dialCode: PhoneNumbers.dialCode(countryISOCode)
     readonly property alias field: numberField
+    // Read once: every read of the combo box's model converts the whole list again.
+    readonly property var countries: PhoneNumbers.countries()
 
     // {countryISOCode, dialCode, number, international, valid}
     signal phoneChanged(var phone)
@@ -64,13 +66,14 @@ Item {
                     objectName: "phoneCountry"
                     width: 118
                     height: parent.height
-                    model: PhoneNumbers.countries()
+                    model: root.countries
                     textRole: "name"
                     valueRole: "iso"
                     flat: true
                     currentIndex: {
-                        for (let i = 0; i < model.length; ++i)
-                            if (model[i].iso === root.countryISOCode)
+                        const list = root.countries
+                        for (let i = 0; i < list.length; ++i)
+                            if (list[i].iso === root.countryISOCode)
                                 return i
                         return -1
                     }
@@ -80,7 +83,7 @@ Item {
                     // The field's content padding, so the prefix keeps clear of the border.
                     leftPadding: 12
                     rightPadding: 12 + indicator.width + 4
-                    onActivated: (i) => { root.countryISOCode = model[i].iso; root.report() }
+                    onActivated: (i) => { root.countryISOCode = root.countries[i].iso; root.report() }
                     contentItem: CustomText {
                         objectName: "phoneCountryText"
                         text: country.displayText
