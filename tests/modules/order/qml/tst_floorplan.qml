@@ -60,8 +60,9 @@ Item {
         }
         function test_tapsByState(data) {
             const body = openBody(data.tablet, [data.t], [0])
-            const tile = Find.shown(body, "tableTile A")
-            verify(tile !== null)
+            let tile = null
+            // The grid lays its tiles out after the body is shown.
+            tryVerify(() => (tile = Find.shown(body, "tableTile A")) !== null)
             mouseClick(tile)
             compare(picked.map(p => p.available), data.picked)
         }
@@ -76,7 +77,9 @@ Item {
             const body = openBody(true, [table("x", "X", true, true, 2), table("a", "A", true, true)], [0, 1])
             const other = Find.named(body, "tableTile X")
             verify(other === null || !other.visible || other.width <= 0)
-            mouseClick(Find.shown(body, "tableTile A"))
+            let tile = null
+            tryVerify(() => (tile = Find.shown(body, "tableTile A")) !== null)
+            mouseClick(tile)
             compare(picked.map(p => p.id), ["a"])
         }
 
