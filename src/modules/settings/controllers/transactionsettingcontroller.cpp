@@ -10,6 +10,7 @@
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/company/controllers/companiescontroller.h"
+#include "modules/settings/controllers/transactionsettingsload.h"
 #include "platform/camera.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
@@ -17,7 +18,6 @@
 #include "ui/navigation/navigator.h"
 
 #include <QCoroSignal>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QSet>
@@ -26,39 +26,14 @@
 #include <stdexcept>
 
 namespace {
-const QString kOutlet = QStringLiteral("outlet");
-const QString kNegativeStock = QStringLiteral("inventory.is_allow_negative_stock");
-const QString kReceivable = QStringLiteral("pos.is_allow_receivable");
-const QString kFinalDiscount = QStringLiteral("default.final_discount.type");
+namespace Load = TransactionSettingsLoad;
+using Load::decodeTruth;
+using Load::kOutlet;
 const QString kAlertPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/ModalAlertGlobal.qml");
 
 QString truth(bool on)
 {
     return on ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-// A stored switch: the JSON text of a truth value; anything else is a malformed setting.
-bool decodeTruth(const QString &text)
-{
-    const QJsonDocument doc = QJsonDocument::fromJson("[" + text.toUtf8() + "]");
-    const QJsonValue v = doc.array().at(0);
-    if (!v.isBool())
-        throw std::runtime_error("not a truth value: " + text.toStdString());
-    return v.toBool();
-}
-
-QString rateText(const QJsonValue &rate)
-{
-    if (rate.isString())
-        return rate.toString();
-    if (rate.isDouble())
-        return QString::number(rate.toDouble());
-    return QString();
-}
-
-QString taxLabel(const Tax &tax)
-{
-    return tax.name + QStringLiteral(" (") + QString::number(tax.rate) + QStringLiteral("%)");
 }
 
 Outlet decodeOutlet(const QString &text)
@@ -179,13 +154,13 @@ QCoro::Task<> TransactionSettingController::get()
         }
         if (m_outlet->setting) {
             m_state.outletSetting = *m_outlet->setting;
-            m_state.taxText = taxLabel(m_state.outletSetting.tax);
-            m_state.serviceChargeAccountText = m_state.outletSetting.serviceCharge.account.name;
-            m_state.serviceChargeRateText = rateText(m_state.outletSetting.serviceCharge.rate);
+            const Load::FieldTexts texts = Load::fieldTexts(m_state.outletSetting);
+            m_state.taxText = texts.tax;
+            m_state.serviceChargeAccountText = texts.serviceAccount;
+            m_state.serviceChargeRateText = texts.serviceRate;
         }
         m_outletFields.clear();
-        for (const OtherFields &f : m_outlet->otherFields)
-            m_outletFields.append(TransactionSetting{f.key, f.value.value_or(QString())});
+        m_outletFields = Load::otherFields(*m_outlet);
         if (isOnline) {
             for (const TransactionSetting &s : std::as_const(m_outletFields))
                 DBProvider::db().settingTransactionSave(s);
@@ -239,18 +214,16 @@ void TransactionSettingController::load()
 QCoro::Task<> TransactionSettingController::getInfoToleranceReservation()
 {
     QPointer<TransactionSettingController> self(this);
-    const QString afterKey = QStringLiteral("additional_safe_time_for_reservation_in_minutes_after");
-    const QString beforeKey = QStringLiteral("additional_safe_time_for_reservation_in_minutes_before");
-    const std::optional<QJsonObject> after = co_await repository()->getInfoCompanyByKey(afterKey);
+    const std::optional<QString> after = co_await Load::readTolerance(m_repository, Load::kToleranceAfter);
     if (!self)
         co_return;
-    if (after && !after->value(QStringLiteral("value")).isNull() && !after->value(QStringLiteral("value")).isUndefined())
-        m_toleranceAfterText = after->value(QStringLiteral("value")).toVariant().toString();
-    const std::optional<QJsonObject> before = co_await repository()->getInfoCompanyByKey(beforeKey);
+    if (after)
+        m_toleranceAfterText = *after;
+    const std::optional<QString> before = co_await Load::readTolerance(m_repository, Load::kToleranceBefore);
     if (!self)
         co_return;
-    if (before && !before->value(QStringLiteral("value")).isNull() && !before->value(QStringLiteral("value")).isUndefined())
-        m_toleranceBeforeText = before->value(QStringLiteral("value")).toVariant().toString();
+    if (before)
+        m_toleranceBeforeText = *before;
 }
 
 QCoro::Task<> TransactionSettingController::getInfoNegativeStock()
@@ -258,17 +231,11 @@ QCoro::Task<> TransactionSettingController::getInfoNegativeStock()
     QPointer<TransactionSettingController> self(this);
     std::exception_ptr failure;
     try {
-        const std::optional<QJsonObject> s = co_await repository()->getInfoCompanyByKey(kNegativeStock);
+        const bool on = co_await Load::readNegativeStock(m_repository);
         if (!self)
             co_return;
-        if (!s) {
-            m_isAllowNegativeStock = false; // the preference is left as it is
-            m_confirmedNegativeStock = false;
-        } else {
-            m_isAllowNegativeStock = s->value(QStringLiteral("value")).toBool(false);
-            m_confirmedNegativeStock = m_isAllowNegativeStock;
-            Preferences::instance()->setBool(kNegativeStock, m_isAllowNegativeStock);
-        }
+        m_isAllowNegativeStock = on;
+        m_confirmedNegativeStock = on;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -283,11 +250,10 @@ QCoro::Task<> TransactionSettingController::getInfoNegativeStock()
 QCoro::Task<> TransactionSettingController::getInfoFinalDiscount()
 {
     QPointer<TransactionSettingController> self(this);
-    const std::optional<QJsonObject> s = co_await repository()->getInfoCompanyByKey(kFinalDiscount);
+    const QString kind = co_await Load::readFinalDiscount(m_repository);
     if (!self)
         co_return;
-    const QJsonValue v = s ? s->value(QStringLiteral("value")) : QJsonValue();
-    m_finalDiscount = (v.isNull() || v.isUndefined()) ? QStringLiteral("before_taxes") : v.toVariant().toString();
+    m_finalDiscount = kind;
     m_confirmedFinalDiscount = m_finalDiscount;
     emit settingTransactionSwitch();
 }
@@ -298,12 +264,11 @@ QCoro::Task<> TransactionSettingController::getInfoReceivable()
     m_isLoading = true;
     std::exception_ptr failure;
     try {
-        const std::optional<QJsonObject> s = co_await repository()->getInfoCompanyByKey(kReceivable);
+        const bool on = co_await Load::readReceivable(m_repository);
         if (!self)
             co_return;
-        m_isAllowReceivable = s ? s->value(QStringLiteral("value")).toBool(false) : false;
-        m_confirmedReceivable = m_isAllowReceivable;
-        Preferences::instance()->setBool(kReceivable, m_isAllowReceivable);
+        m_isAllowReceivable = on;
+        m_confirmedReceivable = on;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -509,7 +474,7 @@ QCoro::Task<> TransactionSettingController::openAccountSheet()
 void TransactionSettingController::chooseTax(const QVariantMap &tax)
 {
     const QJsonObject json = QJsonObject::fromVariantMap(tax);
-    m_state.taxText = taxLabel(Tax::fromJson(json));
+    m_state.taxText = Load::taxText(Tax::fromJson(json));
     setOrderTypes(QStringLiteral("tax"), QJsonValue(), json);
 }
 

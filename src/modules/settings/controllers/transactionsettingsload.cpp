@@ -37,10 +37,14 @@ Outlet storedOutlet()
     return Outlet::fromJson(doc.object());
 }
 
+QString taxText(const Tax &tax)
+{
+    return tax.name + QStringLiteral(" (") + QString::number(tax.rate) + QStringLiteral("%)");
+}
+
 FieldTexts fieldTexts(const Setting &setting)
 {
-    return FieldTexts{setting.tax.name + QStringLiteral(" (") + QString::number(setting.tax.rate) + QStringLiteral("%)"),
-                      setting.serviceCharge.account.name, rateText(setting.serviceCharge.rate)};
+    return FieldTexts{taxText(setting.tax), setting.serviceCharge.account.name, rateText(setting.serviceCharge.rate)};
 }
 
 QList<TransactionSetting> otherFields(const Outlet &outlet)

@@ -37,6 +37,8 @@ struct FieldTexts
     QString serviceRate;
 };
 FieldTexts fieldTexts(const Setting &setting);
+// A tax as the fields show it: name " (" rate "%)".
+QString taxText(const Tax &tax);
 
 // The outlet's other fields as key and value (a missing value as an empty text).
 QList<TransactionSetting> otherFields(const Outlet &outlet);
