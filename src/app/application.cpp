@@ -41,6 +41,7 @@
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
 #include "modules/sales-invoice/controllers/salesordercontroller.h"
 #include "modules/sales-invoice/salesinvoiceroutes.h"
+#include "modules/report/reportroutes.h"
 #include "modules/payment/paymentroutes.h"
 #include "modules/accounting/controllers/accountscontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
@@ -144,6 +145,7 @@ void Application::registerRoutes(Navigator &navigator)
     registerPaymentRoutes(navigator);
     registerOrderRoutes(navigator);
     registerSalesInvoiceRoutes(navigator);
+    registerReportRoutes(navigator);
 
     // Until the start module lands, the first route shows the logo and a spinner.
     if (!navigator.hasRoute(Routes::splash))
