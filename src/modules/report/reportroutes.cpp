@@ -1,6 +1,7 @@
 #include "modules/report/reportroutes.h"
 
 #include "core/container.h"
+#include "modules/report/reportcontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
@@ -15,6 +16,8 @@ QUrl page(const char *file)
 
 void registerReportRoutes(Navigator &navigator)
 {
-    Q_UNUSED(navigator);
-    Q_UNUSED(page);
+    // The menu builds every report's controller with it.
+    navigator.addRoute(Routes::reportView, page("ReportView.qml"), [](const QVariant &) { ReportController::to(); });
+    navigator.addRoute(Routes::customTimePicker, page("CustomTime.qml"));
+    navigator.addRoute(Routes::bestSellingCustomTimePicker, page("BestSellingCustomTime.qml"));
 }

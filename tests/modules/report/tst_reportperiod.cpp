@@ -2,6 +2,8 @@
 
 #include "core/clock.h"
 #include "core/lang.h"
+#include "ui/navigation/navigator.h"
+#include "ui/navigation/routes.h"
 #include "wait.h"
 
 #include <QTest>
@@ -21,6 +23,8 @@ public:
     QStringList loads;
     QStringList channels;
     bool failNext = false;
+    int dropped = 0;
+    int afterChoices = 0;
 
 protected:
     QCoro::Task<> loadPeriod() override
@@ -30,6 +34,12 @@ protected:
             failNext = false;
             throw std::runtime_error("offline");
         }
+        co_return;
+    }
+    void dropShown() override { ++dropped; }
+    QCoro::Task<> afterChoice() override
+    {
+        ++afterChoices;
         co_return;
     }
 };
@@ -71,6 +81,15 @@ private slots:
         Lang::instance()->setLanguage(QStringLiteral("en"));
     }
     void cleanupTestCase() { Clock::setInstance(nullptr); }
+    void init()
+    {
+        Navigator &nav = Navigator::instance();
+        nav.reset();
+        for (const QString &route : {Routes::customTimePicker, Routes::bestSellingCustomTimePicker})
+            if (!nav.hasRoute(route))
+                nav.addRoute(route, QUrl(QStringLiteral("qrc:/range.qml")));
+    }
+    void cleanup() { Navigator::instance().reset(); }
 
     void ranges_data()
     {
@@ -383,6 +402,99 @@ private slots:
         waitTask(p.repeatPeriod());
         QCOMPARE(p.loads.last(), QStringLiteral("2024-05-01..2024-05-03"));
         QVERIFY(p.isCustom());
+    }
+
+    // "Custom" on the screens whose range page answers with its range: the page opens with the
+    // current range only while the period is custom; two empty texts go back to today.
+    void customChoiceTakesTheAnswer_data()
+    {
+        QTest::addColumn<bool>("alreadyCustom");
+        QTest::addColumn<QString>("answerFrom");
+        QTest::addColumn<QString>("answerTo");
+        QTest::addColumn<QString>("openedWith");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("from today, a range picked") << false << "2024-05-01" << "2024-05-03" << "" << "2024-05-01..2024-05-03";
+        QTest::newRow("from today, closed empty") << false << "" << "" << "" << "2025-01-01..2025-01-01";
+        QTest::newRow("custom again, back keeps it") << true << "2024-04-01" << "2024-04-02" << "2024-04-01..2024-04-02"
+                                                     << "2024-04-01..2024-04-02";
+        QTest::newRow("custom again, reset") << true << "" << "" << "2024-04-01..2024-04-02" << "2025-01-01..2025-01-01";
+    }
+    void customChoiceTakesTheAnswer()
+    {
+        QFETCH(bool, alreadyCustom);
+        QFETCH(QString, answerFrom);
+        QFETCH(QString, answerTo);
+        QFETCH(QString, openedWith);
+        QFETCH(QString, shown);
+        setToday(QDate(2025, 1, 1));
+        RecordingPeriod p(Kind::CashierHistory);
+        if (alreadyCustom) {
+            p.setFromDate(QStringLiteral("2024-04-01"));
+            p.setToDate(QStringLiteral("2024-04-02"));
+            waitTask(p.getSelectedTime(t("custom"), QStringLiteral("custom"), {}));
+        }
+        p.afterChoices = 0;
+        auto choosing = p.selectTime(QStringLiteral("custom"), QStringLiteral("Custom"));
+        Navigator &nav = Navigator::instance();
+        QCOMPARE(nav.currentName(), Routes::customTimePicker);
+        const QVariantMap argument = nav.currentArgument().toMap();
+        QCOMPARE(argument.isEmpty() ? QString() : argument.value("fromDate").toString() + ".." + argument.value("toDate").toString(),
+                 openedWith);
+        nav.close(QVariantMap{{"fromDate", answerFrom}, {"toDate", answerTo}});
+        waitTask(std::move(choosing));
+        QCOMPARE(p.startDate() + ".." + p.endDate(), shown);
+        QCOMPARE(p.isCustom(), !answerFrom.isEmpty());
+        QCOMPARE(p.afterChoices, 1);
+        QCOMPARE(p.dropped, 1);
+    }
+
+    // Best selling and best products apply the range on their own pages, which start empty.
+    void customChoiceOpensTheReportsPage()
+    {
+        RecordingPeriod p(Kind::BestSelling);
+        p.setCustomFromDay(QDate(2024, 1, 1));
+        p.setIsCustomLoading(true);
+        auto choosing = p.selectTime(QStringLiteral("day"), QStringLiteral("Kustom"));
+        QCOMPARE(Navigator::instance().currentName(), Routes::bestSellingCustomTimePicker);
+        QVERIFY(!p.customFromDay().isValid());
+        QVERIFY(!p.isCustomLoading());
+        Navigator::instance().close();
+        waitTask(std::move(choosing));
+        QVERIFY(p.loads.isEmpty());
+    }
+
+    // A plain row clears the step flags, so it is a choice and not a step.
+    void plainChoiceClearsTheStepFlags()
+    {
+        setToday(QDate(2025, 1, 1));
+        RecordingPeriod p(Kind::SalesReport);
+        waitTask(p.getSelectedTime(t("daily"), QStringLiteral("day"), {}));
+        step(p, -3);
+        waitTask(p.selectTime(QStringLiteral("week"), t("this_week")));
+        QVERIFY(!p.isBefore());
+        QCOMPARE(p.startDate(), QStringLiteral("2024-12-30"));
+        QCOMPARE(p.periodName(), t("this_week"));
+    }
+
+    // Opening the sheet puts the sales and best-selling reports back on today; the others keep theirs.
+    void sheetOpeningGoesBackToToday_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("resets");
+        QTest::newRow("sales report") << int(Kind::SalesReport) << true;
+        QTest::newRow("best selling") << int(Kind::BestSelling) << true;
+        QTest::newRow("best products") << int(Kind::StockInfo) << false;
+        QTest::newRow("shift history") << int(Kind::CashierHistory) << false;
+    }
+    void sheetOpeningGoesBackToToday()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, resets);
+        setToday(QDate(2025, 1, 15));
+        RecordingPeriod p(static_cast<Kind>(kind));
+        waitTask(p.getSelectedTime(t("this_month"), QStringLiteral("this_month"), {}));
+        p.sheetOpened();
+        QTRY_COMPARE(p.startDate(), resets ? QStringLiteral("2025-01-15") : QStringLiteral("2025-01-01"));
     }
 
     void sheetRows()
