@@ -19,9 +19,9 @@ struct Entry
 };
 
 const Entry kEntries[] = {
-    {"product_sold", "box", "/best_selling", "product_sold", "BestSellingView.qml"},
-    {"best_products", "bar", "/stock_info", "best_products", "StockInfoListBuilder.qml"},
-    {"sub_heading_report_1", "chart", "/sales_report", "sales_report", "SalesReportView.qml"},
+    {"product_sold", "boxes", "/best_selling", "product_sold", "BestSellingView.qml"},
+    {"best_products", "chart_bar", "/stock_info", "best_products", "StockInfoListBuilder.qml"},
+    {"sub_heading_report_1", "chart_line", "/sales_report", "sales_report", "SalesReportView.qml"},
     {"cashier_history", "banknote", "/cashier_history", "cashier_history", "CashierHistoryView.qml"},
 };
 } // namespace
