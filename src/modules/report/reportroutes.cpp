@@ -1,6 +1,8 @@
 #include "modules/report/reportroutes.h"
 
 #include "core/container.h"
+#include "modules/report/ingredients/ingredientcontroller.h"
+#include "modules/report/stock-info/stockinfocontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
@@ -15,6 +17,15 @@ QUrl page(const char *file)
 
 void registerReportRoutes(Navigator &navigator)
 {
-    Q_UNUSED(navigator);
-    Q_UNUSED(page);
+    // ---- the inventory formulas and the best-products report
+    navigator.addRoute(Routes::ingredients, page("IngredientsView.qml"), [](const QVariant &) {
+        // The start-up runs once, when the controller is registered.
+        IngredientController *before = Container::instance().find<IngredientController>();
+        IngredientController *controller = IngredientController::to();
+        if (controller != before)
+            controller->onInit();
+    });
+    navigator.addRoute(Routes::stockInfo, page("StockInfoView.qml"),
+                       [](const QVariant &) { StockInfoController::to(); });
+    // ---- end of the inventory formulas and the best-products report
 }
