@@ -194,6 +194,31 @@ private slots:
         QVERIFY(!shown(view->rootObject(), "stockInfoOffline"));
     }
 
+    // Escape closes an open period sheet before it closes the page.
+    void escapeClosesTheSheetFirst()
+    {
+        QVERIFY(m_office.start(QJsonObject{{"sales_invoices", QJsonArray{}}}, SignedInUser{.outlet = R"({"id":"out-1","name":"Toko Pusat"})"}));
+        ConnectivityController::to()->setConnected(true);
+        Navigator &nav = Navigator::instance();
+        nav.addRoute("/home", QUrl(QStringLiteral("qrc:/none.qml")));
+        nav.addRoute("/report", QUrl(QStringLiteral("qrc:/none.qml")));
+        nav.go("/home");
+        nav.go("/report");
+        StockInfoController *controller = StockInfoController::to();
+        const auto view = open("StockInfoView.qml");
+        QVERIFY(view);
+        QTRY_VERIFY(!controller->isLoading());
+        tap(*view, findItem(view->rootObject(), "periodName"));
+        QQuickItem *body = findItem(view->rootObject(), "stockInfoBody");
+        QTRY_VERIFY(body->property("sheetOpen").toBool());
+        view->rootObject()->forceActiveFocus();
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!body->property("sheetOpen").toBool());
+        QCOMPARE(nav.currentName(), QString("/report"));
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        QTRY_COMPARE(nav.currentName(), QString("/home"));
+    }
+
     // Online: the empty picture without a share button, or the rows with it; a nameless product
     // shows "-"; the share button hands the captured rows over.
     void bestProductsBody_data()

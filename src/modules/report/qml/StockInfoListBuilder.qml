@@ -16,6 +16,9 @@ Item {
     property int revision: 0
     // The captured region (header and rows), for the share button.
     readonly property alias captureArea: capture
+    // The page's Escape and back keys reach it before the open period sheet does.
+    readonly property bool sheetOpen: sheet.opened
+    function closeSheet() { sheet.close() }
 
     Connections {
         target: root.ctl

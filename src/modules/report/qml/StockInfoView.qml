@@ -8,8 +8,9 @@ Rectangle {
     color: Theme.canvas
     focus: true
 
-    Keys.onBackPressed: (event) => { event.accepted = true; Navigator.close() }
-    Keys.onEscapePressed: if (Device.desktopSystem) Navigator.close()
+    // An open period sheet closes first.
+    Keys.onBackPressed: (event) => { event.accepted = true; if (body.sheetOpen) body.closeSheet(); else Navigator.close() }
+    Keys.onEscapePressed: if (body.sheetOpen) body.closeSheet(); else if (Device.desktopSystem) Navigator.close()
 
     AppBarModule {
         id: bar
@@ -21,6 +22,7 @@ Rectangle {
     }
 
     StockInfoListBuilder {
+        id: body
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right

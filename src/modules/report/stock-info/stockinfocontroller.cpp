@@ -15,7 +15,7 @@
 #include <QPointer>
 
 namespace {
-Q_LOGGING_CATEGORY(lcStockInfo, "pos.report.stockinfo")
+Q_LOGGING_CATEGORY(lcStockInfo, "pos.report.stockinfo", QtInfoMsg)
 }
 
 StockInfoController::StockInfoController(QObject *parent)
