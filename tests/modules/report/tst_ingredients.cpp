@@ -236,6 +236,26 @@ private slots:
         QCOMPARE(formulaReads(*m_office), 2);
     }
 
+    // A refresh while a next page is on its way: that page never lands on the fresh first page.
+    void refreshDropsTheNextPageUnderWay()
+    {
+        QJsonArray formulas;
+        for (int i = 1; i <= 15; ++i)
+            formulas.append(formula(QString::number(100 + i), "p" + QString::number(i), "Item " + QString::number(i)));
+        start(formulas);
+        IngredientController controller;
+        waitTask(controller.get());
+        QSignalSpy answered(m_office.get(), &BackOffice::requestAnswered);
+        m_office->addFault("GET", "/inventory_formulas", Fault{.delayMs = 200, .queryPattern = QStringLiteral("page=2")});
+        controller.askMore();
+        controller.startGet();
+        QTRY_COMPARE(answered.count(), 2);
+        QTRY_VERIFY(!controller.isLoading());
+        QCOMPARE(controller.rowCount(), 10);
+        QVERIFY(!controller.isLoadingMore());
+        QVERIFY(controller.canLoadMore());
+    }
+
     // A card: the finished good's name, then each component with its quantity and unit.
     void cardShowsComponents()
     {

@@ -34,15 +34,17 @@ QCoro::Task<> IngredientController::checkConnectivity()
 QCoro::Task<> IngredientController::get()
 {
     QPointer<IngredientController> self(this);
+    const quint64 generation = ++m_generation;
     m_isLoading = true;
+    m_isLoadingMore = false;
     emit stateChanged();
     try {
         Ingredients page = co_await m_repository.get(QueryParam{.page = 1, .perPage = 10});
-        if (!self)
+        if (!self || generation != m_generation)
             co_return;
         m_ingredients = std::move(page);
     } catch (...) {
-        if (!self)
+        if (!self || generation != m_generation)
             throw;
         m_isLoading = false;
         emit stateChanged();
@@ -66,15 +68,16 @@ QCoro::Task<> IngredientController::loadMore()
     if (!m_ingredients.links.next)
         co_return;
     QPointer<IngredientController> self(this);
+    const quint64 generation = m_generation;
     m_isLoadingMore = true;
     emit stateChanged();
     try {
         Ingredients more = co_await m_repository.loadMore(*m_ingredients.links.next);
-        if (!self)
+        if (!self || generation != m_generation)
             co_return;
         m_ingredients.appendPage(std::move(more));
     } catch (...) {
-        if (!self)
+        if (!self || generation != m_generation)
             throw;
         m_isLoadingMore = false;
         emit stateChanged();

@@ -59,4 +59,7 @@ private:
     Ingredients m_ingredients;
     bool m_isLoading = false;
     bool m_isLoadingMore = false;
+    // Counts first-page reads: the answers of one given up (a refresh meanwhile) are dropped, so a
+    // next page never lands on a newer first page.
+    quint64 m_generation = 0;
 };
