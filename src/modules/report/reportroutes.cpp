@@ -2,6 +2,8 @@
 
 #include "core/container.h"
 #include "modules/report/reportcontroller.h"
+#include "modules/report/ingredients/ingredientcontroller.h"
+#include "modules/report/stock-info/stockinfocontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
@@ -20,4 +22,15 @@ void registerReportRoutes(Navigator &navigator)
     navigator.addRoute(Routes::reportView, page("ReportView.qml"), [](const QVariant &) { ReportController::to(); });
     navigator.addRoute(Routes::customTimePicker, page("CustomTime.qml"));
     navigator.addRoute(Routes::bestSellingCustomTimePicker, page("BestSellingCustomTime.qml"));
+    // ---- the inventory formulas and the best-products report
+    navigator.addRoute(Routes::ingredients, page("IngredientsView.qml"), [](const QVariant &) {
+        // The start-up runs once, when the controller is registered.
+        IngredientController *before = Container::instance().find<IngredientController>();
+        IngredientController *controller = IngredientController::to();
+        if (controller != before)
+            controller->onInit();
+    });
+    navigator.addRoute(Routes::stockInfo, page("StockInfoView.qml"),
+                       [](const QVariant &) { StockInfoController::to(); });
+    // ---- end of the inventory formulas and the best-products report
 }

@@ -845,6 +845,8 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addBankRoutes(*this);
     // ---- the digital-payment account
     addDigitalPaymentRoutes(*this);
+    // ---- the inventory formulas and the best-products report
+    addInventoryRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

@@ -244,3 +244,7 @@ void addBankRoutes(BackOffice &office);
 // changing its withdrawal bank account (with the client's "reason"), withdrawals from its balance,
 // the balance summary and the paged movements; the demo accounts from fixtures/digitalpayments.json.
 void addDigitalPaymentRoutes(BackOffice &office);
+// ---- the inventory formulas (with their "finish_goods[product.id]" filter, creation and edit) and
+// the best-products report of an outlet and period, worked out from the stored approved sales
+// (inventoryroutes.cpp).
+void addInventoryRoutes(BackOffice &office);
