@@ -1,6 +1,7 @@
 #include "modules/report/reportroutes.h"
 
 #include "core/container.h"
+#include "modules/report/cashier-history/cashierhistorycontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
@@ -15,6 +16,7 @@ QUrl page(const char *file)
 
 void registerReportRoutes(Navigator &navigator)
 {
-    Q_UNUSED(navigator);
-    Q_UNUSED(page);
+    // The cashier shift history; the page itself loads the signed-in user's shifts as it shows.
+    navigator.addRoute(Routes::cashierHistory, page("CashierHistoryView.qml"),
+                       [](const QVariant &) { CashierHistoryController::to(); });
 }
