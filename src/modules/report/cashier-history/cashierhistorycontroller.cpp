@@ -277,8 +277,9 @@ void CashierHistoryController::onTakeScreenshot()
     refresh(kChannel);
 }
 
-bool CashierHistoryController::finishScreenshot(const QImage &picture)
+bool CashierHistoryController::finishScreenshot(const QVariant &captured)
 {
+    const QImage picture = captured.value<QImage>();
     m_isTakeScreenshot = false;
     if (picture.isNull()) {
         qWarning() << "capturing the cashier history failed";

@@ -71,7 +71,7 @@ public:
     // Sharing: the print buttons hide while the cards are captured; then the picture is shared.
     Q_INVOKABLE void onTakeScreenshot();
     // The capture's end; a null picture (a failed capture) is only logged. True when shared.
-    Q_INVOKABLE bool finishScreenshot(const QImage &picture);
+    Q_INVOKABLE bool finishScreenshot(const QVariant &picture);
 
     Q_INVOKABLE void setNameController();
     Q_INVOKABLE void selectUserRole(const QVariantMap &user);
