@@ -135,6 +135,68 @@ private slots:
         QCOMPARE(q.queryItemValue("created[user][id]"), sentUser);
     }
 
+    // The office's list keeps to the period, its whole last day included, and to the user asked for.
+    void listedShifts_data()
+    {
+        QTest::addColumn<QString>("applied");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("own") << "" << QStringList{"own-first", "own-last"};
+        QTest::newRow("all") << "all" << QStringList{"own-first", "own-last", "other"};
+        QTest::newRow("other") << "role-dewi" << QStringList{"other"};
+    }
+    void listedShifts()
+    {
+        QFETCH(QString, applied);
+        QFETCH(QStringList, ids);
+        const auto store = [this](const QString &id, const QString &user, const QString &time) {
+            QVERIFY(m_office->insertStamped(SignedInOffice::kSlug, "shift_managements",
+                                            QJsonObject{{"id", id}, {"status", "finished"},
+                                                        {"created", QJsonObject{{"time", time}, {"user", QJsonObject{{"id", user}}}}},
+                                                        {"updated", QJsonObject{{"time", time}}}}));
+        };
+        store("before", kOwnId, "2026-03-15T23:59:59.000Z");
+        store("own-first", kOwnId, "2026-03-16T00:00:00.000Z");
+        store("own-last", kOwnId, "2026-03-18T23:30:00.000Z");
+        store("other", "role-dewi", "2026-03-17T08:00:00.000Z");
+        store("after", kOwnId, "2026-03-19T00:00:01.000Z");
+        storeRole(true);
+        CashierHistoryController c;
+        c.getUserRole();
+        if (!applied.isEmpty())
+            c.selectUserRole(QVariantMap{{"id", applied}});
+        c.setFromDate("2026-03-16");
+        c.setToDate("2026-03-18");
+        waitTask(c.getSelectedTime(Lang::t("custom"), "custom", {}));
+        waitTask(c.applyFilter());
+        QStringList listed;
+        for (const CashierManagement &s : c.cashierManagements().results)
+            listed << s.id;
+        listed.sort();
+        ids.sort();
+        QCOMPARE(listed, ids);
+    }
+
+    // Pull to refresh empties the list first: a load that fails then leaves it empty.
+    void refreshEmptiesTheList()
+    {
+        storeRole(false);
+        CashierHistoryController c;
+        c.getUserRole();
+        m_office->route("GET", "/shift_managements", [](const Request &) {
+            return Reply::json(QJsonObject{{"count", 1}, {"page_context", QJsonObject{{"total_page", 1}}},
+                                           {"results", QJsonArray{QJsonObject{{"id", "s1"}}}}});
+        });
+        waitTask(c.get(c.startDate(), c.endDate()));
+        QVERIFY(c.hasShifts());
+        m_office->route("GET", "/shift_managements", [](const Request &) { return Reply::error(500, "down"); });
+        m_office->clearRequests();
+        c.refreshHistory();
+        QVERIFY(!c.hasShifts());
+        QTRY_VERIFY(!m_office->requests().isEmpty());
+        QTRY_VERIFY(!c.isLoading());
+        QVERIFY(!c.hasShifts());
+    }
+
     // A pick that is not applied changes nothing; the field shows the applied user again.
     void pendingPickIsNotApplied()
     {
