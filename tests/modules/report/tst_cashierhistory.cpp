@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/container.h"
+#include "core/gfunction/companyformat.h"
 #include "core/gfunction/gfunction.h"
 #include "core/lang.h"
 #include "core/notifier.h"
@@ -392,6 +393,19 @@ private slots:
         c.onChangeExpand(0, false);
         QVERIFY(!c.shifts().value(0).toMap().value("isExpand").toBool());
         QCOMPARE(redraws.count(), 1);
+    }
+
+    // The cards are written again when the language or the company's money format changes.
+    void cardsFollowTheFormat()
+    {
+        CashierHistoryController c;
+        QSignalSpy redraws(&c, &CashierHistoryController::historyChanged);
+        const QString before = Lang::instance()->language();
+        Lang::instance()->setLanguage(before == u"id" ? "en" : "id");
+        Lang::instance()->setLanguage(before);
+        QCOMPARE(redraws.count(), 2);
+        emit CompanyFormat::changes()->moneyFormatChanged();
+        QCOMPARE(redraws.count(), 3);
     }
 
     // Only a printer whose role is exactly "cashier" prints; without one, the bar leads to an

@@ -2,6 +2,7 @@
 
 #include "core/container.h"
 #include "core/detached.h"
+#include "core/gfunction/companyformat.h"
 #include "core/gfunction/gfunction.h"
 #include "core/json.h"
 #include "core/models/common.h"
@@ -55,6 +56,9 @@ CashierHistoryController::CashierHistoryController(QObject *parent)
     : ReportPeriod(Kind::CashierHistory, parent)
     , m_printers([] { return DBProvider::db().settingPrinterList(); })
 {
+    // The cards' money and dates are written in the language's and the company's format.
+    connect(Lang::instance(), &Lang::languageChanged, this, &CashierHistoryController::historyChanged);
+    connect(CompanyFormat::changes(), &CompanyFormat::moneyFormatChanged, this, &CashierHistoryController::historyChanged);
     // The daily period from the start; choosing it loads nothing here.
     ReportPeriod::getSelectedTime(Lang::t(QStringLiteral("daily")), QStringLiteral("day"));
 }
