@@ -6,9 +6,7 @@
 #include "core/detached.h"
 #include "core/gfunction/gfunction.h"
 #include "core/lang.h"
-#include "core/notifier.h"
 #include "core/preferences.h"
-#include "modules/printer/controllers/printercontroller.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
 
@@ -66,15 +64,7 @@ QCoro::Task<> CloseCashierController::getCurrentCashierManagement(QString id)
             setLoading(false);
         throw;
     }
-    m_groups.clear();
-    for (const SalesAmount &amount : m_shift.salesAmount) {
-        auto it = std::find_if(m_groups.begin(), m_groups.end(),
-                               [&](const Group &g) { return g.name == amount.paymentMethod.name; });
-        if (it == m_groups.end())
-            m_groups.append(Group{amount.paymentMethod.name, {amount}});
-        else
-            it->items.append(amount);
-    }
+    m_groups = ShiftFigures::groupByName(m_shift.salesAmount);
     setLoading(false);
 }
 
@@ -82,46 +72,6 @@ void CloseCashierController::load(const QString &id)
 {
     // No message here: a shift that cannot be read leaves the empty summary on screen.
     runDetached(getCurrentCashierManagement(id), QStringLiteral("reading the closed shift ") + id);
-}
-
-double CloseCashierController::calculateCash() const
-{
-    double sum = 0;
-    for (const SalesAmount &a : m_shift.salesAmount) {
-        if (a.paymentMethod.isCash())
-            sum += a.amount;
-    }
-    return sum;
-}
-
-double CloseCashierController::calculateNonCash() const
-{
-    double sum = 0;
-    for (const SalesAmount &a : m_shift.salesAmount) {
-        if (!a.paymentMethod.isCash())
-            sum += a.amount;
-    }
-    return sum;
-}
-
-double CloseCashierController::calculateAll() const
-{
-    double sum = 0;
-    for (const SalesAmount &a : m_shift.salesAmount)
-        sum += a.amount;
-    return sum;
-}
-
-double CloseCashierController::systemCashBalance() const
-{
-    return m_shift.cashAmount.beginningBalance + m_shift.cashAmount.mutationIn;
-}
-
-double CloseCashierController::balanceDifference() const
-{
-    // The counted cash as a number: the dialog stores whole amounts, and a real or negative one
-    // must not lose its point or sign to a digits-only reading.
-    return m_shift.cashAmount.endingBalance - systemCashBalance();
 }
 
 QString CloseCashierController::calculateBalanceDifferent() const
@@ -136,18 +86,8 @@ QVariantList CloseCashierController::nonCashRows() const
         rows.append(QVariantMap{{QStringLiteral("label"), QStringLiteral("-")}, {QStringLiteral("value"), QStringLiteral("-")}});
         return rows;
     }
-    for (const Group &g : m_groups) {
-        double sum = 0;
-        bool any = false;
-        for (const SalesAmount &a : g.items) {
-            if (!a.paymentMethod.isCash()) {
-                sum += a.amount;
-                any = true;
-            }
-        }
-        if (any)
-            rows.append(QVariantMap{{QStringLiteral("label"), g.name}, {QStringLiteral("value"), money(sum)}});
-    }
+    for (const ShiftFigures::NonCashRow &row : ShiftFigures::nonCashRows(m_groups))
+        rows.append(QVariantMap{{QStringLiteral("label"), row.name}, {QStringLiteral("value"), money(row.amount)}});
     return rows;
 }
 
@@ -190,18 +130,7 @@ QCoro::Task<> CloseCashierController::printReport()
 {
     setPrinting(true);
     try {
-        const QList<PrinterSetting> printers = m_printers();
-        const auto cashier = std::find_if(printers.begin(), printers.end(),
-                                          [](const PrinterSetting &p) { return p.type == QLatin1String("cashier"); });
-        if (cashier == printers.end()) {
-            auto openSetUp = [] { PrinterController::to()->addPrinter(); };
-            Notifier::instance()->info(QStringLiteral("No Printer (Cashier) detected\nPlease configure your Printer"), 5000,
-                                       Notifier::Action{QStringLiteral("Setting"), openSetUp});
-        } else {
-            const PrinterSetting printer = *cashier;
-            PrinterController *controller = PrinterController::to();
-            co_await controller->printCloseCashier(printer, m_shift);
-        }
+        co_await ShiftFigures::printReport(m_shift, m_printers());
     } catch (...) {
         setPrinting(false);
         throw;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/close-cashier/shiftfigures.h"
 #include "modules/outlet/repositories/settingcashierrepository.h"
 #include "records/outlet/cashiermanagement.h"
 #include "records/printer/printersetting.h"
@@ -42,12 +43,7 @@ class CloseCashierController : public QObject
     Q_PROPERTY(QString serviceFee READ serviceFee NOTIFY changed)
 
 public:
-    // The sales amounts of one payment-method name, in order of first appearance.
-    struct Group
-    {
-        QString name;
-        QList<SalesAmount> items;
-    };
+    using Group = ShiftFigures::Group;
 
     explicit CloseCashierController(QObject *parent = nullptr);
 
@@ -56,13 +52,11 @@ public:
     // For the screen: the load without waiting; a failure leaves the empty shift on screen.
     Q_INVOKABLE void load(const QString &id);
 
-    double calculateCash() const;
-    double calculateNonCash() const;
-    double calculateAll() const;
-    // The system's cash at closing: the opening cash plus the cash taken in.
-    double systemCashBalance() const;
-    // The counted closing cash minus the system's cash.
-    double balanceDifference() const;
+    double calculateCash() const { return ShiftFigures::cash(m_shift); }
+    double calculateNonCash() const { return ShiftFigures::nonCash(m_shift); }
+    double calculateAll() const { return ShiftFigures::all(m_shift); }
+    double systemCashBalance() const { return ShiftFigures::systemCash(m_shift); }
+    double balanceDifference() const { return ShiftFigures::difference(m_shift); }
     QString calculateBalanceDifferent() const;
     bool differenceNegative() const { return balanceDifference() < 0; }
 

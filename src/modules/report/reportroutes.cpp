@@ -4,6 +4,7 @@
 #include "modules/report/reportcontroller.h"
 #include "modules/report/ingredients/ingredientcontroller.h"
 #include "modules/report/stock-info/stockinfocontroller.h"
+#include "modules/report/cashier-history/cashierhistorycontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
@@ -33,4 +34,7 @@ void registerReportRoutes(Navigator &navigator)
     navigator.addRoute(Routes::stockInfo, page("StockInfoView.qml"),
                        [](const QVariant &) { StockInfoController::to(); });
     // ---- end of the inventory formulas and the best-products report
+    // The cashier shift history; the page itself loads the signed-in user's shifts as it shows.
+    navigator.addRoute(Routes::cashierHistory, page("CashierHistoryView.qml"),
+                       [](const QVariant &) { CashierHistoryController::to(); });
 }

@@ -962,6 +962,7 @@ bool BackOffice::seedFile(const QString &path)
 
 bool BackOffice::loadDemoData()
 {
+    addDemoShiftHistory(*this);
     return seedFile(QStringLiteral(":/backoffice/demo.json"));
 }
 
@@ -1012,6 +1013,15 @@ std::optional<QJsonObject> BackOffice::insert(const QString &slug, const QString
         return std::nullopt;
     d->knownResources.insert(resource);
     return doc;
+}
+
+bool BackOffice::insertStamped(const QString &slug, const QString &resource, const QJsonObject &doc)
+{
+    const QString id = idText(doc.value(QStringLiteral("id")));
+    if (id.isEmpty() || !d->store.insert(slug, resource, id, doc))
+        return false;
+    d->knownResources.insert(resource);
+    return true;
 }
 
 std::optional<QJsonObject> BackOffice::update(const QString &slug, const QString &resource,

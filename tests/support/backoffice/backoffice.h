@@ -154,6 +154,9 @@ public:
     // insert: nullopt when doc["id"] is already taken in that resource.
     std::optional<QJsonObject> insert(const QString &slug, const QString &resource,
                                       QJsonObject doc, const QString &userEmail = QString());
+    // Stores doc as it stands, its "created" and "updated" stamps included (history made up for
+    // the demo); false when its id is missing or taken.
+    bool insertStamped(const QString &slug, const QString &resource, const QJsonObject &doc);
     // Merges the top-level keys of fields; nullopt when missing or deleted.
     std::optional<QJsonObject> update(const QString &slug, const QString &resource,
                                       const QString &id, const QJsonObject &fields);
@@ -197,6 +200,8 @@ void addNotificationRoutes(BackOffice &office);
 void addCashierRoutes(BackOffice &office);
 // The current shift, opening and closing one (shiftroutes.cpp).
 void addShiftRoutes(BackOffice &office);
+// The demo company's closed shifts of the last ten days by the office's clock (shifthistorydemo.cpp).
+void addDemoShiftHistory(BackOffice &office);
 // The company picture that the company setting "image_url" points to (homeroutes.cpp).
 void addHomeRoutes(BackOffice &office);
 // The account calls (userroutes.cpp): the company's users and profile updates, photos, the e-mail
