@@ -323,7 +323,16 @@ QJsonObject BackOffice::Private::stampUser(const QString &slug, const QString &e
     }
     if (!user)
         return {{"id", QJsonValue::Null}, {"name", QJsonValue::Null}, {"email", QJsonValue::Null}};
-    return {{"id", user->id},
+    // The client knows a member by the company's user record ("/users/<email>", kept as its role),
+    // so a stamp names that record where the company has one.
+    QString id = user->id;
+    for (const QJsonObject &member : store.all(slug, QStringLiteral("user_roles"), false)) {
+        if (member.value(QStringLiteral("email")).toString().compare(user->email, Qt::CaseInsensitive) == 0) {
+            id = member.value(QStringLiteral("id")).toString();
+            break;
+        }
+    }
+    return {{"id", id},
             {"name", (user->firstName + QLatin1Char(' ') + user->lastName).trimmed()},
             {"email", user->email}};
 }
