@@ -845,6 +845,8 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addBankRoutes(*this);
     // ---- the digital-payment account
     addDigitalPaymentRoutes(*this);
+    // ---- the sales reports
+    addReportSalesRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;
@@ -960,7 +962,10 @@ bool BackOffice::seedFile(const QString &path)
 
 bool BackOffice::loadDemoData()
 {
-    return seedFile(QStringLiteral(":/backoffice/demo.json"));
+    if (!seedFile(QStringLiteral(":/backoffice/demo.json")))
+        return false;
+    addDemoSales(*this);
+    return true;
 }
 
 QString BackOffice::issueToken(const QString &email)

@@ -244,3 +244,8 @@ void addBankRoutes(BackOffice &office);
 // changing its withdrawal bank account (with the client's "reason"), withdrawals from its balance,
 // the balance summary and the paged movements; the demo accounts from fixtures/digitalpayments.json.
 void addDigitalPaymentRoutes(BackOffice &office);
+// ---- the sales reports (reportsalesroutes.cpp): the totals of approved sales and the products
+// sold of an outlet and date range, computed from the stored sales; and approved demo sales of the
+// last 45 days for the demo company (a fixed seed, relative to the office's clock).
+void addReportSalesRoutes(BackOffice &office);
+void addDemoSales(BackOffice &office);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import NeltoPos.Ui
+import NeltoPos.Report
 
 // The six period kinds of the period sheet, one row each. A tap hands the row's type and name to
 // `choose`; the sheet keeps no selection of its own.
