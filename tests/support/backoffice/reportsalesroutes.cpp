@@ -149,6 +149,11 @@ void addDemoSales(BackOffice &office)
         for (const QJsonValue &p : catalog.value(QStringLiteral("products")).toArray()) {
             QJsonObject product = p.toObject();
             product.insert(QStringLiteral("product_category"), catalog.value(QStringLiteral("product_category")));
+            // A variant's item is named by its variant alone ("10 kg"): the row names the catalogue entry too.
+            const QString entry = catalog.value(QStringLiteral("name")).toString();
+            const QString name = product.value(QStringLiteral("name")).toString();
+            if (!name.contains(entry))
+                product.insert(QStringLiteral("name"), entry + u' ' + name);
             if (product.value(QStringLiteral("unit_price")).toDouble() > 0)
                 items.append(product);
         }

@@ -44,7 +44,7 @@ ProductSoldsPage {
         }
     }
 
-    rowDelegate: Rectangle {
+    rowDelegate: Item {
         id: row
         required property int index
         required property int rank
@@ -54,11 +54,17 @@ ProductSoldsPage {
         objectName: "bestRow" + index
         width: parent ? parent.width : 360
         height: 64
-        color: "white"
+        // On phones the rows sit in the raised card their title starts.
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: view.phone ? 12 : 0
+            anchors.rightMargin: view.phone ? 12 : 0
+            color: "white"
+        }
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: 20
-            anchors.rightMargin: 20
+            anchors.leftMargin: view.phone ? 32 : 20
+            anchors.rightMargin: view.phone ? 32 : 20
             spacing: 14
             CustomText { text: row.rank; size: 15; weight: Font.DemiBold; color: Theme.darkText; Layout.preferredWidth: 28 }
             Column {
@@ -68,6 +74,6 @@ ProductSoldsPage {
             }
             CustomText { objectName: "amountText"; text: row.amountText; size: 15; weight: Font.DemiBold; color: Theme.darkText }
         }
-        Rectangle { anchors.bottom: parent.bottom; x: 62; width: parent.width - x; height: 1; color: Theme.lightGrey }
+        Rectangle { anchors.bottom: parent.bottom; x: view.phone ? 74 : 62; width: parent.width - x - (view.phone ? 12 : 0); height: 1; color: Theme.lightGrey }
     }
 }

@@ -30,7 +30,7 @@ ProductSoldsPage {
         spacing: 0
         Item {
             width: parent.width
-            height: totals.implicitHeight + (view.phone ? 32 : 16)
+            height: totals.implicitHeight + (view.phone ? 48 : 32)
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: view.phone ? 12 : 0
@@ -82,9 +82,11 @@ ProductSoldsPage {
             }
         }
         Rectangle {
-            width: parent.width
+            x: view.phone ? 12 : 0
+            width: parent.width - 2 * x
             height: 64
             color: "white"
+            radius: view.phone ? 8 : 0
             RowLayout {
                 anchors.fill: parent
                 anchors.leftMargin: 20
@@ -99,7 +101,7 @@ ProductSoldsPage {
         }
     }
 
-    rowDelegate: Rectangle {
+    rowDelegate: Item {
         id: row
         required property int index
         required property int rank
@@ -109,11 +111,17 @@ ProductSoldsPage {
         objectName: "salesRow" + index
         width: parent ? parent.width : 360
         height: 64
-        color: "white"
+        // On phones the rows sit in the raised card their title starts.
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: view.phone ? 12 : 0
+            anchors.rightMargin: view.phone ? 12 : 0
+            color: "white"
+        }
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: 20
-            anchors.rightMargin: 20
+            anchors.leftMargin: view.phone ? 32 : 20
+            anchors.rightMargin: view.phone ? 32 : 20
             spacing: 14
             CustomText { text: row.rank; size: 15; weight: Font.DemiBold; color: Theme.darkText; Layout.preferredWidth: 28 }
             Column {
@@ -123,6 +131,6 @@ ProductSoldsPage {
             }
             CustomText { objectName: "quantityText"; text: row.quantityText; size: 15; color: Theme.darkText }
         }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.lightGrey }
+        Rectangle { anchors.bottom: parent.bottom; x: view.phone ? 12 : 0; width: parent.width - 2 * x; height: 1; color: Theme.lightGrey }
     }
 }

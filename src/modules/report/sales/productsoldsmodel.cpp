@@ -2,6 +2,17 @@
 
 #include "core/gfunction/gfunction.h"
 #include "core/gfunction/numberformat.h"
+#include "core/lang.h"
+
+ProductSoldsModel::ProductSoldsModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+    // The amounts are grouped for the shown language: its change writes the rows again.
+    connect(Lang::instance(), &Lang::languageChanged, this, [this] {
+        if (!m_items.isEmpty())
+            emit dataChanged(index(0), index(int(m_items.size()) - 1), {AmountTextRole});
+    });
+}
 
 int ProductSoldsModel::rowCount(const QModelIndex &parent) const
 {

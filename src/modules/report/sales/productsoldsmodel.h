@@ -24,7 +24,7 @@ public:
         AmountTextRole,
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    explicit ProductSoldsModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
