@@ -131,10 +131,21 @@ private slots:
         QTRY_COMPARE(c.rows()->count(), 25);
         QTRY_VERIFY(!c.isLoadingMore());
         c.scrolled(100, 100);
+        c.scrolled(0, 0);
         QVERIFY(!c.isLoadingMore());
         QCOMPARE(targets(*m_office, "/dashboards/product_solds").size(), 3);
         QCOMPARE(c.rows()->data(c.rows()->index(24), ProductSoldsModel::RankRole).toInt(), 25);
         QCOMPARE(c.rows()->data(c.rows()->index(0), ProductSoldsModel::NameRole).toString(), QString("Item p00"));
+    }
+
+    // Rows shorter than the view cannot be scrolled: the next page comes all the same.
+    void shortListLoadsOn()
+    {
+        products(m_office, 12);
+        SalesReportController c;
+        waitTask(c.nextTimePicker(kDay, kDay));
+        c.scrolled(0, 0);
+        QTRY_COMPARE(c.rows()->count(), 12);
     }
 
     // A failed next page keeps the rows and says why in a plain message.

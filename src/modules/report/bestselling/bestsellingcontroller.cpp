@@ -86,7 +86,9 @@ QCoro::Task<> BestSellingController::loadmore()
 
 void BestSellingController::scrolled(double pixels, double maxScrollExtent)
 {
-    if (pixels > 0.9 * maxScrollExtent && canLoadMore())
+    // A list shorter than its view cannot be scrolled: it stands at its end, or the rows after
+    // the first page could never be reached on a tall screen.
+    if ((maxScrollExtent <= 0 || pixels > 0.9 * maxScrollExtent) && canLoadMore())
         runDetached(loadmore(), QStringLiteral("loading more best-selling products"));
 }
 

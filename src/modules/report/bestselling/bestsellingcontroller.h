@@ -30,8 +30,8 @@ public:
     void getOutleData();
     QCoro::Task<> getBestSellingData(QString start, QString end);
     QCoro::Task<> loadmore();
-    // The body's scroll position: past 0.9 of the largest offset, with rows still to come and
-    // none loading, the next page is asked for.
+    // The body's scroll position: past 0.9 of the largest offset (or with nothing to scroll), with
+    // rows still to come and none loading, the next page is asked for.
     Q_INVOKABLE void scrolled(double pixels, double maxScrollExtent);
     Q_INVOKABLE bool sharePicture(const QImage &picture);
 

@@ -110,15 +110,23 @@ Item {
                 boundsBehavior: Flickable.DragAndOvershootBounds
                 bottomMargin: 90
                 property real lastY: 0
+                readonly property real maxExtent: Math.max(0, contentHeight + bottomMargin - height)
                 onContentYChanged: {
                     const pixels = contentY - originY
-                    const maxExtent = Math.max(0, contentHeight + bottomMargin - height)
                     Controllers.scrollState().listScrolled(contentY >= lastY, pixels < 0 || pixels > maxExtent,
                                                            maxExtent - pixels > 0)
                     lastY = contentY
                     if (page.ctl)
                         page.ctl.scrolled(pixels, maxExtent)
                 }
+                // Rows that do not fill the view ask for more after the frame, as a scroll to the end would.
+                function fill() {
+                    if (visible && maxExtent <= 0 && page.ctl)
+                        page.ctl.scrolled(0, maxExtent)
+                }
+                onMaxExtentChanged: Qt.callLater(fill)
+                onCountChanged: Qt.callLater(fill)
+                onVisibleChanged: Qt.callLater(fill)
                 onDragEnded: if (contentY - originY < -80) page.ctl.refreshPeriod()
                 footer: Item {
                     width: list.width

@@ -40,8 +40,8 @@ public:
     QCoro::Task<> getTotalSaleData();
     QCoro::Task<> getProductsSoldData(QString start, QString end);
     QCoro::Task<> loadmore();
-    // The body's scroll position: past 0.9 of the largest offset, with rows still to come and
-    // none loading, the next page is asked for.
+    // The body's scroll position: past 0.9 of the largest offset (or with nothing to scroll), with
+    // rows still to come and none loading, the next page is asked for.
     Q_INVOKABLE void scrolled(double pixels, double maxScrollExtent);
     // The captured report area goes to the share sheet.
     Q_INVOKABLE bool sharePicture(const QImage &picture);
