@@ -82,6 +82,15 @@ private slots:
         registerReportRoutes(Navigator::instance());
     }
 
+    // No load of a case runs on into the next one.
+    void cleanup()
+    {
+        if (auto *c = Container::instance().find<SalesReportController>())
+            QTRY_VERIFY(!c->isLoading() && !c->isLoadingMore());
+        if (auto *c = Container::instance().find<BestSellingController>())
+            QTRY_VERIFY(!c->isLoading() && c->pendingLoads() == 0 && !c->isLoadingMore());
+    }
+
     void bodies_data()
     {
         QTest::addColumn<QString>("route");

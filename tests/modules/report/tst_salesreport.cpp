@@ -181,6 +181,20 @@ private slots:
         QVERIFY(!c.hasProductSolds());
     }
 
+    // The page (and its controller) may go while a load waits for the server.
+    void controllerGoneDuringItsLoad()
+    {
+        auto *c = new SalesReportController;
+        connect(m_office.get(), &BackOffice::requestReceived, c, [&c] {
+            delete c;
+            c = nullptr;
+        });
+        auto load = c->getSelectedTime("Daily", "day", ReportPeriod::Steps{});
+        waitTask(std::move(load));
+        QVERIFY(!c);
+        QVERIFY(targets(*m_office, "/dashboards/product_solds").isEmpty());
+    }
+
     void missingOutletFails()
     {
         Preferences::instance()->remove(QStringLiteral("outlet"));
