@@ -52,6 +52,7 @@ Item {
             id: body
             Layout.fillWidth: true
             Layout.fillHeight: true
+            clip: true
 
             Column {
                 objectName: "offlineState"
