@@ -51,6 +51,32 @@ private slots:
         QVERIFY(m_office.start(QJsonObject{{"sales_invoices", QJsonArray{}}}, user()));
     }
 
+    // The records read and write exactly the wire's keys; missing ones read as their defaults.
+    void records()
+    {
+        const QJsonObject totals{{"total_amount", 1500.5}, {"total_balance", 20.0}, {"total_customer", 3},
+                                 {"total_transaction", 4}};
+        QCOMPARE(TotalSales::fromJson(totals).toJson(), totals);
+        QCOMPARE(TotalSales::fromJson({}).toJson(), (QJsonObject{{"total_amount", 0.0}, {"total_balance", 0.0},
+                                                                 {"total_customer", 0}, {"total_transaction", 0}}));
+        const QJsonObject row{
+            {"category", QJsonObject{{"id", "c1"}, {"name", "Food"}}},
+            {"product", QJsonObject{{"code", "P1"}, {"id", "p1"}, {"name", "Rice"}, {"is_active", true},
+                                    {"is_purchasable", false}, {"is_salable", true}, {"is_tracked_as_inventory", false}}},
+            {"quantity", 2.5},
+            {"sales_amount", 12000.0},
+            {"unit", QJsonObject{{"code", "kg"}, {"id", "u1"}, {"name", "kilo"}}}};
+        QCOMPARE(ProductSoldsItem::fromJson(row).toJson(), row);
+        const ProductSoldsItem empty = ProductSoldsItem::fromJson({});
+        QCOMPARE(empty.quantity, 0.0);
+        QVERIFY(!empty.product.name);
+        const QJsonObject page = ProductSolds::fromJson(QJsonObject{{"count", 1}, {"results", QJsonArray{row}},
+                                                                    {"page_context", QJsonObject{{"page", 1}, {"total_page", 3}}}})
+                                     .toJson();
+        QCOMPARE(page.value("page_context").toObject().value("total_page").toInt(), 3);
+        QCOMPARE(page.value("results").toArray().first().toObject(), row);
+    }
+
     // The period's loads ask for the totals of approved sales and the first page by amount.
     void queries()
     {
