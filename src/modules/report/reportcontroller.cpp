@@ -3,6 +3,10 @@
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/lang.h"
+#include "modules/report/bestselling/bestsellingcontroller.h"
+#include "modules/report/cashier-history/cashierhistorycontroller.h"
+#include "modules/report/sales/salesreportcontroller.h"
+#include "modules/report/stock-info/stockinfocontroller.h"
 #include "ui/helpers/exitconfirmation.h"
 #include "ui/navigation/navigator.h"
 
@@ -38,6 +42,11 @@ ReportController::ReportController(QObject *parent)
             {QStringLiteral("widgetDetail"), QStringLiteral("qrc:/qt/qml/NeltoPos/Report/") + QLatin1String(e.body)},
         });
     }
+    // The bodies beside the menu find their controllers registered with it.
+    BestSellingController::to();
+    StockInfoController::to();
+    SalesReportController::to();
+    CashierHistoryController::to();
 }
 
 ReportController *ReportController::to()

@@ -856,6 +856,8 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addDigitalPaymentRoutes(*this);
     // ---- the inventory formulas and the best-products report
     addInventoryRoutes(*this);
+    // ---- the sales reports
+    addReportSalesRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;
@@ -972,7 +974,10 @@ bool BackOffice::seedFile(const QString &path)
 bool BackOffice::loadDemoData()
 {
     addDemoShiftHistory(*this);
-    return seedFile(QStringLiteral(":/backoffice/demo.json"));
+    if (!seedFile(QStringLiteral(":/backoffice/demo.json")))
+        return false;
+    addDemoSales(*this);
+    return true;
 }
 
 QString BackOffice::issueToken(const QString &email)

@@ -335,15 +335,19 @@ QCoro::Task<> ReportPeriod::loadsAfterChoice()
         break;
     }
     // The shift history's screen loads the shifts itself after a choice.
+    // The holder may go with its page while its load waits for the server.
+    QPointer<ReportPeriod> self(this);
     if (m_kind != Kind::CashierHistory) {
         try {
             co_await loadPeriod();
         } catch (...) {
-            finishLoads();
+            if (self)
+                finishLoads();
             throw;
         }
     }
-    finishLoads();
+    if (self)
+        finishLoads();
 }
 
 void ReportPeriod::finishLoads()
@@ -381,11 +385,14 @@ QCoro::Task<> ReportPeriod::nextTimePicker(QString start, QString end)
     m_endDate = end;
     changed();
     std::exception_ptr failure;
+    QPointer<ReportPeriod> self(this);
     try {
         co_await loadPeriod();
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!self)
+        co_return;
     finishLoads();
     switch (m_kind) {
     case Kind::Dashboard:
@@ -443,11 +450,14 @@ QCoro::Task<> ReportPeriod::stepBy(int direction, bool isPersistentName)
         co_return;
     }
     std::exception_ptr failure;
+    QPointer<ReportPeriod> self(this);
     try {
         co_await getSelectedTime(m_periodName, m_periodType, steps);
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!self)
+        co_return;
     m_isAfter = m_isBefore = false;
     changed();
     if (failure)
@@ -527,8 +537,10 @@ QCoro::Task<> ReportPeriod::selectTime(QString type, QString name)
         changed();
         if (m_kind == Kind::StockInfo)
             refresh(QString());
+        QPointer<ReportPeriod> self(this);
         co_await getSelectedTime(name, type, Steps{});
-        co_await afterChoice();
+        if (self)
+            co_await afterChoice();
         co_return;
     }
     if (m_kind == Kind::BestSelling || m_kind == Kind::StockInfo) {
@@ -543,8 +555,10 @@ QCoro::Task<> ReportPeriod::selectTime(QString type, QString name)
                 QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Report/StockInfoCustomFilter.qml")));
         co_return;
     }
+    QPointer<ReportPeriod> self(this);
     co_await chooseCustomRange(type, name);
-    co_await afterChoice();
+    if (self)
+        co_await afterChoice();
 }
 
 void ReportPeriod::chooseFromSheet(const QString &type, const QString &name)
@@ -591,8 +605,10 @@ void ReportPeriod::stepBefore()
 QCoro::Task<> ReportPeriod::refreshShown()
 {
     dropShown();
+    QPointer<ReportPeriod> self(this);
     co_await repeatPeriod();
-    co_await afterChoice();
+    if (self)
+        co_await afterChoice();
 }
 
 void ReportPeriod::refreshPeriod()
@@ -609,7 +625,10 @@ void ReportPeriod::backToToday()
 
 QCoro::Task<> ReportPeriod::applyCustomRange()
 {
+    QPointer<ReportPeriod> self(this);
     co_await getSelectedTime(tr_("custom"), kCustom, Steps{});
+    if (!self)
+        co_return;
     m_isAfter = m_isBefore = false;
     changed();
 }
@@ -619,6 +638,8 @@ void ReportPeriod::saveCustomRange()
     QPointer<ReportPeriod> self(this);
     runDetached(
         [](QPointer<ReportPeriod> period) -> QCoro::Task<> {
+            if (!period)
+                co_return;
             co_await period->applyCustomRange();
             Navigator::instance().close();
         }(self),
