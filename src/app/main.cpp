@@ -5,7 +5,9 @@
 #include "core/config.h"
 #include "core/detached.h"
 #include "core/logging.h"
+#include "platform/connectionchecker.h"
 #include "platform/pushservice.h"
+#include "sync/connectivitycontroller.h"
 #include "ui/navigation/navigator.h"
 
 #include <QCommandLineParser>
@@ -103,6 +105,13 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     Application application(&engine);
     application.start();
+    // POS_OFFLINE=1: the system reports no network from the start, for pictures of the screens'
+    // offline states (the stand-in back office still answers what is asked of it).
+    ManualConnectionChecker offline;
+    if (env.value(QStringLiteral("POS_OFFLINE")) == u"1") {
+        offline.set(false);
+        ConnectivityController::to()->initConnectivity(&offline);
+    }
     QQuickWindow *window = application.load();
     if (!window)
         return 1;

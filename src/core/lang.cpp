@@ -47,6 +47,14 @@ Lang *Lang::instance()
     return &l;
 }
 
+QString Lang::codeOfSetting(const QString &stored)
+{
+    const QJsonValue v = QJsonDocument::fromJson(stored.toUtf8()).object().value(QStringLiteral("value"));
+    if (!v.isString())
+        return QString();
+    return v.toString() == u"us" ? QStringLiteral("en") : v.toString();
+}
+
 QString Lang::t(const QString &key, const QStringList &args)
 {
     const auto &tables = LangConfig::keys();

@@ -37,6 +37,9 @@ public:
 
     QString language() const { return m_language; }
     void setLanguage(const QString &code);
+    // The language a stored language setting names (its JSON {"value": code}, "us" standing for
+    // English); empty when the text names none.
+    static QString codeOfSetting(const QString &stored);
 
     Q_INVOKABLE QString text(const QString &key, const QStringList &args = {}) const { return t(key, args); }
 

@@ -103,6 +103,10 @@ QCoro::Task<> SplashController::checkToken()
         nav.replace(onboarding ? kOnboarding : kSignin);
         co_return;
     }
+    // A signed-in start shows the user's stored language from the first page on; the home screen
+    // reads the server's setting again later.
+    if (const QString code = Lang::codeOfSetting(prefs->getString(QStringLiteral("lang"))); !code.isEmpty())
+        Lang::instance()->setLanguage(code);
     PushService *push = PushService::instance();
     const QString buildCode = QStringLiteral(POS_INTERNAL_BUILD_CODE);
     if (!prefs->contains(QStringLiteral("company")) || !prefs->contains(QStringLiteral("outlet"))) {

@@ -182,6 +182,36 @@ private slots:
         }
     }
 
+    // A signed-in start takes the stored language setting before the first page is built.
+    void storedLanguageFromTheStart_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Indonesian") << "{\"key\":\"lang\",\"value\":\"id\"}" << "id";
+        QTest::newRow("us is English") << "{\"key\":\"lang\",\"value\":\"us\"}" << "en";
+        QTest::newRow("none stored") << "" << "en";
+        QTest::newRow("no code") << "{\"key\":\"lang\"}" << "en";
+    }
+    void storedLanguageFromTheStart()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        SignedInOffice::User user;
+        user.outlet = kOutlet;
+        QVERIFY(m_office.start(QJsonObject{{"user_roles", QJsonArray{roleRecord(true)}}}, user));
+        PlatformType::setOsOverride(Os::linux);
+        Preferences *p = Preferences::instance();
+        p->setString("user", QStringLiteral("{\"email\":\"%1\"}").arg(kEmail));
+        if (!stored.isEmpty())
+            p->setString("lang", stored);
+        Lang::instance()->setLanguage("en");
+        Navigator &nav = Navigator::instance();
+        nav.replace("/splash");
+        m_clock.advance(SplashController::kDelayMs);
+        QTRY_COMPARE(nav.currentName(), QStringLiteral("/home"));
+        QCOMPARE(Lang::instance()->language(), shown);
+    }
+
     // Before routing the splash holds the orientation for the device and, on phones and tablets,
     // enrols the device at the push service and tells it this build, the user and the company.
     void deviceSetUp_data()

@@ -2,6 +2,7 @@
 
 #include "core/container.h"
 #include "core/detached.h"
+#include "core/gfunction/companyformat.h"
 #include "core/gfunction/gfunction.h"
 #include "core/notifier.h"
 #include "modules/report/sales/productsoldscalls.h"
@@ -15,6 +16,8 @@ SalesReportController::SalesReportController(QObject *parent)
     : ReportPeriod(Kind::SalesReport, parent)
 {
     getOutleData();
+    // The totals carry the company's symbol, which may arrive after they were loaded.
+    connect(CompanyFormat::current(), &CompanyFormat::currencyChanged, this, &SalesReportController::shownChanged);
 }
 
 SalesReportController *SalesReportController::to()
