@@ -1,5 +1,6 @@
 #include "platform/share.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QSaveFile>
@@ -21,6 +22,15 @@ PlatformShare *PlatformShare::instance()
 void PlatformShare::setInstance(PlatformShare *share)
 {
     g_installed = share;
+}
+
+QByteArray PlatformShare::pngOf(const QImage &picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return QByteArray();
+    return png;
 }
 
 QString PlatformShare::writeScreenshot(const QString &folder, const QByteArray &png)

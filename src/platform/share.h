@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 // Hands a picture to the system's share sheet with a subject and a text. The picture is written
@@ -18,6 +19,8 @@ public:
     // Not owned; nullptr restores the system's own.
     static void setInstance(PlatformShare *share);
 
+    // A captured picture as PNG bytes; empty when there is no picture or it cannot be encoded.
+    static QByteArray pngOf(const QImage &picture);
     // Writes the bytes to folder/"screenshot.png" through a temporary file renamed over it; the
     // written path, or "" on failure.
     static QString writeScreenshot(const QString &folder, const QByteArray &png);

@@ -14,7 +14,6 @@
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QLoggingCategory>
@@ -291,10 +290,8 @@ bool CashierHistoryController::finishScreenshot(const QVariant &captured)
         return false;
     }
     refresh(kChannel);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG")) {
+    const QByteArray png = PlatformShare::pngOf(picture);
+    if (png.isEmpty()) {
         qWarning() << "the cashier history picture could not be written";
         return false;
     }

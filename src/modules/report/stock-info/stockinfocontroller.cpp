@@ -10,7 +10,6 @@
 #include "platform/share.h"
 #include "records/outlet/outlet.h"
 
-#include <QBuffer>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -153,15 +152,9 @@ QVariantMap StockInfoController::row(int index) const
 
 bool StockInfoController::shareImage(const QImage &picture)
 {
-    if (picture.isNull()) {
+    const QByteArray png = PlatformShare::pngOf(picture);
+    if (png.isEmpty()) {
         qCWarning(lcStockInfo) << "the report could not be captured";
-        return false;
-    }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "PNG")) {
-        qCWarning(lcStockInfo) << "the captured report could not be written as PNG";
         return false;
     }
     m_imageBytes = png;
