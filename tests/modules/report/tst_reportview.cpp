@@ -106,12 +106,14 @@ private slots:
         const bool landscape = size.width() > size.height();
         QCOMPARE(findItem(root, QStringLiteral("reportList"))->isVisible(), !landscape);
         QCOMPARE(shownPanes(root), firstPanes);
-        // Every report is built with the menu, so each keeps its period while another is shown.
+        // Every report is built with the menu, so each keeps its period while another is shown; the
+        // three with an app bar of their own go without it there.
         if (landscape) {
             for (const char *name : {"product_sold", "best_products", "sales_report", "cashier_history"}) {
                 QQuickItem *pane = findItem(root, QStringLiteral("pane_") + QLatin1String(name));
                 QTRY_VERIFY(pane->property("item").value<QQuickItem *>());
-                QCOMPARE(pane->property("item").value<QQuickItem *>()->property("showAppBar").toBool(), false);
+                const QVariant bar = pane->property("item").value<QQuickItem *>()->property("showAppBar");
+                QCOMPARE(bar.isValid() ? bar.toBool() : false, false);
             }
         }
         click(*m_view, findItem(root, landscape ? QStringLiteral("reportEntry_sales_report")

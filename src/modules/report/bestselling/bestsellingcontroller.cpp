@@ -1,6 +1,7 @@
 #include "modules/report/bestselling/bestsellingcontroller.h"
 
 #include "core/container.h"
+#include "core/detached.h"
 #include "core/notifier.h"
 
 #include <QPointer>
@@ -24,7 +25,7 @@ QCoro::Task<> BestSellingController::getBestSellingData(QString start, QString e
         QueryParam first = m_queryParam;
         first.page = 1;
         first.perPage = 10;
-        ProductSolds page = co_await m_repository.getBestSelling(start, end, first);
+        ProductSolds page = co_await held(m_repository)->getBestSelling(start, end, first);
         if (!self)
             co_return;
         holdFirstPage(std::move(page));
@@ -48,4 +49,10 @@ void BestSellingController::dropShown()
 {
     dropProductSolds();
     emit shownChanged();
+}
+
+QCoro::Task<ProductSolds> BestSellingController::fetchMore(QString nextUrl)
+{
+    const std::shared_ptr<BestSellingRepository> repository = m_repository;
+    co_return co_await repository->loadMore(nextUrl);
 }

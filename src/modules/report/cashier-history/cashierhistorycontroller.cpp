@@ -109,7 +109,7 @@ QCoro::Task<> CashierHistoryController::get(QString from, QString to)
     refresh(kChannel);
     QPointer<CashierHistoryController> self(this);
     try {
-        CashierManagements page = co_await m_repository.get(from, to, userCondition());
+        CashierManagements page = co_await held(m_repository)->get(from, to, userCondition());
         if (!self)
             co_return;
         page.results.removeIf([](const CashierManagement &s) { return s.id.isEmpty(); });

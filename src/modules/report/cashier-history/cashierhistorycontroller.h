@@ -8,6 +8,7 @@
 #include "records/user/user.h"
 
 #include <QCoroTask>
+#include <memory>
 #include <QImage>
 #include <QVariantList>
 #include <QVariantMap>
@@ -105,7 +106,9 @@ protected:
 private:
     void redraw() { emit historyChanged(); }
 
-    SettingCashierRepository m_repository;
+    // Shared with the calls in flight: an answer that comes after the controller is gone still
+    // has its repository.
+    std::shared_ptr<SettingCashierRepository> m_repository = std::make_shared<SettingCashierRepository>();
     CashierManagements m_shifts;
     bool m_isPrinting = false;
     bool m_isTakeScreenshot = false;

@@ -39,7 +39,7 @@ QCoro::Task<> IngredientController::get()
     m_isLoadingMore = false;
     emit stateChanged();
     try {
-        Ingredients page = co_await m_repository.get(QueryParam{.page = 1, .perPage = 10});
+        Ingredients page = co_await held(m_repository)->get(QueryParam{.page = 1, .perPage = 10});
         if (!self || generation != m_generation)
             co_return;
         m_ingredients = std::move(page);
@@ -72,7 +72,7 @@ QCoro::Task<> IngredientController::loadMore()
     m_isLoadingMore = true;
     emit stateChanged();
     try {
-        Ingredients more = co_await m_repository.loadMore(*m_ingredients.links.next);
+        Ingredients more = co_await held(m_repository)->loadMore(*m_ingredients.links.next);
         if (!self || generation != m_generation)
             co_return;
         m_ingredients.appendPage(std::move(more));

@@ -4,6 +4,7 @@
 #include "records/report/ingredient.h"
 
 #include <QCoroTask>
+#include <memory>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -55,7 +56,9 @@ signals:
 private:
     void redraw() { emit channelRefreshed(QStringLiteral("ingredients")); }
 
-    IngredientRepository m_repository;
+    // Shared with the calls in flight: an answer that comes after the controller is gone still
+    // has its repository.
+    std::shared_ptr<IngredientRepository> m_repository = std::make_shared<IngredientRepository>();
     Ingredients m_ingredients;
     bool m_isLoading = false;
     bool m_isLoadingMore = false;

@@ -10,8 +10,7 @@ Rectangle {
     id: page
     objectName: "cashierHistoryView"
     property var ctl: Controllers.get("CashierHistoryController")
-    // The report menu may hide the bar; the history itself shows it only to an administrator.
-    property bool showAppBar: true
+    // Only an administrator gets the bar with the user filter, also beside the report menu.
     readonly property bool isAdmin: ctl ? ctl.isAdmin : false
     readonly property bool capturing: ctl ? ctl.isTakeScreenshot : false
     readonly property var shifts: ctl ? ctl.shifts : []
@@ -81,7 +80,7 @@ Rectangle {
     AppBarModule {
         id: bar
         objectName: "cashierHistoryAppBar"
-        visible: page.showAppBar && page.isAdmin
+        visible: page.isAdmin
         height: visible ? implicitHeight : 0
         anchors { left: parent.left; right: parent.right; top: parent.top }
         z: 2

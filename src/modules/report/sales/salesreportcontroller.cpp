@@ -1,6 +1,7 @@
 #include "modules/report/sales/salesreportcontroller.h"
 
 #include "core/container.h"
+#include "core/detached.h"
 #include "core/gfunction/companyformat.h"
 #include "core/gfunction/gfunction.h"
 #include "core/notifier.h"
@@ -46,7 +47,7 @@ QCoro::Task<> SalesReportController::getTotalSaleData()
     QPointer<SalesReportController> self(this);
     try {
         m_outlet = ReportCalls::storedOutlet();
-        const TotalSales totals = co_await m_repository.getTotalSales(startDate(), endDate(), m_outlet->id);
+        const TotalSales totals = co_await held(m_repository)->getTotalSales(startDate(), endDate(), m_outlet->id);
         if (!self)
             co_return;
         m_totalSales = totals;
@@ -74,7 +75,7 @@ QCoro::Task<> SalesReportController::getProductsSoldData(QString start, QString 
         QueryParam first = m_queryParam;
         first.page = 1;
         first.perPage = 10;
-        ProductSolds page = co_await m_repository.getProductSolds(start, end, first);
+        ProductSolds page = co_await held(m_repository)->getProductSolds(start, end, first);
         if (!self)
             co_return;
         holdFirstPage(std::move(page));
@@ -104,3 +105,9 @@ void SalesReportController::dropShown()
     emit shownChanged();
 }
 
+
+QCoro::Task<ProductSolds> SalesReportController::fetchMore(QString nextUrl)
+{
+    const std::shared_ptr<SalesReportRepository> repository = m_repository;
+    co_return co_await repository->loadMore(nextUrl);
+}

@@ -5,6 +5,7 @@
 #include "records/report/totalsales.h"
 
 #include <QCoroTask>
+#include <memory>
 #include <optional>
 
 // The sales report of the current outlet: the period's totals and average, and the products
@@ -37,12 +38,14 @@ public:
     std::optional<qint64> averageFloor() const { return m_averageFloor; }
 
 protected:
-    QCoro::Task<ProductSolds> fetchMore(QString nextUrl) override { return m_repository.loadMore(nextUrl); }
+    QCoro::Task<ProductSolds> fetchMore(QString nextUrl) override;
     QCoro::Task<> loadPeriod() override;
     void dropShown() override;
 
 private:
-    SalesReportRepository m_repository;
+    // Shared with the calls in flight: an answer that comes after the controller is gone still
+    // has its repository.
+    std::shared_ptr<SalesReportRepository> m_repository = std::make_shared<SalesReportRepository>();
     std::optional<TotalSales> m_totalSales;
     std::optional<double> m_average;
     std::optional<qint64> m_averageFloor;

@@ -77,7 +77,7 @@ QCoro::Task<> StockInfoController::getBestProductsData(QString from, QString to)
         return true;
     };
     try {
-        BestProducts page = co_await m_repository.getBestProducts(from, to);
+        BestProducts page = co_await held(m_repository)->getBestProducts(from, to);
         if (!self || superseded())
             co_return;
         m_bestProducts = std::move(page);
@@ -109,7 +109,7 @@ QCoro::Task<> StockInfoController::loadmore()
     m_isLoadMore = true;
     emit stockInfoChanged();
     try {
-        BestProducts more = co_await m_repository.loadMore(*m_bestProducts->links.next);
+        BestProducts more = co_await held(m_repository)->loadMore(*m_bestProducts->links.next);
         if (!self || generation != m_generation)
             co_return;
         m_bestProducts->appendPage(std::move(more));

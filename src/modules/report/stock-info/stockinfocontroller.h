@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QCoroTask>
+#include <memory>
 #include <QImage>
 #include <QString>
 #include <QVariantList>
@@ -77,7 +78,9 @@ protected:
 private:
     void redraw();
 
-    StockInfoRepository m_repository;
+    // Shared with the calls in flight: an answer that comes after the controller is gone still
+    // has its repository.
+    std::shared_ptr<StockInfoRepository> m_repository = std::make_shared<StockInfoRepository>();
     std::optional<BestProducts> m_bestProducts;
     OutletRef m_outlet;
     QByteArray m_imageBytes;
