@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QJsonArray>
 #include <QRandomGenerator>
@@ -130,6 +131,25 @@ Reply productSolds(const BackOffice &office, const Request &request)
         {"results", results}});
 }
 
+// Each day of the range to {"total_amount"}: every day between two given bounds (a day without
+// sales with 0), else only the days that have sales.
+Reply dailySales(const BackOffice &office, const Request &request)
+{
+    QMap<QString, double> days;
+    const QDate from = QDate::fromString(request.value(QStringLiteral("date[$gte]")), Qt::ISODate);
+    const QDate to = QDate::fromString(request.value(QStringLiteral("date[$lte]")), Qt::ISODate);
+    if (from.isValid() && to.isValid() && from.daysTo(to) <= 366) {
+        for (QDate d = from; d <= to; d = d.addDays(1))
+            days.insert(d.toString(Qt::ISODate), 0);
+    }
+    for (const QJsonObject &sale : approvedSales(office, request))
+        days[sale.value(QStringLiteral("date")).toString().left(10)] += sale.value(QStringLiteral("total_amount")).toDouble();
+    QJsonObject out;
+    for (auto it = days.cbegin(); it != days.cend(); ++it)
+        out.insert(it.key(), QJsonObject{{"total_amount", it.value()}});
+    return Reply::json(out);
+}
+
 } // namespace
 
 void addReportSalesRoutes(BackOffice &office)
@@ -138,6 +158,8 @@ void addReportSalesRoutes(BackOffice &office)
                  [&office](const Request &request) { return totalSales(office, request); });
     office.route(QStringLiteral("GET"), QStringLiteral("/dashboards/product_solds"),
                  [&office](const Request &request) { return productSolds(office, request); });
+    office.route(QStringLiteral("GET"), QStringLiteral("/dashboards/daily_sales"),
+                 [&office](const Request &request) { return dailySales(office, request); });
 }
 
 void addDemoSales(BackOffice &office)
