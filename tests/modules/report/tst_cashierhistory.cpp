@@ -431,7 +431,9 @@ private slots:
         CashierHistoryController c;
         c.setPrinterSource([printers] { return printers; });
         Notifier::Snack snack;
-        connect(Notifier::instance(), &Notifier::shown, this, [&](const Notifier::Snack &s) { snack = s; });
+        // Ends with this case: a later message must not write into this frame.
+        QObject listening;
+        connect(Notifier::instance(), &Notifier::shown, &listening, [&](const Notifier::Snack &s) { snack = s; });
         QList<bool> seen;
         connect(&c, &CashierHistoryController::historyChanged, this, [&] { seen << c.isPrinting(); });
 
