@@ -14,7 +14,7 @@
 #include "modules/company/repositories/companiesrepository.h"
 #include "modules/notifications/repositories/notificationrepository.h"
 #include "modules/company/controllers/companiescontroller.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/promo/controllers/promodatacontroller.h"
 #include "platform/externalsignin.h"
@@ -108,7 +108,7 @@ QCoro::Task<> FancyDrawerController::initState()
     if (!Preferences::instance()->contains(QStringLiteral("company")))
         co_return;
     QPointer<FancyDrawerController> self(this);
-    DashboardsController *dashboards = Container::instance().findOrPut<DashboardsController>();
+    DashboardsController *dashboards = DashboardsController::to();
     const QJsonObject summary = co_await dashboards->getSummaryCashier();
     if (!self)
         co_return;
@@ -179,7 +179,7 @@ void FancyDrawerController::selectedItems(int index, bool navigate)
     if (index == 1) {
         runDetached(CompaniesRepository::switchAutoNumberingOff(), QStringLiteral("automatic numbering off"));
         OrdersController::to()->clearAllItems();
-        runDetached(loadSummary(Container::instance().findOrPut<DashboardsController>()), QStringLiteral("cashier summary"));
+        runDetached(loadSummary(DashboardsController::to()), QStringLiteral("cashier summary"));
         CompaniesController::CompanyChanges inventoryOn;
         inventoryOn.inventory = QStringLiteral("1");
         CompaniesController::to().startUpdateCompanyData(inventoryOn);
@@ -211,7 +211,7 @@ QCoro::Task<> FancyDrawerController::handleModalCashier()
 {
     // The sheet is a view over the dashboard controller, which leaves with the home page: a screen
     // that opens the sheet after the home has gone (the transaction screen on arrival) brings it back.
-    Container::instance().findOrPut<DashboardsController>();
+    DashboardsController::to();
     const QUrl page(cashierSheetPage);
     const QVariantMap props{{QStringLiteral("isClose"), true}};
     co_await Navigator::instance().showDialog(page, props);

@@ -14,7 +14,7 @@
 #include "modules/drawer/sessionrefresh.h"
 #include "modules/company/repositories/companiesrepository.h"
 #include "modules/company/controllers/companiescontroller.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "modules/promo/controllers/promodatacontroller.h"
 #include "modules/account/repositories/userrepository.h"
 #include "sync/connectivitycontroller.h"
@@ -49,7 +49,7 @@ QCoro::Task<> companyData(QPointer<HomeController> home)
         co_return;
     co_await home->initAsync();
     if (home && !PlatformType::isMobile())
-        Container::instance().findOrPut<DashboardsController>()->getExistingNPS();
+        DashboardsController::to()->getExistingNPS();
 }
 
 QCoro::Task<> exitGuard(HomeController *home)
@@ -71,7 +71,7 @@ const QString HomeController::exitDialogPage = QStringLiteral("qrc:/qt/qml/Nelto
 
 HomeController::HomeController(QObject *parent)
     : QObject(parent)
-    , m_dashboards(Container::instance().findOrPut<DashboardsController>())
+    , m_dashboards(DashboardsController::to())
     , m_promo(PromoDataController::to())
     , m_connectivity(ConnectivityController::to())
     , m_drawer(Container::instance().findOrPut<FancyDrawerController>(true))

@@ -10,7 +10,7 @@
 #include "modules/company/repositories/companiesrepository.h"
 #include "modules/notifications/controllers/notificationcontroller.h"
 #include "modules/company/controllers/companiescontroller.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "modules/promo/controllers/promodatacontroller.h"
 #include "modules/account/repositories/userrepository.h"
 #include "platform/platform.h"

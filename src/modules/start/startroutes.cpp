@@ -3,7 +3,7 @@
 #include "core/container.h"
 #include "modules/company/controllers/companiescontroller.h"
 #include "modules/start/splashcontroller.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "modules/promo/controllers/promodatacontroller.h"
 #include "ui/navigation/navigator.h"
 
@@ -15,7 +15,7 @@ void registerStartRoutes(Navigator &navigator)
     navigator.addRoute(QStringLiteral("/splash"), QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Start/Splash.qml")),
                        [](const QVariant &) {
                            Container &c = Container::instance();
-                           c.findOrPut<DashboardsController>();
+                           DashboardsController::to();
                            PromoDataController::to();
                            c.findOrPut<CompaniesController>();
                            c.findOrPut<SplashController>()->start();

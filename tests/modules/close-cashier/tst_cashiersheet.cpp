@@ -1,4 +1,4 @@
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "recordingcart.h"
 
 #include "core/container.h"
@@ -85,8 +85,9 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("digits grouped") << "" << "1250000" << "1.250.000";
         QTest::newRow("a letter changes nothing") << "12" << "12a" << "12";
-        QTest::newRow("a pre-filled amount keeps its decimal comma") << "Rp 200.000,5" << "Rp 200.000,56" << "200.000,56";
-        QTest::newRow("a second separator is dropped") << "1,5" << "1,5," << "1,5";
+        QTest::newRow("grouping marks are read") << "200.00" << "200.000" << "200.000";
+        QTest::newRow("a decimal comma is refused") << "200.000" << "200.000,5" << "200.000";
+        QTest::newRow("a currency symbol is refused") << "" << "Rp 200.000" << "";
         QTest::newRow("15 digits") << "" << "123456789012345" << "123.456.789.012.345";
         QTest::newRow("a 16th digit is refused") << "123.456.789.012.345" << "1234567890123456" << "123.456.789.012.345";
     }
@@ -126,7 +127,7 @@ private slots:
         waitTask(c.prepareCashierSheet(true));
         QCOMPARE(m_warnings, QStringList{Lang::t("error_close_cashier")});
         QVERIFY(!c.isClosingMode(true));
-        c.editCashAmount("", "200.000,6");
+        c.editCashAmount("", "200.001");
         auto *orders = RecordingCart::install();
         QSignalSpy closed(&c, &DashboardsController::closeCashierSheet);
         QVERIFY(c.submitCashier(true));
@@ -140,20 +141,38 @@ private slots:
         QVERIFY(c.isCashierOpen());
     }
 
+    // No unsent sales: the field starts with the expected cash, whole and written as the field reads
+    // it; the difference and the amount sent are whole too.
+    void closingPanel_data()
+    {
+        QTest::addColumn<double>("cashIn");
+        QTest::addColumn<QString>("filled");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("whole") << 50000.0 << "200.000" << 200000.0;
+        QTest::newRow("a fraction is rounded") << 50000.5 << "200.001" << 200001.0;
+    }
     void closingPanel()
     {
-        openShift(200000, 50000);
+        QFETCH(double, cashIn);
+        QFETCH(QString, filled);
+        QFETCH(double, expected);
+        openShift(150000, cashIn);
         DashboardsController c;
         waitTask(c.prepareCashierSheet(true));
         QVERIFY(c.isClosingMode(true));
         QVERIFY(!c.isClosingMode(false));
-        // No unsent sales: the field starts with the system's final balance.
-        QCOMPARE(c.cashAmount(), GFunction::formatCurrency(250000));
-        QCOMPARE(c.finalBalanceSystem(), GFunction::formatCurrency(250000));
+        QCOMPARE(c.cashAmount(), filled);
+        QCOMPARE(c.typedAmount(), std::optional<qint64>(qint64(expected)));
+        QCOMPARE(c.balanceDifference(), GFunction::formatCurrency(0));
         c.setCashAmount("");
         QCOMPARE(c.balanceDifference(), QString("-"));
-        c.editCashAmount("", "240000");
-        QCOMPARE(c.balanceDifference(), GFunction::formatCurrency(-10000));
+        c.editCashAmount("", "190000");
+        QCOMPARE(c.balanceDifference(), GFunction::formatCurrency(190000 - expected));
+        // Text that is no amount is neither compared nor sent.
+        c.setCashAmount("190.000,5");
+        QCOMPARE(c.balanceDifference(), QString("-"));
+        QVERIFY(!c.submitCashier(true));
+        QVERIFY(sent("PATCH").isEmpty());
     }
 
     void unsentSalesOfTheShift()

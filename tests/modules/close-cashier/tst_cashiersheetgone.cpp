@@ -2,7 +2,7 @@
 // server: the answer that arrives afterwards must find nothing of it to write into (a fault that
 // shows as a crash under the address sanitizer, and now and then without it).
 #include "modules/order/controllers/orderscontroller.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "recordingcart.h"
 
 #include "core/container.h"

@@ -1,4 +1,4 @@
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 
 #include "core/container.h"
 #include "core/lang.h"

@@ -17,7 +17,7 @@
 #include "core/preferences.h"
 #include "modules/outlet/controllers/outletscontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "modules/outlet/outletsessionsteps.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"

@@ -3,7 +3,7 @@
 
 #include "backoffice.h"
 #include "core/container.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "modules/promo/controllers/promodatacontroller.h"
 #include "modules/account/repositories/userrepository.h"
 #include "sync/connectivitycontroller.h"
@@ -38,6 +38,16 @@ public:
         calls << QStringLiteral("get %1/%2").arg(page).arg(perPage);
     }
     void getDailySales() override { calls << QStringLiteral("daily"); }
+
+protected:
+    // A period change loads nothing here: the screens' own calls are what is recorded.
+    QCoro::Task<> loadPeriod() override
+    {
+        calls << QStringLiteral("load");
+        co_return;
+    }
+
+public:
     void getSelectedTime(const QString &name, const QString &type) override
     {
         DashboardsController::getSelectedTime(name, type);

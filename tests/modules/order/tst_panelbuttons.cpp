@@ -12,7 +12,7 @@
 #include "modules/drawer/fancydrawercontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "signedinoffice.h"
 #include "sync/upload.h"
 #include "wait.h"

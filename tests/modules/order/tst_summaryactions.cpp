@@ -18,7 +18,7 @@
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/promo/controllers/promodatacontroller.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"

@@ -11,7 +11,7 @@
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/http/httpreactions.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "modules/outlet/outletsessionsteps.h"
 #include "core/preferences.h"
 #include "store/dbprovider.h"

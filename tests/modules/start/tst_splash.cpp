@@ -10,7 +10,7 @@
 #include "modules/company/repositories/companiesrepository.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/start/splashcontroller.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "modules/promo/controllers/promodatacontroller.h"
 #include "modules/start/startroutes.h"
 #include "platform/platform.h"

@@ -17,7 +17,7 @@
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/product/productlistactions.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "platform/platform.h"
 #include "records/user/user.h"
 #include "store/dbprovider.h"

@@ -10,7 +10,7 @@
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/product-attributes/controllers/productaddonscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "ui/navigation/navigator.h"
 
 #include <QJsonObject>
@@ -174,7 +174,7 @@ void DesktopGridActions::start()
     c->checkIsAuthenticatedPriceCondition();
     c->startGetCashManagement();
     if (!c->isAdmin) {
-        DashboardsController *dashboards = Container::instance().findOrPut<DashboardsController>();
+        DashboardsController *dashboards = DashboardsController::to();
         runDetached(
             [](QPointer<DashboardsController> d) -> QCoro::Task<> {
                 if (d)

@@ -13,7 +13,7 @@
 #include "modules/product/controllers/productscontroller.h"
 #include "modules/promo/controllers/promodatacontroller.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "ui/helpers/drawerhost.h"
 #include "ui/navigation/navigator.h"
 
@@ -229,7 +229,7 @@ void PanelButtonsActions::logout()
 
 void PanelButtonsActions::getTotalSalesOnly()
 {
-    Container::instance().findOrPut<DashboardsController>()->get(1, 10, QString(), QString());
+    DashboardsController::to()->get(1, 10, QString(), QString());
 }
 
 QCoro::Task<> PanelButtonsActions::openProducts()

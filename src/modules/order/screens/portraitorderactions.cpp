@@ -13,7 +13,7 @@
 #include "modules/product/controllers/heldorderfeed.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "records/outlet/cashiermanagement.h"
 #include "sync/sync.h"
 #include "ui/helpers/drawerhost.h"
@@ -43,7 +43,7 @@ PortraitOrderActions::PortraitOrderActions(QObject *parent)
     OrdersController::to();
     ContactsController::to();
     SalesInvoiceController::to();
-    c.findOrPut<DashboardsController>();
+    DashboardsController::to();
     ProductDiscountController::to();
     DrawerHost::get();
     c.findOrPut<ProductCategoriesController>();

@@ -11,7 +11,7 @@
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/promo/controllers/promodatacontroller.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
@@ -227,7 +227,7 @@ QCoro::Task<bool> SummaryActions::ensureStoreProfile()
 {
     if (Preferences::instance()->contains(kStoreProfile))
         co_return true;
-    QPointer<DashboardsController> dashboards(Container::instance().findOrPut<DashboardsController>());
+    QPointer<DashboardsController> dashboards(DashboardsController::to());
     try {
         co_await dashboards->loadStoreProfile();
     } catch (...) {

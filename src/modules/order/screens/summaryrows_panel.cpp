@@ -11,7 +11,7 @@
 #include "modules/contact/controllers/contactscontroller.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 #include "ui/navigation/navigator.h"
 
 #include <QJSEngine>
@@ -47,7 +47,7 @@ SummaryPanel::SummaryPanel(QObject *parent)
     Container &c = Container::instance();
     ContactsController::to();
     ProductDiscountController::to();
-    m_dashboards = c.findOrPut<DashboardsController>();
+    m_dashboards = DashboardsController::to();
     c.findOrPut<SummaryRows>();
     connect(m_cart, &OrdersController::orderSectionChanged, this, &SummaryPanel::choicesChanged);
     connect(m_cart, &OrdersController::updated, this, &SummaryPanel::choicesChanged);
@@ -186,7 +186,7 @@ void SummaryPanel::checkPay()
 
 void SummaryPanel::openCashierSheet()
 {
-    DashboardsController *dashboards = m_dashboards ? m_dashboards.data() : Container::instance().findOrPut<DashboardsController>();
+    DashboardsController *dashboards = m_dashboards ? m_dashboards.data() : DashboardsController::to();
     dashboards->handleModalCashier(true);
 }
 

@@ -1,16 +1,12 @@
-#include "modules/standins/dashboardscontroller.h"
+#include "modules/dashboard/dashboardscontroller.h"
 
 #include "core/clock.h"
-#include "core/container.h"
 #include "core/detached.h"
 #include "core/gfunction/companyformat.h"
 #include "core/gfunction/gfunction.h"
-#include "core/http/dioservice.h"
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
-#include "modules/company/controllers/companiescontroller.h"
-#include "modules/company/dashboardcalls.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
 #include "ui/navigation/navigator.h"
@@ -23,13 +19,41 @@
 
 namespace {
 const QString kShiftPreference = QStringLiteral("cashierManagement");
-constexpr int kMaxBalanceDigits = 15; // beyond this a whole number of cents no longer fits a double exactly
+constexpr int kMaxBalanceDigits = 15; // beyond this a whole amount no longer fits a double exactly
 
-QString decimalSeparator()
+// Amounts are whole: the field groups thousands with the mark that is not the company's decimal
+// separator (default ",", so "200.000").
+QString groupMark()
 {
     const CompanyFormat *format = CompanyFormat::current();
     const QString sep = format ? format->decimalSeparatorText() : QString();
-    return sep.isEmpty() ? QStringLiteral(",") : sep;
+    return sep.isEmpty() || sep == u"," ? QStringLiteral(".") : QStringLiteral(",");
+}
+
+QString grouped(const QString &digits)
+{
+    const QString mark = groupMark();
+    QString out;
+    for (int i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out.append(mark);
+        out.append(digits.at(i));
+    }
+    return out;
+}
+
+// The digits of a text made of digits, grouping marks and blanks; none for anything else.
+std::optional<QString> digitsOf(const QString &text)
+{
+    const QString mark = groupMark();
+    QString digits;
+    for (const QChar ch : text) {
+        if (ch.isDigit() && ch.unicode() < 128)
+            digits.append(ch);
+        else if (!(QString(ch) == mark || ch.isSpace()))
+            return std::nullopt;
+    }
+    return digits;
 }
 
 std::function<std::function<void()>()> &cashierStateReader()
@@ -44,16 +68,6 @@ std::function<void()> cartReadsShift()
     std::function<void()> read = cashierStateReader() ? cashierStateReader()() : std::function<void()>();
     return read ? read : [] {};
 }
-
-// Set up with the controller's code: the company and outlet choices reach it through their calls.
-const bool g_dashboardCalls = [] {
-    DashboardCalls::install({
-        [] { Container::instance().findOrPut<DashboardsController>(); },
-        []() -> QCoro::Task<> { co_await Container::instance().findOrPut<DashboardsController>()->isMigrateData(0); },
-        [] { Container::instance().findOrPut<DashboardsController>()->get(1, 10, QString(), QString()); },
-    });
-    return true;
-}();
 } // namespace
 
 void DashboardsController::setCashierStateReader(std::function<std::function<void()>()> reader)
@@ -63,32 +77,6 @@ void DashboardsController::setCashierStateReader(std::function<std::function<voi
 
 const QString DashboardsController::cashierSheetPage =
     QStringLiteral("qrc:/qt/qml/NeltoPos/CloseCashier/ModalCashierManagement.qml");
-
-QCoro::Task<> DashboardsController::convertCartOrder()
-{
-    DioService dio;
-    co_await dio.post(QStringLiteral("/cart_correction"), std::nullopt, RequestHeaders::general());
-}
-
-QCoro::Task<> DashboardsController::isMigrateData(int attempt)
-{
-    DioService dio;
-    for (int tries = attempt; tries < 4;) {
-        HttpResponse r;
-        try {
-            r = co_await dio.post(QStringLiteral("/migration?"), std::nullopt, RequestHeaders::general());
-        } catch (const std::exception &) {
-            co_return;
-        }
-        const QJsonObject version = r.body.toObject().value(QStringLiteral("version")).toObject();
-        if (version.isEmpty()) {
-            ++tries;
-            continue;
-        }
-        if (version.value(QStringLiteral("current")).toDouble() >= version.value(QStringLiteral("last")).toDouble())
-            co_return;
-    }
-}
 
 QCoro::Task<QJsonObject> DashboardsController::getSummaryCashier()
 {
@@ -183,8 +171,11 @@ QCoro::Task<> DashboardsController::getUnsyncedOnActiveShift(QString start)
         }
         if (!m_unsyncInvoiceNumbers.isEmpty())
             m_cashAmount.clear(); // the cashier counts and types the balance
-        else if (m_cashierManagement.cashAmount.beginningBalance != 0)
-            m_cashAmount = GFunction::formatCurrency(systemBalance());
+        else if (m_cashierManagement.cashAmount.beginningBalance != 0) {
+            // The field reads whole amounts: the expected cash is offered rounded, as it writes it.
+            getSummaryPaymentTypes(m_cashierManagement);
+            m_cashAmount = cashFieldText(qRound64(systemBalance()));
+        }
     } catch (...) {
         m_isLoadingCashier = false;
         emit modalCashierDashboard();
@@ -197,29 +188,13 @@ QCoro::Task<> DashboardsController::getUnsyncedOnActiveShift(QString start)
 
 QString DashboardsController::editCashAmount(const QString &oldText, const QString &newText)
 {
-    const QString sep = decimalSeparator();
-    QString whole, fraction;
-    bool inFraction = false;
-    for (const QChar ch : newText) {
-        if (ch.isDigit())
-            (inFraction ? fraction : whole).append(ch);
-        else if (QString(ch) == sep && !inFraction)
-            inFraction = true;
-    }
-    if (whole.size() + fraction.size() > kMaxBalanceDigits)
+    const std::optional<QString> typed = digitsOf(newText);
+    if (!typed || typed->size() > kMaxBalanceDigits)
         return oldText;
-    while (whole.size() > 1 && whole.startsWith(u'0'))
-        whole.remove(0, 1);
-    const QString group = sep == u"," ? QStringLiteral(".") : QStringLiteral(",");
-    QString grouped;
-    for (int i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            grouped.append(group);
-        grouped.append(whole.at(i));
-    }
-    QString out = grouped;
-    if (inFraction)
-        out += (grouped.isEmpty() ? QStringLiteral("0") : QString()) + sep + fraction;
+    QString digits = *typed;
+    while (digits.size() > 1 && digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    const QString out = grouped(digits);
     setCashAmount(out);
     return out;
 }
@@ -230,14 +205,17 @@ void DashboardsController::setCashAmount(const QString &text)
     emit modalCashierDashboard();
 }
 
-double DashboardsController::typedAmount() const
+QString DashboardsController::cashFieldText(qint64 amount)
 {
-    const QString sep = decimalSeparator();
-    const int at = m_cashAmount.indexOf(sep);
-    const QString whole = GFunction::getOnlyNumbers(at < 0 ? m_cashAmount : m_cashAmount.left(at));
-    const QString fraction = at < 0 ? QString() : GFunction::getOnlyNumbers(m_cashAmount.mid(at + sep.size()));
-    const QString plain = (whole.isEmpty() ? QStringLiteral("0") : whole) + (fraction.isEmpty() ? QString() : "." + fraction);
-    return plain.toDouble();
+    return (amount < 0 ? QStringLiteral("-") : QString()) + grouped(QString::number(qAbs(amount)));
+}
+
+std::optional<qint64> DashboardsController::typedAmount() const
+{
+    const std::optional<QString> digits = digitsOf(m_cashAmount);
+    if (!digits || digits->isEmpty() || digits->size() > kMaxBalanceDigits)
+        return std::nullopt;
+    return digits->toLongLong();
 }
 
 double DashboardsController::systemBalance() const
@@ -247,7 +225,10 @@ double DashboardsController::systemBalance() const
 
 QString DashboardsController::calculateBalanceDifferent() const
 {
-    return GFunction::formatCurrency(typedAmount() - systemBalance());
+    const std::optional<qint64> counted = typedAmount();
+    if (!counted)
+        return QStringLiteral("-");
+    return GFunction::formatCurrency(double(*counted - qRound64(systemBalance())));
 }
 
 QString DashboardsController::initialBalance() const
@@ -276,8 +257,10 @@ QCoro::Task<> DashboardsController::onSubmitCashManagement(bool isClose)
     const QDateTime now = Clock::instance()->now();
     const QString date = now.toString(QStringLiteral("yyyy-MM-dd"));
     const QString time = now.toString(QStringLiteral("HH:mm:ss"));
-    // The server keeps whole amounts.
-    const qint64 amount = qRound64(typedAmount());
+    const std::optional<qint64> typed = typedAmount();
+    if (!typed)
+        throw std::invalid_argument("the balance does not read as an amount");
+    const qint64 amount = *typed;
     m_isSubmittingCashier = true;
     emit modalCashierDashboard();
     const std::shared_ptr<SettingCashierRepository> repository = m_cashierRepository;
@@ -323,7 +306,7 @@ QCoro::Task<> DashboardsController::onSubmitCashManagement(bool isClose)
 bool DashboardsController::submitCashier(bool isClose)
 {
     const std::function<void()> cart = cartReadsShift();
-    if (m_cashAmount.trimmed().isEmpty()) {
+    if (!typedAmount()) {
         cart();
         return false;
     }
@@ -351,32 +334,72 @@ void DashboardsController::previewUnposted()
     Navigator::instance().go(QStringLiteral("/sales_invoices_unposted_view"), start, true);
 }
 
-void DashboardsController::get(int page, int perPage, const QString &filter, const QString &search)
+
+double DashboardsController::calculateCash() const
 {
-    ++m_loads;
-    m_last = Query{page, perPage, filter, search};
+    double sum = 0;
+    for (const SalesAmount &s : m_cashierManagement.salesAmount)
+        if (s.paymentMethod.isCash())
+            sum += s.amount;
+    return sum;
 }
 
-QCoro::Task<> DashboardsController::loadStoreProfile()
+double DashboardsController::calculateNonCash() const
 {
-    const Profile profile = co_await CompaniesController::to().getCompanyStore();
-    Preferences::instance()->setString(QStringLiteral("store_profiles"),
-                                       QString::fromUtf8(QJsonDocument(profile.toJson()).toJson(QJsonDocument::Compact)));
+    double sum = 0;
+    for (const SalesAmount &s : m_cashierManagement.salesAmount)
+        if (!s.paymentMethod.isCash())
+            sum += s.amount;
+    return sum;
 }
 
-void DashboardsController::getStoreProfile()
+void DashboardsController::setCashFocus(bool on)
 {
-    runDetached(loadStoreProfile(), QStringLiteral("store profile"));
+    if (m_cashFocus == on)
+        return;
+    m_cashFocus = on;
+    emit modalCashierDashboard();
 }
 
-void DashboardsController::getSelectedTime(const QString &name, const QString &)
+// ---- the open-cashier hint ------------------------------------------------------------------
+
+void DashboardsController::setOverlayContext(double screenHeight, double topInset, double boxTop)
 {
-    m_periodName = name;
+    m_screenHeight = screenHeight;
+    m_topInset = topInset;
+    m_boxTop = boxTop;
 }
 
-void DashboardsController::setEmpty(bool empty, bool noProducts)
+void DashboardsController::createCMOverlay()
 {
-    m_isEmpty = empty;
-    m_isNoProducts = noProducts;
+    if (Navigator::instance().currentName() == u"/home" && m_hint == Hint::None) {
+        // The bubble goes above the button when the screen's probe point lies in its lower half.
+        const double probe = m_boxTop + 769.0;
+        m_appBarHeight = 50.0;
+        const double half = (m_screenHeight - m_topInset - m_appBarHeight) / 2.0;
+        m_overlayPosition = probe > half ? QStringLiteral("top") : QStringLiteral("bottom");
+        m_hint = Hint::Shown;
+    }
+    refresh(QStringLiteral("dashboard_section"));
+}
+
+void DashboardsController::dismissHint()
+{
+    if (m_hint == Hint::Shown)
+        m_hint = Hint::Dismissed;
     emit dashboardSection();
+}
+
+void DashboardsController::clearOverlay()
+{
+    m_isShowCashOverlay = false;
+    if (m_hint == Hint::Shown)
+        m_hint = Hint::None;
+    refresh(QStringLiteral("dashboard_section"));
+}
+
+void DashboardsController::openCashierFromHint()
+{
+    clearOverlay();
+    handleModalCashier(false);
 }
