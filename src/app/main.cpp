@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -72,7 +72,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     Startup::installPlatformFailureHint(program);
-    QGuiApplication app(argc, argv);
+    // The charts draw with the graphics view, which needs the widgets application.
+    QApplication app(argc, argv);
     Startup::removePlatformFailureHint();
     QCoreApplication::setOrganizationName(QStringLiteral("Nelto"));
     QCoreApplication::setApplicationName(QStringLiteral("NeltoVEMO"));
