@@ -30,11 +30,24 @@ QString transactions(qint64 count)
 }
 } // namespace
 
+namespace {
+std::function<bool()> &defaultDashboardFocus()
+{
+    static std::function<bool()> hasFocus = [] { return false; };
+    return hasFocus;
+}
+} // namespace
+
 CloseCashierController::CloseCashierController(QObject *parent)
     : QObject(parent)
     , m_printers([] { return DBProvider::db().settingPrinterList(); })
-    , m_dashboardHasFocus([] { return false; })
+    , m_dashboardHasFocus(defaultDashboardFocus())
 {
+}
+
+void CloseCashierController::setDefaultDashboardFocus(std::function<bool()> hasFocus)
+{
+    defaultDashboardFocus() = hasFocus ? std::move(hasFocus) : [] { return false; };
 }
 
 void CloseCashierController::setLoading(bool on)

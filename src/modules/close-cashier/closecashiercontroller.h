@@ -73,6 +73,8 @@ public:
     // focus (the dashboard controller answers once it lands).
     void setPrinterSource(std::function<QList<PrinterSetting>()> source) { m_printers = std::move(source); }
     void setDashboardFocus(std::function<bool()> hasFocus) { m_dashboardHasFocus = std::move(hasFocus); }
+    // What controllers made from now on ask (the dashboard, above this module, installs it).
+    static void setDefaultDashboardFocus(std::function<bool()> hasFocus);
 
     bool loading() const { return m_loading; }
     bool printing() const { return m_printing; }

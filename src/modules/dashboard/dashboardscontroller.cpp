@@ -5,6 +5,8 @@
 #include "core/json.h"
 #include "core/lang.h"
 #include "core/preferences.h"
+#include "core/analytics/analytic.h"
+#include "modules/close-cashier/closecashiercontroller.h"
 #include "modules/company/dashboardcalls.h"
 #include "modules/product/repositories/orderrepository.h"
 #include "records/user/user.h"
@@ -46,6 +48,17 @@ const bool g_dashboardCalls = [] {
         [] { DashboardsController::to(); },
         []() -> QCoro::Task<> { co_await DashboardsController::to()->isMigrateData(0); },
         [] { DashboardsController::to()->get(1, 10, QString(), QString()); },
+    });
+    // The usage figures count the company's sales; the close-cashier screen leaves Enter to the
+    // cashier sheet's amount field while it has the focus.
+    Analytic::setTransactionCountSource([]() -> QCoro::Task<qint64> {
+        QPointer<DashboardsController> dashboards(DashboardsController::to());
+        co_await dashboards->getAllTransaction(firstPage());
+        co_return dashboards ? dashboards->allTransactionCount() : 0;
+    });
+    CloseCashierController::setDefaultDashboardFocus([] {
+        const DashboardsController *dashboards = Container::instance().find<DashboardsController>();
+        return dashboards && dashboards->cashFocus();
     });
     return true;
 }();
