@@ -125,7 +125,7 @@ int main(int argc, char **argv)
         QueryParam q;
         q.perPage = 100000;
         q.filter = QStringLiteral("synced != 1");
-        const qsizetype n = DBProvider::db().getLocalSalesInvoice(q).size();
+        const qsizetype n = DBProvider::db().localSaleMoments(q).size();
         reads.push_back(t.nsecsElapsed() / 1e6);
         if (n != kUnsent)
             return 1;

@@ -260,6 +260,19 @@ QList<SalesInvoice> DBProvider::getLocalSalesInvoice(const QueryParam &param)
     return out;
 }
 
+QList<DBProvider::SaleMoment> DBProvider::localSaleMoments(const QueryParam &param)
+{
+    Where w;
+    w.addFilter(param);
+    w.addSearch(param, kDocumentSearch);
+    QList<SaleMoment> out;
+    for (const QJsonObject &row :
+         select(QStringLiteral("SELECT number, date, time FROM sales_invoices") + w.sql() + kLocalInvoiceOrder, w.args))
+        out.append(SaleMoment{row.value(QStringLiteral("number")).toString(), row.value(QStringLiteral("date")).toString(),
+                              row.value(QStringLiteral("time")).toString()});
+    return out;
+}
+
 QString DBProvider::localSalesInvoiceIds(const QueryParam &param, QVariantList &args)
 {
     Where w;

@@ -194,6 +194,15 @@ public:
     qint64 salesInvoiceAdd(const SalesInvoice &invoice);
     int salesInvoiceEdit(const SalesInvoice &invoice, const QString &id);
     QList<SalesInvoice> getLocalSalesInvoice(const QueryParam &param);
+    // The number, day and time of the sales getLocalSalesInvoice(param) gives, in its order, without
+    // building the sales (the closing sheet looks for the unsent sales of a shift among thousands).
+    struct SaleMoment
+    {
+        QString number;
+        QString date;
+        QString time;
+    };
+    QList<SaleMoment> localSaleMoments(const QueryParam &param);
     // For a read on another connection (LocalSalesRead): the rowids of the sales
     // getLocalSalesInvoice(param) gives, in its order, and a sale from its row.
     static QString localSalesInvoiceIds(const QueryParam &param, QVariantList &args);

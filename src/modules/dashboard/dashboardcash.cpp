@@ -164,10 +164,10 @@ QCoro::Task<> DashboardsController::getUnsyncedOnActiveShift(QString start)
         QueryParam q;
         q.perPage = 100000;
         q.filter = QStringLiteral("synced != 1");
-        for (const SalesInvoice &invoice : DBProvider::db().getLocalSalesInvoice(q)) {
-            const QDateTime at = QDateTime::fromString(invoice.date + QStringLiteral("T") + invoice.time, Qt::ISODate);
+        for (const DBProvider::SaleMoment &sale : DBProvider::db().localSaleMoments(q)) {
+            const QDateTime at = QDateTime::fromString(sale.date + QStringLiteral("T") + sale.time, Qt::ISODate);
             if (at.isValid() && at > from)
-                m_unsyncInvoiceNumbers.append(invoice.number);
+                m_unsyncInvoiceNumbers.append(sale.number);
         }
         if (!m_unsyncInvoiceNumbers.isEmpty())
             m_cashAmount.clear(); // the cashier counts and types the balance
