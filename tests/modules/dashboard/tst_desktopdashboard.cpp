@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -409,6 +410,13 @@ private slots:
         const QVariantList ticks = chart->property("valueTicks").toList();
         QCOMPARE(ticks.first().toDouble(), 0.0);
         QVERIFY(ticks.last().toDouble() >= 2500);
+        // The axes drawn carry this answer's labels only, not the last answer's.
+        QObject *view = item("dailySalesChartView");
+        auto *values = view->property("valueAxis").value<QObject *>();
+        auto *days = view->property("dayAxis").value<QObject *>();
+        QVERIFY(values && days);
+        QCOMPARE(values->property("categoriesLabels").toStringList(), chart->property("valueLabels").toStringList());
+        QCOMPARE(days->property("categoriesLabels").toStringList(), (QStringList{"Dec 26", "Dec 27", "Dec 28"}));
 
         m_dashboards->setDaily({});
         QTRY_VERIFY(shown(item("dailySalesEmpty")));
@@ -440,6 +448,27 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(chart, "compactCurrency", Q_RETURN_ARG(QVariant, out), Q_ARG(QVariant, value),
                                           Q_ARG(QVariant, symbol)));
         QCOMPARE(out.toString(), text);
+    }
+
+    // ---- the shared controller ---------------------------------------------------------------------
+
+    // The controller registered under the splash goes with it: home, registering after the splash
+    // was replaced, gets a live one that stays.
+    void sharedControllerOutlivesTheSplash()
+    {
+        Container &c = Container::instance();
+        c.reset();
+        c.setCurrentScope("splash");
+        QPointer<DashboardsController> early = DashboardsController::to();
+        c.markScopeForRemoval("splash");
+        c.setCurrentScope("home");
+        QPointer<DashboardsController> home = DashboardsController::to();
+        QVERIFY(home);
+        QVERIFY(home != early);
+        c.closeScope("splash");
+        QVERIFY(home);
+        QCOMPARE(DashboardsController::to(), home.data());
+        c.setCurrentScope(QString());
     }
 
     // ---- the open-cashier hint -------------------------------------------------------------------

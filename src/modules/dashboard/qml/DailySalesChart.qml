@@ -127,7 +127,7 @@ Item {
         chartLoader.item.fill()
     }
     onColumnsChanged: rebuild()
-    onValueLabelsChanged: rebuild()
+    onSymbolChanged: rebuild()
 
     Loader {
         id: chartLoader
@@ -148,11 +148,14 @@ Item {
             backgroundColor: "transparent"
             backgroundRoundness: 0
             margins { left: 0; right: 0; top: 8; bottom: 0 }
+            readonly property alias dayAxis: xAxis
+            readonly property alias valueAxis: yAxis
 
             function fill() {
-                for (const l of xAxis.categoriesLabels)
+                // A copy of the labels: removing shortens the axis's own list.
+                for (const l of Array.from(xAxis.categoriesLabels))
                     xAxis.remove(l)
-                for (const l of yAxis.categoriesLabels)
+                for (const l of Array.from(yAxis.categoriesLabels))
                     yAxis.remove(l)
                 upper.clear()
                 const cols = root.columns
@@ -165,15 +168,19 @@ Item {
                     first = Math.min(first, c.x)
                     last = Math.max(last, c.x)
                 }
-                xAxis.min = first - root.dayMs * 0.6
-                xAxis.max = last + root.dayMs * 0.6
-                for (const t of root.dayLabels)
+                // A short period still spans a week, so a single day stays a column.
+                const days = Math.round((last - first) / root.dayMs) + 1
+                const pad = root.dayMs * (0.6 + Math.max(0, (7 - days) / 2))
+                xAxis.min = first - pad
+                xAxis.max = last + pad
+                // Worked out from the columns here: the derived properties may not have followed yet.
+                for (const t of root.dayTicks(cols))
                     xAxis.append(t.label, t.x)
-                const ticks = root.valueTicks
+                const ticks = root.ticksFor(cols)
                 yAxis.min = 0
                 yAxis.max = ticks[ticks.length - 1]
-                for (let i = 0; i < ticks.length; ++i)
-                    yAxis.append(root.valueLabels[i], ticks[i])
+                for (const v of ticks)
+                    yAxis.append(root.compactCurrency(v, root.symbol), v)
                 // The columns as one skyline: up, across and down again at each day.
                 const sorted = cols.filter(c => c.value !== null).sort((a, b) => a.x - b.x)
                 upper.append(xAxis.min, 0)

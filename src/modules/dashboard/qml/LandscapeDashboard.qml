@@ -173,6 +173,7 @@ Item {
         signal tapped()
         Layout.fillWidth: true
         Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignTop
         implicitHeight: 64 + 8 + caption.implicitHeight
         activeFocusOnTab: false
         Rectangle {
