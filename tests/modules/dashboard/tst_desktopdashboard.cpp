@@ -276,6 +276,30 @@ private slots:
         QTRY_VERIFY(shown(item("shiftBoxes")));
     }
 
+    // The open shift's boxes and payment types: cash and the rest apart, one row per method and a
+    // doughnut beside them; without sales the empty picture.
+    void shiftFigures()
+    {
+        const auto sale = [](const char *type, const char *name, double amount) {
+            return QJsonObject{{"payment_method", QJsonObject{{"id", name}, {"type", type}, {"name", name}}}, {"amount", amount}};
+        };
+        m_dashboards->stage(0, 0, true);
+        QVERIFY(show(QUrl(kModule + "LandscapeDashboard.qml")));
+        QVERIFY(shown(item("paymentEmpty")));
+        QVERIFY(!item("paymentDoughnut")->property("item").value<QObject *>());
+
+        const CashierManagement shift = CashierManagement::fromJson(QJsonObject{
+            {"status", "on_process"},
+            {"sales_amount", QJsonArray{sale("cash", "Tunai", 30000), sale("edc", "QRIS", 10000), sale("cash", "Tunai", 5000)}}});
+        m_dashboards->setCashierManagement(shift);
+        m_dashboards->getSummaryPaymentTypes(shift);
+        QTRY_VERIFY(shown(item("paymentRows")));
+        QVERIFY(!shown(item("paymentEmpty")));
+        QCOMPARE(item("cashBox")->property("total").toDouble(), 35000.0);
+        QCOMPARE(item("nonCashBox")->property("total").toDouble(), 10000.0);
+        QTRY_VERIFY(item("paymentDoughnut")->property("item").value<QObject *>());
+    }
+
     // The sales tile counts to the amount rounded half away from zero; without the right a lock,
     // and the number of sales stays.
     void salesTile_data()
