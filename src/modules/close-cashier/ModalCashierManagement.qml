@@ -45,6 +45,9 @@ ModalInput {
         }
         function onCloseCashierSheet() { Navigator.close() }
     }
+    // While the field has the focus, Enter belongs to it and not to the dashboard's start selling.
+    Binding { target: sheet.controller; property: "cashFocus"; value: sheet.input.activeFocus; when: !!sheet.controller; restoreMode: Binding.RestoreNone }
+    Component.onDestruction: if (sheet.controller) sheet.controller.cashFocus = false
     // Desktop systems: the field takes the focus once the sheet has settled.
     Timer { interval: 800; running: Device.desktopSystem; onTriggered: sheet.input.forceActiveFocus() }
 

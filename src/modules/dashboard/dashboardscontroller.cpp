@@ -87,10 +87,12 @@ DashboardsController::~DashboardsController() = default;
 DashboardsController *DashboardsController::to()
 {
     Container &c = Container::instance();
-    if (DashboardsController *existing = c.find<DashboardsController>())
-        return existing;
+    // One whose route is going away (the splash's, once home replaces it) is not handed out: its
+    // successor is registered now and starts up.
+    DashboardsController *before = c.find<DashboardsController>();
     DashboardsController *made = c.findOrPut<DashboardsController>();
-    made->onInit();
+    if (made != before)
+        made->onInit();
     return made;
 }
 

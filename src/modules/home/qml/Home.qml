@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import NeltoPos.Ui
+import NeltoPos.Dashboard
 
 // The home frame: app bar "Dashboard", the navigation drawer, the dashboard (or the get-started checklist)
 // and, on phones and tablets, the bell and the start-selling bar. A view of the home and drawer
@@ -78,6 +79,20 @@ Item {
             background: Rectangle { radius: 8; color: Theme.accent }
             onClicked: root.startSelling()
         }
+    }
+
+    // The open-cashier hint over the dashboard while no shift is open and cash management is on; the
+    // controller places the bubble by the frame's height.
+    Loader {
+        id: cashHint
+        objectName: "cashHint"
+        anchors.fill: parent
+        readonly property var dashboards: Controllers.get("DashboardsController")
+        readonly property real frameHeight: root.height
+        onFrameHeightChanged: if (dashboards) dashboards.setOverlayContext(root.height, 0, 0)
+        Component.onCompleted: if (dashboards) dashboards.setOverlayContext(root.height, 0, 0)
+        active: dashboards ? dashboards.isShowCashOverlay : false
+        sourceComponent: Component { DashboardCashManagement { controller: cashHint.dashboards } }
     }
 
     DrawerFrame {

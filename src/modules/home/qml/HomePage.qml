@@ -1,6 +1,8 @@
 import QtQuick
 import NeltoPos.Ui
 import NeltoPos.Home
+import NeltoPos.Dashboard
+import NeltoPos.Report
 
 // The screen of "/home": the frame bound to the home controller; the drawer binds to its own.
 Home {
@@ -12,6 +14,28 @@ Home {
     body: home.body
     onWidthChanged: home.screenSize = Qt.size(width, height)
     onHeightChanged: home.screenSize = Qt.size(width, height)
+
+    // The dashboard's actions, and the period sheet of the desktop layout's period bar.
+    dashboard: Component {
+        DashboardTablet {
+            onProduct: page.home.run("product")
+            onOrder: page.home.run("order")
+            onTransactionList: page.home.run("transaction")
+            onSalesReport: page.home.run("salesReport")
+            onBestSelling: page.home.run("bestSelling")
+            onStockInfo: page.home.run("stockInfo")
+            onPromo: page.home.run("promo")
+            onPeriodPicker: periodSheet.open()
+        }
+    }
+    PeriodSheet {
+        id: periodSheet
+        objectName: "dashboardPeriodSheet"
+        onChoose: (type, name) => {
+            periodSheet.close()
+            Controllers.get("DashboardsController").chooseFromSheet(type, name)
+        }
+    }
 
     onBellPressed: home.run("notification")
     onStartSelling: home.run("order")
