@@ -19,7 +19,7 @@
 #include <QPointer>
 
 namespace {
-Q_LOGGING_CATEGORY(lcStartup, "pos.dashboard.startup")
+Q_LOGGING_CATEGORY(lcStartup, "pos.dashboard.startup", QtInfoMsg)
 
 const QString kHome = QStringLiteral("/home");
 
