@@ -3,6 +3,7 @@
 #include "modules/dashboard/dashboardscontroller.h"
 
 #include "localinvoices.h"
+#include "quickitems.h"
 #include "signedinoffice.h"
 #include "wait.h"
 
@@ -11,6 +12,7 @@
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
+#include "modules/outlet/controllers/outletscontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "platform/platform.h"
 #include "store/dbprovider.h"
@@ -19,13 +21,39 @@
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_OutletPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_DashboardPlugin)
 
 namespace {
+// The chooser sheet on a tablet-sized window; with a handler the host keeps what it was given.
+const char *kSheetHost = "import QtQuick\n"
+                         "import NeltoPos.Dashboard\n"
+                         "Item {\n"
+                         "    id: root\n"
+                         "    width: 1280; height: 800\n"
+                         "    property bool withHandler\n"
+                         "    property bool showAll\n"
+                         "    property string handed\n"
+                         "    property alias sheet: s\n"
+                         "    ModalOutletView {\n"
+                         "        id: s\n"
+                         "        showAllData: root.showAll\n"
+                         "        selectHandler: root.withHandler ? function(o) { root.handed = o.id } : null\n"
+                         "    }\n"
+                         "}\n";
+
 const QUrl kNoPage(QStringLiteral("qrc:/none.qml"));
 const QString kHost = QStringLiteral("app.toko.test");
 const QString kRole = QStringLiteral(R"({"name":"Ana Putri","email":"a@toko.test","role":{"name":"Owner","is_admin":true}})");
@@ -86,6 +114,36 @@ class TestDashboardStartup : public QObject
     bool m_online = true;
     QVariant m_answer; // what a question dialog answers
     QList<QVariantMap> m_dialogs;
+    std::unique_ptr<QQuickView> m_view;
+
+    // The chooser sheet opened in a window of its own; null when it does not build or open.
+    QObject *showSheet(bool withHandler, bool showAll)
+    {
+        m_view = std::make_unique<QQuickView>();
+        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_view->setInitialProperties({{"withHandler", withHandler}, {"showAll", showAll}});
+        m_view->setSource(QUrl::fromLocalFile(m_dir.filePath("sheet.qml")));
+        if (m_view->status() != QQuickView::Ready) {
+            qWarning() << m_view->errors();
+            return nullptr;
+        }
+        m_view->resize(1280, 800);
+        m_view->show();
+        if (!QTest::qWaitForWindowExposed(m_view.get()))
+            return nullptr;
+        QObject *sheet = m_view->rootObject()->property("sheet").value<QObject *>();
+        if (!sheet || !QMetaObject::invokeMethod(sheet, "open"))
+            return nullptr;
+        if (!QTest::qWaitFor([sheet] { return sheet->property("opened").toBool(); }))
+            return nullptr;
+        return sheet;
+    }
+    QQuickItem *item(const QString &name) const { return findItem(m_view->contentItem(), name); }
+    void tap(QQuickItem *target)
+    {
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());
+    }
 
     void start()
     {
@@ -124,6 +182,9 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         DBProvider::setDatabaseFolder(m_dir.path());
+        QFile host(m_dir.filePath("sheet.qml"));
+        QVERIFY(host.open(QIODevice::WriteOnly));
+        host.write(kSheetHost);
         Lang::instance()->setLanguage(QStringLiteral("en"));
         InstallSettings::instance().set(QStringLiteral("app"), QStringLiteral("MOBILE_LINK_HOST"), kHost);
         Navigator &nav = Navigator::instance();
@@ -148,6 +209,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        m_view.reset();
         Upload::setCalls(nullptr);
         PlatformType::setOsOverride(std::nullopt);
         DBProvider::db().close();
@@ -167,6 +229,7 @@ private slots:
 
     void cleanup()
     {
+        m_view.reset();
         QTRY_VERIFY(!ConnectivityController::to()->isSync() && !Upload::isRunning());
         Clock::setInstance(nullptr);
         Platform::setInstance(nullptr);
@@ -473,6 +536,64 @@ private slots:
         QCOMPARE(Navigator::instance().currentArgument(), QVariant(true));
     }
 
+    // The sheet: with a handler a tap only hands the outlet over; without one the outlet in use is
+    // read again and the sheet closes. The all-outlets entry heads the list only when asked for.
+    void chooserSheet_data()
+    {
+        QTest::addColumn<bool>("withHandler");
+        QTest::addColumn<bool>("showAll");
+        QTest::newRow("handler, all outlets") << true << true;
+        QTest::newRow("no handler, without the entry") << false << false;
+    }
+    void chooserSheet()
+    {
+        QFETCH(bool, withHandler);
+        QFETCH(bool, showAll);
+        Navigator::instance().replace("/home");
+        DashboardsController *dashboards = Container::instance().findOrPut<DashboardsController>();
+        OutletsController::to();
+        QObject *sheet = showSheet(withHandler, showAll);
+        QVERIFY(sheet);
+        QTRY_VERIFY(item("outletRow Pusat"));
+        QCOMPARE(bool(item("outletRow " + Lang::t("all_outlet"))), showAll);
+        m_office->clearRequests();
+        QSignalSpy done(dashboards, &DashboardsController::outletChooserDone);
+        tap(item("outletRow Pusat"));
+        if (withHandler) {
+            QTRY_COMPARE(m_view->rootObject()->property("handed").toString(), QStringLiteral("o-a"));
+            QCOMPARE(asked("/departments"), QStringList{});
+            QVERIFY(sheet->property("opened").toBool());
+            return;
+        }
+        QTRY_COMPARE(done.size(), 1);
+        QCOMPARE(asked("/departments"), QStringList{"GET /departments/o-a"});
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        QVERIFY(Preferences::instance()->getString("outlet").contains(R"("code":"P1")"));
+    }
+
+    // Typing restarts the wait at each key; only the last text is searched.
+    void searchWaitsForTheLastKey()
+    {
+        ManualClock clock;
+        Clock::setInstance(&clock);
+        Container::instance().findOrPut<DashboardsController>();
+        OutletsController::to();
+        QVERIFY(showSheet(false, false));
+        QTRY_VERIFY(item("outletRow Pusat"));
+        m_office->clearRequests();
+        QQuickItem *field = item("searchField");
+        QVERIFY(field);
+        // The field's text after each key, as typing reports it.
+        for (const char *text : {"C", "Ca", "Cab"}) {
+            QVERIFY(QMetaObject::invokeMethod(field, "changed", Q_ARG(QString, QString::fromLatin1(text))));
+            clock.advance(400);
+        }
+        QCOMPARE(asked("/departments"), QStringList{});
+        clock.advance(100);
+        QTRY_COMPARE(asked("/departments").size(), 1);
+        QVERIFY(m_office->requests().constLast().query.contains("search[name]=Cab"));
+    }
+
     // The cart correction and the store profile reach the server as asked.
     void cartCorrectionAndStoreProfile()
     {
@@ -485,5 +606,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDashboardStartup)
+QTEST_MAIN(TestDashboardStartup)
 #include "tst_dashboardstartup.moc"
