@@ -8,7 +8,6 @@
 #include "modules/outlet/controllers/outletscontroller.h"
 #include "modules/outlet/outletchoice.h"
 #include "modules/outlet/outletsettings.h"
-#include "ui/navigation/navigator.h"
 
 #include <QPointer>
 
@@ -56,8 +55,6 @@ QueryParam newQuery()
 }
 } // namespace
 
-const QString DashboardsController::outletChooserPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Dashboard/ModalOutletView.qml");
-
 QCoro::Task<> DashboardsController::selectOutlet(Outlet outlet)
 {
     QPointer<DashboardsController> self(this);
@@ -94,9 +91,3 @@ void DashboardsController::chooseOutlet(const QVariantMap &outlet)
     runDetached(handleChooseOutlet(outletOf(outlet)), QStringLiteral("outlet choice"));
 }
 
-void DashboardsController::handleModalOutlet(bool showAllData)
-{
-    // The sheet's list reads the registered outlets controller.
-    OutletsController::to();
-    Navigator::instance().goDialog(QUrl(outletChooserPage), {{QStringLiteral("showAllData"), showAllData}});
-}

@@ -216,9 +216,6 @@ public:
     // outlet in use ends with the figures reloading and outletChooserDone.
     QCoro::Task<> handleChooseOutlet(Outlet outlet);
     Q_INVOKABLE void chooseOutlet(const QVariantMap &outlet);
-    // Opens the chooser sheet (without a handler) as a bottom sheet.
-    Q_INVOKABLE void handleModalOutlet(bool showAllData = true);
-    static const QString outletChooserPage;
 
 signals:
     // The outlet chooser sheet may close: the outlet in use was read again and stored.

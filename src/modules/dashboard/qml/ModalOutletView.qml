@@ -1,14 +1,15 @@
 import QtQuick
 import NeltoPos.Ui
 import NeltoPos.Outlet
+import NeltoPos.Dashboard
 
 // The outlet chooser sheet. With a handler the chosen outlet is only handed to it; without one the
 // choice becomes the outlet in use (the dashboard decides how) and the sheet closes once it is.
 DraggableSheet {
     id: sheet
     objectName: "modalOutletView"
-    readonly property var outlets: Controllers.get("OutletsController")
-    readonly property var dashboards: Controllers.get("DashboardsController")
+    readonly property var outlets: OutletChooserScreen.outlets()
+    readonly property var dashboards: OutletChooserScreen.dashboards()
     // The caller's onSelect: a function given the chosen outlet ({id, name, ...}); null: none.
     property var selectHandler: null
     // An all-outlets entry heads the list.

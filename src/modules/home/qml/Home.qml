@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import NeltoPos.Ui
+import NeltoPos.Dashboard
 
 // The home frame: app bar "Dashboard", the navigation drawer, the dashboard (or the get-started checklist)
 // and, on phones and tablets, the bell and the start-selling bar. A view of the home and drawer
@@ -77,7 +78,7 @@ Item {
             focusPolicy: Qt.NoFocus
             contentItem: Icon { name: "store"; size: 22; color: Theme.primary }
             background: Rectangle { radius: 8; color: "white"; border.color: Theme.primary }
-            onClicked: Controllers.get("DashboardsController").handleModalOutlet(false)
+            onClicked: OutletChooserScreen.open(false)
         }
         Button {
             anchors.fill: parent
