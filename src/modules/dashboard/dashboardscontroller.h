@@ -192,15 +192,16 @@ public:
     static const QStringList linkRoutes;
     // The data-migration guard: polls POST "/migration?" with a pause between answers while the
     // server reports a migration in progress, showing the kit's DialogMigrate. One chain at a time
-    // (another call meanwhile returns at once). It gives up after migrationTries failures or answers
-    // without a version in a row (depth counts as that many already); giving up after a failure,
-    // or with the dialog open, closes the dialog and warns.
+    // in the process (another call meanwhile returns at once). It gives up after migrationTries
+    // failures or answers without a version in a row (depth counts as that many already). However
+    // it ends, its dialog closes; giving up after a failure or a migration in progress warns.
     virtual QCoro::Task<> isMigrateData(int depth);
     static const QString migrationDialogPage;
     static constexpr int migrationPauseMs = 3000;
     static constexpr int migrationTries = 4;
     bool isMigrationDialogShown() const { return m_isMigrationDialogShown; }
-    bool isMigrating() const { return m_isMigrating; }
+    // A guard's chain is running (in any controller).
+    static bool isMigrating();
     // POST "/cart_correction" without a body.
     virtual QCoro::Task<> convertCartOrder();
     // The saved company's store profile, kept as its JSON in "store_profiles". A failure is passed on.
@@ -353,9 +354,6 @@ protected:
     QStringList m_unsyncInvoiceNumbers;
 
     bool m_isMigrationDialogShown = false;
-    bool m_isMigrating = false;
-    // The migration dialog's route on the navigator's stack while it is open.
-    QString m_migrationDialog;
 
     QVariantList m_rateOptions;
     QString m_selectedRate, m_review;

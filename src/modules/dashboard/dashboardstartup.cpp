@@ -34,6 +34,32 @@ bool hasSession()
 // The link the app was started with is followed once per process, by the first controller that
 // sees the home screen (a start through the splash would otherwise bury it under the home).
 QString g_followedStartLink;
+
+bool g_migrationRunning = false;
+
+// Closes the dialog route now when it is on top, or once the page pushed over it has gone (it
+// would show again then); nothing once it has left the stack.
+void closeWhenOnTop(const QString &route)
+{
+    Navigator &nav = Navigator::instance();
+    const auto closeIfTop = [route]() -> bool {
+        Navigator &n = Navigator::instance();
+        const QStringList stack = n.stackNames();
+        if (!stack.contains(route))
+            return true;
+        if (stack.last() != route)
+            return false;
+        n.close();
+        return true;
+    };
+    if (closeIfTop())
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(&nav, &Navigator::changed, &nav, [closeIfTop, connection] {
+        if (closeIfTop())
+            QObject::disconnect(*connection);
+    });
+}
 } // namespace
 
 const QStringList DashboardsController::linkRoutes = {
@@ -136,17 +162,25 @@ QCoro::Task<> DashboardsController::convertCartOrder()
     co_await repository->convertCartOrder();
 }
 
+bool DashboardsController::isMigrating()
+{
+    return g_migrationRunning;
+}
+
 QCoro::Task<> DashboardsController::isMigrateData(int depth)
 {
-    // A second caller while a chain runs would only poll the same state twice.
-    if (m_isMigrating)
+    // One chain in the process: a second caller (or another controller, the home screen's after
+    // the company screen's) would only poll the same state again and open a second dialog.
+    if (g_migrationRunning)
         co_return;
+    g_migrationRunning = true;
     QPointer<DashboardsController> self(this);
     const std::shared_ptr<DashboardRepository> repository = m_repository;
-    m_isMigrating = true;
+    QString dialog; // the dialog's route while this chain has one open
     int misses = depth;
     QString failure;
     bool finished = false;
+    bool inProgress = false;
     while (misses < migrationTries) {
         QJsonObject answer;
         bool answered = true;
@@ -157,7 +191,7 @@ QCoro::Task<> DashboardsController::isMigrateData(int depth)
             failure = failureText(std::current_exception());
         }
         if (!self)
-            co_return;
+            break;
         const QJsonValue version = answer.value(QStringLiteral("version"));
         if (!answered || !version.isObject()) {
             ++misses;
@@ -171,43 +205,38 @@ QCoro::Task<> DashboardsController::isMigrateData(int depth)
                 finished = true;
                 break;
             }
+            inProgress = true;
             if (!m_isMigrationDialogShown) {
                 m_isMigrationDialogShown = true;
                 Navigator &nav = Navigator::instance();
                 QCoro::connect(nav.showDialog(QUrl(migrationDialogPage), {{QStringLiteral("current"), current},
                                                                           {QStringLiteral("last"), last}}),
                                this, [this](const QVariant &) {
-                                   // However it closed, it is no longer on the screen.
+                                   // However it closed (a route change may take it), it is gone.
                                    m_isMigrationDialogShown = false;
-                                   m_migrationDialog.clear();
                                });
-                m_migrationDialog = nav.stackNames().value(nav.stackNames().size() - 1);
+                dialog = nav.stackNames().value(nav.stackNames().size() - 1);
             }
         }
         if (misses >= migrationTries)
             break;
         co_await Clock::instance()->sleep(migrationPauseMs);
         if (!self)
-            co_return;
+            break;
     }
-    m_isMigrating = false;
-    const bool dialogWasOpen = m_isMigrationDialogShown;
-    if (m_isMigrationDialogShown) {
-        Navigator &nav = Navigator::instance();
-        const QStringList stack = nav.stackNames();
-        // Only the dialog itself: a screen pushed over it is not this guard's to close.
-        if (!stack.isEmpty() && stack.last() == m_migrationDialog)
-            nav.close();
-        m_isMigrationDialogShown = false;
-        m_migrationDialog.clear();
-    }
+    g_migrationRunning = false;
+    if (!dialog.isEmpty())
+        closeWhenOnTop(dialog);
+    if (!self)
+        co_return;
+    m_isMigrationDialogShown = false;
     if (finished)
         co_return;
     // Giving up on a migration in progress, or on a server that fails, is told; answers without a
     // version alone mean there is nothing to migrate.
     if (!failure.isEmpty())
         Notifier::instance()->warning(failure);
-    else if (dialogWasOpen)
+    else if (inProgress)
         Notifier::instance()->warning(Lang::t(QStringLiteral("migration_unfinished")));
 }
 

@@ -403,10 +403,13 @@ private slots:
             if (done)
                 break;
             ++polls;
-            // Nothing more is asked during the pause; a second caller meanwhile starts no chain.
+            // Nothing more is asked during the pause; another caller meanwhile (the same or
+            // another controller) starts no chain.
             QCOMPARE(asked("/migration").size(), polls);
-            QVERIFY(dashboards.isMigrating());
+            QVERIFY(DashboardsController::isMigrating());
             waitTask(dashboards.isMigrateData(0));
+            DashboardsController other;
+            waitTask(other.isMigrateData(0));
             QCOMPARE(asked("/migration").size(), polls);
             clock.advance(DashboardsController::migrationPauseMs);
         }
@@ -417,11 +420,33 @@ private slots:
         QCOMPARE(shown, dialog.isEmpty() ? QStringList{} : QStringList{dialog});
         QCOMPARE(Navigator::instance().stackNames(), QStringList{"/home"});
         QVERIFY(!dashboards.isMigrationDialogShown());
-        QVERIFY(!dashboards.isMigrating());
+        QVERIFY(!DashboardsController::isMigrating());
         QStringList texts;
         for (const QList<QVariant> &args : std::as_const(warned))
             texts << args.at(0).value<Notifier::Snack>().text;
         QCOMPARE(texts, warning.isEmpty() ? QStringList{} : QStringList{warning});
+    }
+
+    // A page pushed over the dialog hides it; when the migration ends meanwhile, the dialog goes
+    // once that page has closed, instead of showing again with nobody to close it.
+    void migrationDialogUnderAPage()
+    {
+        script({QJsonObject{{"answer", version(3, 5)}}, QJsonObject{{"answer", version(5, 5)}}});
+        ManualClock clock;
+        Clock::setInstance(&clock);
+        Navigator &nav = Navigator::instance();
+        nav.replace("/home");
+        DashboardsController dashboards;
+        bool done = false;
+        QCoro::connect(dashboards.isMigrateData(0), this, [&done] { done = true; });
+        QTRY_COMPARE(clock.pendingTimers(), 1);
+        QCOMPARE(nav.stackNames().size(), 2);
+        nav.go("/products");
+        clock.advance(DashboardsController::migrationPauseMs);
+        QTRY_VERIFY(done);
+        QCOMPARE(nav.stackNames().size(), 3);
+        nav.close();
+        QCOMPARE(nav.stackNames(), QStringList{"/home"});
     }
 
     // The outlet in use, from the dashboards' dropdown or the chooser sheet: read again and stored
