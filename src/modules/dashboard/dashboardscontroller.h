@@ -179,20 +179,50 @@ public:
     Q_INVOKABLE void openCashierFromHint();
 
     // ---- start-up duties, deep links, outlet chooser ---------------------------------------
-    // Run once when the controller is registered: the outlet dropdown, the first period, links.
+    // Run once when the controller is registered: links on phones and tablets; with a session, the
+    // outlet dropdown and the first period.
     virtual void onInit();
+    // Page 1 of the outlets appended to outletItems, then the first period, which loads the figures.
     QCoro::Task<> getListOutlet();
     void initDeepLink();
+    // A link on the product's address ([app] MOBILE_LINK_HOST) opens the route of its first path
+    // segment, when a session exists and the route is one a link may open; otherwise "/home".
     Q_INVOKABLE void handleDeepLink(const QUrl &link);
-    // POST "/migration?" while the server reports a migration in progress.
+    // The routes a link may open: none of them needs state from the screen that opens it.
+    static const QStringList linkRoutes;
+    // The data-migration guard: polls POST "/migration?" with a pause between answers while the
+    // server reports a migration in progress, showing the kit's DialogMigrate. One chain at a time
+    // in the process (another call meanwhile returns at once). It gives up after migrationTries
+    // failures or answers without a version in a row (depth counts as that many already). However
+    // it ends, its dialog closes; giving up after a failure or a migration in progress warns.
     virtual QCoro::Task<> isMigrateData(int depth);
+    static const QString migrationDialogPage;
+    static constexpr int migrationPauseMs = 3000;
+    static constexpr int migrationTries = 4;
+    bool isMigrationDialogShown() const { return m_isMigrationDialogShown; }
+    // A guard's chain is running (in any controller).
+    static bool isMigrating();
     // POST "/cart_correction" without a body.
     virtual QCoro::Task<> convertCartOrder();
     // The saved company's store profile, kept as its JSON in "store_profiles". A failure is passed on.
     virtual QCoro::Task<> loadStoreProfile();
     // The same without waiting; a failure is logged.
     virtual void getStoreProfile();
+    // The dashboards' outlet dropdown. Another outlet than the one in use goes the outlet screen's
+    // way (the wipe guard; a cancel changes nothing; then home with the full download). The one in
+    // use is read again and stored with its other fields, then the figures and the period reload.
+    QCoro::Task<> selectOutlet(Outlet outlet);
+    Q_INVOKABLE void selectOutlet(const QVariantMap &outlet);
+    // The outlet chooser sheet's choice (without a handler of its own): the same two ways; the
+    // outlet in use ends with the figures reloading and outletChooserDone.
+    QCoro::Task<> handleChooseOutlet(Outlet outlet);
+    Q_INVOKABLE void chooseOutlet(const QVariantMap &outlet);
 
+signals:
+    // The outlet chooser sheet may close: the outlet in use was read again and stored.
+    void outletChooserDone();
+
+public:
     // ---- survey -----------------------------------------------------------------------------
     virtual void getExistingNPS();
     Q_INVOKABLE void handleModalStartNPS();

@@ -46,7 +46,7 @@ void OutletChoice::chooseOutlet(const QVariantMap &outlet)
     runDetached(handleChooseOutlet(tapped), QStringLiteral("outlet choice"));
 }
 
-QCoro::Task<> OutletChoice::handleChooseOutlet(Outlet tapped)
+QCoro::Task<> OutletChoice::handleChooseOutlet(Outlet tapped, From from)
 {
     QPointer<OutletChoice> self(this);
     QPointer<OutletsController> outlets(&OutletsController::to());
@@ -82,10 +82,15 @@ QCoro::Task<> OutletChoice::handleChooseOutlet(Outlet tapped)
         }
         // Nothing recorded counts as a change: after the company list's Escape the preferences
         // are gone but another company's data may still be stored.
-        const bool outletChanged = !prefs->contains(QStringLiteral("last_logged_in_dept"))
-                                   || prefs->getString(QStringLiteral("last_logged_in_dept")) != outlet.id;
-        const bool companyChanged = !prefs->contains(QStringLiteral("last_logged_in"))
-                                    || prefs->getString(QStringLiteral("last_logged_in")) != slug;
+        const bool outletChanged = from == From::Session
+                                       ? Json::text(Json::parseObject(prefs->getString(QStringLiteral("outlet")).toUtf8()),
+                                                    QStringLiteral("id"))
+                                             != outlet.id
+                                       : !prefs->contains(QStringLiteral("last_logged_in_dept"))
+                                             || prefs->getString(QStringLiteral("last_logged_in_dept")) != outlet.id;
+        const bool companyChanged = from == From::OutletScreen
+                                    && (!prefs->contains(QStringLiteral("last_logged_in"))
+                                        || prefs->getString(QStringLiteral("last_logged_in")) != slug);
         if (outletChanged || companyChanged) {
             const bool wiped = co_await guard.wipe();
             if (!wiped)
@@ -99,7 +104,7 @@ QCoro::Task<> OutletChoice::handleChooseOutlet(Outlet tapped)
             if (outlets)
                 outlets->onChangeLoadingChooseOutlet(false);
             SnackbarQueue::instance()->closeCurrent();
-            if (!PlatformType::isDesktop() || role.role.isAdmin)
+            if (from == From::Session || !PlatformType::isDesktop() || role.role.isAdmin)
                 Navigator::instance().clearAndPush(QStringLiteral("/home"), homeArgument);
             else if (self)
                 runDetached(goToOrder(), QStringLiteral("order screen"));

@@ -21,7 +21,11 @@ public:
     Q_INVOKABLE void setMode(const QVariant &argument);
     Q_INVOKABLE bool isChoiceMode() const { return m_choiceMode; }
     Q_INVOKABLE void chooseOutlet(const QVariantMap &outlet);
-    QCoro::Task<> handleChooseOutlet(Outlet tapped);
+    // Who asks. The outlet screen judges a change against the outlet of the last session and sends
+    // a desktop cashier to the order screen. Within a session (the dashboard's choosers) the store
+    // holds the outlet in use, so the change is judged against it and the way leads home.
+    enum class From { OutletScreen, Session };
+    QCoro::Task<> handleChooseOutlet(Outlet tapped, From from = From::OutletScreen);
 
 private:
     QCoro::Task<> goToOrder();

@@ -353,6 +353,8 @@ private slots:
     // Taps and Enter alike: a second choice while one runs does nothing.
     void secondChoiceWhileChoosingDoesNothing()
     {
+        // Registered beforehand: the dashboard's start-up would read the role for its outlet list too.
+        Container::instance().findOrPut<DashboardsController>();
         CompaniesController &companies = CompaniesController::to();
         auto first = CompanyChoice::to().handleChooseCompany(companyOf("dua.demo", kOwner));
         QVERIFY(companies.isChoosing());

@@ -858,6 +858,8 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addInventoryRoutes(*this);
     // ---- the sales reports
     addReportSalesRoutes(*this);
+    // ---- the data migration's scripted answers
+    addMigrationRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

@@ -258,3 +258,10 @@ void addInventoryRoutes(BackOffice &office);
 // last 45 days for the demo company (a fixed seed, relative to the office's clock).
 void addReportSalesRoutes(BackOffice &office);
 void addDemoSales(BackOffice &office);
+// ---- the data migration (migrationroutes.cpp): the company's scripted answers to POST "/migration",
+// kept under BoMigrationAnswers as {"id": "1", "answer": {...}} or {"id", "status", "message"} for an
+// error (used in the order of the numbers, each once; an answer {} has no version); with none left,
+// {"version": {"current": 1, "last": 1}}.
+// The demo scripts them with a fixture (tests/support/fixtures/migration-demo.json).
+inline const QString BoMigrationAnswers = QStringLiteral("migration_answers");
+void addMigrationRoutes(BackOffice &office);

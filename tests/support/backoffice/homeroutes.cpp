@@ -3,15 +3,12 @@
 #include <QJsonObject>
 
 // The calls of the home start: the company picture (a small PNG anyone may download, as picture
-// links are fetched without a session), the cart correction and the migration check (posts without
-// a body), and the user's language setting.
+// links are fetched without a session), the cart correction (a post without a body) and the user's
+// language setting. The migration check is migrationroutes.cpp's.
 void addHomeRoutes(BackOffice &office)
 {
     office.route(QStringLiteral("POST"), QStringLiteral("/cart_correction"),
                  [](const Request &) { return Reply::json(QJsonObject{{"message", "ok"}}); });
-    office.route(QStringLiteral("POST"), QStringLiteral("/migration"), [](const Request &) {
-        return Reply::json(QJsonObject{{"version", QJsonObject{{"current", 1}, {"last", 1}}}});
-    });
     // Seeded per company in "user_settings" under the id "language"; Indonesian otherwise.
     office.route(QStringLiteral("GET"), QStringLiteral("/user_settings/language"), [&office](const Request &r) {
         const std::optional<QJsonObject> stored = office.find(r.slug, QStringLiteral("user_settings"), QStringLiteral("language"));

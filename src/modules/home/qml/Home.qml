@@ -66,9 +66,24 @@ Item {
         width: parent.width
         height: 72
         color: "white"
+        // The outlet chooser: the outlet in use is switched here, without an all-outlets entry.
+        Button {
+            id: outletButton
+            objectName: "startBarOutletButton"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.margins: 12
+            width: height
+            focusPolicy: Qt.NoFocus
+            contentItem: Icon { name: "store"; size: 22; color: Theme.primary }
+            background: Rectangle { radius: 8; color: "white"; border.color: Theme.primary }
+            onClicked: OutletChooserScreen.open(false)
+        }
         Button {
             anchors.fill: parent
             anchors.margins: 12
+            anchors.leftMargin: outletButton.width + 24
             focusPolicy: Qt.NoFocus
             contentItem: Row {
                 spacing: 8
