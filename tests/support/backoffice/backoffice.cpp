@@ -858,6 +858,8 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addInventoryRoutes(*this);
     // ---- the sales reports
     addReportSalesRoutes(*this);
+    // ---- the satisfaction survey
+    addSurveyRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

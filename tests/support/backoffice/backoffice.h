@@ -258,3 +258,8 @@ void addInventoryRoutes(BackOffice &office);
 // last 45 days for the demo company (a fixed seed, relative to the office's clock).
 void addReportSalesRoutes(BackOffice &office);
 void addDemoSales(BackOffice &office);
+// ---- the satisfaction-survey service under /survey-service (its base is apiUrl() + that prefix):
+// the answers of a user for a product, and a new answer (surveyroutes.cpp). Taken without a session.
+void addSurveyRoutes(BackOffice &office);
+// An answer of each demo user, so the demo does not ask (the demo's POS_DEMO_SURVEY=1 leaves them out).
+void addDemoSurveyAnswers(BackOffice &office);
