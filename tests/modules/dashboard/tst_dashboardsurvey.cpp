@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtTest/qtestkeyboard.h>
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_DashboardPlugin)
@@ -36,7 +37,7 @@ const char *kShell = "import QtQuick\n"
                      "    id: root\n"
                      "    width: 1280; height: 800\n"
                      "    property var sheets: []\n"
-                     "    readonly property var top: sheets.length > 0 ? sheets[sheets.length - 1] : null\n"
+                     "    readonly property var topSheet: sheets.length > 0 ? sheets[sheets.length - 1] : null\n"
                      "    Connections {\n"
                      "        target: Navigator\n"
                      "        function onPagePushed(page, properties, name, dialog, id) {\n"
@@ -116,7 +117,7 @@ private:
     {
         QObject *sheet = nullptr;
         const bool ok = QTest::qWaitFor([&] {
-            sheet = m_view->rootObject()->property("top").value<QObject *>();
+            sheet = m_view->rootObject()->property("topSheet").value<QObject *>();
             return sheet && sheet->objectName() == name && sheet->property("opened").toBool();
         });
         return ok ? sheet : nullptr;
@@ -207,7 +208,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(bool, fails);
-        answerWith("GET", kRates + "/.+", Reply{.status = status, .body = body});
+        answerWith("GET", kRates + "/.+", Reply{.status = status, .headers = {}, .body = body});
         QSignalSpy pushed(&Navigator::instance(), &Navigator::pagePushed);
         DashboardsController c;
         bool failed = false;
@@ -283,7 +284,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, fails);
         QFETCH(QStringList, snacks);
-        answerWith("POST", kRates, Reply{.status = status, .body = body});
+        answerWith("POST", kRates, Reply{.status = status, .headers = {}, .body = body});
         DashboardsController c;
         c.setSelectedRate("4");
         QSignalSpy closed(&c, &DashboardsController::closeSurveySheet);
@@ -352,7 +353,8 @@ private slots:
         QQuickItem *field = inSheet(review, "surveyReview");
         field->setProperty("text", QString());
         QMetaObject::invokeMethod(field, "forceActiveFocus");
-        QTest::keyClicks(m_view.get(), "cepat dan mudah");
+        for (const char ch : QByteArray("cepat dan mudah"))
+            QTest::keyClick(m_view.get(), ch);
         QTRY_COMPARE(c->review(), QStringLiteral("Cepat Dan Mudah"));
 
         // Back and forth keeps the text.

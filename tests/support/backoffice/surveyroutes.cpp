@@ -79,6 +79,6 @@ void addSurveyRoutes(BackOffice &office)
 
 void addDemoSurveyAnswers(BackOffice &office)
 {
-    for (const QString user : {QStringLiteral("admin@demo.test"), QStringLiteral("cashier@demo.test"), QStringLiteral("owner@demo.test")})
+    for (const QString &user : {QStringLiteral("admin@demo.test"), QStringLiteral("cashier@demo.test"), QStringLiteral("owner@demo.test")})
         office.insert(kOwner, kRates, storedAnswer(user, 5, QStringLiteral("Vemo: ")));
 }

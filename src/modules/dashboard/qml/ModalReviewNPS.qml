@@ -58,6 +58,7 @@ SurveySheet {
             ButtonCustom {
                 objectName: "surveyBack"
                 Layout.preferredWidth: 140
+                Layout.fillWidth: false
                 Layout.preferredHeight: 52
                 leftPadding: 0; rightPadding: 0; topPadding: 0; bottomPadding: 0
                 borderRadius: 4
@@ -76,6 +77,7 @@ SurveySheet {
             ButtonCustom {
                 objectName: "surveySend"
                 Layout.preferredWidth: 140
+                Layout.fillWidth: false
                 Layout.preferredHeight: 52
                 leftPadding: 0; rightPadding: 0; topPadding: 0; bottomPadding: 0
                 borderRadius: 4
