@@ -50,11 +50,9 @@ Popup {
 
     contentItem: Flickable {
         id: scroller
-        focus: true
         contentWidth: width
         contentHeight: Math.max(height, card.height + 40)
         boundsBehavior: Flickable.DragAndOvershootBounds
-        Keys.onBackPressed: (event) => { event.accepted = true; sheet.unfocus(); sheet.close() }
 
         UnfocusWidget { width: scroller.contentWidth; height: scroller.contentHeight }
         Rectangle {
