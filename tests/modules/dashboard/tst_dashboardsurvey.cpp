@@ -375,6 +375,26 @@ private slots:
         QCOMPARE(m_snacks, QStringList{"Success for review 3000"});
     }
 
+    // The controller a sheet was built with may go with the route it was registered under (a new
+    // one takes its place): the sheet's buttons act on the registered one.
+    void sheetOutlivesItsController()
+    {
+        DashboardsController *first = registered();
+        QVERIFY(showShell(QSize(1280, 800)));
+        first->handleModalStartNPS();
+        QObject *start = topSheet("modalStartNPS");
+        QVERIFY(start);
+        QPointer<DashboardsController> gone(first);
+        Container::instance().reset();
+        QVERIFY(!gone);
+        DashboardsController *second = registered();
+        tap(inSheet(start, "surveyStart"));
+        QObject *rate = topSheet("modalRateNPS");
+        QVERIFY(rate);
+        tap(inSheet(rate, "surveyRate_5"));
+        QCOMPARE(second->selectedRate(), QStringLiteral("5"));
+    }
+
     // Wider than high: the buttons side by side, "Kembali" left; otherwise stacked, "Kembali" on
     // top. The card's width limit per sheet and orientation.
     void layoutByOrientation_data()

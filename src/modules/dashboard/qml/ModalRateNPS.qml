@@ -37,7 +37,7 @@ SurveySheet {
                 height: 130
                 Rectangle {
                     objectName: "surveyRate_" + modelData.id
-                    readonly property bool selected: sheet.controller !== null && sheet.controller.selectedRate === modelData.id
+                    readonly property bool selected: !!sheet.controller && sheet.controller.selectedRate === modelData.id
                     x: 12
                     width: 105
                     height: 130
@@ -68,7 +68,11 @@ SurveySheet {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: sheet.controller.selectedRate = modelData.id
+                        onClicked: {
+                            const c = sheet.dashboards()
+                            if (c)
+                                c.selectedRate = modelData.id
+                        }
                     }
                 }
             }
@@ -87,9 +91,10 @@ SurveySheet {
                 backgroundColor: "#2D98DA"
                 textColor: "white"
                 onClicked: {
+                    const c = sheet.dashboards()
                     sheet.leave()
-                    if (sheet.controller)
-                        sheet.controller.handleModalReviewNPS()
+                    if (c)
+                        c.handleModalReviewNPS()
                 }
             }
         }

@@ -46,7 +46,7 @@ SurveySheet {
             maxLength: 500
             capitalizeWords: true
             Component.onCompleted: text = sheet.controller ? sheet.controller.review : ""
-            onChanged: (t) => { if (sheet.controller) sheet.controller.onChangeReview(t) }
+            onChanged: (t) => { const c = sheet.dashboards(); if (c) c.onChangeReview(t) }
         }
         GridLayout {
             objectName: "surveyButtons"
@@ -69,9 +69,10 @@ SurveySheet {
                 fontSize: 16
                 isLoading: sheet.sending
                 onClicked: {
+                    const c = sheet.dashboards()
                     sheet.leave()
-                    if (sheet.controller)
-                        sheet.controller.handleModalRateNPS()
+                    if (c)
+                        c.handleModalRateNPS()
                 }
             }
             ButtonCustom {
@@ -87,7 +88,7 @@ SurveySheet {
                 fontSize: 16
                 enabled: sheet.controller ? sheet.controller.canSendReview : false
                 isLoading: sheet.sending
-                onClicked: sheet.controller.postNPS()
+                onClicked: { const c = sheet.dashboards(); if (c) c.postNPS() }
             }
         }
     }

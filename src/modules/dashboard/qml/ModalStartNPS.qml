@@ -47,9 +47,10 @@ SurveySheet {
             backgroundColor: "#2D98DA"
             textColor: "white"
             onClicked: {
+                const c = sheet.dashboards()
                 sheet.leave()
-                if (sheet.controller)
-                    sheet.controller.handleModalRateNPS()
+                if (c)
+                    c.handleModalRateNPS()
             }
         }
     }

@@ -24,6 +24,14 @@ Popup {
             w.contentItem.forceActiveFocus()
         Qt.inputMethod.hide()
     }
+    // The registered controller at the moment of an action: the one this sheet was built with may
+    // have gone with the route it was registered under while the sheet stayed open.
+    function dashboards() {
+        const live = Controllers.get("DashboardsController")
+        if (live && live !== controller)
+            controller = live
+        return controller
+    }
     function leave() {
         unfocus()
         Navigator.close()
