@@ -79,8 +79,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption failPathOption(QStringLiteral("fail-path"),
                                             QStringLiteral("Answer 500 to every request whose path after /api/v2 matches REGEX (whole path); may be repeated."),
                                             QStringLiteral("REGEX"));
+    const QCommandLineOption surveyOption(QStringLiteral("survey-unanswered"),
+                                          QStringLiteral("With --demo: the survey service lists no answer of the demo users, so the app asks."));
     parser.addOptions({portOption, dbOption, seedOption, demoOption, idOption, secretOption, logOption, signInOption, prefsOption,
-                       pageDelayOption, failPathOption});
+                       pageDelayOption, failPathOption, surveyOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -125,6 +127,8 @@ int main(int argc, char *argv[])
         err << "cannot load the demo data" << Qt::endl;
         return 1;
     }
+    if (parser.isSet(demoOption) && !parser.isSet(surveyOption))
+        addDemoSurveyAnswers(backOffice);
     for (const QString &file : parser.values(seedOption)) {
         if (!backOffice.seedFile(file)) {
             err << "cannot seed from " << file << Qt::endl;

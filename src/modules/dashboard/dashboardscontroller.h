@@ -83,6 +83,7 @@ class DashboardsController : public ReportPeriod
     Q_PROPERTY(QString selectedRate READ selectedRate WRITE setSelectedRate NOTIFY surveyChanged)
     Q_PROPERTY(QString review READ review NOTIFY surveyChanged)
     Q_PROPERTY(bool isSendingReview READ isSendingReview NOTIFY surveyChanged)
+    Q_PROPERTY(bool canSendReview READ canSendReview NOTIFY surveyChanged)
 
 public:
     explicit DashboardsController(QObject *parent = nullptr);
@@ -224,12 +225,24 @@ signals:
 
 public:
     // ---- survey -----------------------------------------------------------------------------
+    static const QString startSurveyPage, rateSurveyPage, reviewSurveyPage;
+    // Asks the survey service whether the stored company has answered; a listing with no answer
+    // opens the first sheet. A failed request opens nothing and is passed on.
+    QCoro::Task<> checkExistingNPS();
+    // The same without waiting; a failure is logged.
     virtual void getExistingNPS();
     Q_INVOKABLE void handleModalStartNPS();
     Q_INVOKABLE void handleModalRateNPS();
     Q_INVOKABLE void handleModalReviewNPS();
     Q_INVOKABLE void onChangeReview(const QString &text);
+    // Sends the chosen rating with the review; without a rating nothing is sent. Success
+    // (200 and "status" "ok") closes the review sheet, anything else warns and keeps it open; a
+    // failed request is passed on. The busy flag is cleared on every outcome.
+    QCoro::Task<> sendNPS();
+    // The same without waiting; a failure is logged.
     Q_INVOKABLE void postNPS();
+    // A rating is chosen, so the answer can be sent.
+    bool canSendReview() const;
 
     // ---- tablet and phone dashboards, checklist, journey ------------------------------------
     Q_INVOKABLE void finishGetStarted();
@@ -305,6 +318,8 @@ signals:
     void dashboardSection();
     void modalCashierDashboard();
     void surveyChanged();
+    // The answer was taken: the review sheet closes.
+    void closeSurveySheet();
     // The cashier sheet is to close (its submit succeeded).
     void closeCashierSheet();
 

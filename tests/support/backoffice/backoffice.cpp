@@ -860,6 +860,8 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addReportSalesRoutes(*this);
     // ---- the data migration's scripted answers
     addMigrationRoutes(*this);
+    // ---- the satisfaction survey
+    addSurveyRoutes(*this);
 }
 
 BackOffice::~BackOffice() = default;

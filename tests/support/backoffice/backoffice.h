@@ -265,3 +265,8 @@ void addDemoSales(BackOffice &office);
 // The demo scripts them with a fixture (tests/support/fixtures/migration-demo.json).
 inline const QString BoMigrationAnswers = QStringLiteral("migration_answers");
 void addMigrationRoutes(BackOffice &office);
+// ---- the satisfaction-survey service under /survey-service (its base is apiUrl() + that prefix):
+// the answers of a user for a product, and a new answer (surveyroutes.cpp). Taken without a session.
+void addSurveyRoutes(BackOffice &office);
+// An answer of each demo user, so the demo does not ask (the demo's POS_DEMO_SURVEY=1 leaves them out).
+void addDemoSurveyAnswers(BackOffice &office);

@@ -1,7 +1,10 @@
 #include "modules/dashboard/repositories/dashboardrepository.h"
 
+#include "core/config.h"
 #include "core/http/http.h"
 #include "core/lang.h"
+
+#include <QUrl>
 
 QCoro::Task<DashboardSales> DashboardRepository::get(QueryParam query)
 {
@@ -46,4 +49,31 @@ QCoro::Task<QJsonObject> DashboardRepository::migratingData()
 QCoro::Task<> DashboardRepository::convertCartOrder()
 {
     co_await m_dio.post(QStringLiteral("/cart_correction"), std::nullopt, RequestHeaders::general());
+}
+
+namespace {
+// The survey service is another server: it gets neither the session's bearer nor the slug.
+Headers surveyHeaders()
+{
+    return Headers{{QStringLiteral("customUrl"), Config::nps()}, {QStringLiteral("withoutglobal"), QStringLiteral("true")}};
+}
+} // namespace
+
+QCoro::Task<HttpResponse> DashboardRepository::getExistingNPS(QString email)
+{
+    const QString path = QStringLiteral("/rates/") + QString::fromLatin1(QUrl::toPercentEncoding(email))
+                         + QStringLiteral("?search=product.name:Nelto VEMO");
+    co_return co_await m_dio.get(path, surveyHeaders());
+}
+
+QCoro::Task<HttpResponse> DashboardRepository::postNPS(int rate, QString review, QString email)
+{
+    const QJsonObject body{{QStringLiteral("type"), QStringLiteral("nps")},
+                           {QStringLiteral("max_rate"), 5},
+                           {QStringLiteral("rate"), rate},
+                           {QStringLiteral("review"), QStringLiteral("Vemo: ") + review},
+                           {QStringLiteral("user"), email},
+                           {QStringLiteral("is_recommended"), rate > 2},
+                           {QStringLiteral("product_id"), 6}};
+    co_return co_await m_dio.post(QStringLiteral("/rates"), QJsonValue(body), surveyHeaders());
 }

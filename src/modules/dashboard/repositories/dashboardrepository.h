@@ -22,6 +22,13 @@ public:
     // POST "/cart_correction" without a body; the answer is not read.
     QCoro::Task<> convertCartOrder();
 
+    // ---- the satisfaction survey, on its own service (Config::nps()), without the session's
+    // headers; both keep the raw answer and pass a failure (no answer, not 2xx) on unmapped.
+    // GET "/rates/" + the e-mail (percent-encoded) + "?search=product.name:Nelto VEMO".
+    QCoro::Task<HttpResponse> getExistingNPS(QString email);
+    // POST "/rates": the rating (1..5) with "Vemo: " + the review, for the company's e-mail.
+    QCoro::Task<HttpResponse> postNPS(int rate, QString review, QString email);
+
 private:
     DioService m_dio;
 };
