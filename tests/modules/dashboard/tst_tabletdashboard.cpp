@@ -316,8 +316,9 @@ private slots:
             m_dashboards->getSelectedTime(Lang::t("custom"), "custom");
             QTRY_COMPARE(m_dashboards->selectedPeriodType(), QStringLiteral("custom"));
         }
-        m_dashboards->show(0, 0, 3, 6, "Budi Santoso");
         QVERIFY(show(page, page == u"DashboardLandscape" ? QSize(1280, 800) : QSize(390, 844)));
+        // Figures that arrive while the layout shows.
+        m_dashboards->show(0, 0, 3, 6, "Budi Santoso");
         QTRY_COMPARE(item("salesAmount")->isVisible(), right);
         QCOMPARE(item("salesLock")->isVisible(), !right);
         QTEST(item("salesComparison")->isVisible(), "salesRow");

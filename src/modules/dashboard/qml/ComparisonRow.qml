@@ -23,13 +23,28 @@ Row {
             id: pillRow
             anchors.centerIn: parent
             spacing: 2
-            Icon {
+            // A diagonal arrow: towards the upper right, or turned round towards the lower left.
+            Canvas {
                 visible: root.pill.arrow !== ""
                 anchors.verticalCenter: parent.verticalCenter
-                name: "arrow_right"
-                size: 14
-                color: "white"
-                rotation: root.pill.arrow === "up" ? -45 : 135
+                width: 12
+                height: 12
+                rotation: root.pill.arrow === "down" ? 180 : 0
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.strokeStyle = "white"
+                    ctx.lineWidth = 2
+                    ctx.lineCap = "round"
+                    ctx.lineJoin = "round"
+                    ctx.beginPath()
+                    ctx.moveTo(2, 10)
+                    ctx.lineTo(10, 2)
+                    ctx.moveTo(4, 2)
+                    ctx.lineTo(10, 2)
+                    ctx.lineTo(10, 8)
+                    ctx.stroke()
+                }
             }
             CustomText {
                 anchors.verticalCenter: parent.verticalCenter

@@ -15,9 +15,9 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: "Kelola outlet dengan mudah & lengkap menggunakan NeltoVEMO Backoffice. Gratis!"
         color: "white"
-        size: 13
+        size: root.height > 48 ? 12 : 13
         weight: Font.DemiBold
-        maxLines: 2
+        maxLines: 3
         elide: Text.ElideRight
     }
     Rectangle {
