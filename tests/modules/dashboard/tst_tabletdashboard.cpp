@@ -231,6 +231,21 @@ private slots:
         QTEST(m_dashboards->periodName(), "label");
     }
 
+    // The tablet's arrows step the chosen period and keep its name.
+    void arrowsStepThePeriod()
+    {
+        QVERIFY(show("DashboardLandscape", QSize(1280, 800)));
+        m_dashboards->choosePeriodItem("day");
+        QTRY_COMPARE(m_dashboards->selectedPeriodType(), QStringLiteral("day"));
+        const QDate today = QDate::fromString(m_dashboards->startDate(), Qt::ISODate);
+        QVERIFY(today.isValid());
+        click(item("periodBefore"));
+        QTRY_COMPARE(m_dashboards->startDate(), today.addDays(-1).toString(Qt::ISODate));
+        QCOMPARE(m_dashboards->periodName(), Lang::t("daily"));
+        click(item("periodNext"));
+        QTRY_COMPARE(m_dashboards->startDate(), today.toString(Qt::ISODate));
+    }
+
     // The phone's custom chip asks for a range; two empty dates go back to the daily period.
     void customChip_data()
     {
