@@ -245,6 +245,22 @@ public:
     bool canSendReview() const;
 
     // ---- tablet and phone dashboards, checklist, journey ------------------------------------
+    // The comparison row: the pill of a growth ({"color", "arrow", "text"}), whether the kind has a
+    // previous period, and the text after the pill with the previous figure written.
+    Q_INVOKABLE static QVariantMap comparisonPill(double growth);
+    Q_INVOKABLE static bool isComparable(const QString &periodType);
+    Q_INVOKABLE static QString previousFilterType(const QString &periodType);
+    Q_INVOKABLE static QString salesVersus(const QString &periodType, double previousTotalSales);
+    Q_INVOKABLE static QString transactionVersus(const QString &periodType, int previousCount);
+    Q_INVOKABLE static QString salesTitle(const QString &periodName);
+    Q_INVOKABLE static QString greeting(const QString &userName);
+    Q_INVOKABLE static QString periodDropdownLabel(const QString &periodType);
+    // The landscape dropdown's choice: the kind, named as its label.
+    Q_INVOKABLE void choosePeriodItem(const QString &type);
+    // A portrait chip: "custom" opens the custom range page, the others choose their period.
+    Q_INVOKABLE void choosePeriodChip(const QString &type, const QString &name);
+    // A layout's first appearance: the download, then the upload, neither waited for.
+    Q_INVOKABLE void startLayoutSync();
     Q_INVOKABLE void finishGetStarted();
     Q_INVOKABLE void toggleJourney();
     Q_INVOKABLE void closeInfoBar();

@@ -267,6 +267,13 @@ QCoro::Task<> HomeController::openAndReload(QString route, QVariant argument)
 
 QCoro::Task<> HomeController::goToOrder()
 {
+    prepareSelling();
+    const QString route = kOrder;
+    co_await openAndReload(route, QVariant());
+}
+
+void HomeController::prepareSelling()
+{
     m_promo->setIsPanelPromoTourClosed(Preferences::instance()->getBool(QStringLiteral("isPanelPromoTourClosed")));
     runDetached(CompaniesRepository::switchAutoNumberingOff(), QStringLiteral("automatic numbering off"));
     CompaniesController::CompanyChanges inventoryOn;
@@ -275,8 +282,46 @@ QCoro::Task<> HomeController::goToOrder()
     runDetached(Sync::onlineFirst(), QStringLiteral("download"));
     runDetached(Upload::postLocalTransaction(), QStringLiteral("upload"));
     m_drawer->selectedItems(1);
+}
+
+QCoro::Task<> HomeController::addProductFromGetStarted()
+{
+    QPointer<DashboardsController> dashboards(m_dashboards);
+    const QString form = QStringLiteral("/product/products_form_view");
+    co_await Navigator::instance().push(form);
+    const QString list = QStringLiteral("/products");
+    const QVariantMap args{{QStringLiteral("isFromGetStarted"), true}};
+    co_await Navigator::instance().push(list, args);
+    if (dashboards)
+        dashboards->setEmptyData();
+}
+
+QCoro::Task<> HomeController::orderFromGetStarted()
+{
+    QPointer<HomeController> self(this);
+    QPointer<DashboardsController> dashboards(m_dashboards);
+    prepareSelling();
     const QString route = kOrder;
-    co_await openAndReload(route, QVariant());
+    const QVariantMap args{{QStringLiteral("isFromGetStarted"), true}};
+    co_await Navigator::instance().push(route, args);
+    // A page the sale left above home goes; home itself never does.
+    Navigator &nav = Navigator::instance();
+    if (nav.depth() > 1 && nav.currentName() != u"/home")
+        nav.close();
+    if (self)
+        self->getTotalSalesOnly();
+    if (dashboards)
+        dashboards->finishGetStarted();
+}
+
+void HomeController::goToAddProduct()
+{
+    runDetached(addProductFromGetStarted(), QStringLiteral("get-started product"));
+}
+
+void HomeController::goToOrderFromGetStarted()
+{
+    runDetached(orderFromGetStarted(), QStringLiteral("get-started sale"));
 }
 
 QCoro::Task<> HomeController::goToProduct()

@@ -72,6 +72,14 @@ public:
     Q_INVOKABLE void run(const QString &action);
     void getTotalSalesOnly();
 
+    // The get-started checklist's actions. The product step opens the product form, then the
+    // product list, and checks the company again; the sale step takes the start-selling steps to
+    // "/order" and, once it returns, ends the checklist until the next check.
+    QCoro::Task<> addProductFromGetStarted();
+    QCoro::Task<> orderFromGetStarted();
+    Q_INVOKABLE void goToAddProduct();
+    Q_INVOKABLE void goToOrderFromGetStarted();
+
     // The period sheet's choice; "Kustom" and ("custom", "Custom") open the custom period screen.
     QCoro::Task<> selectTime(QString type, QString name);
     static bool isCustomChoice(const QString &type, const QString &name);
@@ -92,6 +100,8 @@ private:
     QCoro::Task<> showDialogLoading();
     void closeProgressDialog();
     QCoro::Task<> openAndReload(QString route, QVariant argument);
+    // What starting to sell does before "/order" opens.
+    void prepareSelling();
 
     DashboardsController *m_dashboards;
     PromoDataController *m_promo;

@@ -48,13 +48,28 @@ Item {
         sourceComponent: root.body === "dashboard" ? root.dashboard : checklist
     }
 
+    // The get-started checklist of phones and tablets; its steps run the home controller's actions.
     Component {
         id: checklist
-        Item {
-            CustomText {
-                anchors.centerIn: parent
-                text: Tr.t("get_started")
-                weight: Font.Bold
+        Loader {
+            id: checklistLoader
+            objectName: "checklist"
+            readonly property var dashboards: Controllers.get("DashboardsController")
+            readonly property var home: Controllers.get("HomeController")
+            readonly property bool landscape: root.body === "landscapeChecklist"
+            source: landscape ? "qrc:/qt/qml/NeltoPos/Dashboard/DashboardLandscapeGetStarted.qml"
+                              : "qrc:/qt/qml/NeltoPos/Dashboard/DashboardPortraitGetStarted.qml"
+            // The tablet's layout is handed the product flag of each check.
+            Binding {
+                target: checklistLoader.item
+                when: checklistLoader.landscape && checklistLoader.item !== null
+                property: "isProductEmpty"
+                value: checklistLoader.dashboards.isProductEmpty
+            }
+            Connections {
+                target: checklistLoader.item
+                function onAddProduct() { checklistLoader.home.goToAddProduct() }
+                function onOrderFromGetStarted() { checklistLoader.home.goToOrderFromGetStarted() }
             }
         }
     }
