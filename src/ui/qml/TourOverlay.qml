@@ -14,6 +14,7 @@ Popup {
     property string buttonText
     property string secondaryText: ""
     property real holePadding: 6
+    property real holeRadius: 8
     readonly property color shade: Qt.rgba(0, 0, 0, 0.6)
     // The target's padded rectangle in the overlay.
     property rect hole: Qt.rect(0, 0, 0, 0)
@@ -92,7 +93,7 @@ Popup {
             y: tour.hole.y
             width: tour.hole.width
             height: tour.hole.height
-            radius: 8
+            radius: tour.holeRadius
             color: "transparent"
             border.color: "white"
             border.width: 2

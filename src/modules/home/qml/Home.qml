@@ -47,6 +47,12 @@ Item {
         sourceComponent: root.body === "dashboard" ? root.dashboard : checklist
     }
 
+    // The dashboard's guided tour (the journey's steps) is shown over the whole home screen.
+    JourneyTour {
+        objectName: "journeyTourHost"
+        anchors.fill: parent
+    }
+
     Component {
         id: checklist
         Item {
