@@ -76,7 +76,9 @@ DashboardsController *DashboardsController::to()
     Container &c = Container::instance();
     if (DashboardsController *existing = c.find<DashboardsController>())
         return existing;
-    DashboardsController *made = c.findOrPut<DashboardsController>();
+    // For the whole run: the first caller may be a route that goes (the splash), while the home
+    // screen and the layouts keep using the same instance.
+    DashboardsController *made = c.findOrPut<DashboardsController>(true);
     made->onInit();
     return made;
 }

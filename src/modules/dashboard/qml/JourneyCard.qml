@@ -21,16 +21,16 @@ Item {
     property bool tourStarted: false
 
     readonly property var items: [
-        { key: "opening_balance", order: 12, text: "Masukkan Saldo Awal", icon: "wallet",
+        { key: "opening_balance", order: 12, text: "input_initial_balance", icon: "wallet",
           title: "Saldo Awal",
           description: "Dengan fitur ini Anda dapat memasukkan Saldo Awal sebelum memulai transaksi." },
-        { key: "printer", order: 13, text: "Hubungkan dengan Printer", icon: "printer",
+        { key: "printer", order: 13, text: "connect_with_printer", icon: "printer",
           title: "Pengaturan Printer",
           description: "NeltoVEMO memiliki fitur Pengaturan Printer, sehingga memungkinkan untuk terhubung dengan berbagai jenis Printer." },
-        { key: "promo", order: 14, text: "Tambahkan Promo", icon: "percent",
+        { key: "promo", order: 14, text: "add_promo", icon: "percent",
           title: "Pengaturan Promo",
           description: "Berbagai kebutuhan promosi dapat Anda buat di aplikasi NeltoVEMO" },
-        { key: "transaction", order: 15, text: "Pengaturan Transaksi", icon: "settings",
+        { key: "transaction", order: 15, text: "transaction_setting", icon: "settings",
           title: "Pengaturan Transaksi",
           description: "Pengaturan kebutuhan transaksi (Pajak, Piutang, dsb.) untuk kustomisasi pada kebutuhan masing masing outlet." }
     ]
