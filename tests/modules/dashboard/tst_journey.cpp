@@ -380,6 +380,26 @@ private slots:
         QVERIFY(registered().isEmpty());
     }
 
+    // A sheet opened over the home screen (the promotion tour's start modal) sets the tour aside;
+    // once it closes the tour shows the step it was at.
+    void sheetOverTheHomeScreenPausesTheTour()
+    {
+        JourneyDashboards c;
+        c.setJourney(true, false);
+        QVERIFY(show(&c, true));
+        QObject *o = overlay();
+        QTRY_VERIFY(o->property("opened").toBool());
+        QVERIFY(click(item("tourButton")));
+        QTRY_COMPARE(o->property("title").toString(), QStringLiteral("Pengaturan Printer"));
+        Navigator::instance().goDialog(QUrl(QStringLiteral("qrc:/none.qml")));
+        QTRY_VERIFY(!o->property("opened").toBool());
+        QVERIFY(!c.isJourneyTourClosed());
+        Navigator::instance().close();
+        QTRY_VERIFY(o->property("opened").toBool());
+        QCOMPARE(o->property("title").toString(), QStringLiteral("Pengaturan Printer"));
+        QCOMPARE(o->property("target").value<QQuickItem *>(), item("journeyItem_printer"));
+    }
+
     // Registered while a route that goes is current (as the splash does), the controller stays
     // for the home screen and its layouts after it.
     void controllerOutlivesTheRouteThatRegisteredIt()

@@ -115,9 +115,11 @@ Item {
         if (!tourStarted)
             tourDelay.restart()
     }
+    // The home screen is the one shown, with no sheet over it.
+    function homeShown() { return Navigator.currentName === "/home" && !Navigator.dialogOpen }
     function startTour() {
         // Not over another page: the home screen must be the one shown.
-        if (tourStarted || !tour || !tourWanted || Navigator.currentName !== "/home")
+        if (tourStarted || !tour || !tourWanted || !homeShown())
             return
         tourStarted = true
         revealStep(0)
@@ -140,10 +142,31 @@ Item {
         interval: 1
         onTriggered: root.startTour()
     }
+    // A page or sheet over the home screen sets the tour aside; back on the home screen it starts,
+    // or shows again the step it was at.
+    property int pausedOrder: 0
     Connections {
         target: Navigator
-        enabled: !root.tourStarted && root.firstLaidOut
-        function onChanged() { if (Navigator.currentName === "/home") tourDelay.restart() }
+        function onChanged() {
+            if (!root.tour)
+                return
+            if (!root.homeShown()) {
+                if (root.tour.running && root.tour.currentOrder > 0) {
+                    root.pausedOrder = root.tour.currentOrder
+                    root.tour.end()
+                }
+                return
+            }
+            if (!root.tourStarted) {
+                if (root.firstLaidOut)
+                    tourDelay.restart()
+            } else if (root.pausedOrder > 0) {
+                const order = root.pausedOrder
+                root.pausedOrder = 0
+                if (root.tourWanted)
+                    root.tour.resume(order)
+            }
+        }
     }
 
     visible: shown

@@ -41,6 +41,12 @@ Item {
         overlay.secondaryText = step.secondaryText || ""
         overlay.start()
     }
+    // Shows the step of this order again (the tour was set aside for a page over the screen).
+    function resume(order) {
+        const step = _steps.find(s => s.order === order)
+        if (step && !running)
+            show(step)
+    }
     // The step after the current one, or the end of the tour.
     function next() {
         const at = _current ? _current.order : Number.NEGATIVE_INFINITY
