@@ -268,6 +268,12 @@ public:
     Q_INVOKABLE void goToTransactionSetting();
     Q_INVOKABLE void goToPromoData();
     Q_INVOKABLE void goToPrinterSetting();
+    // A journey item's tap: its done mark set and stored, then its page or sheet opened without
+    // waiting. "opening_balance", "printer", "promo", or "transaction", which also ends the journey
+    // (isGetStartedCompleted false, stored).
+    Q_INVOKABLE void openJourneyItem(const QString &key);
+    // "Tutup" in a tour card: the tour is closed for good, stored.
+    Q_INVOKABLE void closeJourneyTour();
 
     // ---- readers -----------------------------------------------------------------------------
     QString userName() const { return m_userName; }

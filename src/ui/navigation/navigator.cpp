@@ -350,6 +350,11 @@ int Navigator::depth() const
     return int(m_stack.size());
 }
 
+bool Navigator::dialogOpen() const
+{
+    return !m_stack.empty() && m_stack.back()->dialog;
+}
+
 QStringList Navigator::stackNames() const
 {
     QStringList names;

@@ -33,6 +33,8 @@ class Navigator : public QObject
     Q_PROPERTY(QString previousName READ previousName NOTIFY changed)
     Q_PROPERTY(QVariant currentArgument READ currentArgument NOTIFY changed)
     Q_PROPERTY(int depth READ depth NOTIFY changed)
+    // A dialog or bottom sheet is on top (currentName names the page under it).
+    Q_PROPERTY(bool dialogOpen READ dialogOpen NOTIFY changed)
 
 public:
     // Runs when the route is pushed, inside the route's container scope, before its page is
@@ -89,6 +91,7 @@ public:
     QString previousName() const;
     QVariant currentArgument() const;
     int depth() const;
+    bool dialogOpen() const;
     // The names of the open routes, bottom first (dialogs by their generated names).
     QStringList stackNames() const;
 

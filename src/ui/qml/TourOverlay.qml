@@ -14,6 +14,7 @@ Popup {
     property string buttonText
     property string secondaryText: ""
     property real holePadding: 6
+    property real holeRadius: 8
     readonly property color shade: Qt.rgba(0, 0, 0, 0.6)
     // The target's padded rectangle in the overlay.
     property rect hole: Qt.rect(0, 0, 0, 0)
@@ -86,13 +87,46 @@ Popup {
             width: parent.width
             height: Math.max(0, parent.height - y)
         }
+        // The shade's rounded corners around the hole.
+        Repeater {
+            model: 4
+            Canvas {
+                required property int index
+                readonly property real r: Math.max(0, Math.min(tour.holeRadius, tour.hole.width / 2, tour.hole.height / 2))
+                // Top left, top right, bottom left, bottom right.
+                readonly property bool atRight: index % 2 === 1
+                readonly property bool atBottom: index >= 2
+                x: atRight ? tour.hole.x + tour.hole.width - r : tour.hole.x
+                y: atBottom ? tour.hole.y + tour.hole.height - r : tour.hole.y
+                width: r
+                height: r
+                visible: r > 0
+                onRChanged: requestPaint()
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    // The corner of the square outside the quarter circle centred on the hole's side.
+                    const cx = atRight ? 0 : r
+                    const cy = atBottom ? 0 : r
+                    const ox = atRight ? r : 0
+                    const oy = atBottom ? r : 0
+                    ctx.fillStyle = tour.shade
+                    ctx.beginPath()
+                    ctx.moveTo(ox, oy)
+                    ctx.lineTo(cx, oy)
+                    ctx.arc(cx, cy, r, Math.atan2(oy - cy, 0), Math.atan2(0, ox - cx), !(atRight !== atBottom))
+                    ctx.closePath()
+                    ctx.fill()
+                }
+            }
+        }
         Rectangle {
             objectName: "tourHole"
             x: tour.hole.x
             y: tour.hole.y
             width: tour.hole.width
             height: tour.hole.height
-            radius: 8
+            radius: tour.holeRadius
             color: "transparent"
             border.color: "white"
             border.width: 2

@@ -48,6 +48,12 @@ Item {
         sourceComponent: root.body === "dashboard" ? root.dashboard : checklist
     }
 
+    // The dashboard's guided tour (the journey's steps) is shown over the whole home screen.
+    JourneyTour {
+        objectName: "journeyTourHost"
+        anchors.fill: parent
+    }
+
     // The get-started checklist of phones and tablets; its steps run the home controller's actions.
     Component {
         id: checklist
