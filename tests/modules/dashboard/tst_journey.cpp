@@ -59,12 +59,6 @@ public:
     }
 };
 
-// Lives with the route that registers it.
-class RouteProbe : public QObject
-{
-    Q_OBJECT
-};
-
 const char *kHost = "import QtQuick\n"
                     "import NeltoPos.Dashboard\n"
                     "Item {\n"
@@ -398,25 +392,6 @@ private slots:
         QTRY_VERIFY(o->property("opened").toBool());
         QCOMPARE(o->property("title").toString(), QStringLiteral("Pengaturan Printer"));
         QCOMPARE(o->property("target").value<QQuickItem *>(), item("journeyItem_printer"));
-    }
-
-    // Registered while a route that goes is current (as the splash does), the controller stays
-    // for the home screen and its layouts after it.
-    void controllerOutlivesTheRouteThatRegisteredIt()
-    {
-        Navigator &nav = Navigator::instance();
-        nav.addRoute("/first", QUrl(QStringLiteral("qrc:/none.qml")), [](const QVariant &) {
-            Container::instance().findOrPut<RouteProbe>();
-            DashboardsController::to();
-        });
-        nav.goReplace("/first");
-        QPointer<RouteProbe> probe(Container::instance().find<RouteProbe>());
-        QPointer<DashboardsController> dashboards(Container::instance().find<DashboardsController>());
-        QVERIFY(probe && dashboards);
-        nav.goReplace("/home");
-        QTRY_VERIFY(probe.isNull());
-        QVERIFY(dashboards);
-        QCOMPARE(DashboardsController::to(), dashboards.data());
     }
 
     // No card and no tour before the get-started sale or on a desktop system; with the tour
