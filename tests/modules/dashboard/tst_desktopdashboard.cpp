@@ -616,6 +616,21 @@ private slots:
         QCOMPARE(shown(item("cashHintBubble")), bubble);
         QCOMPARE(m_dashboards->isShowCashOverlay(), layer);
     }
+
+    // On a phone narrower than the bubble's 518 the bubble stays on the screen.
+    void hintFitsAPhone()
+    {
+        Navigator::instance().addRoute("/home", QUrl(QStringLiteral("qrc:/none.qml")));
+        Navigator::instance().replace("/home");
+        m_dashboards->setOverlayContext(844, 0, 0);
+        m_dashboards->offerHint();
+        QVERIFY(show(QUrl(kModule + "DashboardCashManagement.qml"), QSize(390, 844)));
+        QQuickItem *bubble = item("cashHintBubble");
+        QVERIFY(shown(bubble));
+        const QPointF left = bubble->mapToScene(QPointF(0, 0));
+        QVERIFY(left.x() >= 0);
+        QVERIFY(left.x() + bubble->width() <= 390);
+    }
 };
 
 int main(int argc, char **argv)

@@ -11,12 +11,13 @@ Item {
     readonly property string position: controller ? controller.overlayPosition : "top"
     readonly property real topInset: controller ? controller.topInset : 0
 
-    // The region the bubble stands in: 518 wide, from under the app bar to 96 above the bottom.
+    // The region the bubble stands in: 518 wide (less on a narrower phone, whose text then wraps),
+    // from under the app bar to 96 above the bottom.
     Item {
         id: region
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.topInset + 50
-        width: 518
+        width: Math.min(518, root.width - 32)
         height: Math.max(0, root.height - y - 96)
 
         ColumnLayout {
@@ -44,6 +45,7 @@ Item {
                     anchors.margins: 8
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
                     text: Tr.t("cash_management_subtitle")
                     color: "#394D6F"
                     size: 16.8
