@@ -14,8 +14,8 @@
 namespace {
 QString outletInUse()
 {
-    return Json::text(Json::parseObject(Preferences::instance()->getString(QStringLiteral("outlet")).toUtf8()),
-                      QStringLiteral("id"));
+    const std::optional<Outlet> stored = DashboardsController::storedOutlet();
+    return stored ? stored->id : QString();
 }
 
 // Another outlet than the one in use changes what the store must hold (its stock, its settings):
@@ -44,15 +44,6 @@ Outlet outletOf(const QVariantMap &map)
 {
     return Outlet::fromJson(QJsonObject::fromVariantMap(map));
 }
-
-QueryParam newQuery()
-{
-    QueryParam q;
-    q.page = 1;
-    q.perPage = 10;
-    q.search = QString();
-    return q;
-}
 } // namespace
 
 QCoro::Task<> DashboardsController::selectOutlet(Outlet outlet)
@@ -64,9 +55,7 @@ QCoro::Task<> DashboardsController::selectOutlet(Outlet outlet)
     co_await get(newQuery());
     if (!self)
         co_return;
-    const QString name = periodName().isEmpty() ? Lang::t(QStringLiteral("daily")) : periodName();
-    const QString type = periodType().isEmpty() ? QStringLiteral("day") : periodType();
-    co_await getSelectedTime(name, type, {});
+    co_await reapplyPeriod();
     if (self)
         refresh(QString());
 }

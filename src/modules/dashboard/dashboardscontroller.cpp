@@ -20,26 +20,18 @@ const QStringList kJourneyPreferences = {QStringLiteral("isGetStartedCompleted")
                                          QStringLiteral("isOpeningBalanceJourneyOpened"), QStringLiteral("isSetPrinterJourneyOpened"),
                                          QStringLiteral("isPromoJourneyOpened"),        QStringLiteral("isSetTransactionJourneyOpened")};
 
-QueryParam firstPage()
-{
-    QueryParam q;
-    q.page = 1;
-    q.perPage = 10;
-    q.search = QString();
-    return q;
-}
-
 QVariantMap dropdownItem(const QString &label, const QVariant &value)
 {
     return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value}};
 }
 
-Outlet storedOutlet()
+// The stored outlet the figures are asked for; a failure without one.
+Outlet outletForFigures()
 {
-    const QString stored = Preferences::instance()->getString(QStringLiteral("outlet"));
-    if (stored.isEmpty())
+    const std::optional<Outlet> outlet = DashboardsController::storedOutlet();
+    if (!outlet)
         throw std::runtime_error("no outlet stored");
-    return Outlet::fromJson(Json::parseObject(stored.toUtf8()));
+    return *outlet;
 }
 
 // Set up with the controller's code: the company and outlet choices reach it through their calls.
@@ -53,7 +45,7 @@ const bool g_dashboardCalls = [] {
     // cashier sheet's amount field while it has the focus.
     Analytic::setTransactionCountSource([]() -> QCoro::Task<qint64> {
         QPointer<DashboardsController> dashboards(DashboardsController::to());
-        co_await dashboards->getAllTransaction(firstPage());
+        co_await dashboards->getAllTransaction(DashboardsController::newQuery());
         co_return dashboards ? dashboards->allTransactionCount() : 0;
     });
     CloseCashierController::setDefaultDashboardFocus([] {
@@ -84,6 +76,30 @@ DashboardsController::DashboardsController(QObject *parent)
 
 DashboardsController::~DashboardsController() = default;
 
+QueryParam DashboardsController::newQuery()
+{
+    QueryParam q;
+    q.page = 1;
+    q.perPage = 10;
+    q.search = QString();
+    return q;
+}
+
+std::optional<Outlet> DashboardsController::storedOutlet()
+{
+    const QString stored = Preferences::instance()->getString(QStringLiteral("outlet"));
+    if (stored.isEmpty())
+        return std::nullopt;
+    return Outlet::fromJson(Json::parseObject(stored.toUtf8()));
+}
+
+QCoro::Task<> DashboardsController::reapplyPeriod()
+{
+    const QString name = periodName().isEmpty() ? Lang::t(QStringLiteral("daily")) : periodName();
+    const QString type = periodType().isEmpty() ? QStringLiteral("day") : periodType();
+    co_await getSelectedTime(name, type, {});
+}
+
 DashboardsController *DashboardsController::to()
 {
     Container &c = Container::instance();
@@ -109,7 +125,7 @@ QCoro::Task<> DashboardsController::get(QueryParam query)
         if (role.isEmpty())
             throw std::runtime_error("no user role stored");
         m_userName = UserRole::fromJson(Json::parseObject(role.toUtf8())).name;
-        m_outlet = storedOutlet();
+        m_outlet = outletForFigures();
         const QString outletFilter = query.filter + DashboardFigures::outletFilter(m_outlet->id);
         m_isGetStartedCompleted = prefs->getBool(kJourneyPreferences.at(0));
         m_isJourneyTourClosed = prefs->getBool(kJourneyPreferences.at(1));
@@ -214,7 +230,7 @@ QCoro::Task<> DashboardsController::checkEmptyData()
     const Products page = co_await OrderRepository().get(products, true);
     if (!self)
         co_return;
-    co_await getAllTransaction(firstPage());
+    co_await getAllTransaction(newQuery());
     if (!self)
         co_return;
     m_isProductEmpty = page.results.isEmpty();
@@ -231,8 +247,8 @@ QCoro::Task<> DashboardsController::loadDailySales()
 {
     QPointer<DashboardsController> self(this);
     const std::shared_ptr<DashboardRepository> repository = m_repository;
-    m_outlet = storedOutlet();
-    QueryParam q = firstPage();
+    m_outlet = outletForFigures();
+    QueryParam q = newQuery();
     q.filter = QStringLiteral("date[$gte]=") + startDate() + QStringLiteral("&date[$lte]=") + endDate() + QStringLiteral("&")
         + DashboardFigures::outletFilter(m_outlet->id);
     const QJsonObject answer = co_await repository->getDailySales(q);
@@ -283,7 +299,7 @@ QVariantMap DashboardsController::outletData() const
 QCoro::Task<> DashboardsController::loadPeriod()
 {
     getDailySales();
-    co_await get(firstPage());
+    co_await get(newQuery());
 }
 
 void DashboardsController::refresh(const QString &channel)

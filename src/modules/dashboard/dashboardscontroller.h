@@ -92,6 +92,13 @@ public:
     // The registered controller; the first call registers one and runs its start-up.
     static DashboardsController *to();
 
+    // The query every reload asks with: page 1, 10 a page, no filter or search.
+    static QueryParam newQuery();
+    // The outlet stored as "outlet"; none when nothing is stored.
+    static std::optional<Outlet> storedOutlet();
+    // The period chosen again under its name and type, the daily one when none was chosen yet.
+    QCoro::Task<> reapplyPeriod();
+
     // ---- figures -------------------------------------------------------------------------
     // Reloads the period's figures against the previous period, the shift and its payment summary
     // and the get-started copies; a failure keeps the figures and is passed on.

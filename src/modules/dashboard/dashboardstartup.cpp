@@ -87,24 +87,17 @@ QCoro::Task<> DashboardsController::getListOutlet()
     QPointer<DashboardsController> self(this);
     QPointer<OutletsController> outlets(&OutletsController::to());
     try {
-        QueryParam query;
-        query.page = 1;
-        query.perPage = 10;
-        query.search = QString();
-        co_await outlets->get(query);
+        co_await outlets->get(newQuery());
         if (!self || !outlets)
             co_return;
-        const QString stored = Preferences::instance()->getString(QStringLiteral("outlet"));
-        if (!stored.isEmpty())
-            m_outlet = Outlet::fromJson(Json::parseObject(stored.toUtf8()));
+        if (std::optional<Outlet> stored = storedOutlet())
+            m_outlet = std::move(stored);
         if (const std::optional<Outlets> &page = outlets->page(); page) {
             for (const Outlet &o : page->results)
                 m_outletItems.append(QVariantMap{{QStringLiteral("label"), o.name}, {QStringLiteral("value"), o.toJson().toVariantMap()}});
         }
         emit dashboardSection();
-        const QString name = periodName().isEmpty() ? Lang::t(QStringLiteral("daily")) : periodName();
-        const QString type = periodType().isEmpty() ? QStringLiteral("day") : periodType();
-        co_await getSelectedTime(name, type, {});
+        co_await reapplyPeriod();
     } catch (const std::exception &e) {
         // Nobody waits for the start-up: the screens' own reloads show what failed.
         qCInfo(lcStartup).noquote() << "start-up load ended:" << e.what();
