@@ -212,6 +212,53 @@ private slots:
         QVERIFY(c.name().isEmpty() && !c.isLoading());
     }
 
+    void anInvalidFormSendsNothing()
+    {
+        ProductsFormController c;
+        auto closed = openForm(c);
+        c.setName("Milk");
+        waitTask(c.handleSubmit());
+        QVERIFY(c.autovalidate());
+        QCOMPARE(c.fieldError("category"), Lang::t("field_required"));
+        QVERIFY(m_office->requests().isEmpty());
+        QCOMPARE(c.price(), GFunction::formatCurrency(0));
+    }
+
+    void aFailedUploadEndsTheSave()
+    {
+        m_office->addFault("POST", "/attachments.*", Fault{.times = 1, .status = 500});
+        QFile file(m_dir.filePath("broken.png"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(64, 'x'));
+        file.close();
+        ProductsFormController c;
+        auto closed = openForm(c);
+        fillNewProduct(c);
+        c.setProductImage(file.fileName());
+        waitTask(c.handleSubmit());
+        QVERIFY(requests("POST", "/vemo/product_catalogs").isEmpty());
+        QVERIFY(codeChecks().isEmpty());
+        QVERIFY(!c.isLoading() && !c.isUpdating());
+        QCOMPARE(c.productImage(), file.fileName());
+    }
+
+    void anEditedOnlyItemTakesThePriceField()
+    {
+        ProductsFormController c;
+        auto closed = openForm(c, tea());
+        QCOMPARE(c.price(), QStringLiteral("15.000"));
+        c.setPrice("Rp 12.500,5");
+        waitTask(c.handleSubmit());
+        const QJsonObject item = requests("PUT").last().json().toObject().value("products").toArray().first().toObject();
+        QCOMPARE(item.value("unit_price").toDouble(), 12500.5);
+        QCOMPARE(item.value("unit_price_gross").toDouble(), 12500.5);
+        QCOMPARE(item.value("code").toString(), QStringLiteral("TEA"));
+        QCOMPARE(item.value("id").toString(), QStringLiteral("i-tea"));
+        // A stored picture is never uploaded again.
+        QVERIFY(requests("POST", "/attachments").isEmpty());
+        QCOMPARE(item.value("attachments").toArray().first().toObject().value("id").toString(), QStringLiteral("a-1"));
+    }
+
     void aCodeOfAnotherEntryIsNotTakenOver()
     {
         ProductsFormController c;
