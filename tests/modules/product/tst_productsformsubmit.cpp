@@ -8,6 +8,7 @@
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
+#include "modules/product-attributes/controllers/variantcontroller.h"
 #include "modules/product/productlistactions.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
@@ -324,17 +325,69 @@ private slots:
         QVERIFY(!c.isUpdating());
     }
 
-    // The form's tax is the tax of every variation, for a new product and an edited one.
+    // A tax picked in the form is the tax of every variation; without one each keeps its own.
+    void theTaxReachesEveryVariation_data()
+    {
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("picked") << true;
+        QTest::newRow("kept") << false;
+    }
     void theTaxReachesEveryVariation()
     {
+        QFETCH(bool, picked);
+        QJsonObject stored = shirt();
+        QJsonArray storedItems = stored.value("products").toArray();
+        for (int i = 0; i < storedItems.size(); ++i) {
+            QJsonObject item = storedItems.at(i).toObject();
+            item.insert("selling_taxes", QJsonArray{QJsonObject{{"id", QString("t-own-%1").arg(i)}, {"name", "Own"}, {"rate", 10}}});
+            storedItems[i] = item;
+        }
+        stored.insert("products", storedItems);
         ProductsFormController c;
-        auto closed = openForm(c, shirt());
-        c.selectProductTax({{"id", "t-1"}, {"code", "PPN"}, {"name", "PPN 11%"}, {"rate", 11}});
+        auto closed = openForm(c, stored);
+        if (picked)
+            c.selectProductTax({{"id", "t-1"}, {"code", "PPN"}, {"name", "PPN 11%"}, {"rate", 11}});
         waitTask(c.handleSubmit());
         const QJsonArray items = requests("PUT").last().json().toObject().value("products").toArray();
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(items.at(i).toObject().value("selling_taxes").toArray().first().toObject().value("id").toString(),
+                     picked ? QStringLiteral("t-1") : QString("t-own-%1").arg(i));
+    }
+
+    void aNewProductsVariationsGetTheFormsTax()
+    {
+        ProductsFormController c;
+        auto closed = openForm(c);
+        fillNewProduct(c);
+        c.startSetIsEnabledVariant(true);
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/product/products_variations_list"));
+        VariantCategory colour;
+        colour.id = "t-c";
+        colour.name = "Colour";
+        for (const char *name : {"Red", "Blue"}) {
+            Variant v;
+            v.id = QString("o-") + name;
+            v.name = name;
+            colour.options << v;
+        }
+        VariationForm red(true, "Red");
+        red.amount = 5000;
+        VariationForm blue(true, "Blue");
+        blue.amount = 6000;
+        Navigator::instance().close(VariantController::variantResult({red, blue}, {colour}));
+        QTRY_COMPARE(c.itemCount(), 2);
+        c.selectProductTax({{"id", "t-1"}, {"code", "PPN"}, {"name", "PPN 11%"}, {"rate", 11}});
+        waitTask(c.handleSubmit());
+        const QJsonObject body = requests("POST", "/vemo/product_catalogs").last().json().toObject();
+        const QJsonArray items = body.value("products").toArray();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(0).toObject().value("name").toString(), QStringLiteral("Milk Red"));
+        QCOMPARE(items.at(1).toObject().value("unit_price").toDouble(), 6000.0);
         for (const QJsonValue &v : items)
             QCOMPARE(v.toObject().value("selling_taxes").toArray().first().toObject().value("id").toString(),
                      QStringLiteral("t-1"));
+        QCOMPARE(body.value("variants").toArray().size(), 1);
+        QCOMPARE(waitTask(std::move(closed)), QVariant(true));
     }
 
     // A changed code used by another entry asks; the stand-in keeps codes unique even when forced.

@@ -261,6 +261,7 @@ private:
     bool m_isToolTipShown = false;
     bool m_autovalidate = false;
     int m_variationIndex = -1;
+    bool m_taxPicked = false; // a tax was chosen since the form was loaded
     std::optional<QString> m_createdId;
     QList<std::optional<QString>> m_createdItemIds;
     QList<SellingPrice> m_removedSellingPrices;

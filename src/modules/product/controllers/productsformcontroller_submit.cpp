@@ -255,7 +255,8 @@ QCoro::Task<> ProductsFormController::editPath(std::optional<AttachmentModel> up
             item.reason = QStringLiteral("update catalog");
             if (!m_isEnabledVariant)
                 item.unitPrice = item.unitPriceGross = price;
-            if (!product.sellingTaxes.isEmpty())
+            // A tax picked in the form is the tax of every variation.
+            if (m_taxPicked)
                 item.sellingTaxes = product.sellingTaxes;
         }
     }
