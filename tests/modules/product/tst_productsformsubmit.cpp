@@ -491,6 +491,20 @@ private slots:
         QCOMPARE(c.product.variants.size(), 1); // the types stay
     }
 
+    void aVariationAddedInTheEditIsOnlyDropped()
+    {
+        ProductsFormController c;
+        auto closed = openForm(c, shirt());
+        VariationForm kept(true, "Red, L");
+        kept.id = "i-red";
+        c.setVariant({kept, VariationForm(true, "Blue, XL")}, {});
+        c.startRemoveProductVariantsSelected(1);
+        QTRY_VERIFY(!c.isDeletingVariant());
+        QVERIFY(requests("DELETE").isEmpty());
+        QCOMPARE(c.itemCount(), 1);
+        QCOMPARE(c.product.products.first().code, QStringLiteral("I-RED"));
+    }
+
     void aRefusedVariationRemovalKeepsTheItem()
     {
         ProductsFormController c;

@@ -178,7 +178,8 @@ QCoro::Task<> ProductsFormController::removeProductVariantsSelected(int position
     m_isDeletingVariant = true;
     emit productFormSectionChanged();
     std::exception_ptr passOn;
-    if (!isEdit()) {
+    // A variation never stored (a new product's, or one added in this edit) only leaves the list.
+    if (!isEdit() || !item.id || item.id->isEmpty()) {
         if (position >= 0 && position < product.products.size())
             product.products.removeAt(position);
     } else {
