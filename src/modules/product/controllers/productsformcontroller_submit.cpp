@@ -402,6 +402,7 @@ QCoro::Task<bool> ProductsFormController::downloadsAfterSave()
     co_return bool(self);
 }
 
+// Runs after the form (and so this controller's route) has closed: it touches no member.
 QCoro::Task<> ProductsFormController::handleModalFinishTour()
 {
     const QVariant result = co_await Navigator::instance().showDialog(QUrl(kFinishTourPage));
