@@ -360,6 +360,22 @@ private slots:
         QCOMPARE(c.product.products.first().unitPrice, 5000.0);
     }
 
+    void theVariantControllersActiveVariations()
+    {
+        VariantController &variants = VariantController::to();
+        VariationForm off(false, "Blue");
+        VariationForm red = form("Red", 7000);
+        red.variationSellingPrice = {row("sp-1", 6500)};
+        variants.variationForms = {red, off, form("Green", 8000)};
+        variants.categoryVariant = {type("t-c", "Colour", {"Red", "Blue", "Green"})};
+        ProductsFormController c;
+        c.applyActiveVariations();
+        QCOMPARE(c.itemCount(), 2);
+        QCOMPARE(c.product.products.at(1).name, QStringLiteral("Green"));
+        QCOMPARE(c.product.products.at(0).sellingPrices.size(), 1);
+        QCOMPARE(c.items().at(0).toMap().value("has_selling_prices").toBool(), true);
+    }
+
     void switchingVariantsOnOpensTheVariationsList()
     {
         Navigator::instance().go(kForm);
