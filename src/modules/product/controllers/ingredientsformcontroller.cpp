@@ -4,6 +4,7 @@
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/gfunction/gfunction.h"
+#include "core/gfunction/numberformat.h"
 #include "core/http/dioservice.h"
 #include "core/lang.h"
 #include "core/notifier.h"
@@ -28,9 +29,17 @@ IngredientsFormController::SetDownloader &downloader()
 // How long the recipe form stays after a save, so the user sees it finish.
 constexpr int kLeaveAfterSaveMs = 3000;
 
+// A line's quantity as typed again in the component form: plain digits, "." before decimals.
 QString quantityText(double quantity)
 {
     return QString::number(quantity, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+// A line's quantity as the recipe form lists it, grouped for the shown language.
+QString shownQuantity(double quantity)
+{
+    const bool english = Lang::t(QStringLiteral("lang")) == u"en";
+    return NumberText::grouped(quantity, 0, 3, english ? u',' : u'.', english ? u'.' : u',');
 }
 
 ProductVariantModel itemOf(const QVariantMap &map)
@@ -519,7 +528,7 @@ QVariantList IngredientsFormController::componentRows() const
     QVariantList rows;
     for (const RawMaterials &line : m_components) {
         rows.append(QVariantMap{{QStringLiteral("name"), line.product.name},
-                                {QStringLiteral("quantity"), quantityText(line.quantity)},
+                                {QStringLiteral("quantity"), shownQuantity(line.quantity)},
                                 {QStringLiteral("unitCode"), line.unit.code},
                                 {QStringLiteral("warehouseName"), line.warehouse.name}});
     }

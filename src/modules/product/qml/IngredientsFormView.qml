@@ -147,6 +147,10 @@ Item {
                     ButtonCustom {
                         objectName: "addComponentButton"
                         width: parent.width
+                        leftPadding: 0
+                        rightPadding: 0
+                        topPadding: 8
+                        bottomPadding: 8
                         outlined: true
                         hasBackgroundColor: false
                         textColor: Theme.primary
