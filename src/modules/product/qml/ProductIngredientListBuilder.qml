@@ -42,7 +42,8 @@ Item {
         slidable: false
         ignoreOffline: true
         pagingEnabled: false
-        isLoading: root.controller ? root.controller.isLoading : false
+        // Read again with each page of the picker (the flag's own signal is the products list's).
+        isLoading: root.controller && root.page !== undefined ? root.controller.isLoading : false
         isLoadingMore: root.controller ? root.controller.isLoadingMore : false
         itemCount: root.rows.length
         onSearch: (text) => root.handleSearch(text)
