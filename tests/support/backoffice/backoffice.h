@@ -253,8 +253,9 @@ void addDigitalPaymentRoutes(BackOffice &office);
 // the best-products report of an outlet and period, worked out from the stored approved sales
 // (inventoryroutes.cpp).
 void addInventoryRoutes(BackOffice &office);
-// ---- the items a recipe can be made of: GET "/products" over the catalogue entries' items (packages
-// aside) and the items posted alone, searched by "search[name,code]", by name, paged (formularoutes.cpp).
+// ---- the items a recipe can be made of (formularoutes.cpp): GET "/products" lists the items posted
+// alone as any collection; a company with none gets its catalogue entries' items (packages aside),
+// searched by "search[name,code]", by name, paged.
 void addFormulaRoutes(BackOffice &office);
 // ---- the sales reports (reportsalesroutes.cpp): the totals of approved sales and the products
 // sold of an outlet and date range, computed from the stored sales; and approved demo sales of the

@@ -10,8 +10,7 @@ namespace {
 const QString kCatalogs = QStringLiteral("vemo/product_catalogs");
 const QString kItems = QStringLiteral("products");
 
-// The sellable items the server keeps: those of the catalogue entries (packages aside), each with
-// a reference to its entry, then the items posted on their own.
+// The sellable items of the catalogue entries (packages aside), each with a reference to its entry.
 QList<QJsonObject> items(const BackOffice &office, const QString &slug)
 {
     QList<QJsonObject> out;
@@ -29,7 +28,6 @@ QList<QJsonObject> items(const BackOffice &office, const QString &slug)
             out.append(item);
         }
     }
-    out.append(office.records(slug, kItems));
     return out;
 }
 
@@ -63,10 +61,14 @@ QString pageAddress(const BackOffice &office, const Request &r, int page)
 
 void addFormulaRoutes(BackOffice &office)
 {
-    // The items a recipe can be made of, by name.
+    // The items a recipe can be made of, by name: a company's items posted on their own are listed as
+    // any collection is; a company with none lists the items of its catalogue entries.
     office.route(QStringLiteral("GET"), QStringLiteral("/products"), [&office](const Request &r) {
+        const QList<QJsonObject> catalogueItems = items(office, r.slug);
+        if (!office.records(r.slug, kItems).isEmpty() || catalogueItems.isEmpty())
+            return office.listPage(r, r.slug, kItems);
         QList<QJsonObject> rows;
-        for (const QJsonObject &item : items(office, r.slug)) {
+        for (const QJsonObject &item : catalogueItems) {
             if (matches(item, r))
                 rows.append(item);
         }
