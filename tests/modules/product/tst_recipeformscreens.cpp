@@ -3,6 +3,7 @@
 // item picker's search pause.
 #include "modules/product/controllers/ingredientsformcontroller.h"
 #include "modules/product/controllers/productscontroller.h"
+#include "modules/product/controllers/sellingpricescontroller.h"
 
 #include "core/clock.h"
 #include "core/container.h"
@@ -113,9 +114,9 @@ class TestRecipeFormScreens : public QObject
         return n;
     }
 
-    void start()
+    void start(const QJsonArray &formulas = {})
     {
-        QVERIFY(m_office.start(QJsonObject{{"inventory_formulas", QJsonArray()}, {"vemo/product_catalogs", catalogue()}}));
+        QVERIFY(m_office.start(QJsonObject{{"inventory_formulas", formulas}, {"vemo/product_catalogs", catalogue()}}));
         DBProvider::db().deleteAll(true);
         TransactionSetting id{QStringLiteral("warehouse"), QStringLiteral("w-1")};
         TransactionSetting name{QStringLiteral("warehouse_name"), QStringLiteral("Gudang Pusat")};
@@ -143,7 +144,7 @@ private slots:
         DBProvider::setDatabaseFolder(m_dir.path());
         IngredientsFormController::setDownloader(noDownload);
         for (const QString &route : {Routes::ingredientsFormView, Routes::ingredientsComponentFormView,
-                                     Routes::variantProductListIngredient})
+                                     Routes::variantProductListIngredient, Routes::productProductDetailView})
             Navigator::instance().addRoute(route, QUrl(QStringLiteral("qrc:/none.qml")));
     }
     void cleanupTestCase()
@@ -238,6 +239,28 @@ private slots:
         QVERIFY(!findItem(item("variantIngredientRow_0"), "itemSpinner")->isVisible());
         QTRY_COMPARE(Navigator::instance().currentName(), Routes::ingredientsFormView);
         QCOMPARE(recipe().recipeNameController(), QStringLiteral("Tea L"));
+    }
+
+    // The detail of a single item shows that item's stored recipe, and its opener leads to the recipe
+    // form filled from it.
+    void detailRecipeBlock()
+    {
+        start({QJsonArray{QJsonObject{{"id", "f-1"},
+                                      {"raw_materials", QJsonArray{line("r-1", "sugar", "Sugar", 2)}},
+                                      {"finish_goods", QJsonArray{line("fg", "tea", "Iced Tea", 1)}}}}});
+        ProductsController::to();
+        SellingPricesController::to();
+        recipe();
+        const QJsonObject entry{{"id", "c-tea"}, {"name", "Iced Tea"}, {"products", QJsonArray{itemJson("tea", "Iced Tea", 8000)}}};
+        Navigator::instance().go(Routes::productProductDetailView, entry.toVariantMap());
+        QVERIFY(show(QStringLiteral("ProductDetailView.qml")));
+        QTRY_VERIFY(item("recipeRow") && item("recipeRow")->isVisible());
+        QCOMPARE(item("recipeRow")->property("title").toString(), QStringLiteral("Sugar"));
+        QVERIFY(item("recipeOpener")->isVisible());
+        QMetaObject::invokeMethod(m_view->rootObject(), "recipeRequested");
+        QTRY_COMPARE(Navigator::instance().currentName(), Routes::ingredientsFormView);
+        QCOMPARE(recipe().components().size(), 1);
+        QCOMPARE(recipe().parentProduct().id.value_or(QString()), QStringLiteral("tea"));
     }
 
     // Five quick keys send one read, with all five, once 500 ms have passed after the last; a
