@@ -436,9 +436,13 @@ QCoro::Task<> IngredientsFormController::saveIngredients()
         Notifier::instance()->warning(Lang::t(QStringLiteral("component_empty")));
         co_return;
     }
-    // A warehouse chosen in the settings since the form opened counts.
-    if (!m_defaultWarehouse)
-        co_await getWarehouseFromSettingTransaction();
+    // A warehouse chosen in the settings since the form opened counts; an unreadable table counts as none.
+    if (!m_defaultWarehouse) {
+        try {
+            co_await getWarehouseFromSettingTransaction();
+        } catch (...) {
+        }
+    }
     if (!self)
         co_return;
     if (!m_defaultWarehouse) {
