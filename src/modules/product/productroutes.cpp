@@ -2,6 +2,7 @@
 
 #include "core/container.h"
 #include "core/controllers/modulesglobalcontroller.h"
+#include "modules/product/controllers/ingredientsformcontroller.h"
 #include "modules/product/controllers/inventorystockcontroller.h"
 #include "modules/product/controllers/productscontroller.h"
 #include "modules/product/controllers/sellingpricescontroller.h"
@@ -39,9 +40,21 @@ void registerProductRoutes(Navigator &navigator)
         ProductsController::to();
         SellingPricesController::to();
         InventoryStockController::to();
+        // Its recipe block reads the item's recipe and opens the recipe screens.
+        IngredientsFormController::to();
     });
     // The import screen starts without the rows of an earlier file.
     navigator.addRoute(QStringLiteral("/product/products_import"),
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Product/ProductsImportPage.qml")),
                        [](const QVariant &) { ProductsController::to().resetFileCsv(); });
+    // The recipe screens share the registered recipe controller; the component form's item picker
+    // reads the server's items through the products controller.
+    navigator.addRoute(Routes::variantProductListIngredient, page("VariantProductListIngredient.qml"),
+                       [](const QVariant &) { IngredientsFormController::to(); });
+    navigator.addRoute(Routes::ingredientsFormView, page("IngredientsFormView.qml"),
+                       [](const QVariant &) { IngredientsFormController::to(); });
+    navigator.addRoute(Routes::ingredientsComponentFormView, page("IngredientsComponentFormView.qml"), [](const QVariant &) {
+        IngredientsFormController::to();
+        ProductsController::to();
+    });
 }

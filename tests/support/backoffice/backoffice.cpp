@@ -857,6 +857,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addDigitalPaymentRoutes(*this);
     // ---- the inventory formulas and the best-products report
     addInventoryRoutes(*this);
+    addFormulaRoutes(*this);
     // ---- the sales reports
     addReportSalesRoutes(*this);
     // ---- the data migration's scripted answers

@@ -263,6 +263,10 @@ void addDigitalPaymentRoutes(BackOffice &office);
 // the best-products report of an outlet and period, worked out from the stored approved sales
 // (inventoryroutes.cpp).
 void addInventoryRoutes(BackOffice &office);
+// ---- the items a recipe can be made of (formularoutes.cpp): GET "/products" lists the items posted
+// alone as any collection; a company with none gets its catalogue entries' items (packages aside),
+// searched by "search[name,code]", by name, paged.
+void addFormulaRoutes(BackOffice &office);
 // ---- the sales reports (reportsalesroutes.cpp): the totals of approved sales and the products
 // sold of an outlet and date range, computed from the stored sales; and approved demo sales of the
 // last 45 days for the demo company (a fixed seed, relative to the office's clock).

@@ -15,6 +15,10 @@ Item {
     property string unitName: ""
     // The raw materials of the first item's recipe ({product: {name}, quantity, unit: {name}}).
     property var recipe: []
+    // The page can open the recipe screens: the opener shows, asking through recipeRequested.
+    property bool recipeOpenable: false
+    property bool recipeLoading: false
+    signal recipeRequested()
     // The multiple-price rows of each item, by item id; an item without an entry shows none.
     property var priceRows: ({})
 
@@ -376,6 +380,18 @@ Item {
                             }
                         }
                     }
+                }
+                ButtonCustom {
+                    objectName: "recipeOpener"
+                    visible: root.recipeOpenable && !root.entry.is_package && root.items.length > 0
+                    width: parent.width
+                    outlined: true
+                    hasBackgroundColor: false
+                    textColor: Theme.primary
+                    isLoading: root.recipeLoading
+                    text: root.items.length <= 1 && root.recipe && root.recipe.length > 0
+                          ? Tr.t("edit") + " " + Tr.t("sub_heading_report_4") : Tr.t("add_ingredients")
+                    onClicked: root.recipeRequested()
                 }
                 MultiPriceBlock {
                     objectName: "singleItemPrices"

@@ -11,6 +11,8 @@ ProductDetailContent {
     property var products: Controllers.get("ProductsController")
     property var sellingPrices: Controllers.get("SellingPricesController")
     property var lookups: CatalogueLookups
+    // The shared recipe controller: the single item's recipe, and the opener of the recipe screens.
+    property var ingredients: Controllers.get("IngredientsFormController")
     property var argument: Navigator.currentArgument
     property bool online: Connectivity.isConnected
     readonly property string stockSheetPage: "qrc:/qt/qml/NeltoPos/Product/ModalStockSheet.qml"
@@ -30,6 +32,20 @@ ProductDetailContent {
         return rows
     }
 
+    recipeOpenable: !!ingredients
+    recipeLoading: ingredients ? ingredients.isLoadingRecipe : false
+    recipe: {
+        if (!ingredients || items.length !== 1 || !firstItem)
+            return []
+        const read = ingredients.loadedRecipe
+        return read.productId === firstItem.id ? read.raw_materials : []
+    }
+    onRecipeRequested: ingredients.startOpenRecipeOf(entry)
+    function loadRecipe() {
+        if (ingredients && !entry.is_package && items.length === 1)
+            ingredients.loadRecipe(items[0])
+    }
+
     function showModalStock(item) {
         if (!item)
             return
@@ -47,5 +63,6 @@ ProductDetailContent {
         // An entry handed by the list becomes the detail entry; without one the last stays.
         if (argument && typeof argument === "object" && argument.id !== undefined && products)
             products.detailProduct = argument
+        page.loadRecipe()
     }
 }
