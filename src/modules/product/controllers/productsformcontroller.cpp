@@ -6,6 +6,7 @@
 #include "core/lang.h"
 #include "modules/product-attributes/controllers/addoncontroller.h"
 #include "modules/product-attributes/controllers/variantcontroller.h"
+#include "modules/product/controllers/ingredientsformcontroller.h"
 #include "records/addon/addon.h"
 #include "ui/navigation/navigator.h"
 
@@ -24,6 +25,8 @@ ProductsFormController::ProductsFormController(QObject *parent)
     : QObject(parent)
 {
     connect(&m_multiPrice, &MultiPriceRows::changed, this, &ProductsFormController::multiPriceFormChanged);
+    // The form's flow and the product detail share one recipe controller.
+    IngredientsFormController::to();
 }
 
 ProductsFormController::~ProductsFormController() = default;
