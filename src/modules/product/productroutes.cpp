@@ -8,6 +8,9 @@
 #include "modules/product/productlistactions.h"
 #include "modules/product/productsscreen.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
+#include "core/controllers/panelglobalcontroller.h"
+#include "modules/product-attributes/controllers/addoncontroller.h"
+#include "modules/product-attributes/controllers/variantcontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
@@ -44,4 +47,15 @@ void registerProductRoutes(Navigator &navigator)
     navigator.addRoute(QStringLiteral("/product/products_import"),
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Product/ProductsImportPage.qml")),
                        [](const QVariant &) { ProductsController::to().resetFileCsv(); });
+
+    // The variation screens, the variant and add-on choices and the multi-price list and form. Each
+    // registers the shared controllers only when none is, so the product form's flow keeps one state.
+    const auto variants = [](const QVariant &) { Container::instance().findOrPut<VariantController>(); };
+    navigator.addRoute(Routes::productProductsVariationsList, page("ProductVariationList.qml"), variants);
+    navigator.addRoute(Routes::productProductsVariantsSelection, page("ProductsVariantsSelection.qml"), variants);
+    navigator.addRoute(Routes::productProductsAddonsSelection, page("ProductsAddonSelection.qml"),
+                       [](const QVariant &) { AddonController::to(); });
+    navigator.addRoute(Routes::multiPrice, page("ProductsMultiPriceView.qml"));
+    navigator.addRoute(Routes::multiPriceCreate, page("ProductsMultiPriceCreateView.qml"),
+                       [](const QVariant &) { Container::instance().findOrPut<PanelGlobalController>(); });
 }
