@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/detached.h"
 #include "modules/product/productformhooks.h"
+#include "modules/product/productroutes.h"
 #include "platform/camera.h"
 #include "records/tax/tax.h"
 #include "records/product-categories/productcategory.h"
@@ -52,6 +53,12 @@ public:
         Navigator::instance().reset();
         Container::instance().reset();
     }
+    // Opens the route as the navigator does: its registrations first (the page is built by the case).
+    Q_INVOKABLE void openRoute(const QString &route, const QVariant &argument)
+    {
+        Navigator::instance().clearAndPush(route, argument);
+    }
+    Q_INVOKABLE int openRoutes() const { return Navigator::instance().depth(); }
     // The window's size, and whether the system is a desktop one (the device type follows it).
     Q_INVOKABLE void setWindow(double width, double height, bool desktop)
     {
@@ -125,6 +132,7 @@ public slots:
         Clock::setInstance(&m_clock);
         PlatformCamera::setInstance(&m_camera);
         ProductFormHooks::setCameraScan([this]() { return m_harness.scan(); });
+        registerProductRoutes(Navigator::instance());
     }
     void qmlEngineAvailable(QQmlEngine *engine) { QuickSetup::expose(engine, &m_harness); }
     void cleanupTestCase()

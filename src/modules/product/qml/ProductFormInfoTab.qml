@@ -22,7 +22,9 @@ Column {
     bottomPadding: 24
     spacing: 10
 
-    function errorOf(field) { return tab.ctl ? tab.ctl.fieldError(field) : "" }
+    // The controller's message under a field; the field's value and the check flag are passed so
+    // the binding follows them.
+    function errorOf(field, checking, value) { return tab.ctl && checking ? tab.ctl.fieldError(field) : "" }
     // The pickers of the form, each closed by its choice.
     function openCategoryPicker() {
         Navigator.goDialog(Qt.resolvedUrl("FormCategorySheet.qml"), {
@@ -126,7 +128,7 @@ Column {
         hintText: Tr.t("hint_product_name")
         capitalizeWords: true
         readOnly: tab.ctl ? tab.ctl.isLoading : false
-        errorText: tab.errorOf("name")
+        errorText: tab.ctl ? tab.errorOf("name", tab.ctl.autovalidate, tab.ctl.name) : ""
         readonly property string value: tab.ctl ? tab.ctl.name : ""
         onValueChanged: if (text !== value) text = value
         Component.onCompleted: text = value
@@ -142,7 +144,7 @@ Column {
         width: parent.width
         hintText: Tr.t("select") + " " + Tr.t("category")
         text: tab.ctl ? tab.ctl.category : ""
-        errorText: tab.errorOf("category")
+        errorText: tab.ctl ? tab.errorOf("category", tab.ctl.autovalidate, tab.ctl.category) : ""
         onTapped: tab.openCategoryPicker()
     }
 
@@ -153,7 +155,7 @@ Column {
         width: parent.width
         hintText: Tr.t("select") + " " + Tr.t("base_unit")
         text: tab.ctl ? tab.ctl.baseUnit : ""
-        errorText: tab.errorOf("base_unit")
+        errorText: tab.ctl ? tab.errorOf("base_unit", tab.ctl.autovalidate, tab.ctl.baseUnit) : ""
         onTapped: tab.openUnitPicker()
     }
 
@@ -203,7 +205,7 @@ Column {
         outlets: tab.ctl ? tab.ctl.restrictedOutlets : []
         chooser: Component {
             OutletsListBuilder {
-                controller: ProductFormScreen.outlets()
+                controller: Controllers.get("OutletsController")
                 onPressItem: (outlet) => parent.choose(outlet)
             }
         }

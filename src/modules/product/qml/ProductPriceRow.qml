@@ -57,7 +57,8 @@ Column {
             readOnly: row.hasMultiPrices
             fillColor: readOnly ? Theme.canvas : "white"
             inputFormatter: (oldText, newText) => ProductFormScreen.formatPrice(oldText, newText)
-            errorText: row.ctl ? row.ctl.fieldError("price") : ""
+            // The binding follows the check flag and the price.
+            errorText: row.ctl && row.ctl.autovalidate && row.ctl.price !== null ? row.ctl.fieldError("price") : ""
             readonly property string value: row.ctl ? (row.hasMultiPrices ? row.ctl.rangePriceText : row.ctl.price) : ""
             onValueChanged: if (text !== value) text = value
             Component.onCompleted: text = value
