@@ -14,6 +14,12 @@
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
+#include "modules/accounting/controllers/taxcontroller.h"
+#include "modules/outlet/controllers/outletscontroller.h"
+#include "modules/product-attributes/controllers/addoncontroller.h"
+#include "modules/product-attributes/controllers/unitscontroller.h"
+#include "modules/product-attributes/controllers/variantcontroller.h"
+#include "modules/product/controllers/productsformcontroller.h"
 
 #include <QUrl>
 
@@ -47,6 +53,18 @@ void registerProductRoutes(Navigator &navigator)
     navigator.addRoute(QStringLiteral("/product/products_import"),
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Product/ProductsImportPage.qml")),
                        [](const QVariant &) { ProductsController::to().resetFileCsv(); });
+    // The product form: its controller and the variant and add-on controllers its screens share
+    // (an instance already registered stays in use), and the lists its pickers read.
+    navigator.addRoute(Routes::productProductsFormView, page("ProductsFormView.qml"), [](const QVariant &) {
+        Container &c = Container::instance();
+        c.findOrPut<ProductsFormController>();
+        c.findOrPut<AddonController>();
+        c.findOrPut<VariantController>();
+        c.findOrPut<ProductCategoriesController>();
+        c.findOrPut<UnitsController>();
+        c.findOrPut<TaxController>();
+        c.findOrPut<OutletsController>();
+    });
 
     // The variation screens, the variant and add-on choices and the multi-price list and form. Each
     // registers the shared controllers only when none is, so the product form's flow keeps one state.
