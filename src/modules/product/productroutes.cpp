@@ -73,6 +73,9 @@ void registerProductRoutes(Navigator &navigator)
     navigator.addRoute(Routes::productProductsVariantsSelection, page("ProductsVariantsSelection.qml"), variants);
     navigator.addRoute(Routes::productProductsAddonsSelection, page("ProductsAddonSelection.qml"),
                        [](const QVariant &) { AddonController::to(); });
+    const auto form = [](const QVariant &) { Container::instance().findOrPut<ProductsFormController>(); };
+    navigator.addRoute(Routes::variantProductsVariantsFormView, page("ProductsVariantsFormView.qml"), form);
+    navigator.addRoute(Routes::productProductsVariantsSelected, page("ProductsVariantsSelected.qml"), form);
     navigator.addRoute(Routes::multiPrice, page("ProductsMultiPriceView.qml"));
     navigator.addRoute(Routes::multiPriceCreate, page("ProductsMultiPriceCreateView.qml"),
                        [](const QVariant &) { Container::instance().findOrPut<PanelGlobalController>(); });

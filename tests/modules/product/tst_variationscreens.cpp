@@ -4,6 +4,7 @@
 #include "modules/product-attributes/controllers/addoncontroller.h"
 #include "modules/product-attributes/controllers/variantcontroller.h"
 #include "modules/product-attributes/productattributesroutes.h"
+#include "modules/product/controllers/productsformcontroller.h"
 #include "modules/product/productroutes.h"
 
 #include "signedinoffice.h"
@@ -97,6 +98,18 @@ public:
         for (const QVariant &g : groups)
             list.append(AddonCatalog::fromJson(QJsonObject::fromVariantMap(g.toMap())));
         AddonController::to().setAddons(list);
+    }
+    // The product form's entry: the items given, stored when id is set.
+    Q_INVOKABLE QObject *formItems(const QVariantList &items, const QString &id = QString())
+    {
+        ProductsFormController &c = ProductsFormController::to();
+        c.product = Product{};
+        if (!id.isEmpty())
+            c.product.id = id;
+        for (const QVariant &item : items)
+            c.product.products.append(ProductVariantModel::fromJson(QJsonObject::fromVariantMap(item.toMap())));
+        emit c.productFormSectionChanged();
+        return &c;
     }
     Q_INVOKABLE void storeUnits(const QVariantList &units)
     {

@@ -177,6 +177,7 @@ public:
     Q_PROPERTY(QStringList chosenOptionIds READ chosenOptionIds NOTIFY variantListChanged)
     Q_PROPERTY(QString sheetStandardPrice READ sheetStandardPrice WRITE setSheetStandardPrice NOTIFY multiPriceFormChanged)
     Q_PROPERTY(QString sheetPriceMethod READ sheetPriceMethod NOTIFY multiPriceFormChanged)
+    Q_PROPERTY(QString sheetPriceMethodType READ sheetPriceMethodType NOTIFY multiPriceFormChanged)
     Q_PROPERTY(bool sheetPercentShown READ sheetPercentShown NOTIFY multiPriceFormChanged)
     Q_PROPERTY(QString sheetNameField READ sheetNameField NOTIFY multiPriceFormChanged)
     Q_PROPERTY(QString sheetRangeField READ sheetRangeField NOTIFY multiPriceFormChanged)
@@ -232,6 +233,7 @@ public:
     QString sheetStandardPrice() const { return standardPriceField; }
     void setSheetStandardPrice(const QString &text);
     QString sheetPriceMethod() const { return priceMethodField; }
+    QString sheetPriceMethodType() const { return priceMethod; }
     bool sheetPercentShown() const { return priceMethod != QLatin1String("fixed_price"); }
     QString sheetNameField() const { return multiPriceNameField; }
     QString sheetRangeField() const { return multiPriceRangeField; }

@@ -42,7 +42,7 @@ Item {
     // runs the after-close step of the variation itself.
     function openMultiPriceFormPanel(name, indexVariation, isEdit, isFromForm) {
         Navigator.goDialog(sheetPage, {
-            title: name,
+            name: name,
             indexVariation: indexVariation === undefined || indexVariation === null ? -1 : indexVariation,
             isEdit: isEdit === true,
             isFromForm: isFromForm === true

@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
 import NeltoPos.Ui
+import NeltoPos.Product
 import NeltoPos.ProductAttributes
 
 // "/multi_price_create": one multiple price (a quantity range, a base unit, a customer
-// classification and a price) in a sliding-panel host. Save closes with the row it makes; back
-// with a panel open closes the panel only.
+// classification and a price) in a sliding-panel host holding the unit picker; the customer-group
+// picker is the app's sheet. Save closes with the row it makes; back with a panel open closes the
+// panel only.
 Item {
     id: page
     objectName: "multiPriceCreatePage"
@@ -51,7 +53,15 @@ Item {
             return
         Navigator.close(row())
     }
-    function _openClassificationTypeSheet() { panelHost.openPanel("contactClassification") }
+    // The customer groups live in a module above this one: the picker is the sheet the app installs.
+    function _openClassificationTypeSheet() {
+        const picker = ProductFormScreen.classificationPage()
+        if (picker.toString() === "") {
+            console.warn("add multi price: no customer-group picker installed")
+            return
+        }
+        Navigator.goDialog(picker, { selectHandler: (group) => { page.selectClassification(group); Navigator.close() } })
+    }
     function _openProductBaseUnitTypeSheet() { panelHost.openPanel("productBaseUnit") }
     function selectUnit(chosen) {
         page.unit = chosen
@@ -63,7 +73,6 @@ Item {
         page.classification = { id: chosen.id, name: chosen.name }
         classificationField.text = chosen.name || ""
         classificationField.validate()
-        panelHost.close()
     }
     function back() {
         if (!panelHost.handleBack())
@@ -92,13 +101,6 @@ Item {
         // The route's controller is gone a moment before the page when the route closes.
         panelState: page.panels ? page.panels : ownPanelState
         panels: [
-            WidgetPanels {
-                panelKey: "contactClassification"
-                title: "Select Contact Classification"
-                view: Component {
-                    MultiPriceClassificationPicker { onChosen: (group) => page.selectClassification(group) }
-                }
-            },
             WidgetPanels {
                 panelKey: "productBaseUnit"
                 title: Tr.t("select") + " " + Tr.t("unit")

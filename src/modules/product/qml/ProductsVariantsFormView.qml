@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import NeltoPos.Ui
+import NeltoPos.Product
 
 // "/variant/products_variants_form_view": the selling price of one item of the product in the
 // product form (argument {"index", "data"}); the name is shown only. Save writes the price into
@@ -16,22 +17,41 @@ Item {
     implicitWidth: 1280
     implicitHeight: 800
 
+    // The item being edited, as the chosen-variants screen handed it over.
+    property var item: ({})
+
     function required(text) { return text.trim() === "" ? Tr.t("field_required") : "" }
+    // The last blank-separated word, without ".", with "," as the decimal point.
+    function readPrice(text) {
+        const words = text.trim().split(" ")
+        return Number(words[words.length - 1].replace(/\./g, "").replace(",", "."))
+    }
 
     Component.onCompleted: {
         const argument = Navigator.currentArgument
-        if (argument && typeof argument === "object" && argument.index !== undefined && argument.data !== undefined)
-            ctl.openVariationForm(argument.index, argument.data)
+        if (!argument || typeof argument !== "object" || argument.index === undefined || argument.data === undefined)
+            return
+        ctl.variationIndex = argument.index
+        item = argument.data
+        priceField.text = String(Math.floor(Number(item.unit_price || 0)))
+        nameField.text = item.name || ""
     }
 
     function _handleSubmit() {
-        const valid = nameField.validate() && priceField.validate()
-        if (!valid || !ctl.saveVariationForm(priceField.text))
+        const nameValid = nameField.validate()
+        const valid = priceField.validate() && nameValid
+        if (!valid || ctl.variationIndex < 0)
             return
+        const price = readPrice(priceField.text)
+        const edited = Object.assign({}, item)
+        edited.unit_price = price
+        edited.unit_price_gross = price
+        ctl.editProductVariantSelected(ctl.variationIndex, edited)
         clearPrice()
     }
     function clearPrice() {
-        ctl.clearVariationForm()
+        priceField.text = ""
+        ctl.variationIndex = -1
         Navigator.close()
     }
 
@@ -75,7 +95,6 @@ Item {
                         fillColor: "#F5F7F8"
                         maxLength: 500
                         validator: page.required
-                        text: page.ctl ? page.ctl.variationNameText : ""
                     }
                     Item { width: 1; height: 8 }
                     Rectangle { width: parent.width; height: 1; color: Theme.divider }
@@ -92,10 +111,7 @@ Item {
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
                         maxLength: 500
                         validator: page.required
-                        inputFormatter: (oldText, newText) => page.ctl.editVariationPrice(oldText, newText)
-                        readonly property string held: page.ctl ? page.ctl.variationPriceText : ""
-                        onHeldChanged: if (text !== held) text = held
-                        Component.onCompleted: text = held
+                        inputFormatter: (oldText, newText) => ProductFormScreen.formatPrice(oldText, newText)
                         onSubmitted: page._handleSubmit()
                     }
                 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import NeltoPos.Ui
+import NeltoPos.Product
 
 // "/product/products_variants_selected": the sellable items of the product in the product form,
 // each with its price, an edit of its price and a delete, and the way to add variants. A product
@@ -13,18 +14,18 @@ Item {
     readonly property string questionPage: "qrc:/qt/qml/NeltoPos/Product/SelectedItemDeleteDialog.qml"
     // Moves on every update of the product form, so the list reads the items again.
     property int revision: 0
-    readonly property var items: revision >= 0 && ctl ? ctl.productItems() : []
-    readonly property int count: items.length
+    readonly property int count: revision >= 0 && ctl ? ctl.itemCount : 0
 
     implicitWidth: 1280
     implicitHeight: 800
 
     Connections {
         target: page.ctl
-        ignoreUnknownSignals: true
         function onProductFormSectionChanged() { page.revision++ }
-        function onChanged() { page.revision++ }
+        function onProductListChanged() { page.revision++ }
     }
+
+    function itemAt(index) { return revision >= 0 && ctl ? ctl.itemAt(index) : ({}) }
 
     // The leave guard: whether the screen may close (it closes when it may).
     function handleBack() {
@@ -35,12 +36,16 @@ Item {
         Navigator.close()
         return true
     }
-    function addVariant() { Navigator.go("/product/products_variants_selection") }
+    // The variant choice's result (the variations list's, passed on) becomes the product's items.
+    function addVariant() {
+        ProductFormScreen.pushThen("/product/products_variants_selection", ctl.nameProduct,
+                                   (result) => { if (page.ctl) page.ctl.applyVariantResult(result) })
+    }
     function edit(index) {
-        Navigator.go("/variant/products_variants_form_view", { index: index, data: items[index] })
+        Navigator.go("/variant/products_variants_form_view", { index: index, data: itemAt(index) })
     }
     function _handleDelete(index, item) {
-        if (ctl.isStoredProduct() && count === 1) {
+        if (ctl.isEdit && count === 1) {
             Snackbar.warning("\"" + (item.name || "") + "\" " + Tr.t("cannot_deleted") + "\n" + Tr.t("limit_variant"))
             return
         }
@@ -90,7 +95,7 @@ Item {
                 delegate: SwipeDelegate {
                     id: entry
                     required property int index
-                    readonly property var item: page.items[index] || ({})
+                    readonly property var item: page.itemAt(index)
                     readonly property string picture: item.attachments && item.attachments.length > 0
                                                       ? (item.attachments[0].url || "") : ""
                     objectName: "selectedItem " + (item.name || "")

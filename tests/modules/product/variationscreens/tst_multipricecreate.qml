@@ -76,15 +76,15 @@ Item {
             tryVerify(() => picker.rows.length === 2)
             picker.tap(picker.rows.findIndex(u => u.name === "Box"))
             compare(page.unitField.text, "Box")
-            tryCompare(page.panelHost, "openFraction", 0)
+            tryCompare(page.panelHost, "isOpen", false)
         }
 
         function test_backWithAPanelOpenClosesThePanelOnly() {
             const page = openCreate()
-            mouseClick(page.classificationField)
+            page._openProductBaseUnitTypeSheet()
             tryCompare(page.panelHost, "openFraction", 1)
             page.back()
-            tryCompare(page.panelHost, "openFraction", 0)
+            tryCompare(page.panelHost, "isOpen", false)
             compare(Navigator.currentName, "/multi_price_create")
             page.back()
             tryCompare(Navigator, "currentName", "/home")

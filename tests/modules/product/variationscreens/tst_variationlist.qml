@@ -13,10 +13,37 @@ Item {
 
     Component { id: listPage; ProductVariationList { anchors.fill: parent } }
 
+    // The window's dialog host: navigator dialogs are built over the pages and go with their route.
+    property var dialogs: []
+    Connections {
+        target: Navigator
+        function onPagePushed(page, properties, name, dialog, id) {
+            if (!dialog)
+                return
+            const component = Qt.createComponent(page)
+            const popup = component.createObject(root, properties)
+            if (!popup)
+                console.warn(component.errorString())
+            // Closed by itself (its own Save or Cancel): the route closes too, as the window does it.
+            popup.closed.connect(() => { if (root.dialogs.indexOf(popup) >= 0) Navigator.answer(id) })
+            popup.open()
+            root.dialogs.push(popup)
+        }
+        function onPagesPopped(count) {
+            for (let i = 0; i < count && root.dialogs.length > 0; ++i) {
+                const popup = root.dialogs.pop()
+                if (popup.opened)
+                    popup.close()
+                popup.destroy()
+            }
+        }
+    }
+
     TestCase {
         name: "VariationList"
         when: windowShown
 
+        function init() { root.dialogs = [] }
         function openList(names) {
             verify(Office.reset())
             Office.open("/product/products_variations_list", "Shirt")
@@ -149,6 +176,42 @@ Item {
             mouseClick(Find.named(page, "allInfoIcon"))
             typeInto(page.allPriceField, "1")
             compare(tip.visible, false)
+        }
+
+        function test_variationSheetClosedOtherwiseThanBySaveCancels() {
+            const page = openList(["Red", "Blue"])
+            mouseClick(Find.named(row(page, 1), "variationMultiPriceBox"))
+            tryCompare(root.dialogs, "length", 1)
+            const sheet = root.dialogs[0]
+            compare(sheet.indexVariation, 1)
+            compare(Find.named(sheet.form, "sheetTitle").text, "Blue")
+            compare(sheet.form.isMultiPriceMode, true)
+            page.ctl.addMultiPrice()
+            compare(sheet.form.rowCount, 1)
+            // Closed by the route (a tap beside it, back): the working row goes and so does the mode.
+            Navigator.close()
+            tryCompare(root.dialogs, "length", 0)
+            compare(page.ctl.sheetRows.length, 0)
+            compare(page.variationAt(1).isMultiPrice, false)
+            compare(Office.variationRows(1), 0)
+        }
+
+        function test_variationSheetSaveKeepsTheRows() {
+            const page = openList(["Red", "Blue"])
+            typeInto(Find.named(row(page, 0), "variationPriceField"), "20000")
+            mouseClick(Find.named(row(page, 0), "variationMultiPriceBox"))
+            tryCompare(root.dialogs, "length", 1)
+            const sheet = root.dialogs[0]
+            page.ctl.addMultiPrice()
+            page.ctl.changeMultiPriceRow("selling_price", "18.000", 0)
+            page.ctl.chooseMultiPrice("classification", { id: "c-1", name: "Member" }, 0)
+            page.ctl.chooseMultiPrice("outlet", { id: "d-1", name: "Outlet A" }, 0)
+            sheet.form.save()
+            tryCompare(root.dialogs, "length", 0)
+            compare(Office.variationRows(0), 1)
+            const field = Find.named(row(page, 0), "variationPriceField")
+            tryCompare(field, "readOnly", true)
+            compare(field.text, "18.000 - 20.000")
         }
     }
 }
