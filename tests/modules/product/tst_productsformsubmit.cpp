@@ -240,11 +240,12 @@ private slots:
         QVERIFY(!c.isLoading());
         QCOMPARE(Navigator::instance().currentName(), kForm);
         QVERIFY(c.createdId());
+        const QString created = *c.createdId();
         QVERIFY(!m_downloads.contains("product_categories"));
 
         waitTask(c.handleSubmit());
         QCOMPARE(requests("POST", "/vemo/product_catalogs").size(), 1);
-        const QList<LoggedRequest> puts = requests("PUT", "/vemo/product_catalogs/" + *c.createdId());
+        const QList<LoggedRequest> puts = requests("PUT", "/vemo/product_catalogs/" + created);
         QCOMPARE(puts.size(), 1);
         const QJsonArray items = puts.first().json().toObject().value("products").toArray();
         QCOMPARE(items.size(), 1);
@@ -289,6 +290,7 @@ private slots:
                      QStringLiteral("t-1"));
     }
 
+    // A changed code used by another entry asks; the stand-in keeps codes unique even when forced.
     void editCodeClash_data()
     {
         QTest::addColumn<bool>("force");
@@ -307,18 +309,34 @@ private slots:
         QTRY_COMPARE(m_dialogs.size(), 1);
         QCOMPARE(m_dialogs.first().value("message").toString(), Lang::t("product_code_has_been_used", "TEA"));
         QCOMPARE(m_dialogs.first().value("confirmText").toString(), Lang::t("force_update"));
-        if (!force) {
-            QTRY_VERIFY(!Navigator::instance().dialogOpen());
+        QTRY_VERIFY(!Navigator::instance().dialogOpen());
+        if (force) {
+            QTRY_COMPARE(requests("PUT").size(), 1);
+            QCOMPARE(requests("PUT").first().json().toObject().value("is_force_update"), QJsonValue(true));
+            QTRY_VERIFY(m_snacks.contains("The code has already been taken."));
+        } else {
             QVERIFY(requests("PUT").isEmpty());
-            QCOMPARE(Navigator::instance().currentName(), kForm);
-            QCOMPARE(c.code(), QStringLiteral("TEA"));
-            QVERIFY(!c.isUpdating());
-            return;
         }
-        QTRY_COMPARE(requests("PUT").size(), 1);
-        QCOMPARE(requests("PUT").first().json().toObject().value("is_force_update"), QJsonValue(true));
-        QCOMPARE(waitTask(std::move(closed)), QVariant());
         QTRY_VERIFY(!c.isUpdating());
+        QCOMPARE(Navigator::instance().currentName(), kForm);
+        QCOMPARE(c.code(), QStringLiteral("TEA"));
+    }
+
+    void alreadyUsedOffersTheForcedUpdate()
+    {
+        m_office->addFault("PUT", ".*", Fault{.times = 1, .status = 400,
+                                              .body = R"({"error":{"code":400,"message":"Variant already used"}})"});
+        ProductsFormController c;
+        auto closed = openForm(c, shirt());
+        m_answer = true;
+        waitTask(c.handleSubmit());
+        QTRY_COMPARE(m_dialogs.size(), 1);
+        QCOMPARE(m_dialogs.first().value("message").toString(), QStringLiteral("Variant already used"));
+        QCOMPARE(waitTask(std::move(closed)), QVariant());
+        QCOMPARE(requests("PUT").size(), 2);
+        QCOMPARE(requests("PUT").last().json().toObject().value("is_force_update"), QJsonValue(true));
+        QTRY_VERIFY(!c.isUpdating());
+        QVERIFY(c.name().isEmpty());
     }
 
     // A removed picture leaves the item and the entry: the lists go empty, not left out.

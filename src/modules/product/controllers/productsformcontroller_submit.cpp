@@ -116,7 +116,7 @@ QCoro::Task<> ProductsFormController::createPath(std::optional<AttachmentModel> 
             co_return;
         }
         for (ProductVariantModel item : std::as_const(product.products)) {
-            item.name = m_name + QLatin1Char(' ') + item.name;
+            item.name = m_name + QLatin1Char(' ') + item.name.trimmed(); // the loaded part keeps its blank
             item.isActive = m_isActive;
             item.isSalable = m_isSalable;
             item.isTrackedAsInventory = m_isTrackInventory;
@@ -245,7 +245,7 @@ QCoro::Task<> ProductsFormController::editPath(std::optional<AttachmentModel> up
             items[0] = item;
     } else {
         for (ProductVariantModel &item : items) {
-            item.name = m_name + QLatin1Char(' ') + item.name;
+            item.name = m_name + QLatin1Char(' ') + item.name.trimmed(); // the loaded part keeps its blank
             item.isActive = m_isActive;
             item.isSalable = m_isSalable;
             item.isTrackedAsInventory = m_isTrackInventory;
