@@ -152,6 +152,8 @@ Item {
         readOnly: true
         fillColor: "white"
         suffixIcon: Component { Icon { name: "arrow_down"; color: Theme.darkText } }
+        // A tap opens the picker; the field takes no focus, so its text shows from the start.
+        Component.onCompleted: field.activeFocusOnPress = false
     }
     component MoneyField: SheetField {
         hintText: KitRules.symbol + " 0"
@@ -430,6 +432,7 @@ Item {
                                     PickerField {
                                         id: classification
                                         objectName: "classificationField"
+                                        contentPadding: form.tablet ? 16 : 10
                                         Layout.row: form.tablet ? 0 : 1
                                         Layout.column: 0
                                         Layout.columnSpan: form.tablet ? 1 : 3
@@ -453,8 +456,11 @@ Item {
                                     PickerField {
                                         id: outlet
                                         objectName: "outletField"
+                                        contentPadding: form.tablet ? 16 : 10
                                         Layout.row: form.tablet ? 0 : 3
                                         Layout.column: form.tablet ? 1 : 0
+                                        // Without the percent column the outlet takes its place.
+                                        Layout.columnSpan: form.tablet || form.isPercentShown ? 1 : 2
                                         Layout.fillWidth: true
                                         Layout.preferredWidth: 200
                                         Layout.minimumWidth: 0
@@ -467,6 +473,7 @@ Item {
                                     SheetField {
                                         id: percent
                                         objectName: "percentField"
+                                        contentPadding: form.tablet ? 16 : 10
                                         visible: form.isPercentShown
                                         Layout.row: form.tablet ? 0 : 3
                                         Layout.column: form.tablet ? 2 : 1
@@ -492,6 +499,7 @@ Item {
                                     MoneyField {
                                         id: price
                                         objectName: "sellingPriceField"
+                                        contentPadding: form.tablet ? 16 : 10
                                         Layout.row: form.tablet ? 0 : 3
                                         Layout.column: form.tablet ? 3 : 2
                                         Layout.columnSpan: form.tablet ? 1 : 2

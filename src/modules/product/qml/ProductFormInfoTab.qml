@@ -184,6 +184,8 @@ Column {
             visible: scale > 0.01
             scale: tab.variantsOn ? 1 : 0
             Behavior on scale { NumberAnimation { duration: 500 } }
+            leftPadding: 0
+            rightPadding: 0
             text: Tr.t(tab.itemCount < 2 ? "add_variant" : "edit_variant")
             outlined: true
             hasBackgroundColor: false

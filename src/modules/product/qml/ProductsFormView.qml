@@ -105,6 +105,8 @@ Item {
             StackLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // The pages scroll under the tab strip, not over it.
+                clip: true
                 currentIndex: tabBar.currentIndex
 
                 ContainerWidgetScroll {

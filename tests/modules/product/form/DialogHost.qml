@@ -7,6 +7,17 @@ import NeltoPos.Ui
 Item {
     id: host
     property var routes: []
+    // Drops every dialog left open (the navigator's reset pops nothing).
+    function clear() {
+        for (const entry of routes) {
+            if (entry.popup) {
+                entry.gone = true
+                entry.popup.close()
+                entry.popup.destroy()
+            }
+        }
+        routes = []
+    }
     function topDialog() {
         for (let i = routes.length - 1; i >= 0; --i)
             if (routes[i].popup)

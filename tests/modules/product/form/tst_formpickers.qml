@@ -26,6 +26,7 @@ Item {
 
         function init() {
             Harness.reset()
+            host.clear()
             Harness.setWindow(1280, 800, true)
             Harness.store([root.pcs], [root.drinks], [root.vat])
         }
@@ -38,6 +39,8 @@ Item {
         function tapRow(name) {
             const s = sheet()
             tryVerify(() => Find.shown(s, name) !== null)
+            // A frame drawn first, so the list has placed the row where the click goes.
+            grabImage(root)
             mouseClick(Find.shown(s, name))
         }
 
@@ -83,6 +86,7 @@ Item {
             Harness.openForResult(root.pages + data.file, {})
             const s = sheet()
             tryVerify(() => Find.shown(s, "createButton") !== null)
+            grabImage(root)
             mouseClick(Find.shown(s, "createButton"))
             tryVerify(() => Harness.answered())
             compare(Harness.result(), "create")

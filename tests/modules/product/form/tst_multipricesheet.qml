@@ -67,7 +67,7 @@ Item {
 
         function init() {
             Harness.reset()
-            host.routes = []
+            host.clear()
             Harness.setWindow(1280, 800, false)
         }
         function cleanup() { Harness.reset() }
@@ -79,6 +79,17 @@ Item {
             return { opener: opener, sheet: host.topDialog() }
         }
         function shown(s, name) { return Find.shown(s.sheet, name) }
+        // Taps an item of the sheet once the layout shows it inside the sheet's box.
+        function tap(s, item) {
+            const box = Find.named(s.sheet, "multiPriceBox")
+            tryVerify(() => {
+                const c = item.mapToItem(box, item.width / 2, item.height / 2)
+                return item.width > 0 && c.x > 0 && c.y > 0 && c.x < box.width && c.y < box.height
+            })
+            // A frame drawn: every layout has placed its items where the click goes.
+            grabImage(root)
+            mouseClick(item)
+        }
         function row(s, i) { return Find.named(s.sheet, "priceRow" + i) }
         function errorOf(field) {
             const e = Find.named(field, "inputError")
@@ -140,7 +151,7 @@ Item {
             const s = open({})
             compare(shown(s, "saveButton"), null)
             verify(shown(s, "cancelButton") !== null)
-            mouseClick(shown(s, "addRowButton"))
+            tap(s, shown(s, "addRowButton"))
             compare(s.opener.calls, ["add"])
             tryVerify(() => shown(s, "saveButton") !== null)
             verify(row(s, 0) !== null)
@@ -150,7 +161,7 @@ Item {
             const s = open({ percent: true })
             s.opener.addRow()
             tryVerify(() => row(s, 0) !== null)
-            mouseClick(shown(s, "saveButton"))
+            tap(s, shown(s, "saveButton"))
             compare(errorOf(shown(s, "standardPriceField")), "Price is required")
             compare(errorOf(shown(s, "priceMethodField")), Tr.t("field_required"))
             const line = row(s, 0)
@@ -165,7 +176,7 @@ Item {
         function test_variationPriceIsRequired() {
             const s = open({ fromForm: true, multi: false, variationName: " Red, L" })
             compare(Find.named(s.sheet, "variationNameField").text, " Red, L")
-            mouseClick(shown(s, "saveButton"))
+            tap(s, shown(s, "saveButton"))
             compare(errorOf(shown(s, "variationPriceField")), "Price is required")
             compare(s.opener.calls, [])
         }
@@ -181,7 +192,7 @@ Item {
             const s = open({ saveAnswer: data.answer })
             s.opener.fill(["12"])
             tryVerify(() => shown(s, "saveButton") !== null)
-            mouseClick(shown(s, "saveButton"))
+            tap(s, shown(s, "saveButton"))
             compare(s.opener.calls, ["save"])
             if (data.closes) {
                 tryCompare(host, "routes", [])
@@ -208,9 +219,9 @@ Item {
             else if (data.how === "escape")
                 keyClick(Qt.Key_Escape)
             else if (data.how === "cross")
-                mouseClick(shown(s, "closeCross"))
+                tap(s, shown(s, "closeCross"))
             else if (data.how === "button")
-                mouseClick(shown(s, "cancelButton"))
+                tap(s, shown(s, "cancelButton"))
             else
                 Navigator.close()
             tryCompare(host, "routes", [])
@@ -233,7 +244,7 @@ Item {
             tryVerify(() => row(s, 2) !== null)
             // Laid out: the rows stand one under the other.
             tryVerify(() => row(s, 2).y > row(s, 1).y && row(s, 1).y > 0)
-            mouseClick(Find.named(row(s, 1), "removeRow"))
+            tap(s, Find.named(row(s, 1), "removeRow"))
             compare(s.opener.calls, ["remove 1"])
             tryVerify(() => row(s, 2) === null)
             const second = row(s, 1)
@@ -252,9 +263,9 @@ Item {
             compare(s.opener.calls[s.opener.calls.length - 1], "recalculate 10.000")
             typeInto(Find.named(row(s, 0), "percentField"), "1x5")
             compare(s.opener.calls[s.opener.calls.length - 1], "persen 15 0")
-            mouseClick(Find.named(row(s, 0), "classificationField"))
-            mouseClick(Find.named(row(s, 0), "outletField"))
-            mouseClick(shown(s, "priceMethodField"))
+            tap(s, Find.named(row(s, 0), "classificationField"))
+            tap(s, Find.named(row(s, 0), "outletField"))
+            tap(s, shown(s, "priceMethodField"))
             compare(s.opener.calls.slice(-3), ["classification 0", "outlet 0", "method"])
         }
 

@@ -44,7 +44,7 @@ Item {
 
         function init() {
             Harness.reset()
-            host.routes = []
+            host.clear()
             Harness.setWindow(1280, 800, false)
             Harness.store([root.pcs], [root.drinks], [])
             Harness.setCamera(true, "")
@@ -57,6 +57,11 @@ Item {
             return page
         }
         function shown(page, name) { return Find.shown(page, name) }
+        // Clicks once a frame is drawn, so the layouts have placed the item where the click goes.
+        function click(item) {
+            grabImage(root)
+            mouseClick(item)
+        }
         function dialogs() { return host.routes.filter((r) => r.popup !== null).length }
         function openDialog() {
             tryVerify(() => host.topDialog() !== null && host.topDialog().opened)
@@ -128,7 +133,7 @@ Item {
             const page = open()
             const box = Find.named(page, "multiPriceBox")
             const idle = box.border.color.toString()
-            mouseClick(Find.named(page, "infoButton"))
+            click(Find.named(page, "infoButton"))
             verify(page.ctl.isToolTipShown)
             verify(Find.named(page, "productPriceRow").tipShown)
             verify(box.border.color.toString() !== idle)
@@ -153,9 +158,9 @@ Item {
         function test_theCameraScanFillsTheCode(data) {
             Harness.setCamera(data.camera, data.answer)
             const page = open(root.entry([root.item("i-1", "Tea", 15000)]))
-            mouseClick(Find.named(page, "tabProductOther"))
+            click(Find.named(page, "tabProductOther"))
             tryCompare(Find.named(page, "codeField"), "text", "TEA")
-            mouseClick(Find.named(page, "barcodeButton"))
+            click(Find.named(page, "barcodeButton"))
             if (!data.camera) {
                 const alert = openDialog()
                 compare(alert.message, Tr.t("camera_not_found"))
@@ -170,7 +175,7 @@ Item {
         function test_saveShowsTheRequiredMessages() {
             const page = open()
             tryCompare(Find.named(page, "baseUnitField"), "text", "Pcs")
-            mouseClick(Find.named(page, "bottomSave"))
+            click(Find.named(page, "bottomSave"))
             compare(Find.named(Find.named(page, "nameField"), "inputError").text, Tr.t("field_required"))
             compare(Find.named(Find.named(page, "categoryField"), "inputError").text, Tr.t("field_required"))
             verify(!Find.named(Find.named(page, "baseUnitField"), "inputError").visible)
@@ -178,7 +183,7 @@ Item {
 
         function test_backWithTheSheetOpenClosesOnlyTheSheet() {
             const page = open(root.entry([root.item("i-1", "Tea", 15000)]))
-            mouseClick(Find.named(page, "multiPriceButton"))
+            click(Find.named(page, "multiPriceButton"))
             const sheet = openDialog()
             compare(sheet.objectName, "productMultiPriceSheet")
             page.ctl.multiPrice.addRow()
