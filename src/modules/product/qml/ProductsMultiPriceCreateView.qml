@@ -234,7 +234,7 @@ Item {
                         spacing: 12
                         ButtonCustom {
                             objectName: "createCancel"
-                            width: 116
+                            minWidth: 116
                             outlined: true
                             hasBackgroundColor: false
                             backgroundColor: "white"
@@ -244,7 +244,7 @@ Item {
                         }
                         ButtonCustom {
                             objectName: "createSave"
-                            width: 116
+                            minWidth: 116
                             text: "Save"
                             onClicked: page._handleSubmit()
                         }

@@ -43,7 +43,7 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: 20
                 anchors.verticalCenter: parent.verticalCenter
-                width: 116
+                minWidth: 116
                 outlined: true
                 hasBackgroundColor: false
                 backgroundColor: "white"

@@ -63,7 +63,7 @@ Item {
             Layout.fillWidth: true
             z: 1
             title: Tr.t("variant")
-            hideBackNav: page.count === 1
+            hideBackNav: page.count === 1 ? true : undefined
             onBackPressed: page.handleBack()
         }
         Item {
@@ -164,7 +164,7 @@ Item {
                             CustomText {
                                 objectName: "itemPrice"
                                 text: Tr.t("price") + " : " + KitRules.money(entry.item.unit_price || 0,
-                                                                            KitRules.symbol + " ", KitRules.digits)
+                                                                            KitRules.symbol, KitRules.digits)
                                 color: Theme.secondaryText
                                 size: 14
                             }
