@@ -9,9 +9,18 @@
 #include "modules/product/productlistactions.h"
 #include "modules/product/productsscreen.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
+#include "core/controllers/panelglobalcontroller.h"
+#include "modules/product-attributes/controllers/addoncontroller.h"
+#include "modules/product-attributes/controllers/variantcontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
+#include "modules/accounting/controllers/taxcontroller.h"
+#include "modules/outlet/controllers/outletscontroller.h"
+#include "modules/product-attributes/controllers/addoncontroller.h"
+#include "modules/product-attributes/controllers/unitscontroller.h"
+#include "modules/product-attributes/controllers/variantcontroller.h"
+#include "modules/product/controllers/productsformcontroller.h"
 
 #include <QUrl>
 
@@ -57,4 +66,30 @@ void registerProductRoutes(Navigator &navigator)
         IngredientsFormController::to();
         ProductsController::to();
     });
+    // The product form: its controller and the variant and add-on controllers its screens share
+    // (an instance already registered stays in use), and the lists its pickers read.
+    navigator.addRoute(Routes::productProductsFormView, page("ProductsFormView.qml"), [](const QVariant &) {
+        Container &c = Container::instance();
+        c.findOrPut<ProductsFormController>();
+        c.findOrPut<AddonController>();
+        c.findOrPut<VariantController>();
+        c.findOrPut<ProductCategoriesController>();
+        c.findOrPut<UnitsController>();
+        c.findOrPut<TaxController>();
+        c.findOrPut<OutletsController>();
+    });
+
+    // The variation screens, the variant and add-on choices and the multi-price list and form. Each
+    // registers the shared controllers only when none is, so the product form's flow keeps one state.
+    const auto variants = [](const QVariant &) { Container::instance().findOrPut<VariantController>(); };
+    navigator.addRoute(Routes::productProductsVariationsList, page("ProductVariationList.qml"), variants);
+    navigator.addRoute(Routes::productProductsVariantsSelection, page("ProductsVariantsSelection.qml"), variants);
+    navigator.addRoute(Routes::productProductsAddonsSelection, page("ProductsAddonSelection.qml"),
+                       [](const QVariant &) { AddonController::to(); });
+    const auto form = [](const QVariant &) { Container::instance().findOrPut<ProductsFormController>(); };
+    navigator.addRoute(Routes::variantProductsVariantsFormView, page("ProductsVariantsFormView.qml"), form);
+    navigator.addRoute(Routes::productProductsVariantsSelected, page("ProductsVariantsSelected.qml"), form);
+    navigator.addRoute(Routes::multiPrice, page("ProductsMultiPriceView.qml"));
+    navigator.addRoute(Routes::multiPriceCreate, page("ProductsMultiPriceCreateView.qml"),
+                       [](const QVariant &) { Container::instance().findOrPut<PanelGlobalController>(); });
 }

@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QPointer>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -566,6 +568,7 @@ void AddonController::setAddon(const QString &optionId)
 
 void AddonController::setAddons(const QList<AddonCatalog> &addOns)
 {
+    presetGroups = addOns;
     selectedIds.clear();
     for (const AddonCatalog &c : addOns) {
         for (const ProductVariantModel &o : c.options)
@@ -630,6 +633,30 @@ QList<AddonCatalog> AddonController::applyAddon()
                     c.options.append(o);
             }
         }
+        result.append(c);
+        shown.append(c.toJson().toVariantMap());
+    }
+    // A group of the product that no loaded page holds keeps its options that are still chosen.
+    QSet<QString> loadedOptions;
+    for (const Product &group : std::as_const(page.results))
+        for (const ProductVariantModel &o : group.products)
+            loadedOptions.insert(o.id.value_or(QString()));
+    for (const AddonCatalog &held : std::as_const(presetGroups)) {
+        const QString groupId = held.catalog.id.value_or(QString());
+        const bool loaded = std::any_of(page.results.cbegin(), page.results.cend(),
+                                        [&](const Product &g) { return g.id.value_or(QString()) == groupId; });
+        if (loaded)
+            continue;
+        AddonCatalog c;
+        c.catalog = held.catalog;
+        for (const QString &id : std::as_const(selectedIds)) {
+            for (const ProductVariantModel &o : held.options) {
+                if (o.id.value_or(QString()) == id && !loadedOptions.contains(id))
+                    c.options.append(o);
+            }
+        }
+        if (c.options.isEmpty())
+            continue;
         result.append(c);
         shown.append(c.toJson().toVariantMap());
     }

@@ -124,6 +124,29 @@ public:
 
     static const QString alertPage;
 
+    // ---- what the add-on choice reads and calls
+    Q_PROPERTY(QString productNameText READ productNameText WRITE setProductNameText NOTIFY addonListChanged)
+public:
+    // The product's name (sourceName): the add-on group form opened from the choice is named after it.
+    QString productNameText() const { return sourceName; }
+    void setProductNameText(const QString &name);
+    // The loaded group at index for the choice: {id, name, isNewData, allChosen, anyChosen,
+    // options: [{id, label, chosen}]}; empty beyond the list.
+    Q_INVOKABLE QVariantMap choiceGroupAt(int index) const;
+    Q_INVOKABLE void chooseAllAt(int index);
+    // Page 1, 10 groups, no extra query.
+    Q_INVOKABLE void startChoice();
+    // Pulling down: the add-on download is started, then page 1 is read again.
+    Q_INVOKABLE void startChoiceRefresh();
+    // The group form for a new group named after the product.
+    Q_INVOKABLE void prepareCreateGroup();
+    // The group at index in the group form; once it closes page 1 (20 groups) is read again.
+    Q_INVOKABLE void startEditFromChoice(int index);
+    Q_INVOKABLE void startApply() { applyAddon(); }
+    // The product's groups as given to setAddons: a group not loaded keeps its chosen options.
+    QList<AddonCatalog> presetGroups;
+    // ---- end of the choice's block
+
 signals:
     void addonListChanged();
     void addonFormSectionChanged();
@@ -131,6 +154,7 @@ signals:
 
 private:
     QCoro::Task<> editFromSheet(Product group);
+    QCoro::Task<> editFromChoice(Product group);
     QCoro::Task<> switchStatus(QString groupId);
     int indexOfGroup(const QString &groupId) const;
     void resetRows();

@@ -167,6 +167,83 @@ public:
     // Delay before stored items are matched to fresh variations.
     static constexpr int kMatchDelayMs = 600;
 
+    // ---- what the variations list, the variant choice and the variation multi-price sheet read and call
+    Q_PROPERTY(int variationCount READ variationCount NOTIFY variantListChanged)
+    Q_PROPERTY(QString allPriceText READ allPriceText WRITE setAllPriceText NOTIFY variantListChanged)
+    Q_PROPERTY(QString allPriceRange READ allPriceRange NOTIFY variantListChanged)
+    Q_PROPERTY(bool hasAllRows READ hasAllRows NOTIFY variantListChanged)
+    Q_PROPERTY(bool isProductUsed READ isProductUsed NOTIFY variantListChanged)
+    Q_PROPERTY(QString productNameText READ productNameText WRITE setProductNameText NOTIFY variantListChanged)
+    Q_PROPERTY(QStringList chosenOptionIds READ chosenOptionIds NOTIFY variantListChanged)
+    Q_PROPERTY(QString sheetStandardPrice READ sheetStandardPrice WRITE setSheetStandardPrice NOTIFY multiPriceFormChanged)
+    Q_PROPERTY(QString sheetPriceMethod READ sheetPriceMethod NOTIFY multiPriceFormChanged)
+    Q_PROPERTY(QString sheetPriceMethodType READ sheetPriceMethodType NOTIFY multiPriceFormChanged)
+    Q_PROPERTY(bool sheetPercentShown READ sheetPercentShown NOTIFY multiPriceFormChanged)
+    Q_PROPERTY(QString sheetNameField READ sheetNameField NOTIFY multiPriceFormChanged)
+    Q_PROPERTY(QString sheetRangeField READ sheetRangeField NOTIFY multiPriceFormChanged)
+    Q_PROPERTY(QStringList sheetClassificationFields READ sheetClassificationFields NOTIFY multiPriceFormChanged)
+    Q_PROPERTY(QStringList sheetOutletFields READ sheetOutletFields NOTIFY multiPriceFormChanged)
+    Q_PROPERTY(QStringList sheetPriceFields READ sheetPriceFields NOTIFY multiPriceFormChanged)
+    Q_PROPERTY(QStringList sheetPercentFields READ sheetPercentFields NOTIFY multiPriceFormChanged)
+    Q_PROPERTY(QVariantList sheetRows READ sheetRows NOTIFY multiPriceFormChanged)
+public:
+    int variationCount() const { return int(variationForms.size()); }
+    // The variation at index for its row: {name, amount, is_active, isMultiPrice, hasRows, priceField,
+    // rangeField}; empty beyond the list.
+    Q_INVOKABLE QVariantMap variationAt(int index) const;
+    // A typed price of a variation: the field keeps the text, the variation its amount.
+    Q_INVOKABLE void setVariationPrice(const QString &text, int index);
+    QString allPriceText() const { return allPriceField; }
+    void setAllPriceText(const QString &text);
+    QString allPriceRange() const { return allPriceRangeField; }
+    bool hasAllRows() const { return !sellingPrices.isEmpty(); }
+    bool isProductUsed() const { return product.isUsed; }
+    QString productNameText() const { return productName; }
+    void setProductNameText(const QString &name);
+    QStringList chosenOptionIds() const { return selectedOptionIds; }
+    // The active variations' names joined by ", " (the all-variations sheet's title).
+    Q_INVOKABLE QString activeVariationNames() const;
+    // An amount field's edit: "." between thousands, "," before the decimals.
+    Q_INVOKABLE QString editPrice(const QString &oldText, const QString &newText) const;
+
+    // The variant choice: the type at index with its options and marks {id, name, isNewData,
+    // allChosen, anyChosen, options: [{id, label, chosen}]}.
+    Q_INVOKABLE QVariantMap choiceTypeAt(int index) const;
+    Q_INVOKABLE void chooseAllAt(int index);
+    // The type form opened from the choice, named after the product.
+    Q_INVOKABLE void prepareCreateType();
+    // The choice's save: generates the variations (warns when nothing is chosen), then back to the
+    // variations list below, or opens it and closes with its result.
+    Q_INVOKABLE void startSaveChoice();
+    QCoro::Task<> saveChoice();
+
+    // The multi-price sheet of a variation (index) or of all variations (index -1).
+    Q_INVOKABLE void beginMultiPrice(int index);
+    // The sheet closed: saved, or (any other close) cancelled, which clears the rows of all
+    // variations too unless opened for an edit; a variation left without rows leaves multi-price.
+    Q_INVOKABLE void finishMultiPrice(int index, bool saved, bool isEdit);
+    Q_INVOKABLE void saveMultiPrice(int index, bool isFromForm);
+    // kind "selling_price" or "persen" with the typed text; the text is kept by the row's field.
+    Q_INVOKABLE void changeMultiPriceRow(const QString &kind, const QString &text, int row);
+    // kind "price_method" ({type, name}), "classification" or "outlet" (the chosen record).
+    Q_INVOKABLE void chooseMultiPrice(const QString &kind, const QVariantMap &chosen, int row);
+    Q_INVOKABLE void recalculateMultiPrice() { calculateMultiPrice(QStringLiteral("changeList"), 0); }
+    // The price methods as [{name, type}].
+    Q_INVOKABLE QVariantList priceMethodList() const;
+    QString sheetStandardPrice() const { return standardPriceField; }
+    void setSheetStandardPrice(const QString &text);
+    QString sheetPriceMethod() const { return priceMethodField; }
+    QString sheetPriceMethodType() const { return priceMethod; }
+    bool sheetPercentShown() const { return priceMethod != QLatin1String("fixed_price"); }
+    QString sheetNameField() const { return multiPriceNameField; }
+    QString sheetRangeField() const { return multiPriceRangeField; }
+    QStringList sheetClassificationFields() const { return classificationFields; }
+    QStringList sheetOutletFields() const { return outletFields; }
+    QStringList sheetPriceFields() const { return priceFields; }
+    QStringList sheetPercentFields() const { return rateFields; }
+    QVariantList sheetRows() const;
+    // ---- end of the screens' block
+
 signals:
     void variantListChanged();
     void multiPriceFormChanged();
