@@ -119,7 +119,7 @@ QCoro::Task<> ProductFormScreen::variationPricesFlow(int position)
         co_return;
     const ProductVariantModel item = form->product.products.at(position);
     variants->initialMultiPriceForm(position, item.sellingPrices);
-    const QVariantMap properties{{QStringLiteral("name"), item.name},
+    const QVariantMap properties{{QStringLiteral("title"), item.name},
                                  {QStringLiteral("indexVariation"), position},
                                  {QStringLiteral("isEdit"), false},
                                  {QStringLiteral("isFromForm"), true}};
