@@ -162,6 +162,29 @@ private slots:
         QCOMPARE(c.items().at(1).toMap().value("price").toString(), GFunction::formatCurrency(12000));
     }
 
+    // Stored variant types rebuild the variant screens' state, each variation with its range field.
+    void loadingFillsTheVariantScreens()
+    {
+        const QJsonObject red{{"id", "o-red"}, {"name", "Red"}};
+        const QJsonObject blue{{"id", "o-blue"}, {"name", "Blue"}};
+        Product shirt = entry("Shirt", {item("i-1", "Shirt Red", 10000, {red}), item("i-2", "Shirt Blue", 12000, {blue})});
+        shirt.products[0].sellingPrices = {row("sp-1", 9000)};
+        shirt.variants = {QJsonObject{{"category", QJsonObject{{"id", "t-c"}, {"name", "Colour"}}},
+                                      {"options", QJsonArray{red, blue}}}};
+        ProductsFormController c;
+        c.setFormData(shirt);
+        const VariantController &variants = VariantController::to();
+        QCOMPARE(variants.variationForms.size(), 2);
+        QCOMPARE(variants.multiPriceVariation.size(), 2);
+        QCOMPARE(variants.selectedOptionIds, (QStringList{"o-red", "o-blue"}));
+        QCOMPARE(variants.sellingPrices.size(), 1);
+        QCOMPARE(variants.variationPriceFields.at(0), QStringLiteral("10000"));
+        QVERIFY(variants.variationForms.at(0).isMultiPrice);
+        QCOMPARE(variants.multiPriceVariation.at(0), QStringLiteral("9.000 - 10.000"));
+        c.resetFormData();
+        QVERIFY(variants.variationForms.isEmpty() && variants.selectedOptionIds.isEmpty() && variants.sellingPrices.isEmpty());
+    }
+
     void loadsCodeAndPrice_data()
     {
         QTest::addColumn<QString>("code");
@@ -335,6 +358,22 @@ private slots:
         c.applyVariantResult(VariantController::variantResult({form("Red", 5000)}, {type("t-c", "Colour", {"Red"})}));
         QCOMPARE(c.product.products.size(), 1);
         QCOMPARE(c.product.products.first().unitPrice, 5000.0);
+    }
+
+    void theVariantControllersActiveVariations()
+    {
+        VariantController &variants = VariantController::to();
+        VariationForm off(false, "Blue");
+        VariationForm red = form("Red", 7000);
+        red.variationSellingPrice = {row("sp-1", 6500)};
+        variants.variationForms = {red, off, form("Green", 8000)};
+        variants.categoryVariant = {type("t-c", "Colour", {"Red", "Blue", "Green"})};
+        ProductsFormController c;
+        c.applyActiveVariations();
+        QCOMPARE(c.itemCount(), 2);
+        QCOMPARE(c.product.products.at(1).name, QStringLiteral("Green"));
+        QCOMPARE(c.product.products.at(0).sellingPrices.size(), 1);
+        QCOMPARE(c.items().at(0).toMap().value("has_selling_prices").toBool(), true);
     }
 
     void switchingVariantsOnOpensTheVariationsList()

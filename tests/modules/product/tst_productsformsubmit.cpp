@@ -8,6 +8,7 @@
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
+#include "modules/product-attributes/controllers/variantcontroller.h"
 #include "modules/product/productlistactions.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
@@ -212,6 +213,53 @@ private slots:
         QVERIFY(c.name().isEmpty() && !c.isLoading());
     }
 
+    void anInvalidFormSendsNothing()
+    {
+        ProductsFormController c;
+        auto closed = openForm(c);
+        c.setName("Milk");
+        waitTask(c.handleSubmit());
+        QVERIFY(c.autovalidate());
+        QCOMPARE(c.fieldError("category"), Lang::t("field_required"));
+        QVERIFY(m_office->requests().isEmpty());
+        QCOMPARE(c.price(), GFunction::formatCurrency(0));
+    }
+
+    void aFailedUploadEndsTheSave()
+    {
+        m_office->addFault("POST", "/attachments.*", Fault{.times = 1, .status = 500});
+        QFile file(m_dir.filePath("broken.png"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(64, 'x'));
+        file.close();
+        ProductsFormController c;
+        auto closed = openForm(c);
+        fillNewProduct(c);
+        c.setProductImage(file.fileName());
+        waitTask(c.handleSubmit());
+        QVERIFY(requests("POST", "/vemo/product_catalogs").isEmpty());
+        QVERIFY(codeChecks().isEmpty());
+        QVERIFY(!c.isLoading() && !c.isUpdating());
+        QCOMPARE(c.productImage(), file.fileName());
+    }
+
+    void anEditedOnlyItemTakesThePriceField()
+    {
+        ProductsFormController c;
+        auto closed = openForm(c, tea());
+        QCOMPARE(c.price(), QStringLiteral("15.000"));
+        c.setPrice("Rp 12.500,5");
+        waitTask(c.handleSubmit());
+        const QJsonObject item = requests("PUT").last().json().toObject().value("products").toArray().first().toObject();
+        QCOMPARE(item.value("unit_price").toDouble(), 12500.5);
+        QCOMPARE(item.value("unit_price_gross").toDouble(), 12500.5);
+        QCOMPARE(item.value("code").toString(), QStringLiteral("TEA"));
+        QCOMPARE(item.value("id").toString(), QStringLiteral("i-tea"));
+        // A stored picture is never uploaded again.
+        QVERIFY(requests("POST", "/attachments").isEmpty());
+        QCOMPARE(item.value("attachments").toArray().first().toObject().value("id").toString(), QStringLiteral("a-1"));
+    }
+
     void aCodeOfAnotherEntryIsNotTakenOver()
     {
         ProductsFormController c;
@@ -277,17 +325,69 @@ private slots:
         QVERIFY(!c.isUpdating());
     }
 
-    // The form's tax is the tax of every variation, for a new product and an edited one.
+    // A tax picked in the form is the tax of every variation; without one each keeps its own.
+    void theTaxReachesEveryVariation_data()
+    {
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("picked") << true;
+        QTest::newRow("kept") << false;
+    }
     void theTaxReachesEveryVariation()
     {
+        QFETCH(bool, picked);
+        QJsonObject stored = shirt();
+        QJsonArray storedItems = stored.value("products").toArray();
+        for (int i = 0; i < storedItems.size(); ++i) {
+            QJsonObject item = storedItems.at(i).toObject();
+            item.insert("selling_taxes", QJsonArray{QJsonObject{{"id", QString("t-own-%1").arg(i)}, {"name", "Own"}, {"rate", 10}}});
+            storedItems[i] = item;
+        }
+        stored.insert("products", storedItems);
         ProductsFormController c;
-        auto closed = openForm(c, shirt());
-        c.selectProductTax({{"id", "t-1"}, {"code", "PPN"}, {"name", "PPN 11%"}, {"rate", 11}});
+        auto closed = openForm(c, stored);
+        if (picked)
+            c.selectProductTax({{"id", "t-1"}, {"code", "PPN"}, {"name", "PPN 11%"}, {"rate", 11}});
         waitTask(c.handleSubmit());
         const QJsonArray items = requests("PUT").last().json().toObject().value("products").toArray();
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(items.at(i).toObject().value("selling_taxes").toArray().first().toObject().value("id").toString(),
+                     picked ? QStringLiteral("t-1") : QString("t-own-%1").arg(i));
+    }
+
+    void aNewProductsVariationsGetTheFormsTax()
+    {
+        ProductsFormController c;
+        auto closed = openForm(c);
+        fillNewProduct(c);
+        c.startSetIsEnabledVariant(true);
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/product/products_variations_list"));
+        VariantCategory colour;
+        colour.id = "t-c";
+        colour.name = "Colour";
+        for (const char *name : {"Red", "Blue"}) {
+            Variant v;
+            v.id = QString("o-") + name;
+            v.name = name;
+            colour.options << v;
+        }
+        VariationForm red(true, "Red");
+        red.amount = 5000;
+        VariationForm blue(true, "Blue");
+        blue.amount = 6000;
+        Navigator::instance().close(VariantController::variantResult({red, blue}, {colour}));
+        QTRY_COMPARE(c.itemCount(), 2);
+        c.selectProductTax({{"id", "t-1"}, {"code", "PPN"}, {"name", "PPN 11%"}, {"rate", 11}});
+        waitTask(c.handleSubmit());
+        const QJsonObject body = requests("POST", "/vemo/product_catalogs").last().json().toObject();
+        const QJsonArray items = body.value("products").toArray();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(0).toObject().value("name").toString(), QStringLiteral("Milk Red"));
+        QCOMPARE(items.at(1).toObject().value("unit_price").toDouble(), 6000.0);
         for (const QJsonValue &v : items)
             QCOMPARE(v.toObject().value("selling_taxes").toArray().first().toObject().value("id").toString(),
                      QStringLiteral("t-1"));
+        QCOMPARE(body.value("variants").toArray().size(), 1);
+        QCOMPARE(waitTask(std::move(closed)), QVariant(true));
     }
 
     // A changed code used by another entry asks; the stand-in keeps codes unique even when forced.
@@ -389,6 +489,20 @@ private slots:
         QCOMPARE(DBProvider::db().productList(byId).first().products.size(), 2);
         QCOMPARE(m_office->find(SignedInOffice::kSlug, "vemo/product_catalogs", "e-shirt")->value("products").toArray().size(), 2);
         QCOMPARE(c.product.variants.size(), 1); // the types stay
+    }
+
+    void aVariationAddedInTheEditIsOnlyDropped()
+    {
+        ProductsFormController c;
+        auto closed = openForm(c, shirt());
+        VariationForm kept(true, "Red, L");
+        kept.id = "i-red";
+        c.setVariant({kept, VariationForm(true, "Blue, XL")}, {});
+        c.startRemoveProductVariantsSelected(1);
+        QTRY_VERIFY(!c.isDeletingVariant());
+        QVERIFY(requests("DELETE").isEmpty());
+        QCOMPARE(c.itemCount(), 1);
+        QCOMPARE(c.product.products.first().code, QStringLiteral("I-RED"));
     }
 
     void aRefusedVariationRemovalKeepsTheItem()

@@ -46,7 +46,7 @@ QJsonObject price(const QString &id, const QString &itemId, const QJsonObject &u
 QJsonObject item(const QString &id, const QString &code, const QString &name, double unitPrice, const QJsonObject &unit,
                  const QJsonArray &options, const QJsonArray &prices, const QJsonObject &entry)
 {
-    return QJsonObject{{"id", id}, {"code", code}, {"name", name}, {"unit_price", unitPrice}, {"unit_price_gross", unitPrice},
+    return QJsonObject{{"id", id}, {"code", code}, {"barcode", QJsonValue::Null}, {"name", name}, {"unit_price", unitPrice}, {"unit_price_gross", unitPrice},
                        {"is_active", true}, {"is_salable", true}, {"is_tracked_as_inventory", false}, {"status", "available"},
                        {"quantity", QJsonObject{{"available", 50}, {"on_hand", 50}, {"on_hold", 0}}},
                        {"unit", unit}, {"selling_taxes", kPpn}, {"variants", options}, {"selling_prices", prices},

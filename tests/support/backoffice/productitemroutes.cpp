@@ -99,6 +99,9 @@ void addProductItemRoutes(BackOffice &office)
                     office.remove(r.slug, kPrices, row.value(QStringLiteral("id")).toString());
             return Reply::json(QJsonObject{{"code", 200}, {"message", "deleted"}});
         }
+        // An item outside the catalogue (an imported one) is deleted as any record.
+        if (office.remove(r.slug, QStringLiteral("products"), itemId))
+            return Reply::json(QJsonObject{{"code", 200}, {"message", "deleted"}});
         return Reply::error(404, QStringLiteral("Product not found"));
     });
 }

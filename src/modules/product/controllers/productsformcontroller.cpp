@@ -60,6 +60,9 @@ void ProductsFormController::setFormData(const Product &entry)
     m_tax = first.sellingTaxes.isEmpty() ? QString() : first.sellingTaxes.first().name;
     product.category = first.category;
     product.unit = first.unit;
+    // The tax shown is the first item's; an edit sends it back unless another one is picked.
+    product.sellingTaxes = first.sellingTaxes;
+    m_taxPicked = false;
     sellingPrices = first.sellingPrices;
     m_rangePriceText.clear();
     if (!sellingPrices.isEmpty()) {
@@ -162,6 +165,7 @@ void ProductsFormController::resetFormData()
     restrictedOutlets.clear();
     m_removedSellingPrices.clear();
     m_createdId.reset();
+    m_taxPicked = false;
     m_createdItemIds.clear();
     m_variationIndex = -1;
     variationData.reset();

@@ -122,6 +122,9 @@ public:
     void setVariant(const QList<VariationForm> &forms, const QList<VariantCategory> &types);
     // A variant screen's result {"variantFormData", "categoryVariant"}; anything else is ignored.
     Q_INVOKABLE void applyVariantResult(const QVariant &result);
+    // After a variation's multi-price sheet: setVariant with the variant controller's active
+    // variations and its chosen types.
+    Q_INVOKABLE void applyActiveVariations();
     void getRangePrice(const QList<ProductVariantModel> &items);
     QString getRangePriceVariant(const ProductVariantModel &item) const;
     // The price text of the item at position (money, or the range of its multi-prices).
@@ -261,6 +264,7 @@ private:
     bool m_isToolTipShown = false;
     bool m_autovalidate = false;
     int m_variationIndex = -1;
+    bool m_taxPicked = false; // a tax was chosen since the form was loaded
     std::optional<QString> m_createdId;
     QList<std::optional<QString>> m_createdItemIds;
     QList<SellingPrice> m_removedSellingPrices;

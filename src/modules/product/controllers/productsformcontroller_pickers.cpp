@@ -58,6 +58,7 @@ void ProductsFormController::selectProductTax(const QVariantMap &tax)
     t.name = chosen.value(QStringLiteral("name")).toString();
     t.rate = qint64(chosen.value(QStringLiteral("rate")).toDouble());
     product.sellingTaxes = {t};
+    m_taxPicked = true;
     m_tax = t.name;
     emit productFormSectionChanged();
 }

@@ -255,7 +255,8 @@ QCoro::Task<> ProductsFormController::editPath(std::optional<AttachmentModel> up
             item.reason = QStringLiteral("update catalog");
             if (!m_isEnabledVariant)
                 item.unitPrice = item.unitPriceGross = price;
-            if (!product.sellingTaxes.isEmpty())
+            // A tax picked in the form is the tax of every variation.
+            if (m_taxPicked)
                 item.sellingTaxes = product.sellingTaxes;
         }
     }
@@ -401,6 +402,7 @@ QCoro::Task<bool> ProductsFormController::downloadsAfterSave()
     co_return bool(self);
 }
 
+// Runs after the form (and so this controller's route) has closed: it touches no member.
 QCoro::Task<> ProductsFormController::handleModalFinishTour()
 {
     const QVariant result = co_await Navigator::instance().showDialog(QUrl(kFinishTourPage));

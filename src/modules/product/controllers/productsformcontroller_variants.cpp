@@ -3,6 +3,7 @@
 #include "core/detached.h"
 #include "core/gfunction/gfunction.h"
 #include "core/json.h"
+#include "modules/product-attributes/controllers/variantcontroller.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
@@ -81,6 +82,16 @@ void ProductsFormController::applyVariantResult(const QVariant &result)
     for (const QVariant &t : map.value(QStringLiteral("categoryVariant")).toList())
         types.append(VariantCategory::fromJson(QJsonObject::fromVariantMap(t.toMap())));
     setVariant(forms, types);
+}
+
+void ProductsFormController::applyActiveVariations()
+{
+    const VariantController &variants = VariantController::to();
+    QList<VariationForm> active;
+    for (const VariationForm &f : variants.variationForms)
+        if (f.isActive)
+            active.append(f);
+    setVariant(active, variants.categoryVariant);
 }
 
 void ProductsFormController::setVariant(const QList<VariationForm> &forms, const QList<VariantCategory> &givenTypes)
@@ -178,7 +189,8 @@ QCoro::Task<> ProductsFormController::removeProductVariantsSelected(int position
     m_isDeletingVariant = true;
     emit productFormSectionChanged();
     std::exception_ptr passOn;
-    if (!isEdit()) {
+    // A variation never stored (a new product's, or one added in this edit) only leaves the list.
+    if (!isEdit() || !item.id || item.id->isEmpty()) {
         if (position >= 0 && position < product.products.size())
             product.products.removeAt(position);
     } else {
