@@ -119,7 +119,7 @@ QCoro::Task<> ProductFormScreen::variationPricesFlow(int position)
         co_return;
     const ProductVariantModel item = form->product.products.at(position);
     variants->initialMultiPriceForm(position, item.sellingPrices);
-    const QVariantMap properties{{QStringLiteral("name"), item.name},
+    const QVariantMap properties{{QStringLiteral("title"), item.name},
                                  {QStringLiteral("indexVariation"), position},
                                  {QStringLiteral("isEdit"), false},
                                  {QStringLiteral("isFromForm"), true}};
@@ -130,12 +130,13 @@ QCoro::Task<> ProductFormScreen::variationPricesFlow(int position)
     for (const VariationForm &f : std::as_const(variants->variationForms))
         if (f.isActive)
             active.append(f);
+    // A variation left without rows is out of multi-price mode.
     if (position < active.size() && active.at(position).variationSellingPrice.isEmpty()
         && position < variants->variationForms.size()) {
         variants->variationForms[position].isMultiPrice = false;
         emit variants->variantListChanged();
     }
-    form->setVariant(active, variants->categoryVariant);
+    form->applyActiveVariations();
 }
 
 void ProductFormScreen::editVariationPrices(int position)

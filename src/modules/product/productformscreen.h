@@ -48,7 +48,7 @@ public:
     // from the active variations.
     Q_INVOKABLE void editVariationPrices(int position);
 
-    // The variation multi-price sheet (name, indexVariation, isEdit, isFromForm).
+    // The variation multi-price sheet (title, indexVariation, isEdit, isFromForm).
     static inline const QString variationSheetPage =
         QStringLiteral("qrc:/qt/qml/NeltoPos/Product/VariationMultiPriceSheet.qml");
 
