@@ -3,6 +3,7 @@
 #include "core/container.h"
 #include "core/controllers/modulesglobalcontroller.h"
 #include "modules/product/controllers/inventorystockcontroller.h"
+#include "modules/product/controllers/packageformcontroller.h"
 #include "modules/product/controllers/productscontroller.h"
 #include "modules/product/controllers/sellingpricescontroller.h"
 #include "modules/product/productlistactions.h"
@@ -44,4 +45,15 @@ void registerProductRoutes(Navigator &navigator)
     navigator.addRoute(QStringLiteral("/product/products_import"),
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Product/ProductsImportPage.qml")),
                        [](const QVariant &) { ProductsController::to().resetFileCsv(); });
+    // The package form: a controller of its own, loaded with the entry it was opened with (none
+    // for a new package); its product picker lists through the shared products controller.
+    navigator.addRoute(Routes::packageFormView, page("PackageFormView.qml"), [](const QVariant &argument) {
+        ProductsController::to();
+        PackageFormController *form = Container::instance().findOrPut<PackageFormController>();
+        const QVariantMap entry = argument.toMap();
+        if (!entry.isEmpty())
+            form->setFormDataMap(entry);
+        else
+            form->clearAllData();
+    });
 }
