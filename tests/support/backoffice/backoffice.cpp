@@ -846,6 +846,7 @@ BackOffice::BackOffice(const QString &databasePath, QObject *parent)
     addOutletRoutes(*this);
     addCatalogueRoutes(*this);
     addVariantRoutes(*this);
+    addProductItemRoutes(*this);
     addBusinessRoutes(*this);
     addSalesRoutes(*this);
     addPromoRoutes(*this);
@@ -981,6 +982,7 @@ bool BackOffice::loadDemoData()
     if (!seedFile(QStringLiteral(":/backoffice/demo.json")))
         return false;
     addDemoSales(*this);
+    addDemoProductForms(*this);
     return true;
 }
 

@@ -231,6 +231,16 @@ void addOutletRoutes(BackOffice &office);
 void addCatalogueRoutes(BackOffice &office);
 // Variant types: new options get ids on a creation and an edit.
 void addVariantRoutes(BackOffice &office);
+// The sellable items of catalogue entries (productitemroutes.cpp): deleting one item, and the
+// "product_prices" rows that follow the items' multiple prices of each catalogue write.
+void addProductItemRoutes(BackOffice &office);
+// Every multiple price of the entry's items with an id.
+QJsonObject withPriceIds(QJsonObject entry);
+// The entry's items' multiple prices as "product_prices" rows; rows an item no longer has go.
+void followCataloguePrices(BackOffice &office, const QString &slug, const QJsonObject &entry);
+// The demo company's product with four variations (one with multiple prices) and its product
+// without variants with two multiple prices (productformdemo.cpp).
+void addDemoProductForms(BackOffice &office);
 // The business types (businessroutes.cpp): records of no company, seeded under the data key
 // "~public", answered without a session.
 void addBusinessRoutes(BackOffice &office);

@@ -96,9 +96,10 @@ void addCatalogueRoutes(BackOffice &office)
         body.remove(QStringLiteral("reason"));
         const QString id = newId();
         body.insert(QStringLiteral("id"), id);
-        const auto stored = office.insert(r.slug, kCatalogs, withItemIds(body, id), r.userEmail);
+        const auto stored = office.insert(r.slug, kCatalogs, withPriceIds(withItemIds(body, id)), r.userEmail);
         if (!stored)
             return Reply::error(409, QStringLiteral("A catalogue entry with this id already exists"));
+        followCataloguePrices(office, r.slug, *stored);
         return Reply::json(*stored);
     });
     office.route(QStringLiteral("PUT"), QStringLiteral("/vemo/product_catalogs/([^/]+)"), [&office](const Request &r) {
@@ -117,9 +118,10 @@ void addCatalogueRoutes(BackOffice &office)
         QJsonObject merged = *before;
         for (auto it = body.begin(); it != body.end(); ++it)
             merged.insert(it.key(), it.value());
-        const auto stored = office.update(r.slug, kCatalogs, id, withItemIds(merged, id));
+        const auto stored = office.update(r.slug, kCatalogs, id, withPriceIds(withItemIds(merged, id)));
         if (!stored)
             return Reply::error(404, QStringLiteral("Product catalog not found"));
+        followCataloguePrices(office, r.slug, *stored);
         return Reply::json(*stored);
     });
     // An imported item: a name is needed, the rest is kept as sent.

@@ -162,6 +162,11 @@ QJsonObject itemBody(const ProductVariantModel &item, const Product &entry, Kind
     out.insert(QStringLiteral("is_selected"), item.isSelected);
     if (kind == Kind::Edit && entry.status && !isBlank(*entry.status))
         out.insert(QStringLiteral("status"), item.status);
+    // An edited item names the entry it belongs to and why it changed.
+    if (kind == Kind::Edit && item.catalog && item.catalog->id && !isBlank(*item.catalog->id))
+        out.insert(QStringLiteral("catalog"), item.catalog->toJson());
+    if (kind == Kind::Edit && !item.reason.isEmpty())
+        out.insert(QStringLiteral("reason"), item.reason);
     return out;
 }
 
