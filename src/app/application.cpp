@@ -45,6 +45,10 @@
 #include "modules/payment/paymentroutes.h"
 #include "modules/accounting/controllers/accountscontroller.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
+#include "modules/dashboard/outletchooserscreen.h"
+#include "modules/order/screens/barcodescan.h"
+#include "modules/product/productformhooks.h"
+#include "ui/helpers/bridges.h"
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 #include "platform/platform.h"
 #include "store/dbprovider.h"
@@ -117,6 +121,17 @@ void Application::registerProcessControllers()
     OrdersController::to();
     // The catalogue's product picker opens the order screens' product menu and out-of-stock dialog.
     ProductMenuLiveDialogs::install();
+    // The catalogue forms scan codes with the order screens' camera scanner and choose outlets and
+    // customer groups with the dashboard's and the customer book's sheets.
+    ProductFormHooks::setCameraScan([]() -> QCoro::Task<QString> {
+        static QPointer<BarcodeScan> scan;
+        if (!scan)
+            scan = new BarcodeScan(QCoreApplication::instance());
+        scan->setLayout(Device::instance()->isPhone() ? BarcodeScan::Phone : BarcodeScan::Tablet);
+        co_return co_await scan->showBarcode();
+    });
+    ProductFormHooks::setOutletChooserPage(QUrl(OutletChooserScreen::page));
+    ProductFormHooks::setClassificationPage(QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Contact/ClassificationPickerSheet.qml")));
 }
 
 void Application::registerRoutes(Navigator &navigator)

@@ -12,6 +12,12 @@
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "ui/navigation/navigator.h"
 #include "ui/navigation/routes.h"
+#include "modules/accounting/controllers/taxcontroller.h"
+#include "modules/outlet/controllers/outletscontroller.h"
+#include "modules/product-attributes/controllers/addoncontroller.h"
+#include "modules/product-attributes/controllers/unitscontroller.h"
+#include "modules/product-attributes/controllers/variantcontroller.h"
+#include "modules/product/controllers/productsformcontroller.h"
 
 #include <QUrl>
 
@@ -45,6 +51,18 @@ void registerProductRoutes(Navigator &navigator)
     navigator.addRoute(QStringLiteral("/product/products_import"),
                        QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/Product/ProductsImportPage.qml")),
                        [](const QVariant &) { ProductsController::to().resetFileCsv(); });
+    // The product form: its controller and the variant and add-on controllers its screens share
+    // (an instance already registered stays in use), and the lists its pickers read.
+    navigator.addRoute(Routes::productProductsFormView, page("ProductsFormView.qml"), [](const QVariant &) {
+        Container &c = Container::instance();
+        c.findOrPut<ProductsFormController>();
+        c.findOrPut<AddonController>();
+        c.findOrPut<VariantController>();
+        c.findOrPut<ProductCategoriesController>();
+        c.findOrPut<UnitsController>();
+        c.findOrPut<TaxController>();
+        c.findOrPut<OutletsController>();
+    });
     // The package form: a controller of its own, loaded with the entry it was opened with (none
     // for a new package); its product picker lists through the shared products controller.
     navigator.addRoute(Routes::packageFormView, page("PackageFormView.qml"), [](const QVariant &argument) {
