@@ -64,10 +64,16 @@ void registerProductRoutes(Navigator &navigator)
         c.findOrPut<OutletsController>();
     });
     // The package form: a controller of its own, loaded with the entry it was opened with (none
-    // for a new package); its product picker lists through the shared products controller.
+    // for a new package); its product picker lists through the shared products controller, its
+    // other pickers through the lists the product form's read.
     navigator.addRoute(Routes::packageFormView, page("PackageFormView.qml"), [](const QVariant &argument) {
+        Container &c = Container::instance();
         ProductsController::to();
-        PackageFormController *form = Container::instance().findOrPut<PackageFormController>();
+        c.findOrPut<ProductCategoriesController>();
+        c.findOrPut<UnitsController>();
+        c.findOrPut<TaxController>();
+        c.findOrPut<OutletsController>();
+        PackageFormController *form = c.findOrPut<PackageFormController>();
         const QVariantMap entry = argument.toMap();
         if (!entry.isEmpty())
             form->setFormDataMap(entry);

@@ -8,6 +8,7 @@
 #include "core/http/dioservice.h"
 #include "core/lang.h"
 #include "core/notifier.h"
+#include "core/preferences.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
@@ -75,8 +76,10 @@ const char *const kStored = R"({
     "products": [{"id": "v-pkg", "name": "Lunch Set", "unit_price": 10000.75, "is_active": false, "is_salable": true,
                   "category": {"id": "k-food", "name": "Food"},
                   "selling_taxes": [{"id": "t-1", "code": "PPN", "name": "PPN 11%", "rate": 11}],
-                  "selling_prices": [{"id": "sp-1", "price": {"amount": 12000, "type": "fixed_price"}},
-                                     {"id": "sp-2", "price": {"amount": 9000, "type": "fixed_price"}}]}],
+                  "selling_prices": [{"id": "sp-1", "price": {"amount": 12000, "type": "fixed_price"},
+                                      "customer_classification": {"id": "cc-2", "name": "Grosir"}},
+                                     {"id": "sp-2", "price": {"amount": 9000, "type": "fixed_price"},
+                                      "customer_classification": {"id": "cc-2", "name": "Grosir"}}]}],
     "packages": [
         {"catalog": {"id": "c-burger", "code": "BRG", "name": "Burger",
                      "products": [{"id": "v-small", "name": "Burger Small", "is_selected": true},
@@ -347,6 +350,114 @@ private slots:
         QCOMPARE(read.has_value(), whole);
         if (whole)
             QCOMPARE(*read, quantity);
+    }
+
+    // --- the multi-price sheet
+
+    void sheetStartsFromThePrice()
+    {
+        PackageFormController form;
+        form.setPrice(QStringLiteral("15.000"));
+        form.initialMultiPriceForm();
+        QCOMPARE(form.multiPrice()->standardPrice(), QStringLiteral("15.000"));
+        QCOMPARE(form.multiPrice()->priceMethodName(), QStringLiteral("Fixed Price"));
+        QCOMPARE(form.multiPrice()->rowCount(), 0);
+        // A package without its item yet shows the rows; an edited one without multi-prices not.
+        QVERIFY(form.isMultiPriceMode());
+        QJsonObject stored = parse(kStored);
+        QJsonArray items = stored.value("products").toArray();
+        QJsonObject item = items.first().toObject();
+        item.remove("selling_prices");
+        stored.insert("products", QJsonArray{item});
+        form.setFormData(Product::fromJson(stored));
+        QVERIFY(!form.isMultiPriceMode());
+    }
+
+    void savedPriceWithoutOutletShowsAllData()
+    {
+        PackageFormController form;
+        form.setFormData(Product::fromJson(parse(kStored)));
+        form.initialMultiPriceForm();
+        QCOMPARE(form.multiPrice()->rowCount(), 2);
+        QCOMPARE(form.multiPrice()->outletTexts(), (QStringList{Lang::t("all_data"), Lang::t("all_data")}));
+        QVERIFY(form.multiPrice()->rows().first().department.isEmpty());
+        QCOMPARE(form.multiPrice()->standardPrice(), form.price());
+    }
+
+    // Adding and removing touch the sheet only: cancel leaves the package's multi-prices as they
+    // were (none stays none), save takes the sheet's rows.
+    void cancelAndSave_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("new, cancelled") << false << false << QStringList{};
+        QTest::newRow("stored, cancelled") << true << false << QStringList{"sp-1", "sp-2"};
+        QTest::newRow("stored, saved") << true << true << QStringList{"sp-2", ""};
+    }
+    void cancelAndSave()
+    {
+        QFETCH(bool, stored);
+        QFETCH(bool, save);
+        QFETCH(QStringList, left);
+        start();
+        Preferences::instance()->setString(QStringLiteral("default_unit_id"), QStringLiteral("u-pcs"));
+        Preferences::instance()->setString(QStringLiteral("currency"), QStringLiteral(R"({"id": "cur-idr"})"));
+        PackageFormController form;
+        if (stored)
+            form.setFormData(Product::fromJson(parse(kStored)));
+        else
+            form.setPrice(QStringLiteral("10.000"));
+        form.initialMultiPriceForm();
+        if (stored)
+            form.removeMultiPrice(0);
+        form.addMultiPrice();
+        const int added = form.multiPrice()->rowCount() - 1;
+        form.multiPrice()->chooseClassification(added, {{"id", "cc-1"}, {"name", "Member"}});
+        form.multiPrice()->chooseOutlet(added, {{"id", "o-1"}, {"name", "Central"}});
+        form.multiPrice()->changeRow(QStringLiteral("selling_price"), QStringLiteral("8.500"), added);
+        QVERIFY(form.sellingPrices.size() == (stored ? 2 : 0));
+        if (save) {
+            QVERIFY(form.onSaveMultiPrice());
+        } else {
+            form.cancelMultiPrice();
+        }
+        QStringList ids;
+        for (const SellingPrice &p : std::as_const(form.sellingPrices))
+            ids << p.id.value_or(QString());
+        QCOMPARE(ids, left);
+        QCOMPARE(form.multiPrice()->rowCount(), 0);
+        if (save) {
+            for (const SellingPrice &p : std::as_const(form.sellingPrices)) {
+                QCOMPARE(p.unit.id, QStringLiteral("u-pcs"));
+                QCOMPARE(p.quantity.maximum, 999999999.0);
+                QCOMPARE(p.currency.value("id").toString(), QStringLiteral("cur-idr"));
+            }
+            // The range runs over the standard price as typed (10000.75) and the rows.
+            QCOMPARE(form.rangePrice(), QStringLiteral("8.500 - 10.000,8"));
+        }
+    }
+
+    // A new package's multi-prices reach the server in the company's default unit.
+    void newPackagePricesCarryTheDefaultUnit()
+    {
+        start();
+        Preferences::instance()->setString(QStringLiteral("default_unit_id"), QStringLiteral("u-pcs"));
+        PackageFormController form;
+        fill(form);
+        form.initialMultiPriceForm();
+        form.addMultiPrice();
+        form.multiPrice()->chooseClassification(0, {{"id", "cc-1"}, {"name", "Member"}});
+        form.multiPrice()->chooseOutlet(0, {{"id", "o-1"}, {"name", "Central"}});
+        form.multiPrice()->changeRow(QStringLiteral("selling_price"), QStringLiteral("20.000"), 0);
+        QVERIFY(form.onSaveMultiPrice());
+        QVERIFY(waitTask(form.saveData()));
+        const QJsonObject body = writes().first().json().toObject();
+        QVERIFY(!body.contains("unit"));
+        const QJsonArray prices = body.value("products").toArray().first().toObject().value("selling_prices").toArray();
+        QCOMPARE(prices.size(), 1);
+        QCOMPARE(prices.first().toObject().value("unit").toObject().value("id").toString(), QStringLiteral("u-pcs"));
+        QCOMPARE(prices.first().toObject().value("price").toObject().value("amount").toDouble(), 20000.0);
     }
 
     // --- saving

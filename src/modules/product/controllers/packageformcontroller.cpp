@@ -7,6 +7,7 @@
 #include "core/http/dioservice.h"
 #include "core/notifier.h"
 #include "modules/product/controllers/productscontroller.h"
+#include "modules/product/productformhooks.h"
 #include "modules/product/repositories/productsrepository.h"
 #include "sync/sync.h"
 #include "ui/navigation/navigator.h"
@@ -58,10 +59,6 @@ CatalogModel groupRef(const addon::Catalog &group)
 
 const QString PackageFormController::productPickerPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Product/ProductListBuilder.qml");
 const QString PackageFormController::addOnPanelPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Product/PackageAddOnPanel.qml");
-QString PackageFormController::unitPickerPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Product/PackageUnitSheet.qml");
-QString PackageFormController::categoryPickerPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Product/PackageCategorySheet.qml");
-QString PackageFormController::taxPickerPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Accounting/TaxListBuilder.qml");
-QString PackageFormController::imagePickerPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Product/PackageImageSheet.qml");
 
 QVariantMap PackageLine::toMap() const
 {
@@ -92,6 +89,7 @@ PackageFormController::PackageFormController(QObject *parent)
     , m_repository(std::make_unique<ProductsRepository>())
     , m_debounce(std::make_unique<Debouncer>(500))
 {
+    connect(&m_multiPrice, &MultiPriceRows::changed, this, &PackageFormController::multiPriceFormChanged);
 }
 
 PackageFormController::~PackageFormController() = default;
@@ -324,7 +322,8 @@ QCoro::Task<> PackageFormController::productPanel(int line)
         co_return;
     QPointer<PackageFormController> self(this);
     const QVariantMap props{{QStringLiteral("selectedId"), choiceId(line)}, {QStringLiteral("line"), line}};
-    const QVariantMap chosen = answerOf(co_await Navigator::instance().showDialog(QUrl(productPickerPage), props));
+    const QVariant answer = co_await Navigator::instance().showDialog(QUrl(productPickerPage), props);
+    const QVariantMap chosen = answerOf(answer);
     if (!self)
         co_return;
     if (!chosen.isEmpty())
@@ -361,12 +360,26 @@ void PackageFormController::openBaseUnitPanel(int line)
     runDetached(baseUnitPanel(line), QStringLiteral("package unit picker"));
 }
 
+QCoro::Task<QVariantMap> PackageFormController::pickFrom(QString sheet, QString createRoute)
+{
+    QPointer<PackageFormController> self(this);
+    for (;;) {
+        const QVariantMap props{{QStringLiteral("searchText"), m_searchText}};
+        const QVariant answer = co_await Navigator::instance().showDialog(QUrl(sheet), props);
+        if (!self || answer.toString() != QLatin1String("create"))
+            co_return answerOf(answer);
+        co_await Navigator::instance().push(createRoute);
+        if (!self)
+            co_return QVariantMap();
+    }
+}
+
 QCoro::Task<> PackageFormController::baseUnitPanel(int line)
 {
     if (m_isLoading || !validLine(line))
         co_return;
     QPointer<PackageFormController> self(this);
-    const QVariantMap chosen = answerOf(co_await Navigator::instance().showDialog(QUrl(unitPickerPage)));
+    const QVariantMap chosen = co_await pickFrom(ProductFormHooks::unitSheet, QStringLiteral("/units_form_view"));
     if (!self)
         co_return;
     if (!chosen.isEmpty())
@@ -382,7 +395,9 @@ void PackageFormController::openProductTaxPanel()
 QCoro::Task<> PackageFormController::taxPanel()
 {
     QPointer<PackageFormController> self(this);
-    const QVariantMap chosen = answerOf(co_await Navigator::instance().showDialog(QUrl(taxPickerPage)));
+    const QVariantMap props{{QStringLiteral("currentName"), m_tax}};
+    const QVariant answer = co_await Navigator::instance().showDialog(QUrl(ProductFormHooks::taxSheet), props);
+    const QVariantMap chosen = answerOf(answer);
     if (self && !chosen.isEmpty())
         selectProductTax(chosen);
 }
@@ -410,7 +425,8 @@ QCoro::Task<> PackageFormController::categoryPanel()
     if (m_isLoading)
         co_return;
     QPointer<PackageFormController> self(this);
-    const QVariantMap chosen = answerOf(co_await Navigator::instance().showDialog(QUrl(categoryPickerPage)));
+    const QVariantMap chosen =
+        co_await pickFrom(ProductFormHooks::categorySheet, QStringLiteral("/product_categories_form"));
     if (!self)
         co_return;
     if (!chosen.isEmpty())
@@ -433,7 +449,7 @@ void PackageFormController::openPickImagePanel()
 QCoro::Task<> PackageFormController::imagePanel()
 {
     QPointer<PackageFormController> self(this);
-    const QVariant picked = co_await Navigator::instance().showDialog(QUrl(imagePickerPage));
+    const QVariant picked = co_await Navigator::instance().showDialog(QUrl(ProductFormHooks::imageSheet));
     if (self && picked.typeId() == QMetaType::QString && !picked.toString().isEmpty())
         setProductImage(picked.toString());
 }
@@ -561,12 +577,4 @@ void PackageFormController::leave()
 {
     clearAllData();
     Navigator::instance().close();
-}
-
-void PackageFormController::scanBarcode()
-{
-}
-
-void PackageFormController::openMultiPriceForm()
-{
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/product/controllers/multipricerows.h"
 #include "records/addon/addon.h"
 #include "records/product/product.h"
 
@@ -65,19 +66,18 @@ class PackageFormController : public QObject
     // The add-on panel: the groups shown after the search, and the loading state.
     Q_PROPERTY(QVariantList filteredAddOns READ filteredAddOnsVariant NOTIFY changed)
     Q_PROPERTY(bool isLoadingAddOn READ isLoadingAddOn NOTIFY changed)
+    // The multi-price sheet's working rows, and whether the sheet shows its rows section.
+    Q_PROPERTY(MultiPriceRows *multiPrice READ multiPrice CONSTANT)
+    Q_PROPERTY(bool isMultiPriceMode READ isMultiPriceMode NOTIFY changed)
 
 public:
     // A master-data download the save waits for; tests replace it.
     using SetDownloader = std::function<QCoro::Task<>(QString setKey)>;
     static void setDownloader(SetDownloader downloader);
 
-    // The sheets the form opens (dialog routes answering with the choice).
+    // The form's own sheets (dialog routes; the product picker answers with the choice).
     static const QString productPickerPage;
     static const QString addOnPanelPage;
-    static QString unitPickerPage;
-    static QString categoryPickerPage;
-    static QString taxPickerPage;
-    static QString imagePickerPage;
 
     explicit PackageFormController(QObject *parent = nullptr);
     ~PackageFormController() override;
@@ -143,9 +143,25 @@ public:
     // The panel's "try_again": filters again with a search text, otherwise loads the groups again.
     Q_INVOKABLE void retryAddOns(int line);
 
-    // --- the code's camera scan and the multi-price sheet
+    // --- the code's camera scan
+    // The scanned code replaces the typed one; no camera, a cancel or a failure keeps it.
     Q_INVOKABLE void scanBarcode();
-    Q_INVOKABLE void openMultiPriceForm();
+    QCoro::Task<> scanCode();
+
+    // --- the multi-price sheet: working rows apart from the saved ones, which change on Save
+    // Fills the sheet from the saved multi-prices (a row without an outlet shows "all_data").
+    Q_INVOKABLE void initialMultiPriceForm();
+    Q_INVOKABLE void addMultiPrice();
+    // Only the working row goes: the saved prices and the local store are left alone.
+    Q_INVOKABLE void removeMultiPrice(int row);
+    // The working rows become the saved multi-prices, in the company's default unit; false when
+    // a shown field is empty.
+    Q_INVOKABLE bool onSaveMultiPrice(bool standardFieldsShown = true);
+    Q_INVOKABLE void clearAllFormMultiPrice(bool isClearSellingPrice = false);
+    // Every way out but Save: the saved multi-prices go too when there were none as it opened.
+    Q_INVOKABLE void cancelMultiPrice();
+    MultiPriceRows *multiPrice() { return &m_multiPrice; }
+    bool isMultiPriceMode() const;
 
     // --- saving
     // Checks, uploads a picked image, creates or edits the package and waits for the downloads;
@@ -214,6 +230,8 @@ private:
     bool validLine(int line) const;
     void appendLine(PackageLine line, const QString &name);
     void filterAddOns();
+    // A picker sheet's choice; its create button opens the create route and then the sheet again.
+    QCoro::Task<QVariantMap> pickFrom(QString sheet, QString createRoute);
     QCoro::Task<> downloadAll();
     static QCoro::Task<> download(QString setKey);
 
@@ -244,4 +262,6 @@ private:
     QList<AddonCatalog> m_filteredAddOns;
     bool m_isLoadingAddOn = false;
     quint64 m_addOnLoad = 0;
+    MultiPriceRows m_multiPrice;
+    bool m_sheetOpenedEmpty = true;
 };

@@ -97,6 +97,10 @@ Product PackageFormController::buildPackage(double price, const std::optional<At
     entry.category = m_product.category;
     entry.unitPrice = UnitPriceModel{price, price};
     entry.isPackage = true;
+    // A new entry's prices are sent in the entry's unit: a package's is the default unit its
+    // multi-prices carry (the entry itself is sent without one).
+    if (!sellingPrices.isEmpty())
+        entry.unit = sellingPrices.first().unit;
     // A removed picture goes as an empty list, so the server drops it too.
     if (upload)
         entry.attachments = {*upload};

@@ -248,7 +248,13 @@ Item {
                                         ? "qrc:/qt/qml/NeltoPos/Product/assets/images/multi_price.png"
                                         : "qrc:/qt/qml/NeltoPos/Product/assets/images/add_multiprice.png"
                             }
-                            MouseArea { anchors.fill: parent; onClicked: page.controller.openMultiPriceForm() }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    page.controller.initialMultiPriceForm()
+                                    Navigator.goDialog(Qt.resolvedUrl("PackageMultiPriceSheet.qml"), {})
+                                }
+                            }
                         }
                     }
 
