@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(form.multiPrice()->standardPrice(), QStringLiteral("15.000"));
         QCOMPARE(form.multiPrice()->priceMethodName(), QStringLiteral("Fixed Price"));
         QCOMPARE(form.multiPrice()->rowCount(), 0);
-        // A package without its item yet shows the rows; an edited one without multi-prices not.
+        // The rows show for a new package, and for a stored one without multi-prices too.
         QVERIFY(form.isMultiPriceMode());
         QJsonObject stored = parse(kStored);
         QJsonArray items = stored.value("products").toArray();
@@ -370,7 +370,7 @@ private slots:
         item.remove("selling_prices");
         stored.insert("products", QJsonArray{item});
         form.setFormData(Product::fromJson(stored));
-        QVERIFY(!form.isMultiPriceMode());
+        QVERIFY(form.isMultiPriceMode());
     }
 
     void savedPriceWithoutOutletShowsAllData()

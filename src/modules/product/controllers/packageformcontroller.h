@@ -66,7 +66,7 @@ class PackageFormController : public QObject
     // The add-on panel: the groups shown after the search, and the loading state.
     Q_PROPERTY(QVariantList filteredAddOns READ filteredAddOnsVariant NOTIFY changed)
     Q_PROPERTY(bool isLoadingAddOn READ isLoadingAddOn NOTIFY changed)
-    // The multi-price sheet's working rows, and whether the sheet shows its rows section.
+    // The multi-price sheet's working rows, and whether the sheet shows its rows section (always).
     Q_PROPERTY(MultiPriceRows *multiPrice READ multiPrice CONSTANT)
     Q_PROPERTY(bool isMultiPriceMode READ isMultiPriceMode NOTIFY changed)
 

@@ -25,7 +25,9 @@ QCoro::Task<> PackageFormController::scanCode()
 
 bool PackageFormController::isMultiPriceMode() const
 {
-    return m_product.products.isEmpty() || !m_product.products.first().sellingPrices.isEmpty();
+    // Always: without the rows section a stored package that has no multi-prices yet could never
+    // be given any (the package sheet has no variation switch to turn them on).
+    return true;
 }
 
 void PackageFormController::initialMultiPriceForm()

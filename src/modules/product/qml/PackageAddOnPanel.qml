@@ -224,6 +224,8 @@ DraggableSheet {
                 objectName: "addOnLater"
                 text: "Atur Nanti"
                 outlined: true
+                hasBackgroundColor: false
+                textColor: Theme.primary
                 onClicked: sheet.close()
             }
             ButtonCustom {

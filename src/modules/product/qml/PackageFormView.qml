@@ -213,13 +213,13 @@ Item {
                     }
 
                     Label { text: Tr.t("price") }
-                    RowLayout {
+                    Item {
                         width: parent.width
-                        spacing: 12
+                        height: priceField.height
                         FormField {
                             id: priceField
                             objectName: "packagePriceField"
-                            Layout.fillWidth: true
+                            width: parent.width - 60
                             readonly property bool ranged: !!page.controller && page.controller.hasSellingPrices
                             hintText: KitRules.symbol + " 0"
                             textAlign: TextInput.AlignRight
@@ -238,9 +238,12 @@ Item {
                         }
                         Item {
                             objectName: "multiPriceButton"
-                            Layout.preferredWidth: 48
-                            Layout.preferredHeight: 48
+                            anchors.right: parent.right
+                            anchors.verticalCenter: priceField.verticalCenter
+                            width: 48
+                            height: 48
                             Image {
+                                objectName: "multiPriceMark"
                                 anchors.centerIn: parent
                                 width: 24
                                 height: 24
@@ -264,14 +267,17 @@ Item {
                         visible: Device.isTablet
                         width: parent.width
                         Rectangle { width: parent.width; height: 1; color: Theme.divider }
-                        RowLayout {
-                            width: parent.width - 52
-                            height: 36
+                        // Over the lines' three fields (3 : 2 : 1), left of their close marks.
+                        Row {
+                            id: head
+                            readonly property real share: (parent.width - 24 - 12 - 40 - 24) / 6
                             x: 12
+                            width: parent.width - 24 - 52
+                            height: 36
                             spacing: 12
-                            CustomText { Layout.fillWidth: true; Layout.preferredWidth: 3; text: Tr.t("product").toUpperCase(); size: 13; color: Theme.muted }
-                            CustomText { Layout.fillWidth: true; Layout.preferredWidth: 2; text: Tr.t("base_unit").toUpperCase(); size: 13; color: Theme.muted }
-                            CustomText { Layout.fillWidth: true; Layout.preferredWidth: 1; text: "QTY"; size: 13; color: Theme.muted; textAlign: Text.AlignRight }
+                            CustomText { width: head.share * 3; anchors.verticalCenter: parent.verticalCenter; text: Tr.t("product").toUpperCase(); size: 13; color: Theme.muted }
+                            CustomText { width: head.share * 2; anchors.verticalCenter: parent.verticalCenter; text: Tr.t("base_unit").toUpperCase(); size: 13; color: Theme.muted }
+                            CustomText { width: head.share; anchors.verticalCenter: parent.verticalCenter; text: "QTY"; size: 13; color: Theme.muted; textAlign: Text.AlignRight }
                         }
                         Rectangle { width: parent.width; height: 1; color: Theme.divider }
                     }
@@ -307,13 +313,13 @@ Item {
                 TabPage {
                     objectName: "productOtherTab"
                     Label { text: Tr.t("product_code") }
-                    RowLayout {
+                    Item {
                         width: parent.width
-                        spacing: 12
+                        height: codeField.height
                         FormField {
                             id: codeField
                             objectName: "packageCodeField"
-                            Layout.fillWidth: true
+                            width: parent.width - 60
                             capitalizeWords: true
                             readOnly: page.busy
                             onChanged: (t) => page.controller.code = t
@@ -321,8 +327,10 @@ Item {
                         Binding { target: codeField; property: "text"; value: page.controller ? page.controller.code : "" }
                         Item {
                             objectName: "scanButton"
-                            Layout.preferredWidth: 48
-                            Layout.preferredHeight: 48
+                            anchors.right: parent.right
+                            anchors.verticalCenter: codeField.verticalCenter
+                            width: 48
+                            height: 48
                             Image {
                                 anchors.centerIn: parent
                                 width: 32

@@ -157,20 +157,24 @@ Rectangle {
         sourceComponent: line.tablet ? tabletLayout : stackedLayout
     }
 
-    // Tablet: three fields in a row, the add-on box below, a large close mark at the end.
+    // Tablet: three fields in a row (3 : 2 : 1), the add-on box below, a large close mark at the end.
     Component {
         id: tabletLayout
         RowLayout {
+            id: tabletRow
             spacing: 12
             ColumnLayout {
+                id: fields
                 Layout.fillWidth: true
                 spacing: 8
+                // The width left of the close mark, shared by the three fields and their two gaps.
+                readonly property real share: (line.width - 24 - 12 - 40 - 24) / 6
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 12
-                    ProductField { Layout.fillWidth: true; Layout.preferredWidth: 3 }
-                    UnitField { Layout.fillWidth: true; Layout.preferredWidth: 2 }
-                    QtyField { Layout.fillWidth: true; Layout.preferredWidth: 1 }
+                    ProductField { Layout.preferredWidth: fields.share * 3 }
+                    UnitField { Layout.preferredWidth: fields.share * 2 }
+                    QtyField { Layout.preferredWidth: fields.share }
                 }
                 AddOnBox { Layout.fillWidth: true }
             }
@@ -191,16 +195,22 @@ Rectangle {
                 RemoveMark { size: 18 }
             }
             RowLayout {
+                id: unitRow
                 Layout.fillWidth: true
                 spacing: 12
-                Caption { Layout.fillWidth: true; Layout.preferredWidth: 2; text: "Base Unit" }
-                Caption { Layout.fillWidth: true; Layout.preferredWidth: 1; text: "Qty" }
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 12
-                UnitField { Layout.fillWidth: true; Layout.preferredWidth: 2 }
-                QtyField { Layout.fillWidth: true; Layout.preferredWidth: 1 }
+                readonly property real share: (line.width - 24 - 12) / 3
+                ColumnLayout {
+                    Layout.preferredWidth: unitRow.share * 2
+                    spacing: 6
+                    Caption { text: "Base Unit" }
+                    UnitField { Layout.fillWidth: true }
+                }
+                ColumnLayout {
+                    Layout.preferredWidth: unitRow.share
+                    spacing: 6
+                    Caption { text: "Qty" }
+                    QtyField { Layout.fillWidth: true }
+                }
             }
             Caption { text: "Add on" }
             AddOnBox { Layout.fillWidth: true }

@@ -268,6 +268,25 @@ Item {
             compare(Find.shown(line(page, 0), "addOnChip Chili"), null)
         }
 
+        // Once the sheet saved rows, the price field shows the range and takes no input.
+        function test_savedMultiPricesShowTheRange() {
+            const page = openForm()
+            const price = Find.named(page, "packagePriceField")
+            typeInto(price, "10000")
+            compare(page.controller.price, "10.000")
+            verify(!price.readOnly)
+            page.controller.initialMultiPriceForm()
+            page.controller.addMultiPrice()
+            const rows = page.controller.multiPrice
+            rows.chooseClassification(0, { id: "cc-1", name: "Member" })
+            rows.chooseOutlet(0, { id: "o-1", name: "Central" })
+            rows.changeRow("selling_price", "8.000", 0)
+            verify(page.controller.onSaveMultiPrice(true))
+            tryCompare(price, "text", "8.000 - 10.000")
+            verify(price.readOnly)
+            verify(Find.named(page, "multiPriceMark").source.toString().endsWith("/multi_price.png"))
+        }
+
         // A tablet lays a line out in one row; a phone stacks the fields under their captions.
         function test_lineLayoutFollowsTheDevice_data() {
             return [{ tag: "tablet", width: 1280, height: 800, row: true },
