@@ -222,6 +222,9 @@ DraggableSheet {
             spacing: 12
             ButtonCustom {
                 objectName: "addOnLater"
+                leftPadding: 0
+                rightPadding: 0
+                minWidth: 140
                 text: "Atur Nanti"
                 outlined: true
                 hasBackgroundColor: false
@@ -230,6 +233,9 @@ DraggableSheet {
             }
             ButtonCustom {
                 objectName: "addOnSave"
+                leftPadding: 0
+                rightPadding: 0
+                minWidth: 140
                 text: "Simpan"
                 onClicked: {
                     sheet.form.saveAddOns(sheet.line)
