@@ -11,6 +11,7 @@
 #include "modules/product-attributes/controllers/variantcontroller.h"
 #include "modules/product/controllers/ingredientsformcontroller.h"
 #include "modules/product/controllers/inventorystockcontroller.h"
+#include "modules/product/controllers/packageformcontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/product/controllers/productscontroller.h"
 #include "modules/product/controllers/productsformcontroller.h"
@@ -90,4 +91,21 @@ void registerProductRoutes(Navigator &navigator)
     navigator.addRoute(Routes::multiPrice, page("ProductsMultiPriceView.qml"));
     navigator.addRoute(Routes::multiPriceCreate, page("ProductsMultiPriceCreateView.qml"),
                        [](const QVariant &) { Container::instance().findOrPut<PanelGlobalController>(); });
+    // The package form: a controller of its own, loaded with the entry it was opened with (none
+    // for a new package); its product picker lists through the shared products controller, its
+    // other pickers through the lists the product form's read.
+    navigator.addRoute(Routes::packageFormView, page("PackageFormView.qml"), [](const QVariant &argument) {
+        Container &c = Container::instance();
+        ProductsController::to();
+        c.findOrPut<ProductCategoriesController>();
+        c.findOrPut<UnitsController>();
+        c.findOrPut<TaxController>();
+        c.findOrPut<OutletsController>();
+        PackageFormController *form = c.findOrPut<PackageFormController>();
+        const QVariantMap entry = argument.toMap();
+        if (!entry.isEmpty())
+            form->setFormDataMap(entry);
+        else
+            form->clearAllData();
+    });
 }
