@@ -118,22 +118,29 @@ QCoro::Task<> ProductFormScreen::variationPricesFlow(int position)
     if (position < 0 || position >= form->itemCount())
         co_return;
     const ProductVariantModel item = form->product.products.at(position);
-    variants->initialMultiPriceForm(position, item.sellingPrices);
-    const QVariantMap properties{{QStringLiteral("title"), item.name},
-                                 {QStringLiteral("indexVariation"), position},
+    // The items are the active variations in order: the item's variation is the position-th active one.
+    int index = -1;
+    for (int i = 0, seen = 0; i < variants->variationForms.size(); ++i) {
+        if (!variants->variationForms.at(i).isActive)
+            continue;
+        if (seen++ == position) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0)
+        co_return;
+    variants->initialMultiPriceForm(index, item.sellingPrices);
+    const QVariantMap properties{{QStringLiteral("name"), item.name.trimmed()},
+                                 {QStringLiteral("indexVariation"), index},
                                  {QStringLiteral("isEdit"), false},
                                  {QStringLiteral("isFromForm"), true}};
     co_await Navigator::instance().showDialog(QUrl(variationSheetPage), properties);
     if (!form || !variants)
         co_return;
-    QList<VariationForm> active;
-    for (const VariationForm &f : std::as_const(variants->variationForms))
-        if (f.isActive)
-            active.append(f);
     // A variation left without rows is out of multi-price mode.
-    if (position < active.size() && active.at(position).variationSellingPrice.isEmpty()
-        && position < variants->variationForms.size()) {
-        variants->variationForms[position].isMultiPrice = false;
+    if (index < variants->variationForms.size() && variants->variationForms.at(index).variationSellingPrice.isEmpty()) {
+        variants->variationForms[index].isMultiPrice = false;
         emit variants->variantListChanged();
     }
     form->applyActiveVariations();

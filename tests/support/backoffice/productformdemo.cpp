@@ -52,6 +52,16 @@ QJsonObject item(const QString &id, const QString &code, const QString &name, do
                        {"unit", unit}, {"selling_taxes", kPpn}, {"variants", options}, {"selling_prices", prices},
                        {"catalog", entry}};
 }
+// The items of an entry carry its category, as the catalogue stores them.
+QJsonArray inCategory(QJsonArray items, const QJsonObject &category)
+{
+    for (QJsonValueRef ref : items) {
+        QJsonObject o = ref.toObject();
+        o.insert(QStringLiteral("category"), category);
+        ref = o;
+    }
+    return items;
+}
 } // namespace
 
 void addDemoProductForms(BackOffice &office)
@@ -70,7 +80,7 @@ void addDemoProductForms(BackOffice &office)
     teaEntry.insert("selling_taxes", kPpn);
     teaEntry.insert("variants", QJsonArray{QJsonObject{{"category", kSize}, {"options", QJsonArray{kSmall, kLarge}}},
                                            QJsonObject{{"category", kTemperature}, {"options", QJsonArray{kHot, kIced}}}});
-    teaEntry.insert("products", QJsonArray{
+    teaEntry.insert("products", inCategory(QJsonArray{
         item("7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d21", "KPI-010-SH", "Es Teh Susu Small, Hot", 15000, kCup,
              {option(kSmall, kSize), option(kHot, kTemperature)}, {}, tea),
         item("7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d22", "KPI-010-SI", "Es Teh Susu Small, Iced", 16000, kCup,
@@ -78,7 +88,7 @@ void addDemoProductForms(BackOffice &office)
         item("7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d23", "KPI-010-LH", "Es Teh Susu Large, Hot", 18000, kCup,
              {option(kLarge, kSize), option(kHot, kTemperature)}, {}, tea),
         item("7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d24", "KPI-010-LI", "Es Teh Susu Large, Iced", 19000, kCup,
-             {option(kLarge, kSize), option(kIced, kTemperature)}, largeIcedPrices, tea)});
+             {option(kLarge, kSize), option(kIced, kTemperature)}, largeIcedPrices, tea)}, kDrinks));
     teaEntry.insert("unit_price", QJsonObject{{"min", 15000}, {"max", 19000}});
     teaEntry.insert("unit_price_gross", QJsonObject{{"min", 15000}, {"max", 19000}});
     office.insert(kSlug, QStringLiteral("vemo/product_catalogs"), teaEntry);
@@ -95,7 +105,7 @@ void addDemoProductForms(BackOffice &office)
     breadEntry.insert("product_category", kFood);
     breadEntry.insert("unit", kPcs);
     breadEntry.insert("selling_taxes", kPpn);
-    breadEntry.insert("products", QJsonArray{item(breadItem, "MKN-010", "Roti Tawar Gandum", 18000, kPcs, {}, breadPrices, bread)});
+    breadEntry.insert("products", inCategory(QJsonArray{item(breadItem, "MKN-010", "Roti Tawar Gandum", 18000, kPcs, {}, breadPrices, bread)}, kFood));
     breadEntry.insert("unit_price", QJsonObject{{"min", 18000}, {"max", 18000}});
     breadEntry.insert("unit_price_gross", QJsonObject{{"min", 18000}, {"max", 18000}});
     office.insert(kSlug, QStringLiteral("vemo/product_catalogs"), breadEntry);
