@@ -13,10 +13,9 @@
 #include "store/dbprovider.h"
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
+#include "../support/searchcatalogue.h"
 
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -37,31 +36,6 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kEntries = 20000;
 constexpr int kRuns = 15;
 constexpr int kWarmUps = 2;
-
-// The 20,000 entries of bench_productsearch: three words and a number, one item each.
-QList<Product> entries()
-{
-    static const char *const words[] = {"Tea", "Coffee", "Milk", "Cake", "Bread", "Rice", "Noodle", "Juice",
-                                        "Water", "Soda", "Chicken", "Beef", "Sugar", "Salt", "Butter", "Cheese",
-                                        "Cookie", "Chips", "Candy", "Soap"};
-    QList<Product> out;
-    out.reserve(kEntries);
-    for (int i = 0; i < kEntries; ++i) {
-        const QString id = QStringLiteral("c-%1").arg(i, 5, 10, QLatin1Char('0'));
-        const QString name = QString::fromLatin1(words[i % 20]) + u' ' + QString::fromLatin1(words[(i / 20) % 20])
-                             + u' ' + QString::number(i);
-        QJsonObject item{{"id", "v-" + id}, {"code", id.toUpper()}, {"name", name}, {"unit_price", 1000 + i},
-                         {"is_active", true}, {"status", "available"},
-                         {"selling_prices", QJsonArray{QJsonObject{{"price", QJsonObject{{"amount", 900 + i}}}}}}};
-        QJsonObject entry{{"id", id}, {"code", id.toUpper()}, {"name", name}, {"status", "available"},
-                          {"category", QJsonObject{{"id", QStringLiteral("k-%1").arg(i % 12)}}},
-                          {"products", QJsonArray{item}}};
-        if (i % 7 == 0)
-            entry.insert("restricted_departments", QJsonArray{QJsonObject{{"id", "o-2"}, {"name", "North"}}});
-        out << Product::fromJson(entry);
-    }
-    return out;
-}
 
 double msSince(SteadyClock::time_point t)
 {
@@ -105,7 +79,7 @@ int main(int argc, char **argv)
     Preferences::instance()->setString(QStringLiteral("outlet"), QStringLiteral(R"({"id": "o-1", "name": "Central"})"));
     DBProvider::setDatabaseFolder(dir.path());
     Lang::instance()->setLanguage(QStringLiteral("en"));
-    DBProvider::db().productAddAll(entries());
+    DBProvider::db().productAddAll(searchCatalogue(kEntries));
 
     ManualClock clock;
     Clock::setInstance(&clock);

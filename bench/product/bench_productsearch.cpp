@@ -6,10 +6,9 @@
 #include "core/container.h"
 #include "core/preferences.h"
 #include "store/dbprovider.h"
+#include "../support/searchcatalogue.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -28,25 +27,7 @@ struct Fixture
         Preferences::setInstanceFile(dir.filePath(QStringLiteral("prefs.ini")));
         Preferences::instance()->setString(QStringLiteral("outlet"), QStringLiteral(R"({"id": "o-1", "name": "Central"})"));
         DBProvider::setDatabaseFolder(dir.path());
-        static const char *const words[] = {"Tea", "Coffee", "Milk", "Cake", "Bread", "Rice", "Noodle", "Juice",
-                                            "Water", "Soda", "Chicken", "Beef", "Sugar", "Salt", "Butter", "Cheese",
-                                            "Cookie", "Chips", "Candy", "Soap"};
-        QList<Product> entries;
-        entries.reserve(kEntries);
-        for (int i = 0; i < kEntries; ++i) {
-            const QString id = QStringLiteral("c-%1").arg(i, 5, 10, QLatin1Char('0'));
-            const QString name = QString::fromLatin1(words[i % 20]) + u' ' + QString::fromLatin1(words[(i / 20) % 20])
-                                 + u' ' + QString::number(i);
-            QJsonObject item{{"id", "v-" + id}, {"code", id.toUpper()}, {"name", name}, {"unit_price", 1000 + i},
-                             {"is_active", true}, {"status", "available"},
-                             {"selling_prices", QJsonArray{QJsonObject{{"price", QJsonObject{{"amount", 900 + i}}}}}}};
-            QJsonObject entry{{"id", id}, {"code", id.toUpper()}, {"name", name}, {"status", "available"},
-                              {"category", QJsonObject{{"id", QStringLiteral("k-%1").arg(i % 12)}}},
-                              {"products", QJsonArray{item}}};
-            if (i % 7 == 0)
-                entry.insert("restricted_departments", QJsonArray{QJsonObject{{"id", "o-2"}, {"name", "North"}}});
-            entries << Product::fromJson(entry);
-        }
+        const QList<Product> entries = searchCatalogue(kEntries);
         DBProvider::db().productAddAll(entries);
     }
     ~Fixture() { DBProvider::db().close(); }
