@@ -118,16 +118,7 @@ QCoro::Task<> ProductFormScreen::variationPricesFlow(int position)
     if (position < 0 || position >= form->itemCount())
         co_return;
     const ProductVariantModel item = form->product.products.at(position);
-    // The items are the active variations in order: the item's variation is the position-th active one.
-    int index = -1;
-    for (int i = 0, seen = 0; i < variants->variationForms.size(); ++i) {
-        if (!variants->variationForms.at(i).isActive)
-            continue;
-        if (seen++ == position) {
-            index = i;
-            break;
-        }
-    }
+    const int index = variants->activeVariationAt(position);
     if (index < 0)
         co_return;
     variants->initialMultiPriceForm(index, item.sellingPrices);

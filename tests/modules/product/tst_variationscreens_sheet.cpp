@@ -50,6 +50,28 @@ private slots:
     }
     void cleanupTestCase() { DBProvider::db().close(); }
 
+    // A product's item is the n-th active variation; a variation switched off has no item.
+    void activeVariationAt_data()
+    {
+        QTest::addColumn<QList<bool>>("active");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("index");
+        QTest::newRow("all on") << QList<bool>{true, true, true} << 1 << 1;
+        QTest::newRow("the first off") << QList<bool>{false, true, true} << 0 << 1;
+        QTest::newRow("the middle off") << QList<bool>{true, false, true} << 1 << 2;
+        QTest::newRow("beyond the active ones") << QList<bool>{true, false, true} << 2 << -1;
+    }
+    void activeVariationAt()
+    {
+        QFETCH(QList<bool>, active);
+        QFETCH(int, position);
+        QFETCH(int, index);
+        VariantController c;
+        for (int i = 0; i < active.size(); ++i)
+            c.variationForms.append(VariationForm(active.at(i), QStringLiteral("V%1").arg(i)));
+        QCOMPARE(c.activeVariationAt(position), index);
+    }
+
     void closeWithoutSave_data()
     {
         QTest::addColumn<int>("index");

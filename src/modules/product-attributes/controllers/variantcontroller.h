@@ -217,6 +217,9 @@ public:
     Q_INVOKABLE void startSaveChoice();
     QCoro::Task<> saveChoice();
 
+    // The position among all variations of the position-th active one (the product's items are the
+    // active variations in order); -1 when there are fewer.
+    int activeVariationAt(int position) const;
     // The multi-price sheet of a variation (index) or of all variations (index -1).
     Q_INVOKABLE void beginMultiPrice(int index);
     // The sheet closed: saved, or (any other close) cancelled, which clears the rows of all

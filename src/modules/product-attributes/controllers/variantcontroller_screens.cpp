@@ -122,6 +122,14 @@ QCoro::Task<> VariantController::saveChoice()
         navigator.close(result);
 }
 
+int VariantController::activeVariationAt(int position) const
+{
+    for (int i = 0, seen = 0; i < variationForms.size(); ++i)
+        if (variationForms.at(i).isActive && seen++ == position)
+            return i;
+    return -1;
+}
+
 void VariantController::beginMultiPrice(int index)
 {
     if (index < 0) {
