@@ -1117,6 +1117,36 @@ Reply BackOffice::listPage(const Request &request, const QString &slug, const QS
     return d->list(request, slug, resource, conditions);
 }
 
+Reply BackOffice::rowsPage(const Request &request, const QList<QJsonObject> &rows) const
+{
+    // The same request for another page: every query item but "page" kept as sent.
+    const auto address = [&](int page) {
+        QStringList parts;
+        for (const QString &part : request.rawQuery.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+            if (QUrl::fromPercentEncoding(part.section(QLatin1Char('='), 0, 0).toUtf8()) != u"page")
+                parts.append(part);
+        }
+        parts.append(QStringLiteral("page=%1").arg(page));
+        return apiUrl() + request.path + QLatin1Char('?') + parts.join(QLatin1Char('&'));
+    };
+    const int perPage = qMax(1, request.value(QStringLiteral("per_page"), QStringLiteral("10")).toInt());
+    const int page = qMax(1, request.value(QStringLiteral("page"), QStringLiteral("1")).toInt());
+    const int total = int(rows.size());
+    const int totalPages = qMax(1, (total + perPage - 1) / perPage);
+    QJsonArray results;
+    for (int i = (page - 1) * perPage; i < qMin(total, page * perPage); ++i)
+        results.append(rows.at(i));
+    const QJsonValue null(QJsonValue::Null);
+    return Reply::json(QJsonObject{
+        {"count", total},
+        {"links", QJsonObject{{"first", address(1)},
+                              {"last", address(totalPages)},
+                              {"next", page < totalPages ? QJsonValue(address(page + 1)) : null},
+                              {"previous", page > 1 ? QJsonValue(address(page - 1)) : null}}},
+        {"page_context", QJsonObject{{"page", page}, {"per_page", perPage}, {"total_page", totalPages}}},
+        {"results", results}});
+}
+
 QList<LoggedRequest> BackOffice::requests() const
 {
     return d->log;

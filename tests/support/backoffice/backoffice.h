@@ -149,6 +149,9 @@ public:
     // request's query, then the conditions (decoded query items) that the caller adds.
     Reply listPage(const Request &request, const QString &slug, const QString &resource,
                    const QList<QPair<QString, QString>> &conditions = {});
+    // Answers request as one page of rows the route computed itself (its "page" and "per_page", ten
+    // a page by default), with the links and page context of a stored collection's page.
+    Reply rowsPage(const Request &request, const QList<QJsonObject> &rows) const;
 
     // The store, as the generic handling uses it. Stamps come from now().
     // insert: nullopt when doc["id"] is already taken in that resource.

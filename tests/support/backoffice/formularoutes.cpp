@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -47,16 +46,6 @@ bool matches(const QJsonObject &item, const Request &r)
     return true;
 }
 
-QString pageAddress(const BackOffice &office, const Request &r, int page)
-{
-    QStringList parts;
-    for (const QString &part : r.rawQuery.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
-        if (QUrl::fromPercentEncoding(part.section(QLatin1Char('='), 0, 0).toUtf8()) != u"page")
-            parts.append(part);
-    }
-    parts.append(QStringLiteral("page=%1").arg(page));
-    return office.apiUrl() + r.path + QLatin1Char('?') + parts.join(QLatin1Char('&'));
-}
 } // namespace
 
 void addFormulaRoutes(BackOffice &office)
@@ -76,21 +65,6 @@ void addFormulaRoutes(BackOffice &office)
             return a.value(QStringLiteral("name")).toString().compare(b.value(QStringLiteral("name")).toString(),
                                                                       Qt::CaseInsensitive) < 0;
         });
-        const int perPage = qMax(1, r.value(QStringLiteral("per_page"), QStringLiteral("10")).toInt());
-        const int page = qMax(1, r.value(QStringLiteral("page"), QStringLiteral("1")).toInt());
-        const int total = int(rows.size());
-        const int totalPages = qMax(1, (total + perPage - 1) / perPage);
-        QJsonArray results;
-        for (int i = (page - 1) * perPage; i < qMin(total, page * perPage); ++i)
-            results.append(rows.at(i));
-        const QJsonValue null(QJsonValue::Null);
-        return Reply::json(QJsonObject{
-            {"count", total},
-            {"links", QJsonObject{{"first", pageAddress(office, r, 1)},
-                                  {"last", pageAddress(office, r, totalPages)},
-                                  {"next", page < totalPages ? QJsonValue(pageAddress(office, r, page + 1)) : null},
-                                  {"previous", page > 1 ? QJsonValue(pageAddress(office, r, page - 1)) : null}}},
-            {"page_context", QJsonObject{{"page", page}, {"per_page", perPage}, {"total_page", totalPages}}},
-            {"results", results}});
+        return office.rowsPage(r, rows);
     });
 }

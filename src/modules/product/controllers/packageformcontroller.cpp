@@ -6,6 +6,7 @@
 #include "core/gfunction/gfunction.h"
 #include "core/http/dioservice.h"
 #include "core/notifier.h"
+#include "modules/product-attributes/controllers/addoncontroller.h"
 #include "modules/product/controllers/productscontroller.h"
 #include "modules/product/productformhooks.h"
 #include "modules/product/repositories/productsrepository.h"
@@ -528,11 +529,7 @@ QString PackageFormController::editAmount(const QString &oldText, const QString 
 
 double PackageFormController::readPrice(const QString &shown)
 {
-    QString word = shown.trimmed();
-    word = word.mid(word.lastIndexOf(QLatin1Char(' ')) + 1);
-    word.remove(QLatin1Char('.'));
-    word.replace(QLatin1Char(','), QLatin1Char('.'));
-    return word.toDouble();
+    return AddonController::readAmount(shown, true);
 }
 
 std::optional<qint64> PackageFormController::readQuantity(const QString &shown)

@@ -238,6 +238,8 @@ private:
     void applyRemovedSellingPrices();
     QCoro::Task<> leaveDialog();
     void setBusy(bool loading, bool updating);
+    // Ends a busy state, the failure's text (when it has one) in the warning bar.
+    void endBusyWithWarning(const QString &text, bool loading, bool updating);
 
     ProductsRepository m_repository;
     MultiPriceRows m_multiPrice;

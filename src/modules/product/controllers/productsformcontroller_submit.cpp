@@ -4,6 +4,7 @@
 #include "core/detached.h"
 #include "core/gfunction/gfunction.h"
 #include "core/lang.h"
+#include "modules/product-attributes/controllers/addoncontroller.h"
 #include "modules/product-attributes/controllers/variantcontroller.h"
 #include "sync/sync.h"
 #include "ui/helpers/drawerhost.h"
@@ -40,8 +41,14 @@ void ProductsFormController::setDownloader(Downloader d)
 
 double ProductsFormController::readPrice(const QString &text)
 {
-    const QString word = text.trimmed().section(QLatin1Char(' '), -1);
-    return QString(word).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    return AddonController::readAmount(text, true);
+}
+
+void ProductsFormController::endBusyWithWarning(const QString &text, bool loading, bool updating)
+{
+    setBusy(loading, updating);
+    if (!text.isEmpty())
+        SnackbarQueue::instance()->warning(text);
 }
 
 void ProductsFormController::startSubmit()
@@ -67,11 +74,8 @@ QCoro::Task<> ProductsFormController::handleSubmit()
             uploaded = co_await uploadProductImage(m_productImage);
         } catch (...) {
             const QString text = failureText(std::current_exception());
-            if (self) {
-                setBusy(false, false);
-                if (!text.isEmpty())
-                    SnackbarQueue::instance()->warning(text);
-            }
+            if (self)
+                endBusyWithWarning(text, false, false);
             co_return;
         }
         if (!self)
@@ -191,11 +195,8 @@ QCoro::Task<> ProductsFormController::createPath(std::optional<AttachmentModel> 
         co_await afterSave();
     } catch (...) {
         const QString text = failureText(std::current_exception());
-        if (self) {
-            setBusy(false, m_isUpdating);
-            if (!text.isEmpty())
-                SnackbarQueue::instance()->warning(text);
-        }
+        if (self)
+            endBusyWithWarning(text, false, m_isUpdating);
         co_return;
     }
     if (!self)
@@ -392,11 +393,8 @@ QCoro::Task<bool> ProductsFormController::downloadsAfterSave()
         co_await afterSave();
     } catch (...) {
         const QString text = failureText(std::current_exception());
-        if (self) {
-            setBusy(m_isLoading, false);
-            if (!text.isEmpty())
-                SnackbarQueue::instance()->warning(text);
-        }
+        if (self)
+            endBusyWithWarning(text, m_isLoading, false);
         co_return false;
     }
     co_return bool(self);
