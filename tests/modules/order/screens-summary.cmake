@@ -19,3 +19,8 @@ foreach(screens summaryview summarydialogs)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;POS_SETTINGS=${CMAKE_CURRENT_BINARY_DIR}/no-settings.ini"
         TIMEOUT 300)
 endforeach()
+# A 5 % service charge the whole desktop road: the grid, the summary's figures, the checkout and the
+# printed receipt agree on it and on the total.
+pos_add_test(tst_summaryserviceroad SOURCES tst_summaryserviceroad.cpp
+    LIBS pos_order_screens pos_order_live pos_payment pos_payment_screens pos_manual_sync pos_backoffice
+    pos_fake_printers pos_escpos_decoder pos_testing)

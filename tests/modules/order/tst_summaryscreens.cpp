@@ -89,7 +89,8 @@ public:
         cart->addSumaryOrder();
         cart->update();
     }
-    // The cart's figures by name: total, subTotal, totalTax, serviceChargeRate, openOrderCount.
+    // The cart's figures by name: total, subTotal, totalTax, serviceCharge, serviceChargeRate,
+    // openOrderCount.
     Q_INVOKABLE void setFigures(const QVariantMap &f)
     {
         OrdersController *cart = OrdersController::to();
@@ -98,11 +99,14 @@ public:
             if (k == u"total") cart->total = it.value().toDouble();
             else if (k == u"subTotal") cart->subTotal = it.value().toDouble();
             else if (k == u"totalTax") cart->totalTax = it.value().toDouble();
+            else if (k == u"serviceCharge") cart->serviceCharge = it.value().toDouble();
             else if (k == u"serviceChargeRate") cart->serviceChargeRate = it.value().toDouble();
             else if (k == u"openOrderCount") cart->openOrderCount = it.value().toInt();
         }
         cart->update();
     }
+    // The cart works its figures out from its lines and rate, as after any change.
+    Q_INVOKABLE void recompute() { OrdersController::to()->recalculatePrice(); }
     Q_INVOKABLE void setOrderTypes(const QStringList &names)
     {
         OrdersController *cart = OrdersController::to();

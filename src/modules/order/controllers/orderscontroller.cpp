@@ -1193,6 +1193,7 @@ void OrdersController::recalculatePrice(bool withoutReset)
         total = 0;
         subTotal = 0;
         totalTax = 0;
+        serviceCharge = 0;
         emit orderSectionChanged();
         paymentPromoFollows();
     }
@@ -1206,6 +1207,7 @@ void OrdersController::computeTotals()
     total = GFunction::finalCalculate(0, lines, 0, QStringLiteral("total"), true, serviceChargeRate);
     subTotal = GFunction::finalCalculate(0, lines, 0, QStringLiteral("subTotal"), true, serviceChargeRate);
     totalTax = GFunction::finalCalculate(0, lines, 0, QStringLiteral("getTotalTax"), true, serviceChargeRate);
+    serviceCharge = GFunction::finalCalculate(0, lines, 0, QStringLiteral("serviceTax"), true, serviceChargeRate);
     emit orderSectionChanged();
     paymentPromoFollows();
 }

@@ -73,6 +73,7 @@ class OrdersController : public QObject, public PromoCart
     Q_PROPERTY(double total MEMBER total NOTIFY orderSectionChanged)
     Q_PROPERTY(double subTotal MEMBER subTotal NOTIFY orderSectionChanged)
     Q_PROPERTY(double totalTax MEMBER totalTax NOTIFY orderSectionChanged)
+    Q_PROPERTY(double serviceCharge MEMBER serviceCharge NOTIFY orderSectionChanged)
     Q_PROPERTY(bool isChangingQuantity MEMBER isChangingQuantity NOTIFY orderSectionChanged)
     Q_PROPERTY(bool confirmChangeResult MEMBER confirmChangeResult NOTIFY orderSectionChanged)
     Q_PROPERTY(bool showAdditionalPay MEMBER showAdditionalPay NOTIFY orderSectionChanged)
@@ -212,6 +213,7 @@ public:
     double total = 0;
     double subTotal = 0;
     double totalTax = 0;
+    double serviceCharge = 0; // the part of the total the outlet's service-charge rate adds
     bool isChangingQuantity = false;
     bool confirmChangeResult = true;
     bool showAdditionalPay = true;

@@ -316,7 +316,7 @@ Item {
                     CustomText { Layout.fillWidth: true; text: Tr.t("service_fee"); size: 14; color: Theme.secondaryText }
                     AnimatedCount {
                         objectName: "serviceAmount"
-                        count: root.cart ? SummaryFormat.serviceAmount(root.cart.items, root.cart.serviceChargeRate) : 0
+                        count: root.cart ? root.cart.serviceCharge : 0
                         duration: 700
                         color: Theme.darkText
                     }

@@ -4,7 +4,8 @@ import NeltoPos.Ui
 import NeltoPos.Order
 
 // The desktop payment summary card: subtotal, discount (the lines' and the checkout's final
-// discount), total tax and the total price, every row shown also at 0.
+// discount), total tax and the total price, every row shown also at 0. The service charge the
+// total holds has its row too, while the outlet charges one, so the rows add up to the total.
 Rectangle {
     id: card
     readonly property var cart: Controllers.get("OrdersController")
@@ -27,12 +28,15 @@ Rectangle {
         property alias label: labelText.text
         property alias amount: count.count
         property alias amountName: count.objectName
+        property alias note: noteText.text
+        property alias noteName: noteText.objectName
         Layout.fillWidth: true
         spacing: 8
         RowLayout {
             Layout.fillWidth: true
             CustomText { id: labelText; Layout.fillWidth: true; size: 14; color: Theme.secondaryText }
             AnimatedCount { id: count; duration: 500; color: Theme.darkText }
+            CustomText { id: noteText; visible: text !== ""; size: 14; color: Theme.secondaryText; wrapMode: Text.NoWrap }
         }
         Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.divider }
     }
@@ -45,6 +49,15 @@ Rectangle {
         AmountRow { label: "Sub Total"; amount: card.cart ? card.cart.subTotal : 0; amountName: "subTotalAmount" }
         AmountRow { label: Tr.t("discount"); amount: card.discount; amountName: "discountAmount" }
         AmountRow { label: Tr.t("total_tax"); amount: card.cart ? card.cart.totalTax : 0; amountName: "totalTaxAmount" }
+        AmountRow {
+            objectName: "serviceRow"
+            visible: !!card.cart && card.cart.serviceChargeRate !== 0
+            label: Tr.t("service_fee")
+            amount: card.cart ? card.cart.serviceCharge : 0
+            amountName: "serviceAmount"
+            note: SummaryFormat.serviceRateText(card.cart ? card.cart.serviceChargeRate : 0)
+            noteName: "serviceRate"
+        }
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: totalRow.implicitHeight + 24

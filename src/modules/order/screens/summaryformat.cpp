@@ -198,11 +198,6 @@ QString SummaryFormat::currency(double amount) const
     return GFunction::formatCurrency(amount);
 }
 
-double SummaryFormat::serviceAmount(const QVariantList &cart, double rate) const
-{
-    return GFunction::finalCalculate(0, orderLinesOf(linesOf(cart)), 0, QStringLiteral("serviceTax"), true, rate);
-}
-
 QString SummaryFormat::payStep(const QString &shiftStatus, bool cashManagement) const
 {
     return SummaryRules::payStep(shiftStatus, cashManagement) == SummaryRules::PayStep::Pay ? QStringLiteral("pay")

@@ -71,8 +71,6 @@ public:
     Q_INVOKABLE QString quantityPrice(const QVariantMap &line) const;
     // Money in the currency format of the rows (symbol, blank, "#,##0.#").
     Q_INVOKABLE QString currency(double amount) const;
-    // The service-charge amount of the cart lines at the rate.
-    Q_INVOKABLE double serviceAmount(const QVariantList &cart, double rate) const;
     Q_INVOKABLE bool isPlaceholderName(const QString &name) const { return SummaryRules::isPlaceholderName(name); }
     Q_INVOKABLE bool saveAllowed(const QString &shiftStatus, bool cashManagement) const
     {

@@ -182,5 +182,29 @@ Item {
             tryCompare(Find.named(card, "totalPriceAmount"), "moneyText", "Rp 45,500.00")
             tryCompare(Find.named(card, "subTotalAmount"), "moneyText", "Rp 45,499.50")
         }
+
+        // The service charge the total holds has its row while the outlet charges one; the rows
+        // then add up to the total.
+        function test_paymentCardServiceCharge_data() {
+            return [{ tag: "no service charge", rate: 0, total: "Rp 15,000.00" },
+                    { tag: "5 % on 15,000", rate: 5, service: "Rp 750.00", total: "Rp 15,750.00" }]
+        }
+        function test_paymentCardServiceCharge(data) {
+            Harness.setDevice("desktop")
+            Harness.setRoundDigits(2)
+            const card = createTemporaryObject(cardComponent, root)
+            Harness.setFigures({ "serviceChargeRate": data.rate })
+            Harness.setLines([Lines.line(1, null, "coffee", 1, 15000)])
+            Harness.recompute()
+            tryCompare(Find.named(card, "totalPriceAmount"), "moneyText", data.total)
+            compare(Find.shown(card, "serviceRow") !== null, data.rate !== 0)
+            for (const name of ["subTotalAmount", "discountAmount", "totalTaxAmount"])
+                verify(Find.shown(card, name), name)
+            tryCompare(Find.named(card, "subTotalAmount"), "moneyText", "Rp 15,000.00")
+            if (data.service) {
+                tryCompare(Find.named(card, "serviceAmount"), "moneyText", data.service)
+                compare(Find.named(card, "serviceRate").text, " ( 5% )")
+            }
+        }
     }
 }

@@ -60,7 +60,7 @@ Item {
                 Lines.line(4, null, "tea", 1, 8000),
                 Lines.line(5, null, "cookie", 1, 0, { "isReward": true, "promoName": "Gratis Kue" })])
             Harness.setFigures({ "total": 49672.5, "subTotal": 41250, "totalTax": 4125, "serviceChargeRate": 10,
-                                 "openOrderCount": 120 })
+                                 "serviceCharge": 4125, "openOrderCount": 120 })
         }
         function test_pictures() {
             if (root.folder === "")

@@ -144,16 +144,22 @@ Item {
             tryVerify(() => shown(s, "taxRow"))
         }
 
+        // The amount is the part of the total the rate adds (10 % of 40,000 here).
         function test_serviceRow_data() {
-            return [{ tag: "rate 0 hides it", rate: 0 }, { tag: "rate 10", rate: 10, text: " ( 10% )" }]
+            return [{ tag: "rate 0 hides it", rate: 0, total: "Rp 40,000" },
+                    { tag: "rate 10", rate: 10, text: " ( 10% )", amount: "Rp 4,000", total: "Rp 44,000" }]
         }
         function test_serviceRow(data) {
             const s = summary()
             coffeeCart()
             Harness.setFigures({ "serviceChargeRate": data.rate })
+            Harness.recompute()
+            tryCompare(Find.named(s, "totalAmount"), "moneyText", data.total)
             compare(shown(s, "serviceRow") !== null, data.rate !== 0)
-            if (data.text)
+            if (data.text) {
                 compare(Find.named(s, "serviceRate").text, data.text)
+                tryCompare(Find.named(s, "serviceAmount"), "moneyText", data.amount)
+            }
         }
 
         // The chip only in the restaurant edition; the customer field names the chosen customer.
