@@ -216,6 +216,9 @@ inline const QString BoSessionsOwner = QStringLiteral("~public");
 inline const QString BoSessions = QStringLiteral("user_sessions");
 // The sessions of a company's users, paged as any list, and ending one (sessionroutes.cpp).
 void addSessionRoutes(BackOffice &office);
+// The currency of that id as "/currencies/<id>" answers it (a test's own record first); empty
+// when none is known.
+QJsonObject currencyRecord(const BackOffice &office, const QString &id);
 // The company calls (companyroutes.cpp): one membership by id, the company settings by key, the
 // store profiles, the currencies and the demo company's picture.
 void addCompanyRoutes(BackOffice &office);

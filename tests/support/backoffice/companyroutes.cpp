@@ -25,6 +25,17 @@ QJsonObject builtInCurrency(const QString &id)
     return {};
 }
 
+} // namespace
+
+QJsonObject currencyRecord(const BackOffice &office, const QString &id)
+{
+    if (id.isEmpty())
+        return {};
+    return office.find(QString(), QStringLiteral("currencies"), id).value_or(builtInCurrency(id));
+}
+
+namespace {
+
 std::optional<QJsonObject> settingByKey(const BackOffice &office, const QString &slug, const QString &key)
 {
     for (const QJsonObject &record : office.records(slug, kSettings)) {
@@ -163,7 +174,7 @@ void addCompanyRoutes(BackOffice &office)
 
     office.route(QStringLiteral("GET"), QStringLiteral("/currencies/([^/]+)"), [&office](const Request &r) {
         const QString id = r.captures.value(1);
-        const QJsonObject currency = office.find(QString(), QStringLiteral("currencies"), id).value_or(builtInCurrency(id));
+        const QJsonObject currency = currencyRecord(office, id);
         return currency.isEmpty() ? Reply::error(404, QStringLiteral("Currency not found")) : Reply::json(currency);
     }, anyCompany);
 

@@ -28,12 +28,14 @@ QJsonObject option(const QJsonObject &value, const QJsonObject &type)
     return o;
 }
 
-QJsonObject price(const QString &id, const QString &itemId, const QJsonObject &unit, const QJsonObject &group,
-                  const QJsonObject &outlet, double amount)
+// The rows are priced in the company's currency (its base currency 360, the rupiah), named in full
+// as the server answers it.
+QJsonObject price(const BackOffice &office, const QString &id, const QString &itemId, const QJsonObject &unit,
+                  const QJsonObject &group, const QJsonObject &outlet, double amount)
 {
     QJsonObject row{{"id", id},
                     {"product", QJsonObject{{"id", itemId}}},
-                    {"currency", QJsonObject{{"id", "IDR"}}},
+                    {"currency", currencyRecord(office, QStringLiteral("360"))},
                     {"customer_classification", group},
                     {"price", QJsonObject{{"amount", amount}, {"type", "fixed_price"}, {"rate", 0}}},
                     {"quantity", QJsonObject{{"minimum", 1}, {"maximum", 999999999}}},
@@ -69,8 +71,8 @@ void addDemoProductForms(BackOffice &office)
     // A drink with two variant types (four variations, one with multiple prices).
     const QJsonObject tea{{"id", "7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d11"}, {"code", "KPI-010"}, {"name", "Es Teh Susu"}};
     const QJsonArray largeIcedPrices{
-        price("7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d31", "7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d24", kCup, kMember, kPusat, 17000),
-        price("7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d32", "7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d24", kCup, kReseller, {}, 16000)};
+        price(office, "7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d31", "7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d24", kCup, kMember, kPusat, 17000),
+        price(office, "7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d32", "7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d24", kCup, kReseller, {}, 16000)};
     QJsonObject teaEntry = tea;
     teaEntry.insert("is_active", true);
     teaEntry.insert("is_add_on", false);
@@ -96,8 +98,8 @@ void addDemoProductForms(BackOffice &office)
     // Bread without variants, with a member price at one outlet and a reseller price everywhere.
     const QJsonObject bread{{"id", "7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d41"}, {"code", "MKN-010"}, {"name", "Roti Tawar Gandum"}};
     const QString breadItem = QStringLiteral("7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d42");
-    const QJsonArray breadPrices{price("7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d51", breadItem, kPcs, kMember, kPusat, 17000),
-                                 price("7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d52", breadItem, kPcs, kReseller, {}, 15500)};
+    const QJsonArray breadPrices{price(office, "7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d51", breadItem, kPcs, kMember, kPusat, 17000),
+                                 price(office, "7d1e5c30-1b7a-5f0e-9c41-5a2f8e6b0d52", breadItem, kPcs, kReseller, {}, 15500)};
     QJsonObject breadEntry = bread;
     breadEntry.insert("is_active", true);
     breadEntry.insert("is_add_on", false);

@@ -35,6 +35,29 @@ QList<QJsonObject> approvedSales(const BackOffice &office, const Request &reques
     return out;
 }
 
+// Every sellable item of the company's catalogue by id, as a sold line names it: its code, its name
+// (an item named by its variant alone, "Large", with its entry's name before it) and its entry's
+// category.
+QHash<QString, QJsonObject> soldItems(const BackOffice &office, const QString &slug)
+{
+    QHash<QString, QJsonObject> out;
+    for (const QJsonObject &catalog : office.records(slug, QStringLiteral("vemo/product_catalogs"), true)) {
+        const QString entry = catalog.value(QStringLiteral("name")).toString();
+        const QJsonValue category = catalog.contains(QStringLiteral("product_category"))
+                                        ? catalog.value(QStringLiteral("product_category"))
+                                        : catalog.value(QStringLiteral("category"));
+        for (const QJsonValue &p : catalog.value(QStringLiteral("products")).toArray()) {
+            QJsonObject product = p.toObject();
+            product.insert(QStringLiteral("product_category"), category);
+            const QString name = product.value(QStringLiteral("name")).toString();
+            if (!name.contains(entry))
+                product.insert(QStringLiteral("name"), entry + u' ' + name);
+            out.insert(product.value(QStringLiteral("id")).toString(), product);
+        }
+    }
+    return out;
+}
+
 double lineAmount(const QJsonObject &line)
 {
     const double gross = line.value(QStringLiteral("quantity")).toDouble() * line.value(QStringLiteral("unit_price")).toDouble();
@@ -81,11 +104,23 @@ Reply productSolds(const BackOffice &office, const Request &request)
     };
     QList<Row> rows;
     QHash<QString, qsizetype> byKey;
+    const QHash<QString, QJsonObject> catalogue = soldItems(office, request.slug);
     for (const QJsonObject &sale : approvedSales(office, request)) {
         for (const QJsonValue &v : sale.value(QStringLiteral("line_items")).toArray()) {
             const QJsonObject line = v.toObject();
-            const QJsonObject product = line.value(QStringLiteral("product")).toObject();
-            const QJsonObject unit = line.value(QStringLiteral("unit")).toObject();
+            // A line the till sent names its item by id (and its unit inside it): the report names
+            // them from the catalogue and the units.
+            QJsonObject product = line.value(QStringLiteral("product")).toObject();
+            const QJsonObject item = catalogue.value(product.value(QStringLiteral("id")).toString());
+            for (const QString &key : {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("product_category")}) {
+                if (product.value(key).isUndefined() || product.value(key).isNull())
+                    product.insert(key, item.value(key));
+            }
+            QJsonObject unit = line.value(QStringLiteral("unit")).toObject();
+            if (unit.isEmpty())
+                unit = product.value(QStringLiteral("unit")).toObject();
+            if (!unit.contains(QStringLiteral("name")))
+                unit = office.find(request.slug, QStringLiteral("units"), unit.value(QStringLiteral("id")).toString()).value_or(unit);
             const QString key = product.value(QStringLiteral("id")).toString() + u'|' + unit.value(QStringLiteral("id")).toString();
             auto at = byKey.find(key);
             if (at == byKey.end()) {
