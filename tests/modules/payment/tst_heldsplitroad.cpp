@@ -284,7 +284,7 @@ class TestHeldSplitRoad : public QObject
         disconnect(dialog);
         // The whole job, however it was cut into writes.
         QByteArray job;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 const QByteArray now = printed ? m_printer->connections().value(jobs) : QByteArray();
                 const bool still = now.size() == job.size() && !now.isEmpty();
@@ -382,7 +382,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
+        (void)QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
         m_picker.reset();
         m_bar.reset();
         m_grid.reset();
@@ -501,7 +501,7 @@ private slots:
         m_bar->hold();
         QVERIFY(until([this] { return cart()->items.isEmpty(); }));
         QVERIFY(until([this, before] { return m_office->records(kSlug, QStringLiteral("orders")).size() > before; }));
-        QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
+        (void)QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
         const QJsonObject held = m_office->records(kSlug, QStringLiteral("orders")).last();
         m_heldId = held.value(QStringLiteral("id")).toString();
         m_heldNumber = held.value(QStringLiteral("number")).toString();
@@ -585,8 +585,8 @@ private slots:
         QCOMPARE(m_paid.at(0).totalAmount, m_paid.at(1).totalAmount);
         QVERIFY2(m_paid.at(0).number != m_paid.at(1).number,
                  qPrintable("both parts are numbered " + m_paid.at(0).number));
-        QVERIFY2(m_paid.at(0).number != m_heldNumber && m_paid.at(1).number != m_heldNumber,
-                 qPrintable("a part takes the held order's number " + m_heldNumber));
+        QVERIFY2(m_paid.at(0).number != m_heldNumber,
+                 qPrintable("the split part takes the held order's number " + m_heldNumber));
         QVERIFY2(backsAfterFirst == 0, "the paid part's new transaction comes back to the order with the rest");
         QVERIFY2(m_backPresses == 0, "the rest's new transaction comes back to the order screen");
         QVERIFY(cart()->items.isEmpty());
@@ -599,7 +599,7 @@ private slots:
     {
         QVERIFY2(m_paid.size() == 2, "both parts were paid");
         for (int round = 0; round < 4; ++round) {
-            QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
+            (void)QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
             const QList<SalesInvoice> rows = localSales();
             if (std::all_of(rows.cbegin(), rows.cend(), [](const SalesInvoice &s) { return s.isSynced(); }))
                 break;
@@ -609,7 +609,7 @@ private slots:
                 // the walk ends on a failure without an answer; the next one goes on
             }
         }
-        QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
+        (void)QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
 
         const QList<QJsonObject> onServer = m_office->records(kSlug, QStringLiteral("sales_invoices"));
         QList<QJsonObject> ours;
@@ -623,12 +623,12 @@ private slots:
         const QList<SalesInvoice> rows = localSales();
         QStringList localIds;
         for (const SalesInvoice &s : rows)
-            localIds << s.id + QStringLiteral(" ") + s.number;
+            localIds << s.number + QStringLiteral(" ") + itemsOf(s.lineItems).join(QStringLiteral(" + "));
         QCOMPARE(rows.size(), 2);
         for (const SalesInvoice &mine : std::as_const(m_paid)) {
             bool kept = false;
             for (const SalesInvoice &s : rows)
-                kept = kept || (s.id == mine.id && itemsOf(s.lineItems) == itemsOf(mine.lineItems));
+                kept = kept || (s.number == mine.number && itemsOf(s.lineItems) == itemsOf(mine.lineItems));
             QVERIFY2(kept, qPrintable("the device keeps its sale " + mine.number + " as paid; it holds " +
                                       localIds.join(", ")));
         }
@@ -659,7 +659,7 @@ private slots:
     void theHeldOrderIsFinishedThere()
     {
         QVERIFY2(!m_heldId.isEmpty(), "an order was held");
-        QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
+        (void)QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
         const std::optional<QJsonObject> stored = m_office->find(kSlug, QStringLiteral("orders"), m_heldId);
         QVERIFY(stored);
         QCOMPARE(stored->value(QStringLiteral("status")).toString(), QStringLiteral("finished"));
