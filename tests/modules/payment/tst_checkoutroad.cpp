@@ -324,17 +324,20 @@ private slots:
         PaymentController *checkout = openCheckout();
         QCOMPARE(checkout->order->id, open.id);
         QCOMPARE(checkout->total, 42000.0);
+        const QString catalogue = QStringLiteral("/vemo/product_catalogs");
+        const int downloadsBefore = requestsTo(office, QStringLiteral("GET"), catalogue);
         if (killed)
             Upload::setCalls(nullptr); // nothing leaves before the kill
         payInCash(checkout);
         QTRY_COMPARE(localSales().size(), 1);
         if (killed) {
-            QTest::qWait(50); // the uploads the pay queued find nothing to send with
+            // What the pay started after the store has run (its product download is asked for),
+            // and sent nothing: the order's finished state waits in the store for the next start.
+            QTRY_VERIFY(requestsTo(office, QStringLiteral("GET"), catalogue) > downloadsBefore);
             QCOMPARE(requestsTo(office, QStringLiteral("PUT"), orderPath), 0);
-            // The next start: the store opened again and the order upload of the start-up.
-            Navigator::instance().reset();
-            Container::instance().reset();
-            DBProvider::db().close();
+            QCOMPARE(DBProvider::db().getOrderInvoiceById(open.id).status, QStringLiteral("finished"));
+            QVERIFY(!DBProvider::db().getOrderInvoiceById(open.id).isSynced());
+            // The next start's order upload.
             Upload::setCalls(&calls);
             waitTask(Upload::postLocalOrderTransaction());
         }
