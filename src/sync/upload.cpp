@@ -31,16 +31,53 @@ bool sameMoney(double a, double b)
     return std::abs(a - b) < 0.005;
 }
 
-// The server's document under a number is this one when it was made at the same moment for
-// the same total: then the refusal only means an earlier answer was lost.
+// The server's document under a number is this one when it carries this document's number and
+// was made at the same moment for the same total: then the refusal only means an earlier answer
+// was lost.
 bool sameInvoice(const SalesInvoice &a, const SalesInvoice &b)
 {
-    return a.date == b.date && a.time == b.time && sameMoney(a.totalAmount, b.totalAmount);
+    return a.number == b.number && a.date == b.date && a.time == b.time && sameMoney(a.totalAmount, b.totalAmount);
 }
 
 bool sameOrder(const Order &a, const Order &b)
 {
-    return a.date == b.date && a.time == b.time && sameMoney(a.totalAmount, b.totalAmount);
+    return a.number == b.number && a.date == b.date && a.time == b.time && sameMoney(a.totalAmount, b.totalAmount);
+}
+
+QueryParam byNumber(const QString &number)
+{
+    QueryParam q;
+    q.perPage = 1000000;
+    q.filter = QStringLiteral("number = ?");
+    q.filterArgs = {number};
+    return q;
+}
+
+// A sale's number names one sale of this device only when no other local sale carries it: else
+// the server's sale may be that other one (two parts of a bill made in one second for one total
+// look alike), and taking it for this one would drop a collected payment.
+bool invoiceIsOurs(const SalesInvoice &local, const SalesInvoice &server)
+{
+    if (!sameInvoice(server, local))
+        return false;
+    for (const SalesInvoice &row : DBProvider::db().getLocalSalesInvoice(byNumber(local.number))) {
+        if (row.id != local.id)
+            return false;
+    }
+    return true;
+}
+
+// The same for an order; the server's own copy of it, mirrored by the open-orders list while the
+// answer was lost, is no other order.
+bool orderIsOurs(const Order &local, const Order &server)
+{
+    if (!sameOrder(server, local))
+        return false;
+    for (const Order &row : DBProvider::db().getLocalOrderInvoice(byNumber(local.number))) {
+        if (row.id != local.id && row.id != server.id)
+            return false;
+    }
+    return true;
 }
 
 // Refusals that are about the document itself; anything else (401, server faults) ends the walk.
@@ -124,7 +161,7 @@ QCoro::Task<> walkInvoices(QList<SalesInvoice> list)
             requeueInvoice(invoice);
             throw;
         }
-        if (server && sameInvoice(*server, invoice))
+        if (server && invoiceIsOurs(invoice, *server))
             calls.acceptInvoice(invoice, *server);
         else
             holdInvoice(invoice, refused->message);
@@ -157,7 +194,7 @@ QCoro::Task<> sendOrder(UploadCalls &calls, Order order)
         qCWarning(lcApp).noquote() << "order number check failed: " + Mask::text(QString::fromUtf8(e.what()));
         co_return;
     }
-    if (server && sameOrder(*server, order))
+    if (server && orderIsOurs(order, *server))
         calls.acceptOrder(order, *server);
     else
         holdOrder(order, refused->message);

@@ -450,6 +450,54 @@ private slots:
         QCOMPARE(DBProvider::db().getOrderInvoiceList(waitingQuery()).size(), 1);
     }
 
+    // The server's document under a number settles a lost answer only when the number names one
+    // local document: two alike under one number (made in one second for one total) both stay, and
+    // the server's own copy of an order, mirrored by the open-orders list meanwhile, is no other.
+    void aServerDocumentSettlesOneLocalDocument_data()
+    {
+        QTest::addColumn<bool>("orders");
+        QTest::addColumn<bool>("twoLocal");   // a second local document under the number, alike
+        QTest::addColumn<bool>("mirrored");   // the server's copy already stored on the device
+        QTest::addColumn<int>("rowsAfter");
+        QTest::addColumn<int>("waitingAfter");
+        QTest::newRow("sales: two alike under one number") << false << true << false << 2 << 2;
+        QTest::newRow("orders: two alike under one number") << true << true << false << 2 << 2;
+        QTest::newRow("orders: the server's copy mirrored") << true << false << true << 1 << 0;
+    }
+    void aServerDocumentSettlesOneLocalDocument()
+    {
+        QFETCH(bool, orders);
+        QFETCH(bool, twoLocal);
+        QFETCH(bool, mirrored);
+        QFETCH(int, rowsAfter);
+        QFETCH(int, waitingAfter);
+        if (orders) {
+            Order first = saveOrder(QStringLiteral("T1"), 1);
+            if (twoLocal)
+                saveOrder(QStringLiteral("T1"), 1);
+            // The first one's post reached the server; its answer was lost.
+            first.id = QStringLiteral("srv-T1");
+            m_calls->orders.insert("T1", first);
+            if (mirrored) {
+                first.synced = true;
+                first.isEdit = true;
+                DBProvider::db().orderInvoiceReplace(first);
+            }
+            waitTask(Upload::postLocalOrderTransaction());
+            QCOMPARE(DBProvider::db().getOrderInvoiceList(allQuery()).size(), rowsAfter);
+            QCOMPARE(DBProvider::db().getOrderInvoiceList(waitingQuery()).size(), waitingAfter);
+        } else {
+            SalesInvoice first = saveInvoice(QStringLiteral("T1"), 1);
+            if (twoLocal)
+                saveInvoice(QStringLiteral("T1"), 1);
+            first.id = QStringLiteral("srv-T1");
+            m_calls->invoices.insert("T1", first);
+            waitTask(Upload::postLocalTransaction());
+            QCOMPARE(allInvoices().size(), rowsAfter);
+            QCOMPARE(waitingNumbers().size(), waitingAfter);
+        }
+    }
+
     // The progress flag cleared mid-walk (an offline failure elsewhere) lets no second walk send
     // the orders still on their way.
     void twoOrderWalksSendEachOnce()

@@ -12,19 +12,23 @@
 #include "sync/sync.h"
 #include "wait.h"
 
+#include "core/clock.h"
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/lang.h"
+#include "modules/order/controllers/orderneighbours.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/payment/paymentroutes.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/printer/controllers/printercontroller.h"
+#include "modules/sales-invoice/repositories/salesorderrepository.h"
 #include "store/dbprovider.h"
 #include "sync/upload.h"
 #include "ui/navigation/navigator.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +58,45 @@ QList<SalesInvoice> localSales()
     QueryParam all;
     all.perPage = 100000;
     return DBProvider::db().getLocalSalesInvoice(all);
+}
+
+QList<Order> localOrders()
+{
+    QueryParam all;
+    all.perPage = 100000;
+    return DBProvider::db().getLocalOrderInvoice(all);
+}
+
+// The customer chosen on the order screen.
+class ChosenCustomer : public OrderNeighbours
+{
+public:
+    Contact customer;
+    std::optional<Contact> chosenCustomer() const override { return customer; }
+};
+
+// Time standing still while the timers run: payments made within one second.
+class StoppedClock : public Clock
+{
+public:
+    QDateTime at = QDateTime::currentDateTime();
+    QDateTime now() const override { return at; }
+};
+
+int requestsTo(const BackOffice &office, const QString &method, const QString &path)
+{
+    int n = 0;
+    for (const LoggedRequest &r : office.requests())
+        n += r.method == method && r.path == path;
+    return n;
+}
+
+// The open orders as the transactions screen asks the server for them.
+QList<Order> openOrdersOnTheServer()
+{
+    QueryParam page;
+    page.perPage = 100;
+    return waitTask(SalesOrderRepository().get(page)).results;
 }
 
 } // namespace
@@ -258,7 +301,240 @@ private slots:
         PrinterConnectionManager::setInstance(nullptr);
     }
 
+    // A held order (F4 with a customer) reopened from the open orders and paid in cash: the
+    // server's copy is finished and the open orders leave it out, sent once, also when the till
+    // was killed right after the pay press and the order upload runs at the next start.
+    void aPaidHeldOrderLeavesTheOpenOrders_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("uploaded after the pay") << false;
+        QTest::newRow("killed right after the pay press") << true;
+    }
+    void aPaidHeldOrderLeavesTheOpenOrders()
+    {
+        QFETCH(bool, killed);
+        BackOffice office;
+        RepositoryUploadCalls calls;
+        ChosenCustomer customer;
+        QVERIFY(startAtTheTill(office, calls, customer));
+        const Order open = holdAndReopen(1);
+        QVERIFY(!open.id.isEmpty());
+        const QString orderPath = QStringLiteral("/orders/") + open.id;
+
+        PaymentController *checkout = openCheckout();
+        QCOMPARE(checkout->order->id, open.id);
+        QCOMPARE(checkout->total, 42000.0);
+        const QString catalogue = QStringLiteral("/vemo/product_catalogs");
+        const int downloadsBefore = requestsTo(office, QStringLiteral("GET"), catalogue);
+        if (killed)
+            Upload::setCalls(nullptr); // nothing leaves before the kill
+        payInCash(checkout);
+        QTRY_COMPARE(localSales().size(), 1);
+        if (killed) {
+            // What the pay started after the store has run (its product download is asked for),
+            // and sent nothing: the order's finished state waits in the store for the next start.
+            QTRY_VERIFY(requestsTo(office, QStringLiteral("GET"), catalogue) > downloadsBefore);
+            QCOMPARE(requestsTo(office, QStringLiteral("PUT"), orderPath), 0);
+            QCOMPARE(DBProvider::db().getOrderInvoiceById(open.id).status, QStringLiteral("finished"));
+            QVERIFY(!DBProvider::db().getOrderInvoiceById(open.id).isSynced());
+            // The next start's order upload.
+            Upload::setCalls(&calls);
+            waitTask(Upload::postLocalOrderTransaction());
+        }
+        QTRY_COMPARE(requestsTo(office, QStringLiteral("PUT"), orderPath), 1);
+        QTRY_VERIFY(!Upload::isRunning());
+        waitTask(Upload::postLocalOrderTransaction());
+        QCOMPARE(requestsTo(office, QStringLiteral("PUT"), orderPath), 1);
+
+        const std::optional<QJsonObject> onServer = office.find(kSlug, QStringLiteral("orders"), open.id);
+        QVERIFY(onServer);
+        QCOMPARE(onServer->value("status").toString(), QStringLiteral("finished"));
+        for (const Order &o : openOrdersOnTheServer())
+            QVERIFY2(o.id != open.id, qPrintable(o.number));
+        for (const Order &o : localOrders())
+            QVERIFY(o.isSynced());
+        endAtTheTill();
+    }
+
+    // A held order of two alike pieces split in two, both parts paid within one second for one
+    // total and uploaded to a server that takes a number once: each part is a sale of its own
+    // number, both on the server and both on the device, and the order is finished there.
+    void aSplitHeldOrderUploadsEachPart()
+    {
+        BackOffice office;
+        RepositoryUploadCalls calls;
+        ChosenCustomer customer;
+        QVERIFY(startAtTheTill(office, calls, customer));
+        const Order open = holdAndReopen(2);
+        QVERIFY(!open.id.isEmpty());
+        OrdersController *cart = OrdersController::to();
+        StoppedClock stopped;
+        Clock::setInstance(&stopped);
+        const auto restore = qScopeGuard([] { Clock::setInstance(nullptr); });
+
+        int successDialog = 0;
+        QObject::connect(&Navigator::instance(), &Navigator::pagePushed, cart,
+                         [&](const QUrl &, const QVariantMap &, const QString &, bool dialog, int id) {
+                             if (dialog)
+                                 successDialog = id;
+                         });
+        QStringList numbers;
+        for (int part = 0; part < 2; ++part) {
+            // The split sheet: one piece of the line marked, then its way to payment.
+            cart->clearFormSplitBill();
+            QCOMPARE(cart->summaryItems.size(), 1);
+            const QString mark = QStringLiteral("piece");
+            cart->setRadioSplitBill(mark, 0);
+            cart->handleChangeQuantity(mark, 0, QStringLiteral("1"));
+            successDialog = 0;
+            auto split = cart->sendSplitBill({});
+            QTRY_COMPARE(Navigator::instance().currentName(), PaymentController::route);
+            PaymentController *checkout = openCheckout();
+            QCOMPARE(checkout->total, 42000.0);
+            payInCash(checkout);
+            QTRY_COMPARE(localSales().size(), part + 1);
+            numbers << checkout->lastSale->number;
+            // The success dialog closed: checkout is left, the rest stays in the cart.
+            QTRY_VERIFY(successDialog != 0);
+            Navigator::instance().answer(successDialog);
+            waitTask(std::move(split));
+        }
+        for (int round = 0; round < 4; ++round) {
+            QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
+            waitTask(Upload::postLocalTransaction());
+            waitTask(Upload::postLocalOrderTransaction());
+        }
+        const QList<SalesInvoice> rows = localSales();
+        QCOMPARE(rows.size(), 2);
+        for (const SalesInvoice &row : rows) {
+            QVERIFY2(row.isSynced(), qPrintable(row.number + " " + row.errorMessage));
+            QCOMPARE(row.totalAmount, 42000.0);
+        }
+        QStringList onServer; // the sales of this bill among the demo's
+        for (const QJsonObject &s : office.records(kSlug, QStringLiteral("sales_invoices"))) {
+            const QString number = s.value("number").toString();
+            if (numbers.contains(number) || number == open.number)
+                onServer << number;
+        }
+        onServer.sort();
+        numbers.sort();
+        QCOMPARE(onServer, numbers);
+        QVERIFY(numbers.first() != numbers.last());
+        QVERIFY(!numbers.contains(open.number));
+        QCOMPARE(office.find(kSlug, QStringLiteral("orders"), open.id)->value("status").toString(),
+                 QStringLiteral("finished"));
+        endAtTheTill();
+    }
+
     void cleanupTestCase() { DBProvider::db().close(); }
+
+private:
+    // Signed in as the demo cashier at the demo's outlet with the catalogue and the payment
+    // methods downloaded, the uploads installed and a customer chosen.
+    bool startAtTheTill(BackOffice &office, RepositoryUploadCalls &calls, ChosenCustomer &customer)
+    {
+        DBProvider::db().close();
+        DBProvider::setDatabaseFolder(m_dir.filePath(QStringLiteral("db%1").arg(++m_run)));
+        if (!office.listen() || !office.loadDemoData())
+            return false;
+        office.route("POST", "/sales_invoices", [&office](const Request &r) { return storeOnce(office, r); });
+        const std::optional<QJsonObject> pusat = office.find(kSlug, QStringLiteral("departments"), kPusat);
+        const QList<QJsonObject> contacts = office.records(kSlug, QStringLiteral("contacts"));
+        if (!pusat || contacts.isEmpty())
+            return false;
+        signInTo(office, m_dir.filePath(QStringLiteral("p%1.ini").arg(m_run)), QStringLiteral("cashier@demo.test"),
+                 QStringLiteral(R"({"slug":"toko-demo.demo","company":{"name":"Toko Demo"}})"),
+                 QString::fromUtf8(QJsonDocument(*pusat).toJson(QJsonDocument::Compact)));
+        Preferences::instance()->setString(QStringLiteral("userRole"), QStringLiteral(R"({"id":"u2","name":"Sari"})"));
+        const QList<QJsonObject> profiles = office.records(kSlug, QStringLiteral("store_profiles"));
+        Preferences::instance()->setString(
+            QStringLiteral("store_profiles"),
+            QString::fromUtf8(QJsonDocument(profiles.isEmpty() ? QJsonObject{{"id", "sp-1"}} : profiles.first())
+                                  .toJson(QJsonDocument::Compact)));
+        calls.setReachability([]() -> QCoro::Task<bool> { co_return true; });
+        Upload::setCalls(&calls);
+        PlatformType::setWindowSize(QSizeF(1280, 800));
+        Navigator::instance().reset();
+        Navigator::instance().replace(QStringLiteral("/home"));
+        Navigator::instance().go(QStringLiteral("/order"));
+        waitTask(Sync::runSet(QStringLiteral("product_catalogs")));
+        waitTask(Sync::runSet(QStringLiteral("payment_methods")));
+        customer.customer = Contact::fromJson(contacts.first());
+        OrdersController *cart = OrdersController::to();
+        cart->setNeighbours(&customer);
+        waitTask(cart->getPrefs());
+        return true;
+    }
+
+    void endAtTheTill()
+    {
+        QVERIFY(QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000));
+        OrdersController::to()->setNeighbours(nullptr);
+        Upload::setCalls(nullptr);
+        Navigator::instance().reset();
+        Container::instance().reset();
+    }
+
+    // The product tapped `pieces` times, held (F4) and uploaded, then reopened for payment from the
+    // open orders the server lists; the listed order.
+    Order holdAndReopen(int pieces)
+    {
+        OrdersController *cart = OrdersController::to();
+        QueryParam search;
+        search.search = kProduct;
+        const QList<Product> found = DBProvider::db().productList(search);
+        if (found.size() != 1)
+            return {};
+        for (int i = 0; i < pieces; ++i)
+            waitTask(cart->plusItems(found.first()));
+        if (!QTest::qWaitFor([&] { return cart->total == 42000.0 * pieces; }, 5000))
+            return {};
+        if (!waitTask(cart->saveTransaction()) || localOrders().size() != 1)
+            return {};
+        const QString number = localOrders().first().number;
+        if (!QTest::qWaitFor([] { return !Upload::isRunning() && localOrders().first().isSynced(); }, 10000))
+            return {};
+        std::optional<Order> listed;
+        for (const Order &o : openOrdersOnTheServer()) {
+            if (o.number == number)
+                listed = o;
+        }
+        if (!listed)
+            return {};
+        // What the open orders' pay does: the order into the cart, then checkout.
+        waitTask(cart->setParamsIntoValueTransaction(*listed));
+        if (!QTest::qWaitFor([&] { return cart->total == 42000.0 * pieces; }, 5000))
+            return {};
+        return *listed;
+    }
+
+    PaymentController *openCheckout()
+    {
+        if (Navigator::instance().currentName() != PaymentController::route)
+            Navigator::instance().go(PaymentController::route);
+        PaymentController *checkout = PaymentController::to();
+        checkout->onInit();
+        waitTask(checkout->startUp());
+        checkout->recalculate();
+        return checkout;
+    }
+
+    // Quick cash of the exact total, then the pay key.
+    static void payInCash(PaymentController *checkout)
+    {
+        checkout->setTypePayment(QStringLiteral("cash"));
+        const std::optional<PaymentMethodCore> cash = checkout->cashMethod();
+        QVERIFY(cash);
+        PaymentOrders line;
+        line.isCash = true;
+        line.paymentMethod = *cash;
+        line.amountOrigin = checkout->total;
+        checkout->cashPayment = line;
+        checkout->cashTendered = checkout->total;
+        checkout->recalculate();
+        QVERIFY(checkout->canPay());
+        checkout->pressPay();
+    }
 };
 
 QTEST_MAIN(TestCheckoutRoad)

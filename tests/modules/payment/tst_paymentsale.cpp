@@ -317,14 +317,17 @@ private slots:
         const QStringList saleLines =
             wholeRest ? QStringList{"1:p1", "2:p2", "3:p4", "4^2:p3"} : QStringList{"1:p2", "2^1:p3"};
         QCOMPARE(numbersOf(rows.first().lineItems), saleLines);
+        // A paid part is a sale of its own: the held order's number stays the order's.
+        QVERIFY2(!rows.first().number.isEmpty() && rows.first().number != held.number, qPrintable(rows.first().number));
         QCOMPARE(numbersOf(f.cart->items), cartAfter);
         QCOMPARE(f.cart->summaryItems.size(), cartAfter.size());
         const std::optional<Order> stored = storedOrder(held.id);
         QVERIFY(stored);
         QCOMPARE(stored->status, orderStatus);
         QCOMPARE(orderLineNumbers(*stored), orderLines);
-        // A rewritten order waits to go up with its remaining lines.
-        QCOMPARE(stored->isSynced(), wholeRest);
+        // The order's new state waits to go up: the rest of its lines, or its end.
+        QVERIFY(!stored->isSynced());
+        QVERIFY(stored->isEdited());
         if (!wholeRest)
             QCOMPARE(stored->totalAmount, 22000.0);
     }

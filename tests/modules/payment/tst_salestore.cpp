@@ -170,6 +170,7 @@ private slots:
 
         int sales = -1;
         QString orderStatus;
+        bool orderSynced = false;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("after the kill"));
             db.setDatabaseName(root.filePath(QStringLiteral("store/") + DBProvider::fileName()));
@@ -177,14 +178,17 @@ private slots:
             QSqlQuery q(db);
             QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM sales_invoices")) && q.next());
             sales = q.value(0).toInt();
-            QVERIFY(q.prepare(QStringLiteral("SELECT status FROM orders WHERE id = ?")));
+            QVERIFY(q.prepare(QStringLiteral("SELECT status, synced FROM orders WHERE id = ?")));
             q.addBindValue(kHeldId);
             QVERIFY(q.exec() && q.next());
             orderStatus = q.value(0).toString();
+            orderSynced = q.value(1).toInt() == 1;
         }
         QSqlDatabase::removeDatabase(QStringLiteral("after the kill"));
         QCOMPARE(sales, stored ? 1 : 0);
         QCOMPARE(orderStatus, stored ? QStringLiteral("finished") : QStringLiteral("on_process"));
+        // The finished state waits for the order upload of the next start; nothing had sent it.
+        QCOMPARE(orderSynced, !stored);
     }
 
     // A refused write of the held order stores no sale either: the cashier is warned and the cart,

@@ -81,6 +81,10 @@ void removePaidSplitLines(OrdersController &cart, const QList<OrderItems> &paid)
 Order heldOrderAfter(Order held, const OrdersController *cart, const QList<OrderItems> &paidSplit)
 {
     const QList<OrderItems> rest = cart && !paidSplit.isEmpty() ? unpaidLines(cart->items, paidSplit) : QList<OrderItems>{};
+    // Either way the order's new state waits to go up, stored with the sale: the server closes
+    // it (or keeps the rest open) only when the order upload sends it.
+    held.isEdit = held.isSynced() || held.isEdited();
+    held.synced = false;
     if (rest.isEmpty()) {
         held.status = QStringLiteral("finished");
         return held;
@@ -95,8 +99,6 @@ Order heldOrderAfter(Order held, const OrdersController *cart, const QList<Order
     const double rate = cart->serviceChargeRate;
     held.totalAmount = GFunction::finalCalculate(0, restLines, 0, QStringLiteral("total"), true, rate);
     held.subtotal = GFunction::finalCalculate(0, restLines, 0, QStringLiteral("subTotal"), true, rate);
-    held.isEdit = held.isSynced() || held.isEdited();
-    held.synced = false;
     return held;
 }
 
@@ -196,8 +198,10 @@ QCoro::Task<> PaymentController::pay(double amount)
     // press should end with the sale stored and the dialog on its way.
     QMetaObject::invokeMethod(
         this,
-        [] {
+        [heldChanged = held.has_value()] {
             runDetached(Upload::postLocalTransaction(), QStringLiteral("invoice upload"));
+            if (heldChanged)
+                runDetached(Upload::postLocalOrderTransaction(), QStringLiteral("upload of held orders"));
             runDetached(Sync::runSet(QStringLiteral("product_catalogs")), QStringLiteral("products download"));
         },
         Qt::QueuedConnection);
@@ -219,11 +223,14 @@ QCoro::Task<SalesInvoice> PaymentController::paymentOrder(double amount)
     sale.paymentStatus = QStringLiteral("paid");
     if (contactsController && contactsController->choosedCustomer())
         sale.customer = *contactsController->choosedCustomer();
-    if (order)
+    // A part of a split bill is a sale of its own and never takes the held order's number: the
+    // order keeps it for the unpaid rest, and the server takes one number for one sale only.
+    const bool splitPart = cart && !cart->splitItems.isEmpty();
+    if (order && !splitPart)
         sale.number = order->number;
     else if (cart)
         sale.number = cart->orderNumber;
-    if (sale.number.isEmpty())
+    if (sale.number.isEmpty() || (order && splitPart && sale.number == order->number))
         sale.number = GFunction::getOrderCode(outlet ? outlet->code : QString());
     sale.date = GFunction::getDateNow();
     sale.time = GFunction::getTimeNow();

@@ -386,8 +386,10 @@ QCoro::Task<> PaymentRepository::postLocalTransaction(SalesInvoice sale, std::op
 {
     DBProvider::db().inTransaction([&] {
         DBProvider::db().salesInvoiceAdd(sale);
-        if (heldOrder)
-            DBProvider::db().orderInvoiceEdit(*heldOrder, heldOrder->id);
+        // An order paid from the server's list may have no row here: it gets one, so that its new
+        // state waits for the order upload all the same.
+        if (heldOrder && DBProvider::db().orderInvoiceEdit(*heldOrder, heldOrder->id) == 0)
+            DBProvider::db().orderInvoiceReplace(*heldOrder);
     });
     co_return;
 }
