@@ -1046,7 +1046,7 @@ QCoro::Task<std::optional<OrderItems>> OrdersController::getMultiPrice(OrderItem
     const bool editOneRow = PlatformType::isDesktop() && isAddNewRow;
     // With a row per add, only the priced line's own row takes the price. A pending menu line has
     // no row yet, so no cart line does (the cart's order and last line say nothing of it).
-    const auto editedRow = [this, &line, &itemId]() -> OrderItems * {
+    const auto ownRow = [this, &line, &itemId]() -> OrderItems * {
         if (!line.lineNumber)
             return nullptr;
         for (OrderItems &l : items) {
@@ -1098,7 +1098,7 @@ QCoro::Task<std::optional<OrderItems>> OrdersController::getMultiPrice(OrderItem
                         neighbours().updateListChoosedProductUnitPrice(price, itemId);
                         l.unitPrice = price;
                     }
-                } else if (OrderItems *row = editedRow()) {
+                } else if (OrderItems *row = ownRow()) {
                     row->unitPrice = price;
                 }
                 for (OrderItems &m : menuItems) {
@@ -1116,7 +1116,7 @@ QCoro::Task<std::optional<OrderItems>> OrdersController::getMultiPrice(OrderItem
                         if (itemIdOf(l) == itemId)
                             l.unitPrice = price;
                     }
-                } else if (OrderItems *row = editedRow()) {
+                } else if (OrderItems *row = ownRow()) {
                     row->unitPrice = price;
                 }
                 for (OrderItems &m : menuItems) {
