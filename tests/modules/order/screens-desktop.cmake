@@ -7,7 +7,7 @@ pos_add_test(tst_desktopsupervisor SOURCES tst_desktopsupervisor.cpp tst_desktop
 pos_add_test(tst_panelbuttons SOURCES tst_panelbuttons.cpp tst_desktopfixture.h
     LIBS pos_drawer pos_order_screens pos_order_live pos_backoffice pos_testing)
 pos_add_test(tst_desktoproad SOURCES tst_desktoproad.cpp
-    LIBS pos_order_screens pos_order_live pos_payment pos_payment_screens pos_manual_sync pos_backoffice pos_testing)
+    LIBS pos_order_screens pos_order_live pos_outlet pos_payment pos_payment_screens pos_manual_sync pos_backoffice pos_testing)
 find_package(Qt6 REQUIRED COMPONENTS QuickTest)
 add_executable(tst_desktopscreens tst_desktopscreens.cpp tst_desktopfixture.h)
 target_link_libraries(tst_desktopscreens PRIVATE pos_order_screens pos_order_screensplugin pos_order_live

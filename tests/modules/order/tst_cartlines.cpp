@@ -485,13 +485,24 @@ private slots:
         QTest::addColumn<bool>("newRow");
         QTest::addColumn<QString>("editedRow");
         QTest::addColumn<QStringList>("cartItems");
+        QTest::addColumn<qint64>("pricedLine"); // the number of the line priced
         QTest::addColumn<QList<double>>("cartPrices");
         QTest::newRow("phone: every line of the item, at the level of the given quantity")
-            << int(Device::phone) << false << "" << QStringList{"p1", "p1", "other"} << QList<double>{9500, 9500, 3000};
-        QTest::newRow("desktop with new_row: only the last line")
-            << int(Device::desktop) << true << "" << QStringList{"p1", "other", "p1"} << QList<double>{12000, 3000, 9500};
+            << int(Device::phone) << false << "" << QStringList{"p1", "p1", "other"} << qint64(1)
+            << QList<double>{9500, 9500, 3000};
+        QTest::newRow("desktop with new_row: the last line, just added")
+            << int(Device::desktop) << true << "" << QStringList{"p1", "other", "p1"} << qint64(3)
+            << QList<double>{12000, 3000, 9500};
         QTest::newRow("desktop with new_row: the edited row")
-            << int(Device::desktop) << true << "0" << QStringList{"p1", "other", "p1"} << QList<double>{9500, 3000, 12000};
+            << int(Device::desktop) << true << "0" << QStringList{"p1", "other", "p1"} << qint64(1)
+            << QList<double>{9500, 3000, 12000};
+        // The menu's pending line has no row yet: no row takes its price, not even the last.
+        QTest::newRow("desktop with new_row: a pending menu line")
+            << int(Device::desktop) << true << "" << QStringList{"p1", "other", "p1"} << qint64(4)
+            << QList<double>{12000, 3000, 12000};
+        QTest::newRow("desktop with new_row: a pending menu line, the last row another item's")
+            << int(Device::desktop) << true << "" << QStringList{"p1", "p1", "other"} << qint64(4)
+            << QList<double>{12000, 12000, 3000};
     }
     void theLookupWritesCartAndMenuLines()
     {
@@ -499,6 +510,7 @@ private slots:
         QFETCH(bool, newRow);
         QFETCH(QString, editedRow);
         QFETCH(QStringList, cartItems);
+        QFETCH(qint64, pricedLine);
         QFETCH(QList<double>, cartPrices);
         pretend(Device(device));
         cart().setAddNewRow(newRow);
@@ -509,7 +521,7 @@ private slots:
             cart().items.append(line(cart().items.size() + 1, {}, id, 1, id == u"p1" ? 12000 : 3000));
         cart().menuItems = {line(4, {}, "p1", 6, 12000)};
         cart().selectedVariantProduct.id = QStringLiteral("p1");
-        OrderItems six = line(1, {}, "p1", 6, 12000);
+        OrderItems six = line(pricedLine, {}, "p1", 6, 12000);
         six.unit = Unit::fromJson(unitJson());
 
         const std::optional<OrderItems> pending = waitTask(cart().getMultiPrice(six, QStringLiteral("variant")));

@@ -6,6 +6,7 @@
 
 #include "core/gfunction/gfunction.h"
 #include "core/lang.h"
+#include "core/preferences.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "signedinoffice.h"
 #include "wait.h"
@@ -70,6 +71,8 @@ private slots:
         SignedInOffice::User me;
         me.outlet = QStringLiteral("{\"id\": \"o-1\", \"name\": \"Central\", \"code\": \"OUT1\"}");
         QVERIFY(m_office.start({}, me));
+        Preferences::instance()->setString(QStringLiteral("currency"), QStringLiteral(R"({"code":"IDR","symbol":"Rp"})"));
+        QTRY_COMPARE(GFunction::getCurrencySymbol(), QStringLiteral("Rp"));
         storeCatalogue({m_tea, m_rice, m_water, m_sugar});
         PlatformType::setOsOverride(Os::linux);
     }
@@ -122,6 +125,88 @@ private slots:
         QCOMPARE(grid->row(0).value("total").toDouble(), 10000.0);
         QCOMPARE(grid->row(0).value("discount_symbol").toString(), GFunction::getCurrencySymbol());
         QCOMPARE(cart()->items.first().discount.amount, 0.0);
+    }
+
+    // A discount typed into a 10,000 line in the row's kind, after as many taps on its mode button:
+    // the amount kind takes the amount (up to the gross), the percent kind a rate of at most 100;
+    // the row shows the discount the line takes.
+    void discountInTheRowsKind_data()
+    {
+        QTest::addColumn<int>("taps");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("cell");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<double>("total");
+        QTest::newRow("10 %") << 0 << "10" << "rate" << 10.0 << 1000.0 << 9000.0;
+        QTest::newRow("5000 as a percent: 100 %") << 0 << "5000" << "rate" << 100.0 << 10000.0 << 0.0;
+        QTest::newRow("5000 as an amount") << 1 << "5000" << "amount" << 5000.0 << 5000.0 << 5000.0;
+        QTest::newRow("an amount above the gross") << 1 << "15000" << "amount" << 10000.0 << 10000.0 << 0.0;
+        QTest::newRow("back to percent") << 2 << "25" << "rate" << 25.0 << 2500.0 << 7500.0;
+    }
+    void discountInTheRowsKind()
+    {
+        QFETCH(int, taps);
+        QFETCH(QString, typed);
+        QFETCH(QString, type);
+        QFETCH(double, cell);
+        QFETCH(double, amount);
+        QFETCH(double, total);
+        waitTask(cart()->plusItems(m_tea));
+        CartGridModel *grid = cart()->grid();
+        DesktopGridActions actions;
+        for (int i = 0; i < taps; ++i)
+            actions.symbolTapped(0);
+        const QString symbol = taps % 2 ? QStringLiteral("Rp") : QStringLiteral("%");
+        QCOMPARE(grid->row(0).value("discount_symbol").toString(), symbol);
+        actions.commit(QStringLiteral("discount"), 0, typed);
+        const OrderItems &l = cart()->items.first();
+        QCOMPARE(l.discount.type, type);
+        QCOMPARE(l.discount.amount, amount);
+        QCOMPARE(grid->row(0).value("discount_symbol").toString(), symbol);
+        QCOMPARE(grid->row(0).value("discount").toDouble(), cell);
+        QCOMPARE(grid->row(0).value("total").toDouble(), total);
+    }
+
+    // A quantity of 0 or less, or a price below 0, typed into a line row is refused: the line and
+    // its row keep what they had, also with an administrator asked for prices.
+    void refusedQuantityOrPrice_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("guardedPrice");
+        QTest::newRow("quantity -3") << "qty" << "-3" << false;
+        QTest::newRow("quantity 0") << "qty" << "0" << false;
+        QTest::newRow("quantity emptied") << "qty" << "" << false;
+        QTest::newRow("price -5000") << "price" << "-5000" << false;
+        QTest::newRow("price -0.5") << "price" << "-0,5" << false;
+        QTest::newRow("price -5000, prices guarded") << "price" << "-5000" << true;
+    }
+    void refusedQuantityOrPrice()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, guardedPrice);
+        waitTask(cart()->plusItems(m_tea));
+        waitTask(cart()->plusItems(m_rice));
+        cart()->isAuthenticatedPrice = guardedPrice;
+        CartGridModel *grid = cart()->grid();
+        const QVariantMap before = grid->row(0);
+        DesktopGridActions actions;
+        actions.setProperty("priceListGranted", true);
+        actions.setProperty("priceEditGranted", true);
+        QSignalSpy asked(&actions, &DesktopGridActions::priceCheckRequested);
+        actions.commit(field, 0, typed);
+        // The same row then takes an accepted value, so whatever the refused one started has run.
+        actions.commit(QStringLiteral("discount"), 0, QStringLiteral("10"));
+        QTRY_COMPARE(cart()->items.first().discount.amount, 1000.0);
+        cart()->isAuthenticatedPrice = false;
+        QCOMPARE(asked.size(), 0);
+        QCOMPARE(cart()->items.first().quantity, 1.0);
+        QCOMPARE(cart()->items.first().unitPrice.value_or(-1), 10000.0);
+        QCOMPARE(grid->row(0).value("qty"), before.value("qty"));
+        QCOMPARE(grid->row(0).value("price"), before.value("price"));
+        QCOMPARE(grid->row(0).value("total").toDouble(), 9000.0);
     }
 
     // A load empties what an earlier visit left: only the entry row, the cursor in its PLU cell.

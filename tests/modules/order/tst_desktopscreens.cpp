@@ -44,6 +44,7 @@ public:
         m_rights->set(rights);
         Preferences::instance()->setString(QStringLiteral("userRole"), QStringLiteral(R"({"id":"r1","name":"Sari"})"));
         Preferences::instance()->setString(QStringLiteral("outlet"), QStringLiteral(R"({"id":"o-1","name":"Central","code":"OUT1"})"));
+        Preferences::instance()->setString(QStringLiteral("currency"), QStringLiteral(R"({"code":"IDR","symbol":"Rp"})"));
         DesktopFixture::storeCatalogue({DesktopFixture::entry("tea", 10000), DesktopFixture::entry("rice", 10500)});
         for (auto it = settings.cbegin(); it != settings.cend(); ++it)
             DBProvider::db().settingTransactionSave(TransactionSetting{it.key(), it.value().toString()});
@@ -57,6 +58,7 @@ public:
     // The cart emptied as a stored sale leaves it.
     Q_INVOKABLE void emptyCart() { OrdersController::to()->clearAllItems(); }
     Q_INVOKABLE double linePrice(int i) const { return OrdersController::to()->items.value(i).unitPrice.value_or(-1); }
+    Q_INVOKABLE double lineDiscount(int i) const { return OrdersController::to()->items.value(i).discount.amount; }
     Q_INVOKABLE void addLines(int n)
     {
         OrdersController *cart = OrdersController::to();

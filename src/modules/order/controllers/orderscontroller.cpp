@@ -1044,14 +1044,16 @@ QCoro::Task<std::optional<OrderItems>> OrdersController::getMultiPrice(OrderItem
         return item;
     };
     const bool editOneRow = PlatformType::isDesktop() && isAddNewRow;
-    const auto editedRow = [this]() -> OrderItems * {
-        if (items.isEmpty())
+    // With a row per add, only the priced line's own row takes the price. A pending menu line has
+    // no row yet, so no cart line does (the cart's order and last line say nothing of it).
+    const auto ownRow = [this, &line, &itemId]() -> OrderItems * {
+        if (!line.lineNumber)
             return nullptr;
-        bool ok = false;
-        const int at = editedRowIndex.toInt(&ok);
-        if (editedRowIndex.isEmpty() || !ok)
-            return &items.last();
-        return at >= 0 && at < items.size() ? &items[at] : nullptr;
+        for (OrderItems &l : items) {
+            if (l.lineNumber == line.lineNumber && itemIdOf(l) == itemId)
+                return &l;
+        }
+        return nullptr;
     };
     const auto firstMenuLine = [&]() -> std::optional<qsizetype> {
         for (qsizetype i = 0; i < menuItems.size(); ++i) {
@@ -1096,7 +1098,7 @@ QCoro::Task<std::optional<OrderItems>> OrdersController::getMultiPrice(OrderItem
                         neighbours().updateListChoosedProductUnitPrice(price, itemId);
                         l.unitPrice = price;
                     }
-                } else if (OrderItems *row = editedRow()) {
+                } else if (OrderItems *row = ownRow()) {
                     row->unitPrice = price;
                 }
                 for (OrderItems &m : menuItems) {
@@ -1114,7 +1116,7 @@ QCoro::Task<std::optional<OrderItems>> OrdersController::getMultiPrice(OrderItem
                         if (itemIdOf(l) == itemId)
                             l.unitPrice = price;
                     }
-                } else if (OrderItems *row = editedRow()) {
+                } else if (OrderItems *row = ownRow()) {
                     row->unitPrice = price;
                 }
                 for (OrderItems &m : menuItems) {

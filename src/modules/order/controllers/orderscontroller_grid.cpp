@@ -212,7 +212,8 @@ QCoro::Task<> OrdersController::setQuantityDesktop(QString n, QString o, Product
     QPointer<OrdersController> self(this);
     const std::optional<double> typed = plainNumber(n);
     const std::optional<double> previous = plainNumber(o);
-    if (!typed || !previous)
+    // A line sells more than nothing, as the menu's quantity holds; a refused text leaves the row.
+    if (!typed || !previous || *typed <= 0)
         co_return;
     quantityText = n;
     const QString itemId = firstItemId(entry);
@@ -221,6 +222,8 @@ QCoro::Task<> OrdersController::setQuantityDesktop(QString n, QString o, Product
     if (k < 0 || items.at(k).parentLineNumber || items.at(k).isReward || !items.at(k).product
         || items.at(k).product->id != itemId)
         k = normalParentOf(items, itemId);
+    if (k >= 0 && items.at(k).quantity - *previous + *typed <= 0)
+        co_return;
     if (k >= 0) {
         OrderItems &line = items[k];
         line.quantity = line.quantity - *previous + *typed;
@@ -272,7 +275,8 @@ void OrdersController::setDiscountItemDesktop(const QString &text, int row)
 void OrdersController::setPriceItemDesktop(const QVariant &value, const Product &entry, int row)
 {
     const std::optional<double> price = priceOf(value);
-    if (!price)
+    // A price is 0 or more, as the menu's price field holds; a refused one leaves the row.
+    if (!price || *price < 0)
         return;
     const QString itemId = firstItemId(entry);
     int k = lineIndexOf(items, grid()->lineNumberAt(row));

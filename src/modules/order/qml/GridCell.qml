@@ -59,8 +59,8 @@ Rectangle {
         }
     }
 
+    // The discount's mode button stays beside the editor: the cashier sees the kind being typed.
     Row {
-        visible: !cell.editing
         anchors.fill: parent
         anchors.leftMargin: 10
         anchors.rightMargin: 10
@@ -76,6 +76,7 @@ Rectangle {
             radius: 4
             color: Theme.pillBlue
             CustomText {
+                objectName: symbolButton.objectName !== "" ? symbolButton.objectName + "_text" : ""
                 anchors.centerIn: parent
                 text: cell.symbol
                 size: 13
@@ -89,6 +90,7 @@ Rectangle {
         }
         CustomText {
             objectName: "gridText_" + cell.row + "_" + cell.field
+            visible: !cell.editing
             width: parent.width - symbolButton.width - arrow.width - 12
             anchors.verticalCenter: parent.verticalCenter
             text: cell.shownText()
@@ -101,7 +103,7 @@ Rectangle {
         }
         CustomText {
             id: arrow
-            visible: cell.field === "unit"
+            visible: cell.field === "unit" && !cell.editing
             width: visible ? 12 : 0
             anchors.verticalCenter: parent.verticalCenter
             text: "\u25BE"
@@ -114,6 +116,7 @@ Rectangle {
         active: cell.editing
         anchors.fill: parent
         anchors.margins: 3
+        anchors.leftMargin: cell.field === "discount" ? 10 + symbolButton.width + 6 : 3
         sourceComponent: TextField {
             objectName: "gridEditor"
             text: cell.builder.actions.editText(cell.field, cell.row)

@@ -304,6 +304,9 @@ void DesktopGridActions::cellChanged(const QString &field, int row, const QVaria
     if (field == u"price") {
         if (priceCellState() != u"editable" || !entry)
             return;
+        // A price below 0 is refused by the cart; no administrator is asked for it.
+        if (newValue.toDouble() < 0)
+            return;
         if (c->isAuthenticatedPrice) {
             emit priceCheckRequested(row, oldValue, newValue);
             return;

@@ -128,6 +128,38 @@ Item {
             tryVerify(() => g.rows.row(0).discount_symbol !== "%")
         }
 
+        // While the discount is typed, the row's mode button stays beside the editor, showing the
+        // kind being typed; a tap there switches it, and 5000 typed as an amount takes 5,000 off
+        // the 10,000 line.
+        function test_discountKindWhileTyping() {
+            const view = openView(1920, 1080)
+            Harness.addLines(1)
+            const g = grid(view)
+            g.rows.setCurrent(0, "discount")
+            g.focusGrid()
+            keyClick(Qt.Key_Return)
+            tryCompare(g, "editingField", "discount")
+            const editor = Find.shown(view, "gridEditor")
+            verify(editor !== null)
+            tryVerify(() => Find.shown(view, "gridSymbol_0") !== null)
+            const button = Find.shown(view, "gridSymbol_0")
+            compare(Find.shown(view, "gridSymbol_0_text").text, "%")
+            verify(button.mapToItem(view, button.width, 0).x <= editor.mapToItem(view, 0, 0).x)
+            mouseClick(button)
+            tryVerify(() => g.rows.row(0).discount_symbol === "Rp")
+            const currency = "Rp"
+            tryCompare(Find.shown(view, "gridSymbol_0_text"), "text", currency)
+            compare(g.editingField, "discount")
+            for (const c of "5000")
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            tryCompare(g, "editingRow", -1)
+            tryVerify(() => Harness.lineDiscount(0) === 5000)
+            tryVerify(() => cellText(view, 0, "discount") === "5000")
+            compare(Find.shown(view, "gridSymbol_0_text").text, currency)
+            compare(g.rows.row(0).total, 5000)
+        }
+
         // With "authenticated_price" on, a typed price waits for the administrator: cancelling the
         // request or the sign-in leaves the old price, and the fields are empty when it opens again.
         // Both dialogs keep their own width.
