@@ -225,6 +225,40 @@ private slots:
         }
     }
 
+    // A line's discount is shared by quantity: 2 of 5 paid take 2/5 of it, the unpaid rest keeps
+    // the other 3/5, so the two parts still add up to the line as it was.
+    void aSplitLineSharesItsDiscount_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("amount");
+        QTest::newRow("an amount of 5,000") << "amount" << 0.0 << 5000.0;
+        QTest::newRow("10 percent") << "rate" << 10.0 << 5000.0;
+    }
+    void aSplitLineSharesItsDiscount()
+    {
+        QFETCH(QString, type);
+        QFETCH(double, rate);
+        QFETCH(double, amount);
+        QList<OrderItems> lines{held::line(1, "i1", 5, 10000), held::line(2, "i2", 1, 7000)};
+        lines[0].discount.type = type;
+        lines[0].discount.rate = rate;
+        lines[0].discount.amount = amount;
+        openSheet(lines);
+        cart().setRadioSplitBill("i1", 0);
+        cart().handleChangeQuantity("i1", 0, "2");
+
+        auto split = cart().sendSplitBill({});
+        QCOMPARE(f.payments, 1);
+        QCOMPARE(held::numbersOf(cart().items), (QStringList{"1:i1x3", "2:i2x1", "3:i1x2"}));
+        QCOMPARE(held::numbersOf(cart().splitItems), QStringList{"3:i1x2"});
+        QCOMPARE(cart().splitItems[0].discount.amount, 2000.0);
+        QCOMPARE(cart().items[0].discount.amount, 3000.0);
+        QCOMPARE(cart().items[2].discount.amount, 2000.0);
+        Navigator::instance().close();
+        waitTask(std::move(split));
+    }
+
     // With a kitchen printer the split goes through the kitchen step first, which compares the
     // undivided cart with the stored order: nothing was added, so no question, then the division.
     void theKitchenComparesBeforeTheDivision()

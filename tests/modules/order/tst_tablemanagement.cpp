@@ -249,6 +249,51 @@ private slots:
         QTRY_VERIFY(!plan.isSubmitting);
     }
 
+    // A table placed past the floor's columns (top 1, left 7 on a floor of 5) stands in another
+    // slot's row and column; edited through the sheet or by its active switch it is sent back with
+    // its own place.
+    void anEditKeepsThePlaceOfATablePastTheColumns_data()
+    {
+        QTest::addColumn<bool>("throughTheSheet");
+        QTest::newRow("the sheet's save") << true;
+        QTest::newRow("the active switch") << false;
+    }
+    void anEditKeepsThePlaceOfATablePastTheColumns()
+    {
+        QFETCH(bool, throughTheSheet);
+        startOffice(QJsonArray{tableDoc("far", "Meja Jauh", 1, 7, QJsonObject{{"code", "F1:G-1"}})});
+        TableManagementController plan;
+        waitTask(plan.getAvailableTable(1));
+        QCOMPARE(plan.slotsPerRow, 5);
+        QCOMPARE(plan.occupiedSlots.size(), 1);
+        const int slot = plan.occupiedSlots.first();
+        QCOMPARE(plan.tableInSlot(slot)->id, QStringLiteral("far"));
+        QVERIFY(TableManagementController::rowOfSlot(slot, 5) != 1 || TableManagementController::columnOfSlot(slot, 5) != 7);
+        if (throughTheSheet) {
+            QVariantMap sheet;
+            const auto pushed = connect(&Navigator::instance(), &Navigator::pagePushed, this,
+                                        [&](const QUrl &, const QVariantMap &props, const QString &, bool dialog, int) {
+                                            if (dialog)
+                                                sheet = props;
+                                        });
+            plan.editTable(slot, true);
+            disconnect(pushed);
+            QTRY_VERIFY(sheet.contains("row"));
+            plan.nameField = QStringLiteral("Meja Teras");
+            QVERIFY(waitTask(plan.createTableRequest(sheet.value("row").toInt(), sheet.value("column").toInt())));
+        } else {
+            plan.changeStatusTable(slot);
+        }
+        QTRY_COMPARE(bodies(QStringLiteral("PUT")).size(), 1);
+        QCOMPARE(paths(QStringLiteral("PUT")), QStringList{"/dine_in_tables/far"});
+        const QJsonObject body = bodies(QStringLiteral("PUT")).first();
+        QCOMPARE(body.value("top").toInteger(), 1);
+        QCOMPARE(body.value("left").toInteger(), 7);
+        QCOMPARE(body.value("code").toString(), QStringLiteral("F1:G-1"));
+        QCOMPARE(body.value("name").toString(), throughTheSheet ? QStringLiteral("Meja Teras") : QStringLiteral("Meja Jauh"));
+        QTRY_VERIFY(!plan.isSubmitting);
+    }
+
     void serverRefusalWarnsAndKeepsTheInput()
     {
         startOffice(QJsonArray{});

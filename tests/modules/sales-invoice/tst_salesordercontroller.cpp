@@ -350,12 +350,53 @@ private slots:
         QVERIFY2(query.endsWith(tail), qPrintable(query));
     }
 
+    // Until the cashier applies a date the list is of every date: an order held yesterday is
+    // listed at first, online (no date asked of the server) and offline; an applied date then
+    // narrows both.
+    void everyDateUntilOneIsApplied_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::newRow("online") << true;
+        QTest::newRow("offline") << false;
+    }
+    void everyDateUntilOneIsApplied()
+    {
+        QFETCH(bool, online);
+        for (int i = 3; i <= 12; ++i)
+            m_office->remove(SignedInOffice::kSlug, "orders", QStringLiteral("s%1").arg(i, 2, 10, QLatin1Char('0')));
+        m_office->insert(SignedInOffice::kSlug, "orders", orderJson("held-yesterday", {{"date", "2025-12-31"}}));
+        storeLocal("unsent-yesterday", false, {{"date", "2025-12-31"}, {"time", "18:00:00"}});
+        setReachable(*m_office, online);
+
+        waitTask(m_c->initialData());
+        QStringList listed = idsOf(m_c->orders());
+        if (online) {
+            QCOMPARE(orderGets().size(), 1);
+            const QString query = QUrl::fromPercentEncoding(orderGets().first().query.toUtf8());
+            QVERIFY2(!query.contains("date="), qPrintable(query));
+            QCOMPARE(listed, (QStringList{"s01", "s02", "unsent-yesterday", "held-yesterday"}));
+        } else {
+            QCOMPARE(listed, QStringList{"unsent-yesterday"});
+        }
+
+        waitTask(m_c->changeValueFilterTransaction("change_date", QDate(2026, 1, 1)));
+        waitTask(m_c->changeValueFilterTransaction("save_filter", QVariant()));
+        listed = idsOf(m_c->orders());
+        QVERIFY(!listed.contains("unsent-yesterday"));
+        QVERIFY(!listed.contains("held-yesterday"));
+        if (online) {
+            const QString query = QUrl::fromPercentEncoding(orderGets().last().query.toUtf8());
+            QVERIFY2(query.endsWith("&date=2026-01-01"), qPrintable(query));
+            QCOMPARE(listed, (QStringList{"s01", "s02"}));
+        }
+    }
+
     // "save_filter" takes the sheet's date only when its field shows one.
     void savingWithAnEmptyDateKeepsTheAppliedDate_data()
     {
         QTest::addColumn<bool>("resetFirst");
         QTest::addColumn<QString>("applied");
-        QTest::newRow("from construction: today") << false << kToday;
+        QTest::newRow("from construction: every date") << false << QString();
         QTest::newRow("after a full reset: every date") << true << QString();
     }
     void savingWithAnEmptyDateKeepsTheAppliedDate()
@@ -392,7 +433,6 @@ private slots:
 
         waitTask(m_c->changeValueFilterTransaction("reset_value_filter", "reset"));
         QCOMPARE(orderGets().size(), asked + 1);
-        QVERIFY(!m_c->dateFilter());
         QCOMPARE(*m_c->orderTypeFilter(), QStringLiteral("all_transaction"));
         QCOMPARE(m_c->statusFilter(), QStringLiteral("on_process"));
         QCOMPARE(*m_c->appliedTypeKey(), QStringLiteral("all_transaction"));

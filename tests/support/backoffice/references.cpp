@@ -36,6 +36,15 @@ bool isByIdOnly(const QJsonObject &o)
     return true;
 }
 
+// A line's product as the clients send it: by id, with the price it was sold at beside it.
+bool isPricedById(const QJsonObject &o)
+{
+    QJsonObject rest = o;
+    if (!rest.take(QStringLiteral("unit_price")).isDouble())
+        return false;
+    return isByIdOnly(rest);
+}
+
 } // namespace
 
 QJsonObject BoReferences::expand(const QJsonObject &doc)
@@ -66,16 +75,17 @@ QJsonValue BoReferences::expandValue(const QJsonValue &value, const QString &key
     if (!value.isObject())
         return value;
     QJsonObject o = value.toObject();
-    const bool productById = key == u"~line" && isByIdOnly(o.value(QStringLiteral("product")).toObject());
+    const QJsonObject product = o.value(QStringLiteral("product")).toObject();
+    const bool productById = key == u"~line" && (isByIdOnly(product) || isPricedById(product));
     for (auto it = o.begin(); it != o.end(); ++it)
         it.value() = expandValue(it.value(), it.key());
-    if (!key.isEmpty() && isByIdOnly(o)) {
+    if (!key.isEmpty() && (isByIdOnly(o) || (key == u"product" && isPricedById(o)))) {
         if (const auto stored = lookup(key, o.value(QStringLiteral("id")).toString())) {
             // The reference's own nested references (a product's sold unit) stay over the record's;
             // one without an id ({"id": null}) names nothing.
             QJsonObject full = *stored;
             for (auto it = o.constBegin(); it != o.constEnd(); ++it) {
-                if (!it.value().toObject().value(QStringLiteral("id")).toString().isEmpty())
+                if (!it.value().toObject().value(QStringLiteral("id")).toString().isEmpty() || it.value().isDouble())
                     full.insert(it.key(), it.value());
             }
             o = full;

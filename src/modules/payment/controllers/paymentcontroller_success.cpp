@@ -171,6 +171,16 @@ void PaymentController::finishNewTransaction(const SuccessState &state, QPointer
         if (!state.landscape && state.fromSalesOrderList)
             Navigator::instance().clearAndPush(QStringLiteral("/order"), {},
                                                [](const QString &name) { return name == QLatin1String("/home"); });
+        // On the desktop checkout stays open for the list (backTransaction does not leave it): the
+        // new sale starts on the order screen the list was opened from, as after any sale.
+        if (state.landscape && state.fromSalesOrderList && PlatformType::isDesktop()) {
+            const QString order = QStringLiteral("/order");
+            Navigator &nav = Navigator::instance();
+            if (nav.stackNames().contains(order))
+                nav.closeUntil([&order](const QString &name) { return name == order; });
+            else
+                nav.clearAndPush(order, {}, [](const QString &name) { return name == QLatin1String("/home"); });
+        }
     }
     // The order screen's settings once the event loop has turned, then the tour's end.
     const bool fromGetStarted = state.kind == SuccessKind::Checkout && state.fromGetStarted;

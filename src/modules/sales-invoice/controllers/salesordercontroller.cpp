@@ -48,7 +48,7 @@ const QString kDefaultStatus = QStringLiteral("on_process");
 
 SalesOrderController::SalesOrderController(QObject *parent)
     : QObject(parent)
-    , m_dateFilter(Clock::instance()->now().date())
+    // No date is applied until the cashier saves one: a held order of any day is listed.
     , m_pendingDate(Clock::instance()->now().date())
 {
 }
