@@ -96,6 +96,9 @@ Rectangle {
             text: cell.shownText()
             size: 14
             maxLines: 1
+            // A long name keeps both ends on its one line: a variant's name ends with the variant.
+            wrapMode: cell.field === "product_name" ? Text.NoWrap : Text.Wrap
+            elide: cell.field === "product_name" ? Text.ElideMiddle : Text.ElideNone
             color: cell.field === "total" ? Theme.darkText : Theme.secondaryText
             weight: cell.field === "total" ? Font.Bold : Font.Normal
             textAlign: cell.field === "qty" ? Text.AlignHCenter
