@@ -15,6 +15,7 @@
 #include "sync/userroles.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QRegularExpression>
 
 namespace {
@@ -129,8 +130,19 @@ void Sync::wipeLocalStore(bool discardUnsyncedDocuments)
     resetDownloadBookkeeping();
 }
 
+namespace {
+int g_runningSets = 0;
+} // namespace
+
+int Sync::runningSets()
+{
+    return g_runningSets;
+}
+
 QCoro::Task<> Sync::runSet(QString setKey)
 {
+    ++g_runningSets;
+    const auto ended = qScopeGuard([] { --g_runningSets; });
     auto table = LocalTables::forSet(setKey);
     DioService dio;
     SetDownload download(DownloadSets::describe(setKey), *table, dio);

@@ -23,6 +23,8 @@ public:
 
     // Downloads one master-data set now (screens call it after saving a record of the set).
     static QCoro::Task<> runSet(QString setKey);
+    // How many of those run now: the store must not be closed under one.
+    static int runningSets();
 
     // Runs the download unless one runs already. A failed set is marked and the next runs.
     static QCoro::Task<> onlineFirst();

@@ -190,7 +190,8 @@ private slots:
         QVERIFY2(subtotal >= 0 && service > subtotal && total > service, qPrintable(receipt));
         QVERIFY2(!receipt.contains(QStringLiteral("-750")), qPrintable(receipt));
 
-        QVERIFY(QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000));
+        // What the pay started (the upload, the product download) ends before the store is closed.
+        QVERIFY(QTest::qWaitFor([] { return !Upload::isRunning() && Sync::runningSets() == 0; }, 10000));
     }
 };
 

@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(seenAtPrint, QStringList{made});
         QCOMPARE(seenAtDialog, QStringList{made});
         QCOMPARE(shownChange, 8000.0);
-        QTest::qWait(200); // the whole job
+        QTRY_VERIFY(printer.received().endsWith(QByteArrayLiteral("\x1dV0"))); // the whole job: a receipt ends with its cut
         ESCPOS_DECODE(items, printer.received());
         const QString receipt = EscPosDecoder::texts(items).join('\n');
         QVERIFY2(receipt.contains(QStringLiteral("Receipt Code : ") + sale.number), qPrintable(receipt));
@@ -293,8 +293,8 @@ private slots:
         Navigator::instance().answer(successDialog);
         QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/order"));
         QTRY_VERIFY(cart->items.isEmpty());
-        QTest::qWait(300); // the product download after the sale
-        QVERIFY(QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000));
+        // The product download after the sale ends before the store is closed under it.
+        QVERIFY(QTest::qWaitFor([] { return !Upload::isRunning() && Sync::runningSets() == 0; }, 10000));
         Upload::setCalls(nullptr);
         Navigator::instance().reset();
         Container::instance().reset();
@@ -468,7 +468,8 @@ private:
 
     void endAtTheTill()
     {
-        QVERIFY(QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000));
+        // What the pay started (the uploads, the product download) ends before the store is closed.
+        QVERIFY(QTest::qWaitFor([] { return !Upload::isRunning() && Sync::runningSets() == 0; }, 10000));
         OrdersController::to()->setNeighbours(nullptr);
         Upload::setCalls(nullptr);
         Navigator::instance().reset();

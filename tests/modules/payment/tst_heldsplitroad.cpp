@@ -382,7 +382,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        (void)QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000);
+        // What the pays started (the uploads, the product downloads) ends before the store is closed.
+        (void)QTest::qWaitFor([] { return !Upload::isRunning() && Sync::runningSets() == 0; }, 10000);
         m_picker.reset();
         m_bar.reset();
         m_grid.reset();

@@ -214,7 +214,8 @@ private slots:
         QVERIFY(cart->items.isEmpty());
         QCOMPARE(cart->total, 0.0);
 
-        QVERIFY(QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000));
+        // What the pay started (the uploads, the product download) ends before the store is closed.
+        QVERIFY(QTest::qWaitFor([] { return !Upload::isRunning() && Sync::runningSets() == 0; }, 10000));
         Upload::setCalls(nullptr);
         OrdersController::setStartNeighbours(nullptr);
         Navigator::instance().reset();
