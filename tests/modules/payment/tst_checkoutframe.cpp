@@ -22,6 +22,9 @@
 #include "ui/navigation/navigator.h"
 
 #include <QJsonArray>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QWindow>
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -92,6 +95,34 @@ public:
         RawKeyboard::instance()->handleKey(false, key, false);
     }
     Q_INVOKABLE void advance(int ms) { m_clock.advance(ms); }
+    // Keys as a fast typist sends them: every press and release queued into the item's window at
+    // once, 5 ms apart by their stamps, delivered by the event loop in order.
+    Q_INVOKABLE void queueKeys(QQuickItem *item, const QVariantList &keys)
+    {
+        QWindow *window = item ? item->window() : nullptr;
+        if (!window)
+            return;
+        ulong stamp = 0;
+        for (const QVariant &k : keys) {
+            const int key = k.toInt();
+            const QString text = key >= Qt::Key_0 && key <= Qt::Key_9 ? QString(QChar(key)) : QString();
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                auto *event = new QKeyEvent(type, key, Qt::NoModifier, text);
+                event->setTimestamp(stamp += 5);
+                QCoreApplication::postEvent(window, event);
+            }
+        }
+    }
+    // The sales stored on this device, as their JSON.
+    Q_INVOKABLE QVariantList storedSales() const
+    {
+        QueryParam all;
+        all.perPage = 1000;
+        QVariantList out;
+        for (const SalesInvoice &sale : DBProvider::db().getLocalSalesInvoice(all))
+            out.append(sale.toJson().toVariantMap());
+        return out;
+    }
     // The next request of a method to paths matching the pattern answers with that status.
     Q_INVOKABLE void fault(const QString &method, const QString &pathPattern, int status)
     {

@@ -81,6 +81,8 @@ class PaymentController : public QObject, public PromoCheckout
     Q_PROPERTY(bool isPrinting MEMBER isPrinting NOTIFY paymentSectionChanged)
     Q_PROPERTY(bool isCheckingPayment MEMBER isCheckingPayment NOTIFY paymentSectionChanged)
     Q_PROPERTY(bool isExpanded MEMBER isExpanded NOTIFY paymentSectionChanged)
+    // The screen's start-up has ended: its reads, the desktop choice of cash and the second onInit.
+    Q_PROPERTY(bool screenReady MEMBER screenReady NOTIFY paymentSectionChanged)
     // --- lines and figures
     Q_PROPERTY(QVariantList payItems READ payItemsVariant NOTIFY paymentSectionChanged)
     Q_PROPERTY(double cashTendered MEMBER cashTendered NOTIFY paymentSectionChanged)
@@ -190,6 +192,7 @@ public:
     QString serviceRateSymbol = QStringLiteral("%");
     bool isCheckingPayment = false;
     bool isExpanded = false;
+    bool screenReady = false;
     int highlightedType = 0;
     int highlightedQuickCash = 0;
     int highlightedEdc = 0;
@@ -295,6 +298,7 @@ public:
     // the discount lock from the cart's setting and the promotions read; onInit again 250 ms later;
     // the reads (startUp); the promotion engine's base for payment-time promotions, with no claim;
     // recalculate 800 ms later; on desktop systems cash chosen without lines. Then screenStarted().
+    // screenReady once both the reads and the second onInit have run.
     QCoro::Task<> runScreenStartUp(bool desktop);
     Q_INVOKABLE void startScreen(bool desktop);
     // What an editor opens with for a type and the line it is given (empty for none): the keys
@@ -321,6 +325,10 @@ public:
     Q_INVOKABLE void highlightPreviousItemCash();
     Q_INVOKABLE void highlightNextItemEdc(int count);
     Q_INVOKABLE void highlightPreviousItemEdc();
+private:
+    void screenStepRan();
+    int screenSteps = 0;
+
 signals:
     // The start-up has run its reads; desktop systems then open the cash panel.
     void screenStarted();

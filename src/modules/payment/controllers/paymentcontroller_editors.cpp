@@ -71,12 +71,17 @@ QCoro::Task<> PaymentController::runScreenStartUp(bool desktop)
 {
     QPointer<PaymentController> self(this);
     isReceivable = false;
+    screenReady = false;
+    screenSteps = 0;
     ProductDiscountController *engine = ProductDiscountController::to();
     if (desktop) {
         isDiscountLocked = ordersController && ordersController->isAuthenticatedDiscount;
         engine->getActiveDiscountsDetached();
     }
-    Clock::instance()->singleShot(250, this, [this] { onInit(); });
+    Clock::instance()->singleShot(250, this, [this] {
+        onInit();
+        screenStepRan();
+    });
     co_await startUp();
     if (!self)
         co_return;
@@ -88,6 +93,17 @@ QCoro::Task<> PaymentController::runScreenStartUp(bool desktop)
         clearPaymentLines();
     }
     emit screenStarted();
+    screenStepRan();
+}
+
+// Keys typed while the screen starts wait for it: the cart's lines (the second onInit) and the
+// cash choice (the reads) both decide what a typed amount and the pay key mean.
+void PaymentController::screenStepRan()
+{
+    if (++screenSteps != 2)
+        return;
+    screenReady = true;
+    update({QStringLiteral("payment_section")});
 }
 
 void PaymentController::startScreen(bool desktop)

@@ -25,6 +25,9 @@ Item {
     readonly property real sidePadding: desktop ? 24 : 16
     readonly property alias addNewTourStep: addNewTour
     readonly property alias promoTourStep: promoTour
+    // The cash panel's amount field while the panel is open.
+    readonly property Item cashField: cashEditor.item && cashEditor.item.form && cashEditor.item.form.field
+                                      ? cashEditor.item.form.field : null
 
     width: parent ? parent.width : 400
     implicitHeight: column.implicitHeight

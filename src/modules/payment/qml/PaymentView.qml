@@ -78,7 +78,64 @@ Rectangle {
         openPanelType = type
         openEditor(type, kept)
     }
-    function payAction() { controller.pressPay() }
+    function payAction() {
+        if (holdingKeys)
+            heldKeys.push("pay")
+        else
+            controller.pressPay()
+    }
+
+    // Desktop systems: what is typed while the screen starts (the page sliding in, its reads
+    // running, the cash field not there yet) is held, then typed into the cash field in order once
+    // the start-up has ended, the pay key in its place among the digits.
+    property bool holdingKeys: desktop
+    property var heldKeys: []
+    // Asked when the screen has started and at each redraw of the controller (its start-up ends with one).
+    function releaseKeys() {
+        if (!holdingKeys || !isStarted || !controller.screenReady)
+            return
+        holdingKeys = false
+        const input = paymentPanel.item ? paymentPanel.item.cashField : null
+        if (input)
+            input.forceActiveFocus()
+        const keys = heldKeys
+        heldKeys = []
+        for (const key of keys) {
+            if (key === "pay")
+                controller.pressPay()
+            else if (input)
+                typeInto(input, key)
+        }
+    }
+    // One key into a field as the field takes it from the keyboard: inserted (or, "\b", erased
+    // before the caret), then the field's own rules (its formatter, its change report).
+    function typeInto(input, key) {
+        const editor = input.field
+        if (key === "\b") {
+            if (editor.cursorPosition > 0)
+                editor.remove(editor.cursorPosition - 1, editor.cursorPosition)
+        } else {
+            editor.insert(editor.cursorPosition, key)
+        }
+        input.edited(editor.text, editor)
+    }
+    Keys.onPressed: (event) => {
+        event.accepted = false
+        if (!holdingKeys)
+            return
+        if (event.key === Qt.Key_F1) {
+            // The pay key's wrapper does not hear it while the page is still sliding in.
+            if (!payKey.listening)
+                payAction()
+            event.accepted = true
+        } else if (event.key === Qt.Key_Backspace) {
+            heldKeys.push("\b")
+            event.accepted = true
+        } else if (event.text.length === 1 && event.text >= " " && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
+            heldKeys.push(event.text)
+            event.accepted = true
+        }
+    }
     // The shortfall tooltip is the payment panel's; shown only while the panel is there.
     function showToolTip() { if (paymentPanel.item && paymentPanel.item.showToolTip) paymentPanel.item.showToolTip() }
     function hideToolTip() { if (paymentPanel.item && paymentPanel.item.hideToolTip) paymentPanel.item.hideToolTip() }
@@ -105,17 +162,23 @@ Rectangle {
         const args = Navigator.currentArgument
         isFromGetStarted = !!(args && typeof args === "object" && args.isFromGetStarted === true)
         controller.startScreen(desktop)
+        if (desktop)
+            view.forceActiveFocus()
     }
     Connections {
         target: view.controller
-        function onPaymentSectionChanged() { view.revision++ }
+        function onPaymentSectionChanged() {
+            view.revision++
+            view.releaseKeys()
+        }
         // The start-up has run its reads: desktop systems open the cash panel.
         function onScreenStarted() {
+            if (view.desktop) {
+                view.chosenType = "cash"
+                view._openModalMethods("cash", null)
+            }
             view.isStarted = true
-            if (!view.desktop)
-                return
-            view.chosenType = "cash"
-            view._openModalMethods("cash", null)
+            view.releaseKeys()
         }
     }
     // The system's back: refused on desktop systems; elsewhere it leaves through the reset.
@@ -348,6 +411,7 @@ Rectangle {
             fontSize: 16
             onClicked: view.payAction()
             KeyBoardShortcuts {
+                id: payKey
                 objectName: "payKey"
                 anchors.fill: parent
                 visible: !view.covered

@@ -68,6 +68,27 @@ Item {
             compare(button.text, "F1 " + Harness.tr("pay_now"))
         }
 
+        // The cash and the pay key typed at full speed as the screen opens, before its start-up has
+        // read anything: every digit reaches the cash field in order and the pay key comes after
+        // them, so the sale holds what was handed over and its change.
+        function test_keysTypedAsTheScreenOpensReachTheCashField() {
+            Harness.device("desktop")
+            verify(Harness.reset([pm.cash], 119620))
+            Harness.open()
+            const view = createTemporaryObject(page, root)
+            Harness.queueKeys(view, [Qt.Key_1, Qt.Key_5, Qt.Key_0, Qt.Key_0, Qt.Key_0, Qt.Key_0, Qt.Key_F1])
+            tryVerify(() => view.isStarted, 10000)
+            Harness.advance(250)
+            Harness.advance(800)
+            tryVerify(() => Harness.storedSales().length === 1, 10000)
+            const sale = Harness.storedSales()[0]
+            compare(sale.pos_payment_amount, 150000)
+            compare(sale.payments.length, 1)
+            compare(sale.payments[0].amount_origin, 119620)
+            compare(sale.pos_payment_amount - sale.payments[0].amount_origin, 30380)
+            compare(view.controller.change(), 30380)
+        }
+
         // Offline (the receivable setting unreadable) the start-up still runs to its end, keeping
         // the stored setting.
         function test_startUpRunsOnWhenTheServerFails() {
