@@ -9,6 +9,14 @@ Popup {
     property string message
     property string buttonText
     signal pressed()
+    // A sheet that goes by itself (a countdown, Escape) can go as the user reaches for its button:
+    // for a moment after such a close the taps where it was are swallowed, so neither a press held
+    // through the close nor one landing just after it reaches what was beneath.
+    property int tapGuardMs: 300
+    property bool answered: false
+    onAboutToShow: answered = false
+    onClosed: if (!answered) tapGuard.start()
+    Component.onDestruction: tapGuard.visible = false
 
     modal: true
     anchors.centerIn: Overlay.overlay
@@ -64,9 +72,30 @@ Popup {
                         weight: Font.DemiBold
                         wrapMode: Text.NoWrap
                     }
-                    MouseArea { anchors.fill: parent; onClicked: popup.pressed() }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            popup.answered = true
+                            popup.pressed()
+                        }
+                    }
                 }
             }
         }
+    }
+    // Owned by the sheet, so it goes with it; shown over the window only while it guards.
+    property Item tapGuard: MouseArea {
+        // On the overlay only while it guards: an item there keeps the overlay up.
+        parent: visible && popup.parent ? popup.parent.Overlay.overlay : null
+        anchors.fill: parent
+        z: 1000000
+        visible: false
+        acceptedButtons: Qt.AllButtons
+        function start() {
+            visible = true
+            guardTime.run()
+        }
+        // On the application's clock.
+        Debounce { id: guardTime; interval: popup.tapGuardMs; onTriggered: popup.tapGuard.visible = false }
     }
 }

@@ -12,6 +12,18 @@ Item {
     height: 800
 
     DialogHost { id: host }
+    // A switch that a tap flips, put where the finish sheet's button is (as the checkout's
+    // automatic-print box can be under it).
+    Component {
+        id: switchComponent
+        Rectangle {
+            id: box
+            property bool ticked: true
+            width: 60
+            height: 60
+            MouseArea { anchors.fill: parent; onClicked: box.ticked = !box.ticked }
+        }
+    }
 
     TestCase {
         name: "PromoTourModals"
@@ -25,6 +37,8 @@ Item {
         }
         function cleanup() {
             host.clear()
+            // What a sheet left to run on the manual clock (its tap guard) runs out.
+            Harness.advance(1000)
             Harness.manualClock(false)
             root.width = 1280
             root.height = 800
@@ -113,6 +127,30 @@ Item {
             tryVerify(() => host.topDialog !== null)
             Harness.advance(1000)
             tryVerify(() => host.topDialog === null)
+        }
+
+        // The sheet goes by its countdown as the cashier taps its button: neither the press held
+        // through the close nor the tap that lands just after it reaches what was beneath.
+        function test_finishSheetClosingByItselfSwallowsTheTap() {
+            Harness.manualClock(true)
+            ctl().handleModalFinishPromoTour()
+            tryVerify(() => host.topDialog !== null)
+            const sheet = host.topDialog
+            const button = Find.named(sheet.contentItem, "tourButton")
+            tryVerify(() => button.width > 0 && sheet.opened)
+            const at = button.mapToItem(root, button.width / 2, button.height / 2)
+            const beneath = createTemporaryObject(switchComponent, root, { x: at.x - 30, y: at.y - 30 })
+            Harness.advance(5000)
+            compare(sheet.buttonText, "Tutup (0)")
+            mousePress(root, at.x, at.y)
+            Harness.advance(1000)
+            tryVerify(() => host.topDialog === null)
+            mouseRelease(root, at.x, at.y)
+            mouseClick(root, at.x, at.y)
+            verify(beneath.ticked)
+            // A moment later nothing covers the window any more.
+            Harness.advance(sheet.tapGuardMs)
+            verify(!sheet.tapGuard.visible)
         }
 
         // The button closes it at once; no tick is left to count on.
