@@ -14,6 +14,9 @@ Item {
     property bool isLoading: false
     property bool showSpinner: false
     property bool shortcuts: false
+    // The dialog the card answers for: on desktop systems it then takes the keys (DialogKeys),
+    // and the raw shortcuts of the tablet layout stand aside so that no answer is given twice.
+    property var keyDialog: null
     readonly property bool tabletLayout: Device.deviceType === "tablet"
     readonly property color mainColor: danger ? Theme.danger : Theme.accent
     readonly property color stackColor: dangerButtons ? Theme.danger : Theme.accent
@@ -28,6 +31,14 @@ Item {
     function tryConfirm() {
         if (!isLoading)
             confirm()
+    }
+    readonly property bool rawShortcuts: shortcuts && !dialogKeys.active
+
+    DialogKeys {
+        id: dialogKeys
+        dialog: body.keyDialog
+        onAccepted: body.tryConfirm()
+        onRejected: body.cancel()
     }
 
     Rectangle {
@@ -89,9 +100,9 @@ Item {
                 MouseArea { id: cancelArea; anchors.fill: parent; onClicked: body.cancel() }
                 KeyBoardShortcuts {
                     anchors.fill: parent
-                    enabled: body.shortcuts
+                    enabled: body.rawShortcuts
                     keySet: [Qt.Key_Escape]
-                    onShortcut: if (body.shortcuts && body.visible) body.cancel()
+                    onShortcut: if (body.rawShortcuts && body.visible) body.cancel()
                 }
             }
             Rectangle {
@@ -122,12 +133,12 @@ Item {
                 KeyBoardShortcuts {
                     anchors.fill: parent
                     keySet: [Qt.Key_Return]
-                    onShortcut: if (body.shortcuts && body.visible) body.tryConfirm()
+                    onShortcut: if (body.rawShortcuts && body.visible) body.tryConfirm()
                 }
                 KeyBoardShortcuts {
                     anchors.fill: parent
                     keySet: [Qt.Key_Enter]
-                    onShortcut: if (body.shortcuts && body.visible) body.tryConfirm()
+                    onShortcut: if (body.rawShortcuts && body.visible) body.tryConfirm()
                 }
             }
         }

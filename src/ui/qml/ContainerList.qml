@@ -42,6 +42,9 @@ Item {
     property string hintSearch: ""
     property alias searchText: searchField.text
     readonly property alias searchField: searchField
+    // A submit ends the editing (the on-screen keyboard goes away) unless the list answers Enter
+    // itself and the next keys belong to the search (a desktop picker).
+    property bool submitKeepsFocus: false
     property bool showFilter: false
     property bool isFilter: false
     property bool showTextInputFilter: false
@@ -70,6 +73,8 @@ Item {
     }
 
     signal search(string text)
+    // Enter in the search box, after `search` was told the text.
+    signal searchSubmitted(string text)
     signal searchFocus()
     signal loadMore()
     signal refresh()
@@ -161,7 +166,12 @@ Item {
                         }
                     }
                     onChanged: (t) => root.search(t)
-                    onSubmitted: (t) => { searchField.Window.window.contentItem.forceActiveFocus(); root.search(t) }
+                    onSubmitted: (t) => {
+                        if (!root.submitKeepsFocus)
+                            searchField.Window.window.contentItem.forceActiveFocus()
+                        root.search(t)
+                        root.searchSubmitted(t)
+                    }
                     onTapped: root.searchFocus()
                 }
                 Item {

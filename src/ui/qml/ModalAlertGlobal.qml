@@ -31,6 +31,7 @@ Popup {
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
 
     contentItem: AlertBody {
+        keyDialog: popup
         title: popup.title
         message: popup.message
         danger: popup.type === "danger"

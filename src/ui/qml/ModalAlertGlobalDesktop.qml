@@ -3,7 +3,8 @@ import QtQuick.Controls
 import NeltoPos.Ui
 
 // The confirmation dialog of the order screen: in the tablet layout Escape cancels and Enter
-// confirms while it is fully visible. Back is refused; the caller closes it.
+// confirms while it is fully visible, and on desktop systems in every layout (the card takes the
+// keys). Back is refused; the caller closes it.
 Popup {
     id: popup
     property string title
@@ -29,6 +30,7 @@ Popup {
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
 
     contentItem: AlertBody {
+        keyDialog: popup
         title: popup.title
         message: popup.message
         danger: false

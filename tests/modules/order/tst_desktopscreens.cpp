@@ -83,6 +83,18 @@ public:
         cart->items[0].discount = Discount{QStringLiteral("amount"), 1000, 10};
     }
     Q_INVOKABLE QStringList stack() const { return Navigator::instance().stackNames(); }
+    // These customers in the local store, and none chosen for the sale.
+    Q_INVOKABLE void storeCustomers(const QVariantList &customers)
+    {
+        for (const QVariant &c : customers)
+            DBProvider::db().contactAdd(Contact::fromJson(QJsonObject::fromVariantMap(c.toMap())));
+        ContactsController::to()->clearChoosedCustomer();
+    }
+    Q_INVOKABLE QString chosenCustomer() const
+    {
+        const std::optional<Contact> &c = ContactsController::to()->choosedCustomer();
+        return c ? c->id : QString();
+    }
     Q_INVOKABLE QString shotDir() const { return qEnvironmentVariable("POS_SHOT_DIR"); }
 
 private:

@@ -20,6 +20,7 @@ Popup {
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
 
     contentItem: AlertBody {
+        keyDialog: popup
         title: Tr.t("delete") + " " + (popup.account.name || "")
         message: Tr.t("delete_confirmation")
         danger: true

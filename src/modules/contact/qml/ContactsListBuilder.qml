@@ -17,6 +17,9 @@ FocusScope {
     property var debounce: null
     // Pick mode: function(text), told of every change and submit of the search box.
     property var handleSearch: null
+    // Pick mode: function(text), the opener's search run at once, so that Enter chooses among the
+    // customers the typed text finds even when the opener waits for a pause in the typing.
+    property var submitSearch: null
     // function(), run before the create button opens the customer form.
     property var pressAction: null
     // An object with a `text` the search box mirrors (the screen's own search field).
@@ -33,6 +36,10 @@ FocusScope {
     readonly property Flickable scrollController: list.scroller
     readonly property Item searchFocusController: list.searchField
     readonly property string sortByName: "&isort[name]=1"
+    // Desktop pick mode: Enter typed in the search box chooses, and the box keeps the keys (the
+    // next characters still search), where a phone's keyboard action only ends the typing.
+    readonly property bool desktopPick: isLocal && Device.desktopSystem
+    readonly property bool enterInSearch: desktopPick && list.searchField.field.activeFocus
 
     function contactAt(index) { return rows[index] || ({}) }
     function initialOf(index) { return (contactAt(index).name || "").charAt(0).toUpperCase() }
@@ -83,6 +90,19 @@ FocusScope {
     function choose(index) {
         if (index >= 0 && index < rows.length)
             chosen(rows[index])
+    }
+    // Pick mode's Enter: the highlighted row of what the typed text finds.
+    function enter() {
+        if (typeof submitSearch === "function")
+            submitSearch(list.searchText)
+        choose(c.highlightIndex)
+    }
+    // Pick mode, a new opening: an empty search box over page 1 of the local customers.
+    function restart() {
+        if (searchController)
+            searchController.text = ""
+        list.searchText = ""
+        c.startGetLocal(1, 10, "", "")
     }
     function create() {
         if (typeof pressAction === "function")
@@ -194,9 +214,11 @@ FocusScope {
         aclEdit: "data_stores.contacts.edit"
         aclDelete: "data_stores.contacts.delete"
         showCreateButton: root.showCreateButton
+        submitKeepsFocus: root.desktopPick
         headerText: (index) => root.headerOf(index)
         headerDelegate: root.isLocal ? pickHeader : browseHeader
         onSearch: (text) => root.search(text)
+        onSearchSubmitted: if (root.desktopPick) root.enter()
         onLoadMore: root.loadMore()
         onRefresh: root.refresh()
         onCreatePressed: root.create()
@@ -349,6 +371,7 @@ FocusScope {
 
     KeyBoardShortcuts { objectName: "downKey"; enabled: root.isLocal; anchors.fill: parent; keySet: [Qt.Key_Down]; onShortcut: if (root.isLocal) root.keyDown() }
     KeyBoardShortcuts { objectName: "upKey"; enabled: root.isLocal; anchors.fill: parent; keySet: [Qt.Key_Up]; onShortcut: if (root.isLocal) root.keyUp() }
-    KeyBoardShortcuts { objectName: "enterKey"; enabled: root.isLocal; anchors.fill: parent; keySet: [Qt.Key_Return]; onShortcut: if (root.isLocal) root.choose(root.c.highlightIndex) }
-    KeyBoardShortcuts { objectName: "numpadEnterKey"; enabled: root.isLocal; anchors.fill: parent; keySet: [Qt.Key_Enter]; onShortcut: if (root.isLocal) root.choose(root.c.highlightIndex) }
+    // Enter while the search box has the keys is the box's submit on desktop systems, not these.
+    KeyBoardShortcuts { objectName: "enterKey"; enabled: root.isLocal; anchors.fill: parent; keySet: [Qt.Key_Return]; onShortcut: if (root.isLocal && !root.enterInSearch) root.enter() }
+    KeyBoardShortcuts { objectName: "numpadEnterKey"; enabled: root.isLocal; anchors.fill: parent; keySet: [Qt.Key_Enter]; onShortcut: if (root.isLocal && !root.enterInSearch) root.enter() }
 }

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import NeltoPos.Ui
 
 // The question before the summary empties the cart. Delete runs the opener's action, which
-// closes the dialog; Cancel or a tap beside it closes it and leaves the cart.
+// closes the dialog; Cancel or a tap beside it closes it and leaves the cart. On desktop systems
+// Enter and Escape answer the same.
 Popup {
     id: dialog
     // The opener's delete action (a function without arguments).
@@ -18,7 +19,16 @@ Popup {
     y: ((parent ? parent.height : 0) - height) / 2
     width: (parent ? parent.width : 400) * 0.7
     padding: 32
-    background: Rectangle { radius: 20; color: "white" }
+    background: Rectangle {
+        radius: 20
+        color: "white"
+        // Desktop systems: Enter deletes, Escape cancels, and the keys go back where they went.
+        DialogKeys {
+            dialog: dialog
+            onAccepted: if (dialog.deleteAction) dialog.deleteAction()
+            onRejected: dialog.close()
+        }
+    }
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
 
     contentItem: ColumnLayout {

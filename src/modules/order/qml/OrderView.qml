@@ -23,26 +23,28 @@ Rectangle {
     OrderViewStart { id: start }
     AccessGate { id: dailySales; aclKey: "dashboards.sales.daily_sales" }
 
-    // The customer sheet's search: the last text, 500 ms after the last key.
+    // The customer sheet's search: the last text, 500 ms after the last key; Enter runs the
+    // waiting search at once, so that it chooses among what was typed.
     function _handleSearch(text) { searchDebounce.run(text) }
+    function _submitSearch(text) {
+        searchDebounce.cancel()
+        start.searchCustomers(text)
+    }
     Debounce { id: searchDebounce; interval: 500; onTriggered: (text) => start.searchCustomers(text) }
 
     // The open-customer-sheet action every layout is given: the highlight back on the first row and
-    // keyboard navigation off, the create button by the stored role, and on desktop systems the
-    // search field focused 800 ms later.
+    // keyboard navigation off, no search of the last opening left waiting, the create button by
+    // the stored role, and on desktop systems the search field focused as the sheet opens, so that
+    // the keys typed right after the function key search (rather than reach the grid beneath).
     function _openCustomerTypeSheet() {
         const contacts = ContactScreens.contacts()
         if (contacts)
             contacts.resetHighlight()
+        searchDebounce.cancel()
         customerSheet.showCreateButton = !Device.desktopSystem || start.storedAdmin()
         customerSheet.open()
-        if (Device.desktopSystem)
-            searchFocus.run()
-    }
-    Debounce {
-        id: searchFocus
-        interval: 800
-        onTriggered: if (customerSheet.opened) customerSheet.list.searchFocusController.forceActiveFocus()
+        if (Device.desktopSystem && customerSheet.visible)
+            customerSheet.list.searchFocusController.forceActiveFocus()
     }
     // The custom-order sheet of the phone layout: the cart lines of one product.
     function _openCustomOrderSheet() { customOrderSheet.open() }
@@ -132,6 +134,7 @@ Rectangle {
         objectName: "orderCustomerSheet"
         actions: orderActions
         handleSearch: view._handleSearch
+        submitSearch: view._submitSearch
     }
 
     DraggableSheet {

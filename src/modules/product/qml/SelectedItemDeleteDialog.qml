@@ -35,6 +35,7 @@ Popup {
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
 
     contentItem: AlertBody {
+        keyDialog: popup
         title: Tr.t("delete") + " " + (popup.item.name || "")
         message: Tr.t("delete_confirmation")
         danger: true

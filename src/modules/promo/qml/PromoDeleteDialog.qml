@@ -22,6 +22,7 @@ Popup {
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
 
     contentItem: AlertBody {
+        keyDialog: dialog
         title: Tr.t("delete") + " " + (dialog.promo.name || "")
         message: Tr.t("delete_confirmation")
         danger: true

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import NeltoPos.Ui
 import NeltoPos.Order
+import NeltoPos.Contact
 import "../../../ui/qml/finder.js" as Find
 
 // The desktop order screen: the grid cart typed into by keys, F1's colours, the function keys'
@@ -114,6 +115,91 @@ Item {
             compare(p.cancelDialog.title, "Cancel Transaction")
             p.cancelDialog.cancel()
             compare(Harness.stack(), ["/order"])
+        }
+
+        // The questions answered by keys sent at typing speed: while one is open it has the keys
+        // (Tab leaves the grid's cursor where it was), Enter answers yes and Escape no, and then
+        // the grid has the keys again with its cursor in the entry row's PLU, not editing. At
+        // 1280x800 the card has the tablet layout's buttons.
+        function test_questionsByKeys_data() {
+            return [
+                { tag: "F7, Enter", w: 1920, h: 1080, key: Qt.Key_F7, dialog: "clearDialog", answer: Qt.Key_Return, lines: 0 },
+                { tag: "F7, Escape", w: 1920, h: 1080, key: Qt.Key_F7, dialog: "clearDialog", answer: Qt.Key_Escape, lines: 1 },
+                { tag: "F7, Enter, 1280x800", w: 1280, h: 800, key: Qt.Key_F7, dialog: "clearDialog", answer: Qt.Key_Return, lines: 0 },
+                { tag: "F7, Escape, 1280x800", w: 1280, h: 800, key: Qt.Key_F7, dialog: "clearDialog", answer: Qt.Key_Escape, lines: 1 },
+                { tag: "F5, Escape", w: 1920, h: 1080, key: Qt.Key_F5, dialog: "deleteDialog", answer: Qt.Key_Escape, lines: 1 },
+                { tag: "F8, Escape", w: 1920, h: 1080, key: Qt.Key_F8, dialog: "cancelDialog", answer: Qt.Key_Escape, lines: 1 },
+            ]
+        }
+        function test_questionsByKeys(data) {
+            const view = openView(data.w, data.h)
+            const g = grid(view)
+            tryVerify(() => g.table.activeFocus)
+            typeInto("TEA")
+            typeInto("2")
+            tryCompare(g.rows, "count", 2)
+            tryCompare(g.rows, "currentRow", 1)
+            compare(g.rows.currentCell, "plu")
+            const dialog = panel(view)[data.dialog]
+            keyClick(data.key)
+            keyClick(Qt.Key_Tab)
+            compare(dialog.opened, true)
+            compare(g.rows.currentCell, "plu")
+            keyClick(data.answer)
+            tryCompare(dialog, "visible", false)
+            tryVerify(() => Harness.cartLines() === data.lines)
+            compare(Harness.stack(), ["/order"])
+            verify(g.table.activeFocus)
+            compare(g.editingRow, -1)
+            compare(g.rows.currentRow, g.rows.count - 1)
+            compare(g.rows.currentCell, "plu")
+        }
+
+        // The customer sheet driven at typing speed: F2, a name, arrows and Enter without a pause.
+        // The search box has the keys from the opening, Enter chooses the highlighted customer of
+        // what the name finds and closes the sheet, the grid has the keys again, and the next
+        // opening starts from an empty search with the highlight on the first row.
+        function test_customerByKeys_data() {
+            return [
+                { tag: "the first found", moves: [], chosen: "c2" },
+                { tag: "down to the next", moves: [Qt.Key_Down], chosen: "c3" },
+                { tag: "down and back up", moves: [Qt.Key_Down, Qt.Key_Up], chosen: "c2" },
+            ]
+        }
+        function test_customerByKeys(data) {
+            const view = openView(1920, 1080)
+            Harness.storeCustomers([
+                { id: "c1", name: "Ani", code: "C1", is_customer: true, is_active: true },
+                { id: "c2", name: "Budi Santoso", code: "C2", is_customer: true, is_active: true },
+                { id: "c3", name: "Budiman", code: "C3", is_customer: true, is_active: true },
+                { id: "c4", name: "Citra", code: "C4", is_customer: true, is_active: true },
+            ])
+            const g = grid(view)
+            tryVerify(() => g.table.activeFocus)
+            const sheet = view.customerSheet
+            keyClick(Qt.Key_F2)
+            for (const c of "budi")
+                keyClick(c)
+            for (const k of data.moves)
+                keyClick(k)
+            keyClick(Qt.Key_Return)
+            compare(Harness.chosenCustomer(), data.chosen)
+            tryCompare(sheet, "visible", false)
+            verify(g.table.activeFocus)
+            compare(g.editingRow, -1)
+            compare(g.rows.count, 1)
+
+            // The next sale's opening.
+            keyClick(Qt.Key_F2)
+            compare(sheet.opened, true)
+            compare(sheet.list.containerList.searchText, "")
+            tryVerify(() => Find.shown(sheet.contentItem, "contactRow Ani") !== null)
+            verify(Find.shown(sheet.contentItem, "contactRow Citra") !== null)
+            compare(ContactScreens.contacts().highlightIndex, 0)
+            keyClick(Qt.Key_Return)
+            compare(Harness.chosenCustomer(), "c1")
+            tryCompare(sheet, "visible", false)
+            verify(g.table.activeFocus)
         }
 
         // The mode button switches a row between "%" and the currency.

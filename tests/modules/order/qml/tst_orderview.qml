@@ -89,7 +89,7 @@ Item {
 
         // The sheet opens with the highlight on the first row and navigation off, whatever the last
         // opening left; the create button follows the stored role on desktops only, where the
-        // search field takes the keys 800 ms after the opening.
+        // search field takes the keys as the sheet opens (no wait: keys typed at once search).
         function test_customerSheetOpening_data() {
             return [
                 { tag: "desktop cashier", kind: "desktop", w: 1920, h: 1080, admin: false, create: false, focus: true },
@@ -111,9 +111,8 @@ Item {
             compare(contacts.isHighlight, false)
             compare(sheet.showCreateButton, data.create)
             const field = sheet.list.searchFocusController.field
-            Harness.advance(799)
-            verify(!field.activeFocus)
-            Harness.advance(1)
+            compare(field.activeFocus, data.focus)
+            Harness.advance(800)
             compare(field.activeFocus, data.focus)
             sheet.close()
         }

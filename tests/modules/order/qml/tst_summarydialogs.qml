@@ -164,6 +164,34 @@ Item {
             verify(Find.shown(s, "openOrderButton"))
         }
 
+        // On a desktop system the question holds the keys: Tab stays in it, Enter empties the
+        // cart, Escape leaves it, and the keys go back to the panel that had them.
+        function test_deleteAllByKeys_data() {
+            return [
+                { tag: "Enter", key: Qt.Key_Return, left: 0 },
+                { tag: "Escape", key: Qt.Key_Escape, left: 2 },
+            ]
+        }
+        function test_deleteAllByKeys(data) {
+            const wasDesktop = Device.desktopSystem
+            Device.desktopSystem = true
+            const s = summary()
+            Harness.setLines([Lines.line(1, null, "coffee", 1, 15000), Lines.line(2, null, "tea", 1, 8000)])
+            s.forceActiveFocus()
+            mouseClick(Find.named(s, "deleteAllIcon"))
+            const dialog = s.deleteDialog
+            tryVerify(() => dialog.opened)
+            keyClick(Qt.Key_Tab)
+            keyClick(data.key)
+            const closed = !dialog.visible
+            const left = cart().items.length
+            const focused = s.activeFocus
+            Device.desktopSystem = wasDesktop
+            verify(closed)
+            compare(left, data.left)
+            verify(focused)
+        }
+
         // Every row shows, also at 0; the discount is the lines' and the checkout's final one; the
         // total price is whole, halves away from zero.
         function test_paymentCard() {
