@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/screentracking.h"
+#include "app/windowsizing.h"
 
 #include "core/config.h"
 #include "core/detached.h"
@@ -66,6 +67,8 @@
 #include <QQmlContext>
 #include <QQmlError>
 #include <QQuickWindow>
+#include <QScreen>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_StartPlugin)
@@ -276,21 +279,38 @@ QQuickWindow *Application::load()
     QObject::connect(window, &QWindow::widthChanged, window, [window] { PlatformType::setWindowSize(window->size()); });
     QObject::connect(window, &QWindow::heightChanged, window, [window] { PlatformType::setWindowSize(window->size()); });
 
-    window->setMinimumSize(QSize(600, 600));
     if (PlatformType::isDesktop()) {
-        // Maximised and then held at that size: the till's window is not resized by hand.
-        auto lock = [window] {
-            if (window->windowStates() & Qt::WindowMaximized) {
-                window->setMinimumSize(window->size());
-                window->setMaximumSize(window->size());
-            }
+        window->setMinimumSize(QSize(600, 600));
+        // Maximised and then held at that size: the till's window is not resized by hand. The
+        // state may come before the window manager hands over the screen, so the size is held
+        // only once the window fills it.
+        auto held = std::make_shared<bool>(false);
+        auto lock = [window, held] {
+            if (*held || !window->screen())
+                return;
+            const std::optional<QSize> size = WindowSizing::heldSize(
+                window->screen()->availableGeometry(), window->frameMargins(), window->size(), window->windowStates());
+            if (!size)
+                return;
+            *held = true;
+            const QRect available = window->screen()->availableGeometry();
+            window->setMinimumSize(*size);
+            window->setMaximumSize(*size);
+            // A window manager may take the maximised state back from a window that cannot be
+            // resized, and put it where it stood before: it stays over the available area.
+            window->setFramePosition(available.topLeft());
         };
         QObject::connect(window, &QWindow::windowStateChanged, window, lock);
         QObject::connect(window, &QWindow::widthChanged, window, lock);
         QObject::connect(window, &QWindow::heightChanged, window, lock);
         window->showMaximized();
     } else {
-        window->show();
+        // A phone or a tablet (also one a desktop pretends to be) fills its screen, with or
+        // without a window manager to maximise it; the root's desktop minimum does not hold there.
+        window->setMinimumSize(QSize(0, 0));
+        if (QScreen *screen = window->screen())
+            window->resize(WindowSizing::pretendedDeviceSize(screen->availableGeometry(), window->frameMargins()));
+        window->showMaximized();
     }
 
     Navigator &navigator = Navigator::instance();

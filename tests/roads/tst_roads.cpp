@@ -1,0 +1,533 @@
+#include "escposdecoder.h"
+#include "fakenetworkprinter.h"
+#include "modules/printer/escpos/escposreader.h"
+#include "records/printer/printersetting.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The codes a cashier scans, in order, and the cash handed over.
+const QStringList kCodes{"MNM-001", "MNM-002", "MNM-003", "MRG-001", "MRG-002",
+                         "SBK-002", "SBK-003", "SBK-006", "RMH-001", "RMH-003"};
+const int kCash = 150000;
+// Scanner pace: a key every 5 ms.
+const QString kKeyDelay = QStringLiteral("5");
+
+// Polls until the check holds or the deadline passes; the event loop runs meanwhile (the printer
+// takes its connections in this process).
+bool waitFor(const std::function<bool()> &check, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!check()) {
+        if (t.elapsed() > ms)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+int freePort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
+QJsonValue parsed(const QVariant &text)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toString().toUtf8());
+    return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+}
+
+// The first value found under any of the keys.
+QJsonValue pick(const QJsonObject &o, const QStringList &keys)
+{
+    for (const QString &k : keys)
+        if (o.contains(k))
+            return o.value(k);
+    return {};
+}
+
+} // namespace
+
+// One till: its own X display with a window manager, the stand-in back office on a free port, a
+// network printer on a loopback address of its own, and the app with its own state folders.
+class Till
+{
+public:
+    ~Till() { stop(); }
+
+    QString why;
+    QTemporaryDir root;
+    QString display;
+    int port = 0;
+    std::unique_ptr<FakeNetworkPrinter> printer;
+    QProcess xvfb, wm, office, app;
+    QByteArray officeLog;
+    QString window;
+
+    QString configHome() const { return root.filePath(QStringLiteral("config")); }
+    QString appFolder() const { return configHome() + QStringLiteral("/Nelto/NeltoVEMO"); }
+    QString storeFile() const { return root.filePath(QStringLiteral("data/Nelto/NeltoVEMO/nelto_vemo.db")); }
+    QString officeFile() const { return root.filePath(QStringLiteral("office.db")); }
+
+    bool start(const QString &screen)
+    {
+        if (!startDisplay(screen) || !startOffice() || !startPrinter() || !startApp())
+            return false;
+        return true;
+    }
+
+    void stop()
+    {
+        for (QProcess *p : {&app, &office, &wm, &xvfb}) {
+            if (p->state() == QProcess::NotRunning)
+                continue;
+            p->terminate();
+            if (!p->waitForFinished(5000)) {
+                p->kill();
+                p->waitForFinished(2000);
+            }
+        }
+    }
+
+    // xdotool on this display; its standard output.
+    QByteArray xdo(const QStringList &args, int ms = 30000)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("xdotool"), args);
+        if (!p.waitForFinished(ms)) {
+            p.kill();
+            p.waitForFinished();
+            return {};
+        }
+        return p.readAllStandardOutput();
+    }
+
+    QSize windowSize()
+    {
+        QSize s;
+        for (const QByteArray &line : xdo({"getwindowgeometry", "--shell", window}).split('\n')) {
+            if (line.startsWith("WIDTH="))
+                s.setWidth(line.mid(6).toInt());
+            if (line.startsWith("HEIGHT="))
+                s.setHeight(line.mid(7).toInt());
+        }
+        return s;
+    }
+
+    // The colour of one pixel of the screen, "#RRGGBB".
+    QString pixel(int x, int y)
+    {
+        QProcess p;
+        p.start(QStringLiteral("import"), {"-display", display, "-window", "root", "-crop",
+                                          QStringLiteral("1x1+%1+%2").arg(x).arg(y), "txt:-"});
+        if (!p.waitForFinished(10000))
+            return {};
+        const QByteArray out = p.readAllStandardOutput();
+        const qsizetype at = out.indexOf('#', out.indexOf('\n'));
+        return at < 0 ? QString() : QString::fromLatin1(out.mid(at, 7));
+    }
+
+    // The stand-in's request log so far.
+    QByteArray requests()
+    {
+        officeLog += office.readAll();
+        return officeLog;
+    }
+
+    // The log has taken no new line for a while: the app's start-up requests are over.
+    bool officeQuiet(int quietMs, int deadlineMs)
+    {
+        QElapsedTimer total, still;
+        total.start();
+        still.start();
+        qsizetype seen = requests().size();
+        while (total.elapsed() < deadlineMs) {
+            QTest::qWait(50);
+            if (requests().size() != seen) {
+                seen = officeLog.size();
+                still.restart();
+            } else if (still.elapsed() >= quietMs) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Rows of a query on the app's store, opened afresh each time (the app writes meanwhile).
+    QList<QVariantMap> query(const QString &file, const QString &sql)
+    {
+        QList<QVariantMap> rows;
+        if (!QFile::exists(file))
+            return rows;
+        const QString name = QStringLiteral("roads-%1").arg(quintptr(this)) + file;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(file);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(sql)) {
+                    while (q.next()) {
+                        QVariantMap row;
+                        for (int i = 0; i < q.record().count(); ++i)
+                            row.insert(q.record().fieldName(i), q.value(i));
+                        rows << row;
+                    }
+                }
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return rows;
+    }
+
+    // The cashier printer the app prints receipts on, stored as its printer screen would.
+    bool seedPrinter()
+    {
+        const QString name = QStringLiteral("roads-seed-%1").arg(quintptr(this));
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(storeFile());
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            if (db.open()) {
+                SelectedPrinter device;
+                device.namePrinter = QStringLiteral("Road printer");
+                device.ip = printer->address();
+                device.port = QStringLiteral("9100");
+                device.typePrinter = PrinterConnectionKind::network;
+                device.state = true;
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("INSERT INTO setting_printers (id,selected_printer,type,paper_size,all_receipt,"
+                                         "order_ticket,delivery_address,product_category) VALUES (?,?,?,?,?,?,?,?)"));
+                q.addBindValue(QStringLiteral("road-printer"));
+                q.addBindValue(QString::fromUtf8(QJsonDocument(device.toJson()).toJson(QJsonDocument::Compact)));
+                q.addBindValue(QStringLiteral("cashier"));
+                q.addBindValue(QStringLiteral("80 x 100 mm"));
+                q.addBindValue(1);
+                q.addBindValue(0);
+                q.addBindValue(0);
+                q.addBindValue(QStringLiteral("[]"));
+                ok = q.exec();
+                if (!ok)
+                    why = QStringLiteral("printer not stored: ") + q.lastError().text();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return ok;
+    }
+
+private:
+    bool startDisplay(const QString &screen)
+    {
+        // The server picks a free display number and tells it: no clash with tests beside.
+        xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", screen + "x24", "-nolisten", "tcp"});
+        QByteArray out;
+        if (!waitFor([&] {
+                out += xvfb.readAllStandardOutput();
+                return out.contains('\n') || xvfb.state() == QProcess::NotRunning;
+            }, 20000) || !out.contains('\n')) {
+            why = QStringLiteral("Xvfb gave no display number: ") + QString::fromUtf8(xvfb.readAllStandardError());
+            return false;
+        }
+        display = QStringLiteral(":") + QString::fromLatin1(out.trimmed());
+        const QString ready = root.filePath(QStringLiteral("wm-ready"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        wm.setProcessEnvironment(env);
+        wm.start(QStringLiteral("openbox"), {"--startup", "touch " + ready});
+        if (!waitFor([&] { return QFile::exists(ready); }, 20000)) {
+            why = QStringLiteral("the window manager did not start on ") + display;
+            return false;
+        }
+        return true;
+    }
+
+    bool startOffice()
+    {
+        QDir().mkpath(appFolder());
+        port = freePort();
+        QFile in(QStringLiteral(POS_DEMO_SETTINGS));
+        QFile settings(appFolder() + QStringLiteral("/settings.ini"));
+        if (!in.open(QIODevice::ReadOnly) || !settings.open(QIODevice::WriteOnly)) {
+            why = QStringLiteral("demo settings not written");
+            return false;
+        }
+        QString text = QString::fromUtf8(in.readAll());
+        text.replace(QStringLiteral("@API@"), QStringLiteral("http://127.0.0.1:%1/api/v2").arg(port));
+        text.replace(QStringLiteral("@BASE@"), QStringLiteral("http://127.0.0.1:%1").arg(port));
+        settings.write(text.toUtf8());
+        settings.close();
+        office.setProcessChannelMode(QProcess::MergedChannels);
+        office.start(QStringLiteral(POS_BACKOFFICE_EXECUTABLE),
+                     {"--port", QString::number(port), "--demo", "--sign-in", "cashier@demo.test", "--client-preferences",
+                      appFolder() + "/preferences.ini", "--db", officeFile(), "--log"});
+        if (!waitFor([&] { return requests().contains("listening on ") || office.state() == QProcess::NotRunning; }, 30000)
+            || !officeLog.contains("listening on ")) {
+            why = QStringLiteral("the stand-in did not start: ") + QString::fromUtf8(officeLog);
+            return false;
+        }
+        return true;
+    }
+
+    bool startPrinter()
+    {
+        printer = std::make_unique<FakeNetworkPrinter>();
+        if (!printer->isReady()) {
+            why = QStringLiteral("no loopback address for the printer");
+            return false;
+        }
+        return true;
+    }
+
+    bool startApp()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("POS_SETTINGS"), appFolder() + QStringLiteral("/settings.ini"));
+        env.insert(QStringLiteral("POS_PUSH_FOLDER"), root.filePath(QStringLiteral("push")));
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::MergedChannels);
+        app.start(QStringLiteral(POS_APP_EXECUTABLE), {});
+        if (!app.waitForStarted(10000)) {
+            why = QStringLiteral("the app did not start");
+            return false;
+        }
+        window = QString::fromLatin1(xdo({"search", "--sync", "--onlyvisible", "--class", "neltovemo"}).split('\n').value(0));
+        if (window.isEmpty()) {
+            why = QStringLiteral("the app's window was not mapped");
+            return false;
+        }
+        // The store exists once the app has opened it; the printer goes in before any sale.
+        if (!waitFor([&] { return !query(storeFile(), "SELECT name FROM sqlite_master WHERE name='setting_printers'").isEmpty(); },
+                     20000)) {
+            why = QStringLiteral("the app's store was not created");
+            return false;
+        }
+        return seedPrinter();
+    }
+};
+
+class TestRoads : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Till> till;
+
+    void begin(const QString &screen)
+    {
+        for (const char *tool : {"Xvfb", "openbox", "xdotool"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/setup installs it)").arg(tool)));
+        till = std::make_unique<Till>();
+        QVERIFY2(till->start(screen), qPrintable(till->why));
+    }
+
+    // The stand-in's sales invoices, newest last.
+    QList<QJsonObject> officeInvoices()
+    {
+        QList<QJsonObject> out;
+        for (const QVariantMap &row :
+             till->query(till->officeFile(), "SELECT doc FROM records WHERE resource='sales_invoices' ORDER BY created_time"))
+            out << parsed(row.value("doc")).toObject();
+        return out;
+    }
+
+    // The line codes of a stored sale, in order, "CODE x QTY".
+    static QStringList lineCodes(const QJsonArray &lines)
+    {
+        QStringList out;
+        for (const QJsonValue &v : lines) {
+            const QJsonObject line = v.toObject();
+            const QJsonObject product = line.value("product").toObject();
+            const QString code = pick(product, {"code", "plu", "sku"}).toString();
+            out << QStringLiteral("%1 x %2").arg(code.isEmpty() ? pick(line, {"code", "plu"}).toString() : code,
+                                                 QString::number(pick(line, {"quantity", "qty"}).toDouble()));
+        }
+        return out;
+    }
+
+    static QStringList expectedLines(const QStringList &codes)
+    {
+        QStringList out;
+        for (const QString &c : codes)
+            out << c + QStringLiteral(" x 1");
+        return out;
+    }
+
+    // The cash paid on a stored sale: the payments' amounts together.
+    static double cashPaid(const QJsonValue &payments)
+    {
+        double sum = 0;
+        for (const QJsonValue &v : payments.toArray())
+            sum += pick(v.toObject(), {"amount", "payment_amount", "value"}).toDouble();
+        return sum;
+    }
+
+    // Opens the shift from the order screen with a starting cash, by pointer and keys.
+    void openShift()
+    {
+        // The first download's requests are over, so the order screen is up.
+        QVERIFY2(till->officeQuiet(1500, 40000), "the stand-in kept taking requests");
+        const QSize size = till->windowSize();
+        till->xdo({"windowactivate", "--sync", till->window});
+        // The "Open Cashier" bar along the bottom of the order screen, tapped until its dialog
+        // shows (white in the middle of the screen): the screen takes no tap while it starts.
+        QVERIFY2(waitFor([&] {
+                     till->xdo({"mousemove", "--window", till->window, QString::number(size.width() / 2),
+                                QString::number(size.height() - 20), "click", "1"});
+                     return waitFor([&] { return till->pixel(size.width() / 2, 450) == "#FFFFFF"; }, 1500);
+                 }, 30000),
+                 "the starting-cash dialog did not open");
+        // The amount, then the dialog's save button (the road of the sale is the keys' test).
+        till->xdo({"type", "--delay", "20", "100000"});
+        till->xdo({"mousemove", "--window", till->window, QString::number(size.width() / 2), "626", "click", "1"});
+        // The open shift is kept in the app's preferences.
+        QFile prefs(till->appFolder() + QStringLiteral("/preferences.ini"));
+        QVERIFY2(waitFor([&] {
+                     if (!prefs.open(QIODevice::ReadOnly))
+                         return false;
+                     const QByteArray text = prefs.readAll();
+                     prefs.close();
+                     return text.contains("cashierManagement") && text.contains("beginning_balance\\\":100000");
+                 }, 15000),
+                 "the shift was not opened with the starting cash");
+    }
+
+    // The PLU cell of the grid's entry row.
+    void clickEntryRow()
+    {
+        till->xdo({"mousemove", "--window", till->window, "150", "152", "click", "1"});
+    }
+
+    QJsonObject storedSale(int index)
+    {
+        const QList<QVariantMap> rows = till->query(till->storeFile(),
+                                                    "SELECT line_items, payments, total_amount, number, total_cash_amount "
+                                                    "FROM sales_invoices ORDER BY rowid");
+        if (rows.size() <= index)
+            return {};
+        const QVariantMap r = rows.at(index);
+        return {{"lines", parsed(r.value("line_items"))},
+                {"payments", parsed(r.value("payments"))},
+                {"total", r.value("total_amount").toDouble()},
+                {"number", r.value("number").toString()}};
+    }
+
+private slots:
+    void cleanup()
+    {
+        if (QTest::currentTestFailed() && till) {
+            qWarning().noquote() << "stand-in log:\n" + QString::fromUtf8(till->requests().right(4000));
+            qWarning().noquote() << "app output:\n" + QString::fromUtf8(till->app.readAll().right(4000));
+            // What the screen showed, beside the test's build folder.
+            const QString shot = QDir::current().filePath(QStringLiteral("%1.png").arg(QString::fromLatin1(QTest::currentTestFunction())));
+            QProcess::execute(QStringLiteral("import"), {"-display", till->display, "-window", "root", shot});
+            qWarning().noquote() << "screen: " + shot;
+        }
+        till.reset();
+    }
+
+    // The desktop window fills the screen's available area and holds it.
+    void window_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("1920x1080") << "1920x1080";
+        QTest::newRow("1366x768") << "1366x768";
+    }
+    void window()
+    {
+        QFETCH(QString, screen);
+        begin(screen);
+        const int width = screen.section(u'x', 0, 0).toInt();
+        const int height = screen.section(u'x', 1, 1).toInt();
+        QVERIFY2(waitFor([&] { return till->windowSize().width() == width; }, 20000),
+                 qPrintable(QStringLiteral("window %1x%2 on a %3 screen")
+                                .arg(till->windowSize().width())
+                                .arg(till->windowSize().height())
+                                .arg(screen)));
+        // Less only the title bar.
+        QVERIFY2(till->windowSize().height() > height - 60, qPrintable(QString::number(till->windowSize().height())));
+    }
+
+    // Ten codes at scanner speed, F1 at once, the cash at once, the pay key: the sale stored,
+    // uploaded and printed as scanned and paid.
+    void scannerSale()
+    {
+        begin(QStringLiteral("1920x1080"));
+        openShift();
+        if (QTest::currentTestFailed())
+            return;
+        clickEntryRow();
+        QElapsedTimer t;
+        t.start();
+        // xdotool's "type" takes every word after it as text: one run per code, Enter, key.
+        for (const QString &c : kCodes) {
+            till->xdo({"type", "--delay", kKeyDelay, c});
+            till->xdo({"key", "Return"});
+        }
+        till->xdo({"key", "F1"});
+        till->xdo({"type", "--delay", kKeyDelay, QString::number(kCash)});
+        till->xdo({"key", "F1"});
+
+        // The stored sale.
+        const bool stored = waitFor([&] { return !storedSale(0).isEmpty(); }, 20000);
+        QVERIFY2(stored, "no sale stored after the pay key (the keys went elsewhere or checkout did not pay)");
+        const QJsonObject sale = storedSale(0);
+        const QStringList lines = lineCodes(sale.value("lines").toArray());
+        QVERIFY2(lines == expectedLines(kCodes),
+                 qPrintable(QStringLiteral("stored lines %1, scanned %2").arg(lines.join(", "), expectedLines(kCodes).join(", "))));
+        const double total = sale.value("total").toDouble();
+        const double paid = cashPaid(sale.value("payments"));
+        QVERIFY2(paid == kCash, qPrintable(QStringLiteral("cash stored %1 where %2 was typed (total %3)")
+                                               .arg(paid, 0, 'f', 0).arg(kCash).arg(total, 0, 'f', 0)));
+
+        // The stand-in's copy.
+        QVERIFY2(waitFor([&] { return !officeInvoices().isEmpty(); }, 20000), "the sale did not reach the stand-in");
+        const QJsonObject copy = officeInvoices().constLast();
+        QCOMPARE(lineCodes(copy.value("line_items").toArray()), expectedLines(kCodes));
+        QCOMPARE(pick(copy, {"total_amount"}).toDouble(), total);
+
+        // The receipt at the printer.
+        QVERIFY2(waitFor([&] { return !till->printer->received().isEmpty(); }, 20000), "no receipt bytes at the printer");
+        qInfo().noquote() << QStringLiteral("first key to receipt: %1 ms").arg(t.elapsed());
+        const EscPosReading reading = readEscPos(till->printer->received());
+        QVERIFY2(reading.ok(), qPrintable(reading.error));
+        const QString receipt = EscPosDecoder::texts(reading.items).join(u'\n');
+        QVERIFY2(receipt.contains(QLocale(QLocale::English).toString(kCash)) || receipt.contains(QStringLiteral("150.000")),
+                 qPrintable(QStringLiteral("the receipt shows no cash of %1:\n%2").arg(kCash).arg(receipt)));
+        const double change = kCash - total;
+        QVERIFY2(change > 0, qPrintable(QString::number(total)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRoads)
+#include "tst_roads.moc"
