@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -361,6 +362,18 @@ private:
         return out;
     }
 
+    // The stand-in's orders of a status.
+    QList<QJsonObject> officeOrders(const QString &status)
+    {
+        QList<QJsonObject> out;
+        for (const QVariantMap &row : till->query(till->officeFile(), "SELECT doc FROM records WHERE resource='orders'")) {
+            const QJsonObject doc = parsed(row.value("doc")).toObject();
+            if (doc.value("status").toString() == status)
+                out << doc;
+        }
+        return out;
+    }
+
     // The line codes of a stored sale, in order, "CODE x QTY".
     static QStringList lineCodes(const QJsonArray &lines)
     {
@@ -373,6 +386,15 @@ private:
                                                  QString::number(pick(line, {"quantity", "qty"}).toDouble()));
         }
         return out;
+    }
+
+    // An amount as a receipt prints it, with either grouping mark: 30380 -> "30[.,]380".
+    static QString moneyPattern(double amount)
+    {
+        QString digits = QString::number(qint64(amount));
+        for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+            digits.insert(at, QStringLiteral("[.,]"));
+        return digits;
     }
 
     static QStringList expectedLines(const QStringList &codes)
@@ -428,17 +450,19 @@ private:
         till->xdo({"mousemove", "--window", till->window, "150", "152", "click", "1"});
     }
 
+    // The sales made on this till (the demo's own come down with the transactions list).
     QJsonObject storedSale(int index)
     {
         const QList<QVariantMap> rows = till->query(till->storeFile(),
-                                                    "SELECT line_items, payments, total_amount, number, total_cash_amount "
-                                                    "FROM sales_invoices ORDER BY rowid");
+                                                    "SELECT line_items, payments, total_amount, number, pos_payment_amount "
+                                                    "FROM sales_invoices WHERE number NOT LIKE 'DEMO-%' ORDER BY rowid");
         if (rows.size() <= index)
             return {};
         const QVariantMap r = rows.at(index);
         return {{"lines", parsed(r.value("line_items"))},
                 {"payments", parsed(r.value("payments"))},
                 {"total", r.value("total_amount").toDouble()},
+                {"handed", r.value("pos_payment_amount").toDouble()},
                 {"number", r.value("number").toString()}};
     }
 
@@ -489,6 +513,9 @@ private slots:
         clickEntryRow();
         QElapsedTimer t;
         t.start();
+        // F2 and Enter: the first customer of the sheet, as a cashier picks one before scanning.
+        till->xdo({"key", "F2"});
+        till->xdo({"key", "Return"});
         // xdotool's "type" takes every word after it as text: one run per code, Enter, key.
         for (const QString &c : kCodes) {
             till->xdo({"type", "--delay", kKeyDelay, c});
@@ -506,9 +533,12 @@ private slots:
         QVERIFY2(lines == expectedLines(kCodes),
                  qPrintable(QStringLiteral("stored lines %1, scanned %2").arg(lines.join(", "), expectedLines(kCodes).join(", "))));
         const double total = sale.value("total").toDouble();
+        // The cash line takes what is due; what was handed over is kept beside it.
         const double paid = cashPaid(sale.value("payments"));
-        QVERIFY2(paid == kCash, qPrintable(QStringLiteral("cash stored %1 where %2 was typed (total %3)")
-                                               .arg(paid, 0, 'f', 0).arg(kCash).arg(total, 0, 'f', 0)));
+        const double handed = sale.value("handed").toDouble();
+        QVERIFY2(handed == kCash && paid == total,
+                 qPrintable(QStringLiteral("cash handed %1 (line %2) where %3 was typed (total %4)")
+                                .arg(handed, 0, 'f', 0).arg(paid, 0, 'f', 0).arg(kCash).arg(total, 0, 'f', 0)));
 
         // The stand-in's copy.
         QVERIFY2(waitFor([&] { return !officeInvoices().isEmpty(); }, 20000), "the sale did not reach the stand-in");
@@ -522,10 +552,62 @@ private slots:
         const EscPosReading reading = readEscPos(till->printer->received());
         QVERIFY2(reading.ok(), qPrintable(reading.error));
         const QString receipt = EscPosDecoder::texts(reading.items).join(u'\n');
-        QVERIFY2(receipt.contains(QLocale(QLocale::English).toString(kCash)) || receipt.contains(QStringLiteral("150.000")),
+        QVERIFY2(receipt.contains(QRegularExpression(QStringLiteral("150[.,]000"))),
                  qPrintable(QStringLiteral("the receipt shows no cash of %1:\n%2").arg(kCash).arg(receipt)));
         const double change = kCash - total;
-        QVERIFY2(change > 0, qPrintable(QString::number(total)));
+        QVERIFY2(receipt.contains(QRegularExpression(QStringLiteral("(Change|Kembali\\w*)\\s+%1").arg(moneyPattern(change)))),
+                 qPrintable(QStringLiteral("the receipt shows no change of %1:\n%2").arg(change).arg(receipt)));
+    }
+
+    // A code, F4 with the sheet's first customer, F6's open order, F1, the cash typed, F1: the
+    // order finished on the stand-in, the sale stored, uploaded and printed with its line named.
+    void heldOrderPaidByKeys()
+    {
+        begin(QStringLiteral("1920x1080"));
+        openShift();
+        if (QTest::currentTestFailed())
+            return;
+        clickEntryRow();
+        till->xdo({"type", "--delay", kKeyDelay, QStringLiteral("SBK-009")});
+        till->xdo({"key", "Return"});
+        till->xdo({"key", "F4"});
+        till->xdo({"key", "Return"});
+        QVERIFY2(waitFor([&] { return officeOrders(QStringLiteral("on_process")).size() == 1; }, 20000),
+                 "the held order did not reach the stand-in");
+        const QString number = officeOrders(QStringLiteral("on_process")).first().value("number").toString();
+
+        // F6: the open orders, the first row (the order just held), then checkout by keys.
+        till->xdo({"key", "F6"});
+        QVERIFY2(waitFor([&] { return till->requests().contains("GET /api/v2/orders?"); }, 20000),
+                 "the open orders were not asked for");
+        QVERIFY2(till->officeQuiet(800, 20000), "the stand-in kept taking requests");
+        till->xdo({"mousemove", "--window", till->window, "400", "260", "click", "1"});
+        QVERIFY2(till->officeQuiet(800, 20000), "the stand-in kept taking requests");
+        till->xdo({"key", "F1"});
+        till->xdo({"type", "--delay", kKeyDelay, QStringLiteral("50000")});
+        till->xdo({"key", "F1"});
+
+        QVERIFY2(waitFor([&] { return !storedSale(0).isEmpty(); }, 20000), "no sale stored after the pay key");
+        const QJsonObject sale = storedSale(0);
+        QCOMPARE(sale.value("number").toString(), number);
+        QCOMPARE(sale.value("total").toDouble(), 42000.0);
+        QCOMPARE(sale.value("handed").toDouble(), 50000.0);
+        QVERIFY2(waitFor([&] { return officeOrders(QStringLiteral("finished")).size() == 1; }, 20000),
+                 "the paid order is still open on the stand-in");
+        QVERIFY(officeOrders(QStringLiteral("on_process")).isEmpty());
+        QVERIFY2(waitFor([&] {
+                     const QList<QJsonObject> sales = officeInvoices();
+                     return std::any_of(sales.cbegin(), sales.cend(),
+                                        [&](const QJsonObject &s) { return s.value("number").toString() == number; });
+                 }, 20000),
+                 "the sale did not reach the stand-in");
+        QVERIFY2(waitFor([&] { return till->printer->received().endsWith(QByteArrayLiteral("\x1dV0")); }, 20000),
+                 "no whole receipt at the printer");
+        const EscPosReading reading = readEscPos(till->printer->received());
+        QVERIFY2(reading.ok(), qPrintable(reading.error));
+        const QString receipt = EscPosDecoder::texts(reading.items).join(u'\n');
+        QVERIFY2(receipt.contains(QStringLiteral("Madu Hutan 500 ml")), qPrintable(receipt));
+        QVERIFY2(receipt.contains(QRegularExpression(QStringLiteral("(Change|Kembali\\w*)\\s+8[.,]000"))), qPrintable(receipt));
     }
 };
 
