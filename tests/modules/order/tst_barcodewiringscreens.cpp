@@ -164,6 +164,10 @@ public:
             }
         }
     }
+    // While a quantity change runs, each product added waits half a second (on the clock).
+    Q_INVOKABLE void setChangingQuantity(bool on) { OrdersController::to()->isChangingQuantity = on; }
+    // Every key queued has been delivered.
+    Q_INVOKABLE bool keysDelivered() const { return m_delivered == m_at; }
     // The cart emptied as a stored sale leaves it.
     Q_INVOKABLE void clearCart() { OrdersController::to()->clearAllItems(); }
     // The cart's lines as the payment screen was asked for: [{code, quantity}]; empty before.

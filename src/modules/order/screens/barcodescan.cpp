@@ -86,14 +86,12 @@ QString BarcodeKeyListener::key(int key, const QString &text)
 
 bool BarcodeKeyListener::eventFilter(QObject *watched, QEvent *event)
 {
-    // Only the item's own window, only while the item is shown and holds the focus: keys meant
-    // for a page or dialog over it are not codes.
+    // Only the item's own window, and only while the item is shown. The focus is not asked: the
+    // grid rebuilds its cells while codes come in, and the focus is elsewhere for a moment.
     if (event->type() == QEvent::KeyPress && watched == m_window && m_item && m_item->isVisible()) {
-        QQuickItem *focus = m_window->activeFocusItem();
-        const bool ours = !focus || focus == m_item || m_item->isAncestorOf(focus) || focus == m_window->contentItem();
         auto *k = static_cast<QKeyEvent *>(event);
         // A code's Enter is the code's: the cell under the cursor must not commit its characters.
-        if (ours && !k->isAutoRepeat() && !key(k->key(), k->text()).isEmpty())
+        if (!k->isAutoRepeat() && !key(k->key(), k->text()).isEmpty())
             return true;
     }
     return QObject::eventFilter(watched, event);

@@ -193,18 +193,27 @@ Item {
             compare(g.rows.currentCell, "plu")
         }
 
-        // F1 queued right behind the last code's Enter pays the whole cart: ten lines.
+        // F1 queued right behind the last code's Enter pays the whole cart: ten lines, also when
+        // the codes' lines are still on their way as F1 comes (each add waiting on the clock).
         function test_payRightAfterLastCode_data() {
             return [
-                { tag: "queued at once", pause: 0, paced: false },
-                { tag: "at pace, back to back", pause: 0, paced: true },
-                { tag: "at pace, 60 ms between codes", pause: 60, paced: true },
+                { tag: "queued at once", pause: 0, paced: false, slow: false },
+                { tag: "at pace, back to back", pause: 0, paced: true, slow: false },
+                { tag: "at pace, 60 ms between codes", pause: 60, paced: true, slow: false },
+                { tag: "lines still coming", pause: 0, paced: false, slow: true },
             ]
         }
         function test_payRightAfterLastCode(data) {
             const g = openDemoGrid()
             tryVerify(() => Harness.readyToPay())
+            Harness.setChangingQuantity(data.slow)
             Harness.postKeys(scanned(root.demoCodes).concat(["F1"]), 5, data.pause, data.paced)
+            if (data.slow) {
+                tryVerify(() => Harness.keysDelivered())
+                compare(Harness.stack(), ["/order"])
+                Harness.setChangingQuantity(false)
+                Harness.advance(600)
+            }
             tryVerify(() => Harness.stack().indexOf("/payment") >= 0, 8000)
             compare(JSON.stringify(Harness.linesAtPayment()), oneEach(root.demoCodes))
         }
