@@ -143,8 +143,10 @@ public:
                         QCoreApplication::postEvent(target, e);
                 }
             };
+            // Precise: from 2 s on a plain single shot is coarse, and a coarse timer may fire
+            // up to 5 % early, ahead of the keys before it.
             if (paced)
-                QTimer::singleShot(int(at - start), this, send);
+                QTimer::singleShot(int(at - start), Qt::PreciseTimer, this, send);
             else
                 send();
         };
