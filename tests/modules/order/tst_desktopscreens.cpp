@@ -4,6 +4,7 @@
 #include "quicksetup.h"
 #include "tst_desktopfixture.h"
 
+#include "core/clock.h"
 #include "core/config.h"
 #include "core/preferences.h"
 #include "modules/contact/controllers/contactscontroller.h"
@@ -35,9 +36,11 @@ public:
     {
     }
     // An empty route stack and container, no warning shown, a small catalogue, the given rights
-    // and device settings, a desktop window of that size, and the order screen's route.
+    // and device settings, a desktop window of that size, the clock manual, and the order
+    // screen's route.
     Q_INVOKABLE void reset(int width, int height, const QVariantMap &rights, const QVariantMap &settings)
     {
+        Clock::setInstance(&m_clock);
         Navigator::instance().reset();
         Container::instance().reset();
         SnackbarQueue::instance()->reset();
@@ -54,6 +57,8 @@ public:
         Device::instance()->setWindowSize(width, height);
         Navigator::instance().clearAndPush(QStringLiteral("/order"));
     }
+    // Keys typed by hand are this far apart on the clock, slower than a scanner's.
+    Q_INVOKABLE void advance(int ms) { m_clock.advance(ms); }
     Q_INVOKABLE int cartLines() const { return int(OrdersController::to()->items.size()); }
     // The cart emptied as a stored sale leaves it.
     Q_INVOKABLE void emptyCart() { OrdersController::to()->clearAllItems(); }
@@ -99,6 +104,7 @@ public:
 
 private:
     GrantedRights *m_rights;
+    ManualClock m_clock;
 };
 
 class Setup : public QObject
@@ -124,6 +130,7 @@ public slots:
     void cleanupTestCase()
     {
         QuickSetup::release();
+        Clock::setInstance(nullptr);
         OrdersController::setStartNeighbours(nullptr);
         AccessRights::install(nullptr);
         PlatformType::setOsOverride(std::nullopt);

@@ -586,6 +586,11 @@ public:
     // The entry holding an item of exactly that id; cart lines find entries deleted since.
     static std::optional<Product> entryOfItem(const QString &itemId, bool includeDeleted = true);
     Q_INVOKABLE void updateBarcode(const QString &text);
+    // Codes typed or scanned into the desktop grid whose look-up has not ended yet: the cart is
+    // still being filled, and checkout waits for them (codeLookupsEnded when the last one ends).
+    int pendingCodeLookups() const { return m_pendingCodeLookups; }
+    void codeLookupStarted() { ++m_pendingCodeLookups; }
+    void codeLookupEnded();
 
     // Order type and the product-area view (orderscontroller_ordertype.cpp).
     Q_INVOKABLE void initDefaultOrderType();
@@ -673,8 +678,10 @@ signals:
     void addNewRowChanged();
     // The tablet summary list scrolls to its end (500 ms, ease curve).
     void summaryScrollToEnd();
+    void codeLookupsEnded();
 
 private:
+    int m_pendingCodeLookups = 0;
     QVariantList productVariant() const;
     QVariantMap selectedProductVariant() const;
     QVariantList itemsVariant() const;

@@ -216,3 +216,9 @@ void OrdersController::updateBarcode(const QString &text)
     barcode = text;
     update();
 }
+
+void OrdersController::codeLookupEnded()
+{
+    if (m_pendingCodeLookups > 0 && --m_pendingCodeLookups == 0)
+        emit codeLookupsEnded();
+}

@@ -103,18 +103,28 @@ Rectangle {
     Connections {
         target: builder.rows
         function onFocusRequested() { builder.focusGrid() }
-        // Only the entry row left (a sale stored, the cart emptied): the cursor waits in its PLU.
+        // Only the entry row left (a sale stored, the cart emptied): the cursor waits in its PLU,
+        // and an edit left open on a line that has gone goes with it.
         function onCountChanged() {
-            if (builder.rows.count === 1 && builder.editingRow < 0)
-                builder.rows.setCurrent(0, "plu")
+            if (builder.rows.count !== 1)
+                return
+            if (builder.editingRow >= 0)
+                builder.cancelEdit()
+            builder.rows.setCurrent(0, "plu")
         }
     }
 
-    // A scanner typing like a keyboard: its whole code, reported before its Enter reaches the cell.
+    // A scanner typing like a keyboard: its whole code, reported in place of its Enter. Its
+    // characters went into whatever cell the cursor was on (or an editor the grid rebuilt while
+    // the code came in): that edit is dropped, so no cell keeps any of them.
     BarcodeKeyListener {
         id: scannerKeys
         item: builder
-        onScanned: (code) => gridActions.scannerCode(code)
+        onScanned: (code) => {
+            if (builder.editingRow >= 0)
+                builder.cancelEdit()
+            gridActions.scannerCode(code)
+        }
     }
 
     Component.onCompleted: {

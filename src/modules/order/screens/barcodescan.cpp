@@ -86,11 +86,13 @@ QString BarcodeKeyListener::key(int key, const QString &text)
 
 bool BarcodeKeyListener::eventFilter(QObject *watched, QEvent *event)
 {
-    // Only the item's own window, and only while the item is shown.
+    // Only the item's own window, and only while the item is shown. The focus is not asked: the
+    // grid rebuilds its cells while codes come in, and the focus is elsewhere for a moment.
     if (event->type() == QEvent::KeyPress && watched == m_window && m_item && m_item->isVisible()) {
         auto *k = static_cast<QKeyEvent *>(event);
-        if (!k->isAutoRepeat())
-            key(k->key(), k->text());
+        // A code's Enter is the code's: the cell under the cursor must not commit its characters.
+        if (!k->isAutoRepeat() && !key(k->key(), k->text()).isEmpty())
+            return true;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -17,8 +17,9 @@
 
 // The keys of a scanner that types like a keyboard, seen before the focused field gets them:
 // characters that follow each other within `interval` ms (on the shared Clock) make one code,
-// reported whole when Enter comes in time; a slower key starts afresh, so typing by hand reports
-// nothing and the PLU cell does its own lookup.
+// reported whole when Enter comes in time; that Enter goes no further, so the cell that took the
+// code's characters can drop them (`scanned` is emitted first). A slower key starts afresh, so
+// typing by hand reports nothing and the PLU cell does its own lookup.
 class BarcodeKeyListener : public QObject
 {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include "ui/navigation/navigator.h"
 
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QLocale>
 #include <cmath>
@@ -395,6 +396,13 @@ void DesktopGridActions::startChooseUnit(int row, const QVariantMap &conversion)
 
 QCoro::Task<> DesktopGridActions::scanBarcode(QString code, bool inputFlag)
 {
+    // Counted from the moment the code is in until its line is (or is not): the pay key waits.
+    QPointer<OrdersController> c(cart());
+    c->codeLookupStarted();
+    const auto ended = qScopeGuard([c] {
+        if (c)
+            c->codeLookupEnded();
+    });
     co_await m_scan->scan(code, inputFlag);
 }
 

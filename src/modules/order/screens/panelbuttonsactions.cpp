@@ -17,6 +17,7 @@
 #include "ui/helpers/drawerhost.h"
 #include "ui/navigation/navigator.h"
 
+#include <QCoroSignal>
 #include <QPointer>
 
 namespace {
@@ -76,6 +77,18 @@ void PanelButtonsActions::start()
 void PanelButtonsActions::pay()
 {
     OrdersController *c = cart();
+    // Codes typed before the key are part of the sale: it is paid once their lines are in.
+    if (c->pendingCodeLookups() > 0) {
+        runDetached(
+            [](QPointer<PanelButtonsActions> self, QPointer<OrdersController> c) -> QCoro::Task<> {
+                while (c && c->pendingCodeLookups() > 0)
+                    co_await qCoro(c.data(), &OrdersController::codeLookupsEnded);
+                if (self && c)
+                    self->pay();
+            }(QPointer<PanelButtonsActions>(this), QPointer<OrdersController>(c)),
+            QStringLiteral("pay after the codes"));
+        return;
+    }
     // The discount check comes before the cart is looked at.
     if (c->isAuthenticatedDiscount && c->totalDiscountDesktop() != 0) {
         emit discountCheckRequested();

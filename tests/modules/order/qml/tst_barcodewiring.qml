@@ -15,6 +15,9 @@ Item {
     height: 1080
 
     readonly property string milkCode: "4006381333931"
+    // Codes of the demo shop's catalogue, each of one item.
+    readonly property var demoCodes: ["MNM-001", "MNM-002", "MNM-003", "MRG-001", "MRG-002",
+                                      "SBK-002", "SBK-003", "SBK-006", "RMH-001", "RMH-003"]
 
     DialogHost { id: host }
 
@@ -118,6 +121,130 @@ Item {
             tryCompare(g.rows, "count", expected.length + 1)
             tryVerify(() => lines() === JSON.stringify(expected))
             shoot("barcode-desktop-grid-" + data.tag.replace(/[^a-z]+/g, "-"))
+        }
+
+        // ---- keys at a scanner's pace, queued into the window at once
+
+        function codes() { return JSON.stringify(Harness.codeLines()) }
+        function openDemoGrid() {
+            const g = openGrid()
+            verify(Harness.loadDemoCatalogue())
+            return g
+        }
+        // Each code followed by its Enter.
+        function scanned(codes) {
+            let keys = []
+            for (const c of codes)
+                keys = keys.concat([c, "Return"])
+            return keys
+        }
+        function oneEach(codes) {
+            return JSON.stringify(codes.map(c => ({ code: c, quantity: 1 })))
+        }
+        // What the rows show, and whether an editor is still open: a line a row with its code
+        // and quantity 1, the entry row empty.
+        function shown(g) {
+            const out = []
+            for (let r = 0; r < g.rows.count; ++r)
+                out.push([cellText(g, r, "plu"), cellText(g, r, "qty"), cellText(g, r, "discount")].join("|"))
+            return JSON.stringify({ rows: out, editing: g.editingField })
+        }
+        function expectedShown(codes) {
+            return JSON.stringify({ rows: codes.map(c => c + "|1|0").concat(["||"]), editing: "" })
+        }
+
+        // Ten codes from a scanner (5 ms a key, each with its Enter) become ten lines in their
+        // order, whichever cell holds the cursor and however long the scanner rests between codes;
+        // none of their characters stays in a cell.
+        function test_scannerCodes_data() {
+            return [
+                { tag: "queued at once, from the entry row's PLU", pause: 0, cell: "plu", editing: false, paced: false },
+                { tag: "queued at once, 60 ms between codes", pause: 60, cell: "plu", editing: false, paced: false },
+                { tag: "at pace, back to back", pause: 0, cell: "plu", editing: false, paced: true },
+                { tag: "at pace, 60 ms between codes", pause: 60, cell: "plu", editing: false, paced: true },
+                { tag: "at pace, 300 ms between codes", pause: 300, cell: "plu", editing: false, paced: true },
+                { tag: "at pace, the PLU editor open", pause: 0, cell: "plu", editing: true, paced: true },
+                { tag: "at pace, from the entry row's Qty", pause: 0, cell: "qty", editing: false, paced: true },
+                { tag: "at pace, from the entry row's discount", pause: 60, cell: "discount", editing: false, paced: true },
+            ]
+        }
+        function test_scannerCodes(data) {
+            const g = openDemoGrid()
+            g.rows.setCurrent(0, data.cell)
+            if (data.editing) {
+                keyClick(Qt.Key_Return)
+                tryCompare(g, "editingField", data.cell)
+            }
+            Harness.postKeys(scanned(root.demoCodes), 5, data.pause, data.paced)
+            tryVerify(() => codes() === oneEach(root.demoCodes), 8000)
+            tryVerify(() => shown(g) === expectedShown(root.demoCodes))
+            compare(JSON.stringify(Harness.codeLines()), oneEach(root.demoCodes))
+        }
+
+        // A person's keys (200 ms apart) still edit the cell: a quantity typed into a line's Qty.
+        function test_keysByHandEditTheCell() {
+            const g = openDemoGrid()
+            Harness.postKeys(scanned(["MNM-001"]), 5, 0)
+            tryVerify(() => codes() === oneEach(["MNM-001"]))
+            g.rows.setCurrent(0, "qty")
+            Harness.postKeys(["3", "Return"], 200, 0)
+            tryVerify(() => codes() === JSON.stringify([{ code: "MNM-001", quantity: 3 }]))
+            compare(g.rows.currentRow, 1)
+            compare(g.rows.currentCell, "plu")
+        }
+
+        // F1 queued right behind the last code's Enter pays the whole cart: ten lines, also when
+        // the codes' lines are still on their way as F1 comes (each add waiting on the clock).
+        function test_payRightAfterLastCode_data() {
+            return [
+                { tag: "queued at once", pause: 0, paced: false, slow: false },
+                { tag: "at pace, back to back", pause: 0, paced: true, slow: false },
+                { tag: "at pace, 60 ms between codes", pause: 60, paced: true, slow: false },
+                { tag: "lines still coming", pause: 0, paced: false, slow: true },
+            ]
+        }
+        function test_payRightAfterLastCode(data) {
+            const g = openDemoGrid()
+            tryVerify(() => Harness.readyToPay())
+            Harness.setChangingQuantity(data.slow)
+            Harness.postKeys(scanned(root.demoCodes).concat(["F1"]), 5, data.pause, data.paced)
+            if (data.slow) {
+                tryVerify(() => Harness.keysDelivered())
+                compare(Harness.stack(), ["/order"])
+                Harness.setChangingQuantity(false)
+                Harness.advance(600)
+            }
+            tryVerify(() => Harness.stack().indexOf("/payment") >= 0, 8000)
+            compare(JSON.stringify(Harness.linesAtPayment()), oneEach(root.demoCodes))
+        }
+
+        // However the sale ends, the next one starts with the cursor in the entry row's PLU.
+        function test_cursorAfterSale_data() {
+            return [
+                { tag: "cursor left in a line's Qty", cell: "qty", editing: false },
+                { tag: "a Qty editor left open", cell: "qty", editing: true },
+                { tag: "cursor left in a line's price", cell: "price", editing: false },
+            ]
+        }
+        function test_cursorAfterSale(data) {
+            const g = openDemoGrid()
+            Harness.postKeys(scanned(root.demoCodes.slice(0, 3)), 5, 0)
+            tryVerify(() => codes() === oneEach(root.demoCodes.slice(0, 3)))
+            g.rows.setCurrent(1, data.cell)
+            if (data.editing) {
+                keyClick(Qt.Key_Return)
+                tryCompare(g, "editingField", data.cell)
+            }
+            // The stored sale empties the cart.
+            Harness.clearCart()
+            tryCompare(g.rows, "count", 1)
+            tryCompare(g, "editingField", "")
+            compare(g.rows.currentRow, 0)
+            compare(g.rows.currentCell, "plu")
+            // The next sale's first code goes in, and the cursor waits for the second one.
+            Harness.postKeys(scanned(["MRG-001"]), 5, 0)
+            tryVerify(() => codes() === oneEach(["MRG-001"]))
+            tryVerify(() => shown(g) === expectedShown(["MRG-001"]))
         }
 
         // ---- the tablet's barcode button

@@ -33,11 +33,19 @@ Item {
             const t = Find.shown(view, "gridText_" + row + "_" + field)
             return t ? t.text : null
         }
+        // A person's keys, 200 ms apart on the clock (a scanner's come within a few ms), then Enter.
+        function typeKeys(text) {
+            for (let i = 0; i < text.length; ++i) {
+                Harness.advance(200)
+                keyClick(text[i])
+            }
+            Harness.advance(200)
+            keyClick(Qt.Key_Return)
+        }
+        // Enter opens the cell's editor, the text typed into it and committed.
         function typeInto(text) {
             keyClick(Qt.Key_Return)
-            for (let i = 0; i < text.length; ++i)
-                keyClick(text[i])
-            keyClick(Qt.Key_Return)
+            typeKeys(text)
         }
         function shoot(view, name) {
             const dir = Harness.shotDir()
@@ -236,9 +244,7 @@ Item {
             const currency = "Rp"
             tryCompare(Find.shown(view, "gridSymbol_0_text"), "text", currency)
             compare(g.editingField, "discount")
-            for (const c of "5000")
-                keyClick(c)
-            keyClick(Qt.Key_Return)
+            typeKeys("5000")
             tryCompare(g, "editingRow", -1)
             tryVerify(() => Harness.lineDiscount(0) === 5000)
             tryVerify(() => cellText(view, 0, "discount") === "5000")
