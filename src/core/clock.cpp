@@ -18,6 +18,11 @@ QDateTime Clock::now() const
     return QDateTime::currentDateTime();
 }
 
+qint64 Clock::inputMsecs(quint64 eventTimestamp) const
+{
+    return eventTimestamp ? qint64(eventTimestamp) : now().toMSecsSinceEpoch();
+}
+
 void Clock::singleShot(int ms, QObject *context, std::function<void()> fn)
 {
     QObject *ctx = context ? context : QCoreApplication::instance();

@@ -13,6 +13,10 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const;
+    // The moment of an input event in milliseconds on one running count: the event's own stamp,
+    // so a key typed while the screen was busy keeps the moment it was pressed (now() when the
+    // event carries none).
+    virtual qint64 inputMsecs(quint64 eventTimestamp) const;
     // Runs fn once after ms milliseconds, unless context is destroyed first.
     virtual void singleShot(int ms, QObject *context, std::function<void()> fn);
 
@@ -38,6 +42,8 @@ class ManualClock : public Clock
 public:
     explicit ManualClock(const QDateTime &start = QDateTime(QDate(2026, 1, 1), QTime(9, 0)));
     QDateTime now() const override { return m_now; }
+    // Input happens when the test's time says.
+    qint64 inputMsecs(quint64) const override { return m_now.toMSecsSinceEpoch(); }
     void singleShot(int ms, QObject *context, std::function<void()> fn) override;
 
     void setNow(const QDateTime &t) { m_now = t; }

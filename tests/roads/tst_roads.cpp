@@ -381,7 +381,10 @@ private:
         for (const QJsonValue &v : lines) {
             const QJsonObject line = v.toObject();
             const QJsonObject product = line.value("product").toObject();
-            const QString code = pick(product, {"code", "plu", "sku"}).toString();
+            // A line names its entry's code (the PLU the cashier scanned) in its product's catalogue.
+            QString code = product.value("catalog").toObject().value("code").toString();
+            if (code.isEmpty())
+                code = pick(product, {"code", "plu", "sku"}).toString();
             out << QStringLiteral("%1 x %2").arg(code.isEmpty() ? pick(line, {"code", "plu"}).toString() : code,
                                                  QString::number(pick(line, {"quantity", "qty"}).toDouble()));
         }
@@ -410,7 +413,7 @@ private:
     {
         double sum = 0;
         for (const QJsonValue &v : payments.toArray())
-            sum += pick(v.toObject(), {"amount", "payment_amount", "value"}).toDouble();
+            sum += pick(v.toObject(), {"amount_origin", "amount"}).toDouble();
         return sum;
     }
 
@@ -540,10 +543,24 @@ private slots:
                  qPrintable(QStringLiteral("cash handed %1 (line %2) where %3 was typed (total %4)")
                                 .arg(handed, 0, 'f', 0).arg(paid, 0, 'f', 0).arg(kCash).arg(total, 0, 'f', 0)));
 
-        // The stand-in's copy.
-        QVERIFY2(waitFor([&] { return !officeInvoices().isEmpty(); }, 20000), "the sale did not reach the stand-in");
-        const QJsonObject copy = officeInvoices().constLast();
-        QCOMPARE(lineCodes(copy.value("line_items").toArray()), expectedLines(kCodes));
+        // The stand-in's copy, once, by the sale's number, with its lines (sent by item id).
+        const QString number = sale.value("number").toString();
+        const auto copies = [&] {
+            QList<QJsonObject> out;
+            for (const QJsonObject &s : officeInvoices())
+                if (s.value("number").toString() == number)
+                    out << s;
+            return out;
+        };
+        QVERIFY2(waitFor([&] { return !copies().isEmpty(); }, 20000), "the sale did not reach the stand-in");
+        QCOMPARE(copies().size(), 1);
+        const QJsonObject copy = copies().first();
+        QStringList sentItems, storedItems;
+        for (const QJsonValue &v : copy.value("line_items").toArray())
+            sentItems << v.toObject().value("product").toObject().value("id").toString();
+        for (const QJsonValue &v : sale.value("lines").toArray())
+            storedItems << v.toObject().value("product").toObject().value("id").toString();
+        QCOMPARE(sentItems, storedItems);
         QCOMPARE(pick(copy, {"total_amount"}).toDouble(), total);
 
         // The receipt at the printer.

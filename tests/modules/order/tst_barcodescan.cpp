@@ -154,6 +154,38 @@ private slots:
         QCOMPARE(listener.held(), QString());
     }
 
+    // The keys' own moments decide, not when the screen came round to them: a code whose keys
+    // were stamped 5 ms apart is one code although the screen was busy 300 ms between two of them,
+    // and keys stamped 300 ms apart are a person's although they were read in one burst.
+    void theKeysOwnMomentsDecide_data()
+    {
+        QTest::addColumn<int>("stampGap");
+        QTest::addColumn<int>("busy"); // ms the screen spent between two keys
+        QTest::addColumn<QStringList>("reported");
+        QTest::newRow("a scanner on a busy screen") << 5 << 300 << QStringList{"RMH-003"};
+        QTest::newRow("a person read in one burst") << 300 << 0 << QStringList{};
+    }
+    void theKeysOwnMomentsDecide()
+    {
+        QFETCH(int, stampGap);
+        QFETCH(int, busy);
+        QFETCH(QStringList, reported);
+        BarcodeKeyListener listener;
+        QSignalSpy spy(&listener, &BarcodeKeyListener::scanned);
+        const QString code = QStringLiteral("RMH-003");
+        qint64 at = 1000000;
+        for (const QChar c : code) {
+            listener.key(Qt::Key_A, QString(c), at);
+            m_clock.advance(busy);
+            at += stampGap;
+        }
+        listener.key(Qt::Key_Return, QStringLiteral("\r"), at);
+        QStringList got;
+        for (const QList<QVariant> &s : spy)
+            got << s.at(0).toString();
+        QCOMPARE(got, reported);
+    }
+
     // A scanner code on the desktop grid goes in once: the PLU commit of the same Enter looks
     // nothing up, the buffer is empty afterwards and the next typed code goes in as usual.
     void scannerCodeOnTheGrid()

@@ -49,6 +49,7 @@ class OrdersController : public QObject, public PromoCart
     Q_PROPERTY(double serviceChargeRate MEMBER serviceChargeRate NOTIFY orderSectionChanged)
     Q_PROPERTY(int openOrderCount MEMBER openOrderCount NOTIFY salesOrderListChanged)
     Q_PROPERTY(bool isAddNewRow READ isAddNewRowFlag NOTIFY addNewRowChanged)
+    Q_PROPERTY(bool holdingTypedAhead READ holdingTypedAhead NOTIFY holdingTypedAheadChanged)
     Q_PROPERTY(bool isAdmin READ isAdminFlag NOTIFY userRoleChanged)
     Q_PROPERTY(QString userName READ userNameText NOTIFY userRoleChanged)
     Q_PROPERTY(QString appVersion MEMBER appVersion NOTIFY updated)
@@ -591,6 +592,14 @@ public:
     int pendingCodeLookups() const { return m_pendingCodeLookups; }
     void codeLookupStarted() { ++m_pendingCodeLookups; }
     void codeLookupEnded();
+    // While the pay key waits for those look-ups, what is typed after it belongs to checkout:
+    // the grid holds it ("pay" for the pay key, "\b" for Backspace, else the characters) and
+    // checkout types it into its cash field once it has started.
+    bool holdingTypedAhead() const { return m_holdingTypedAhead; }
+    void setHoldingTypedAhead(bool on);
+    Q_INVOKABLE void typeAhead(const QString &key) { m_typedAhead.append(key); }
+    Q_INVOKABLE QStringList takeTypedAhead();
+    Q_INVOKABLE void setHoldingTypedAheadOff() { setHoldingTypedAhead(false); }
 
     // Order type and the product-area view (orderscontroller_ordertype.cpp).
     Q_INVOKABLE void initDefaultOrderType();
@@ -679,9 +688,12 @@ signals:
     // The tablet summary list scrolls to its end (500 ms, ease curve).
     void summaryScrollToEnd();
     void codeLookupsEnded();
+    void holdingTypedAheadChanged();
 
 private:
     int m_pendingCodeLookups = 0;
+    bool m_holdingTypedAhead = false;
+    QStringList m_typedAhead;
     QVariantList productVariant() const;
     QVariantMap selectedProductVariant() const;
     QVariantList itemsVariant() const;

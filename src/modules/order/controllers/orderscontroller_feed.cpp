@@ -1,6 +1,8 @@
 // The product feed and the code look-up.
 #include "modules/order/controllers/orderscontroller.h"
 
+#include <utility>
+
 #include "core/config.h"
 #include "core/detached.h"
 #include "core/http/dioservice.h"
@@ -221,4 +223,20 @@ void OrdersController::codeLookupEnded()
 {
     if (m_pendingCodeLookups > 0 && --m_pendingCodeLookups == 0)
         emit codeLookupsEnded();
+}
+
+void OrdersController::setHoldingTypedAhead(bool on)
+{
+    if (on == m_holdingTypedAhead)
+        return;
+    if (on)
+        m_typedAhead.clear();
+    m_holdingTypedAhead = on;
+    emit holdingTypedAheadChanged();
+}
+
+QStringList OrdersController::takeTypedAhead()
+{
+    setHoldingTypedAhead(false);
+    return std::exchange(m_typedAhead, {});
 }

@@ -168,6 +168,40 @@ Rectangle {
         }
     }
 
+    // Between the pay key and checkout (the codes before it still being looked up) the keys are
+    // checkout's: they are held here, the pay key among them, and no shortcut or cell takes them.
+    Item {
+        id: typeAhead
+        objectName: "gridTypeAhead"
+        readonly property bool holding: builder.orders ? builder.orders.holdingTypedAhead : false
+        onHoldingChanged: {
+            if (holding) {
+                if (builder.editingRow >= 0)
+                    builder.cancelEdit()
+                forceActiveFocus()
+            } else if (activeFocus && builder.visible) {
+                builder.focusGrid()
+            }
+        }
+        // Whatever takes the focus meanwhile (checkout's screen, a question) takes the keys too.
+        onActiveFocusChanged: {
+            if (!activeFocus && holding)
+                builder.orders.setHoldingTypedAheadOff()
+        }
+        Keys.onShortcutOverride: (event) => { event.accepted = holding }
+        Keys.onPressed: (event) => {
+            if (!holding)
+                return
+            event.accepted = true
+            if (event.key === Qt.Key_F1)
+                builder.orders.typeAhead("pay")
+            else if (event.key === Qt.Key_Backspace)
+                builder.orders.typeAhead("\b")
+            else if (event.text.length === 1 && event.text >= " " && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier)))
+                builder.orders.typeAhead(event.text)
+        }
+    }
+
     TableView {
         id: grid
         objectName: "gridTable"

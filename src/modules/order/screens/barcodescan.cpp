@@ -65,12 +65,16 @@ void BarcodeKeyListener::watch(QQuickWindow *window)
 
 QString BarcodeKeyListener::key(int key, const QString &text)
 {
-    const QDateTime now = Clock::instance()->now();
-    const bool inTime = m_last.isValid() && m_last.msecsTo(now) <= m_interval;
+    return this->key(key, text, Clock::instance()->now().toMSecsSinceEpoch());
+}
+
+QString BarcodeKeyListener::key(int key, const QString &text, qint64 atMs)
+{
+    const bool inTime = m_lastMs && atMs - *m_lastMs <= m_interval && atMs >= *m_lastMs;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         const QString code = inTime && m_held.size() >= minimumLength ? m_held : QString();
         m_held.clear();
-        m_last = QDateTime();
+        m_lastMs.reset();
         if (!code.isEmpty())
             emit scanned(code);
         return code;
@@ -80,18 +84,40 @@ QString BarcodeKeyListener::key(int key, const QString &text)
     if (!inTime)
         m_held.clear();
     m_held += text;
-    m_last = now;
+    m_lastMs = atMs;
     return {};
 }
 
+namespace {
+
+// Keys that belong to something above the item: a text field of its own (a sheet's search, a
+// page pushed over it) or whatever a popup holds. The grid's own cells are the item's.
+bool keysGoElsewhere(const QQuickWindow *window, const QQuickItem *item)
+{
+    const QQuickItem *focus = window->activeFocusItem();
+    if (!focus || focus == item || item->isAncestorOf(focus))
+        return false;
+    if (focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod))
+        return true;
+    for (const QQuickItem *up = focus; up; up = up->parentItem()) {
+        if (up->inherits("QQuickOverlay"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool BarcodeKeyListener::eventFilter(QObject *watched, QEvent *event)
 {
-    // Only the item's own window, and only while the item is shown. The focus is not asked: the
-    // grid rebuilds its cells while codes come in, and the focus is elsewhere for a moment.
-    if (event->type() == QEvent::KeyPress && watched == m_window && m_item && m_item->isVisible()) {
+    // Only the item's own window, and only while the item is shown and no field or popup above it
+    // takes the keys. The grid's focus itself is not asked: it rebuilds its cells while codes come
+    // in, and the focus rests on no cell for a moment.
+    if (event->type() == QEvent::KeyPress && watched == m_window && m_item && m_item->isVisible()
+        && !keysGoElsewhere(m_window, m_item)) {
         auto *k = static_cast<QKeyEvent *>(event);
         // A code's Enter is the code's: the cell under the cursor must not commit its characters.
-        if (!k->isAutoRepeat() && !key(k->key(), k->text()).isEmpty())
+        if (!k->isAutoRepeat() && !key(k->key(), k->text(), Clock::instance()->inputMsecs(k->timestamp())).isEmpty())
             return true;
     }
     return QObject::eventFilter(watched, event);

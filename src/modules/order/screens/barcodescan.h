@@ -40,6 +40,9 @@ public:
     // One key pressed: a printable character is collected, Enter ends the code; the answer is the
     // code reported (empty when none).
     QString key(int key, const QString &text);
+    // The same for a key pressed at atMs (Clock::inputMsecs): the gaps are the keys' own, not
+    // when a busy screen came round to them.
+    QString key(int key, const QString &text, qint64 atMs);
     QString held() const { return m_held; }
 
 signals:
@@ -55,7 +58,7 @@ private:
     QPointer<QQuickItem> m_item;
     QPointer<QQuickWindow> m_window;
     QString m_held;
-    QDateTime m_last;
+    std::optional<qint64> m_lastMs;
     int m_interval = 50;
 };
 

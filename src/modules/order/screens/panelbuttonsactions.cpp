@@ -77,25 +77,41 @@ void PanelButtonsActions::start()
 void PanelButtonsActions::pay()
 {
     OrdersController *c = cart();
+    // The pay key pressed again while the first one is on its way is the first one's: the grid
+    // holds it with the other keys for checkout.
+    if (c->holdingTypedAhead())
+        return;
     // Codes typed before the key are part of the sale: it is paid once their lines are in.
     if (c->pendingCodeLookups() > 0) {
+        c->setHoldingTypedAhead(true);
         runDetached(
             [](QPointer<PanelButtonsActions> self, QPointer<OrdersController> c) -> QCoro::Task<> {
                 while (c && c->pendingCodeLookups() > 0)
                     co_await qCoro(c.data(), &OrdersController::codeLookupsEnded);
                 if (self && c)
-                    self->pay();
+                    self->payFilledCart();
+                else if (c)
+                    c->setHoldingTypedAhead(false);
             }(QPointer<PanelButtonsActions>(this), QPointer<OrdersController>(c)),
             QStringLiteral("pay after the codes"));
         return;
     }
+    payFilledCart();
+}
+
+void PanelButtonsActions::payFilledCart()
+{
+    OrdersController *c = cart();
     // The discount check comes before the cart is looked at.
     if (c->isAuthenticatedDiscount && c->totalDiscountDesktop() != 0) {
+        c->setHoldingTypedAhead(false);
         emit discountCheckRequested();
         return;
     }
     if (hasLines())
         startIsItemsExist(QStringLiteral("pay"));
+    else
+        c->setHoldingTypedAhead(false);
 }
 
 void PanelButtonsActions::payApproved()
@@ -128,6 +144,7 @@ QCoro::Task<> PanelButtonsActions::isItemsExist(QString action)
         Preferences::instance()->getBool(QStringLiteral("isPanelPromoTourClosed"), false));
     ContactsController *contacts = ContactsController::to();
     if (!customerChosen()) {
+        c->setHoldingTypedAhead(false);
         emit customerActionRequested();
         contacts->setFinishTransaction(true);
         contacts->setTypePayment(action);
@@ -135,15 +152,24 @@ QCoro::Task<> PanelButtonsActions::isItemsExist(QString action)
     }
     if (action == u"pay") {
         if (!c->isCashierOpen) {
+            c->setHoldingTypedAhead(false);
             c->handleModalCashier(true);
             co_return;
         }
+        // From here to checkout's screen the keys typed are checkout's (its cash, its pay key).
+        c->setHoldingTypedAhead(true);
+        QPointer<OrdersController> cartAlive(c);
         const bool kitchen = co_await c->checkAvailablePrinter();
         if (kitchen) {
+            if (cartAlive)
+                cartAlive->setHoldingTypedAhead(false);
             co_await c->confirmPayment(QStringLiteral("pay"), QStringLiteral("summary"));
             co_return;
         }
         co_await Navigator::instance().push(OrdersController::paymentRoute, paymentArguments(), true);
+        // Checkout took the keys as it opened; a refused push must not leave the grid holding them.
+        if (cartAlive)
+            cartAlive->setHoldingTypedAhead(false);
         co_return;
     }
     c->clearFormSplitBill();

@@ -64,4 +64,6 @@ signals:
 
 private:
     void resetGrid();
+    // The pay key once every typed code's line is in.
+    void payFilledCart();
 };

@@ -162,8 +162,12 @@ Rectangle {
         const args = Navigator.currentArgument
         isFromGetStarted = !!(args && typeof args === "object" && args.isFromGetStarted === true)
         controller.startScreen(desktop)
-        if (desktop)
+        if (desktop) {
             view.forceActiveFocus()
+            // What was typed after the pay key while the order screen still looked up its codes.
+            if (orders)
+                heldKeys = orders.takeTypedAhead().concat(heldKeys)
+        }
     }
     Connections {
         target: view.controller

@@ -144,6 +144,9 @@ Item {
             const g = grid(view)
             tryVerify(() => g.table.activeFocus)
             typeInto("TEA")
+            // A person's next key comes once the line is there (here no real time passes between keys).
+            tryCompare(g.rows, "count", 2)
+            tryCompare(g.rows, "currentCell", "qty")
             typeInto("2")
             tryCompare(g.rows, "count", 2)
             tryCompare(g.rows, "currentRow", 1)
