@@ -147,7 +147,10 @@ Item {
             // A person's next key comes once the line is there (here no real time passes between keys).
             tryCompare(g.rows, "count", 2)
             tryCompare(g.rows, "currentCell", "qty")
-            typeInto("2")
+            // Enter opens the quantity's editor; the person types once it shows.
+            keyClick(Qt.Key_Return)
+            tryCompare(g, "editingRow", 0)
+            typeKeys("2")
             tryCompare(g.rows, "count", 2)
             tryCompare(g.rows, "currentRow", 1)
             compare(g.rows.currentCell, "plu")
