@@ -283,15 +283,49 @@ private:
         settings.write(text.toUtf8());
         settings.close();
         office.setProcessChannelMode(QProcess::MergedChannels);
-        office.start(QStringLiteral(POS_BACKOFFICE_EXECUTABLE),
-                     {"--port", QString::number(port), "--demo", "--sign-in", "cashier@demo.test", "--client-preferences",
-                      appFolder() + "/preferences.ini", "--db", officeFile(), "--log"});
+        QStringList args{"--port", QString::number(port), "--demo", "--sign-in", "cashier@demo.test", "--client-preferences",
+                         appFolder() + "/preferences.ini", "--db", officeFile(), "--log"};
+        // A bigger catalogue beside the demo's (the benchmark's large store): POS_ROADS_EXTRA_ENTRIES.
+        const int extra = qEnvironmentVariableIntValue("POS_ROADS_EXTRA_ENTRIES");
+        if (extra > 0) {
+            const QString seed = root.filePath(QStringLiteral("extra-entries.json"));
+            if (!writeExtraEntries(seed, extra)) {
+                why = QStringLiteral("the extra entries were not written");
+                return false;
+            }
+            args << "--seed" << seed;
+        }
+        office.start(QStringLiteral(POS_BACKOFFICE_EXECUTABLE), args);
         if (!waitFor([&] { return requests().contains("listening on ") || office.state() == QProcess::NotRunning; }, 30000)
             || !officeLog.contains("listening on ")) {
             why = QStringLiteral("the stand-in did not start: ") + QString::fromUtf8(officeLog);
             return false;
         }
         return true;
+    }
+
+    // Entries of one item each, codes "XTR-00000" on, in the demo company's catalogue.
+    static bool writeExtraEntries(const QString &path, int count)
+    {
+        QJsonArray entries;
+        for (int i = 0; i < count; ++i) {
+            const QString n = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
+            const QString id = QStringLiteral("7e000000-0000-4000-8000-0000000") + n;
+            const QString code = QStringLiteral("XTR-") + n;
+            const QString name = QStringLiteral("Barang Uji ") + n;
+            const QJsonObject catalog{{"id", id}, {"code", code}, {"name", name}};
+            const QJsonObject item{{"id", QStringLiteral("7f000000-0000-4000-8000-0000000") + n}, {"code", code},
+                                   {"name", name}, {"unit_price", 1000 + i % 50 * 500}, {"is_active", true},
+                                   {"is_salable", true}, {"status", "available"}, {"catalog", catalog}};
+            entries.append(QJsonObject{{"id", id}, {"code", code}, {"name", name}, {"is_active", true},
+                                       {"is_add_on", false}, {"status", "available"}, {"products", QJsonArray{item}}});
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        const QJsonObject fixture{
+            {"data", QJsonObject{{"toko-demo.demo", QJsonObject{{"vemo/product_catalogs", entries}}}}}};
+        return file.write(QJsonDocument(fixture).toJson(QJsonDocument::Compact)) > 0;
     }
 
     bool startPrinter()
@@ -421,7 +455,9 @@ private:
     void openShift()
     {
         // The first download's requests are over, so the order screen is up.
-        QVERIFY2(till->officeQuiet(1500, 40000), "the stand-in kept taking requests");
+        // A large catalogue's first copy takes longer than the demo's.
+        const int startUp = qEnvironmentVariableIntValue("POS_ROADS_EXTRA_ENTRIES") > 0 ? 600000 : 40000;
+        QVERIFY2(till->officeQuiet(1500, startUp), "the stand-in kept taking requests");
         const QSize size = till->windowSize();
         till->xdo({"windowactivate", "--sync", till->window});
         // The "Open Cashier" bar along the bottom of the order screen, tapped until its dialog
@@ -514,11 +550,18 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         clickEntryRow();
-        QElapsedTimer t;
-        t.start();
         // F2 and Enter: the first customer of the sheet, as a cashier picks one before scanning.
         till->xdo({"key", "F2"});
         till->xdo({"key", "Return"});
+        // From the first key of the first code to the receipt's first byte (the benchmark reads it).
+        QElapsedTimer t;
+        qint64 firstByte = -1;
+        QObject timing; // the stop watch's connection ends with this case
+        connect(till->printer.get(), &FakeNetworkPrinter::bytesArrived, &timing, [&] {
+            if (firstByte < 0)
+                firstByte = t.elapsed();
+        });
+        t.start();
         // xdotool's "type" takes every word after it as text: one run per code, Enter, key.
         for (const QString &c : kCodes) {
             till->xdo({"type", "--delay", kKeyDelay, c});
@@ -565,7 +608,11 @@ private slots:
 
         // The receipt at the printer.
         QVERIFY2(waitFor([&] { return !till->printer->received().isEmpty(); }, 20000), "no receipt bytes at the printer");
-        qInfo().noquote() << QStringLiteral("first key to receipt: %1 ms").arg(t.elapsed());
+        // Beyond the codes: an Enter each, the pay key, the cash's digits, the pay key.
+        const int keysBeyond = int(kCodes.size()) + 1 + int(QString::number(kCash).size()) + 1;
+        const QList<QVariantMap> entries = till->query(till->storeFile(), "SELECT count(*) AS n FROM product_catalogs");
+        qInfo().noquote() << QStringLiteral("first key to receipt: %1 ms, keys beyond the codes: %2, entries in the store: %3")
+                                 .arg(firstByte).arg(keysBeyond).arg(entries.value(0).value("n").toInt());
         const EscPosReading reading = readEscPos(till->printer->received());
         QVERIFY2(reading.ok(), qPrintable(reading.error));
         const QString receipt = EscPosDecoder::texts(reading.items).join(u'\n');

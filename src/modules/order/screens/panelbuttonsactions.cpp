@@ -79,8 +79,9 @@ void PanelButtonsActions::pay()
     OrdersController *c = cart();
     // The pay key pressed again while the first one is on its way is the first one's: the grid
     // holds it with the other keys for checkout.
-    if (c->holdingTypedAhead())
+    if (c->holdingTypedAhead() || m_paying)
         return;
+    m_paying = true;
     // Codes typed before the key are part of the sale: it is paid once their lines are in.
     if (c->pendingCodeLookups() > 0) {
         c->setHoldingTypedAhead(true);
@@ -92,6 +93,8 @@ void PanelButtonsActions::pay()
                     self->payFilledCart();
                 else if (c)
                     c->setHoldingTypedAhead(false);
+                else if (self)
+                    self->m_paying = false;
             }(QPointer<PanelButtonsActions>(this), QPointer<OrdersController>(c)),
             QStringLiteral("pay after the codes"));
         return;
@@ -105,13 +108,16 @@ void PanelButtonsActions::payFilledCart()
     // The discount check comes before the cart is looked at.
     if (c->isAuthenticatedDiscount && c->totalDiscountDesktop() != 0) {
         c->setHoldingTypedAhead(false);
+        m_paying = false;
         emit discountCheckRequested();
         return;
     }
-    if (hasLines())
+    if (hasLines()) {
         startIsItemsExist(QStringLiteral("pay"));
-    else
+    } else {
         c->setHoldingTypedAhead(false);
+        m_paying = false;
+    }
 }
 
 void PanelButtonsActions::payApproved()
@@ -145,6 +151,7 @@ QCoro::Task<> PanelButtonsActions::isItemsExist(QString action)
     ContactsController *contacts = ContactsController::to();
     if (!customerChosen()) {
         c->setHoldingTypedAhead(false);
+        m_paying = false;
         emit customerActionRequested();
         contacts->setFinishTransaction(true);
         contacts->setTypePayment(action);
@@ -153,6 +160,7 @@ QCoro::Task<> PanelButtonsActions::isItemsExist(QString action)
     if (action == u"pay") {
         if (!c->isCashierOpen) {
             c->setHoldingTypedAhead(false);
+            m_paying = false;
             c->handleModalCashier(true);
             co_return;
         }
@@ -163,10 +171,15 @@ QCoro::Task<> PanelButtonsActions::isItemsExist(QString action)
         if (kitchen) {
             if (cartAlive)
                 cartAlive->setHoldingTypedAhead(false);
+            if (self)
+                m_paying = false;
             co_await c->confirmPayment(QStringLiteral("pay"), QStringLiteral("summary"));
             co_return;
         }
+        // While checkout is open (it answers when it closes) a pay key is checkout's, not this one's.
         co_await Navigator::instance().push(OrdersController::paymentRoute, paymentArguments(), true);
+        if (self)
+            m_paying = false;
         // Checkout took the keys as it opened; a refused push must not leave the grid holding them.
         if (cartAlive)
             cartAlive->setHoldingTypedAhead(false);

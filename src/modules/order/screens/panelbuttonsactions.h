@@ -66,4 +66,7 @@ private:
     void resetGrid();
     // The pay key once every typed code's line is in.
     void payFilledCart();
+    // One pay key at a time: from its press until checkout opened (or the cart was found not
+    // ready), a second press is the first one's.
+    bool m_paying = false;
 };
