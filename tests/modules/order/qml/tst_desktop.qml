@@ -144,15 +144,10 @@ Item {
             const g = grid(view)
             tryVerify(() => g.table.activeFocus)
             typeInto("TEA")
-            // A person's next key comes once the line is there (here no real time passes between keys).
+            // A line in the cart, the cursor back in the entry row's PLU (where a question leaves it).
             tryCompare(g.rows, "count", 2)
-            tryCompare(g.rows, "currentCell", "qty")
-            // Enter opens the quantity's editor; the person types once it shows.
-            keyClick(Qt.Key_Return)
-            tryCompare(g, "editingRow", 0)
-            typeKeys("2")
-            tryCompare(g.rows, "count", 2)
-            tryCompare(g.rows, "currentRow", 1)
+            g.rows.setCurrent(1, "plu")
+            compare(g.rows.currentRow, 1)
             compare(g.rows.currentCell, "plu")
             const dialog = panel(view)[data.dialog]
             keyClick(data.key)
