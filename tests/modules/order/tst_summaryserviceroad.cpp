@@ -12,6 +12,7 @@
 #include "signedin.h"
 #include "sync/sync.h"
 #include "wait.h"
+#include "cashierprinter.h"
 
 #include "app/live/liveorderneighbours.h"
 #include "core/container.h"
@@ -98,14 +99,7 @@ private slots:
         FakeNetworkPrinter printer;
         QVERIFY(printer.isReady());
         QCOMPARE(FakeNetworkPrinter::port, PrinterController::networkPort);
-        PrinterSetting cashier;
-        cashier.id = QStringLiteral("pr-1");
-        cashier.type = QStringLiteral("cashier");
-        cashier.paperSize = QStringLiteral("80 x 10 mm");
-        cashier.selectedPrinter.namePrinter = QStringLiteral("Kasir");
-        cashier.selectedPrinter.ip = printer.address();
-        cashier.selectedPrinter.typePrinter = PrinterConnectionKind::network;
-        DBProvider::db().settingPrintersAdd(cashier);
+        storeCashierPrinter(printer.address());
 
         OrdersController *cart = OrdersController::to();
         waitTask(cart->getPrefs());

@@ -11,6 +11,7 @@
 #include "signedin.h"
 #include "sync/sync.h"
 #include "wait.h"
+#include "cashierprinter.h"
 
 #include "core/clock.h"
 #include "core/container.h"
@@ -38,20 +39,6 @@ namespace {
 const QString kSlug = QStringLiteral("toko-demo.demo");
 const QString kPusat = QStringLiteral("1c2c906e-4f9e-5af9-aadc-fe7477938bb4");
 const QString kProduct = QStringLiteral("Madu Hutan 500 ml"); // 42,000, untaxed
-
-// As the sales API does: a second sale under a number it already holds is refused.
-Reply storeOnce(BackOffice &office, const Request &r)
-{
-    const QJsonObject doc = r.json().toObject();
-    const QString number = doc.value(QStringLiteral("number")).toString();
-    for (const QJsonObject &held : office.records(r.slug, QStringLiteral("sales_invoices"))) {
-        if (held.value(QStringLiteral("number")).toString() == number)
-            return Reply::error(422, QStringLiteral("The number %1 has already been used").arg(number),
-                                QJsonObject{{QStringLiteral("message"),
-                                             QJsonArray{QStringLiteral("message.ref_number_being_used")}}});
-    }
-    return Reply::json(*office.insert(r.slug, QStringLiteral("sales_invoices"), doc, r.userEmail));
-}
 
 QList<SalesInvoice> localSales()
 {
@@ -133,7 +120,7 @@ private slots:
         BackOffice office;
         QVERIFY(office.listen());
         QVERIFY(office.loadDemoData());
-        office.route("POST", "/sales_invoices", [&office](const Request &r) { return storeOnce(office, r); });
+        office.refuseUsedSaleNumbers();
         const std::optional<QJsonObject> pusat = office.find(kSlug, QStringLiteral("departments"), kPusat);
         QVERIFY(pusat);
         signInTo(office, m_dir.filePath(QStringLiteral("p%1.ini").arg(m_run)), QStringLiteral("cashier@demo.test"),
@@ -156,14 +143,7 @@ private slots:
         FakeNetworkPrinter printer;
         QVERIFY(printer.isReady());
         QCOMPARE(FakeNetworkPrinter::port, PrinterController::networkPort);
-        PrinterSetting cashier;
-        cashier.id = QStringLiteral("pr-1");
-        cashier.type = QStringLiteral("cashier");
-        cashier.paperSize = QStringLiteral("80 x 10 mm");
-        cashier.selectedPrinter.namePrinter = QStringLiteral("Kasir");
-        cashier.selectedPrinter.ip = printer.address();
-        cashier.selectedPrinter.typePrinter = PrinterConnectionKind::network;
-        DBProvider::db().settingPrintersAdd(cashier);
+        storeCashierPrinter(printer.address());
 
         // A product tap.
         OrdersController *cart = OrdersController::to();
@@ -437,7 +417,7 @@ private:
         DBProvider::setDatabaseFolder(m_dir.filePath(QStringLiteral("db%1").arg(++m_run)));
         if (!office.listen() || !office.loadDemoData())
             return false;
-        office.route("POST", "/sales_invoices", [&office](const Request &r) { return storeOnce(office, r); });
+        office.refuseUsedSaleNumbers();
         const std::optional<QJsonObject> pusat = office.find(kSlug, QStringLiteral("departments"), kPusat);
         const QList<QJsonObject> contacts = office.records(kSlug, QStringLiteral("contacts"));
         if (!pusat || contacts.isEmpty())

@@ -13,6 +13,7 @@
 #include "signedin.h"
 #include "sync/sync.h"
 #include "wait.h"
+#include "cashierprinter.h"
 
 #include "app/live/liveorderneighbours.h"
 #include "core/clock.h"
@@ -68,20 +69,6 @@ const QMap<QString, QString> kItemName{
 
 const QDateTime kHoldDay(QDate(2026, 3, 2), QTime(19, 40));
 const QDateTime kPayDay(QDate(2026, 3, 3), QTime(10, 15, 30));
-
-// As the sales API does: a second sale under a number it already holds is refused.
-Reply storeOnce(BackOffice &office, const Request &r)
-{
-    const QJsonObject doc = r.json().toObject();
-    const QString number = doc.value(QStringLiteral("number")).toString();
-    for (const QJsonObject &held : office.records(r.slug, QStringLiteral("sales_invoices"))) {
-        if (held.value(QStringLiteral("number")).toString() == number)
-            return Reply::error(422, QStringLiteral("The number %1 has already been used").arg(number),
-                                QJsonObject{{QStringLiteral("message"),
-                                             QJsonArray{QStringLiteral("message.ref_number_being_used")}}});
-    }
-    return Reply::json(*office.insert(r.slug, QStringLiteral("sales_invoices"), doc, r.userEmail));
-}
 
 QList<SalesInvoice> localSales()
 {
@@ -324,7 +311,7 @@ private slots:
         QVERIFY(m_office->listen());
         QVERIFY(m_office->loadDemoData());
         BackOffice *office = m_office.get();
-        office->route("POST", "/sales_invoices", [office](const Request &r) { return storeOnce(*office, r); });
+        office->refuseUsedSaleNumbers();
         const std::optional<QJsonObject> pusat = office->find(kSlug, QStringLiteral("departments"), kPusat);
         QVERIFY(pusat);
         signInTo(*office, m_dir.filePath(QStringLiteral("p.ini")), QStringLiteral("cashier@demo.test"),
@@ -350,14 +337,7 @@ private slots:
         PrinterConnectionManager::setInstance(m_manager.get());
         m_printer = std::make_unique<FakeNetworkPrinter>();
         QVERIFY(m_printer->isReady());
-        PrinterSetting cashier;
-        cashier.id = QStringLiteral("pr-1");
-        cashier.type = QStringLiteral("cashier");
-        cashier.paperSize = QStringLiteral("80 x 10 mm");
-        cashier.selectedPrinter.namePrinter = QStringLiteral("Kasir");
-        cashier.selectedPrinter.ip = m_printer->address();
-        cashier.selectedPrinter.typePrinter = PrinterConnectionKind::network;
-        DBProvider::db().settingPrintersAdd(cashier);
+        storeCashierPrinter(m_printer->address());
 
         // The order screen is up: the grid built, the shift open.
         waitTask(cart()->getPrefs());

@@ -11,6 +11,7 @@
 #include "signedin.h"
 #include "sync/sync.h"
 #include "wait.h"
+#include "cashierprinter.h"
 
 #include "app/live/liveorderneighbours.h"
 #include "core/container.h"
@@ -109,14 +110,7 @@ private slots:
         PrinterConnectionManager::setInstance(&manager);
         FakeNetworkPrinter printer;
         QVERIFY(printer.isReady());
-        PrinterSetting cashier;
-        cashier.id = QStringLiteral("pr-1");
-        cashier.type = QStringLiteral("cashier");
-        cashier.paperSize = QStringLiteral("80 x 10 mm");
-        cashier.selectedPrinter.namePrinter = QStringLiteral("Kasir");
-        cashier.selectedPrinter.ip = printer.address();
-        cashier.selectedPrinter.typePrinter = PrinterConnectionKind::network;
-        DBProvider::db().settingPrintersAdd(cashier);
+        storeCashierPrinter(printer.address());
 
         // A plain line and a variant line, held.
         OrdersController::setStartNeighbours(LiveOrderNeighbours::instance());

@@ -1010,6 +1010,21 @@ bool BackOffice::hasCompany(const QString &slug) const
     return d->companies.contains(slug);
 }
 
+void BackOffice::refuseUsedSaleNumbers()
+{
+    route(QStringLiteral("POST"), QStringLiteral("/sales_invoices"), [this](const Request &r) {
+        const QJsonObject doc = r.json().toObject();
+        const QString number = doc.value(QStringLiteral("number")).toString();
+        for (const QJsonObject &held : records(r.slug, QStringLiteral("sales_invoices"))) {
+            if (held.value(QStringLiteral("number")).toString() == number)
+                return Reply::error(422, QStringLiteral("The number %1 has already been used").arg(number),
+                                    QJsonObject{{QStringLiteral("message"),
+                                                 QJsonArray{QStringLiteral("message.ref_number_being_used")}}});
+        }
+        return Reply::json(*insert(r.slug, QStringLiteral("sales_invoices"), doc, r.userEmail));
+    });
+}
+
 void BackOffice::route(const QString &method, const QString &pathPattern, Handler handler,
                        RouteOptions options)
 {

@@ -143,6 +143,9 @@ public:
     // Routes win over generic resource handling; the latest registered wins among routes.
     void route(const QString &method, const QString &pathPattern, Handler handler,
                RouteOptions options = {});
+    // As the sales API does: a POST of a sale under a number the company already holds is refused
+    // ("has already been used", "message.ref_number_being_used").
+    void refuseUsedSaleNumbers();
 
     // Answers request as one page of a collection of company slug ("" for records of no company,
     // such as the memberships of "/user_companies"), as the generic list handling does: the
