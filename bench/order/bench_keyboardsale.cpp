@@ -2,7 +2,8 @@
 // stand-in, a fake network printer, X key events only): from the first key of the first code to
 // the receipt's first byte, codes at 5 ms a key with no pauses, F1, the cash and F1 at once.
 // Runs the road's scanner sale nine times on the demo catalogue and nine times with 20,000 more
-// entries in the store, and prints the minimum, median and maximum with the keys beyond the codes.
+// entries in the store, and prints the minimum, median and maximum with the keys beyond the codes,
+// and the app's resident memory on the order screen, after the sale and at its peak (the first copy).
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -18,6 +19,7 @@ struct Run
     qint64 ms = 0;
     int keysBeyond = 0;
     int entries = 0;
+    double screenMb = 0, afterMb = 0, peakMb = 0;
     QString output;
 };
 
@@ -45,6 +47,13 @@ Run scannerSale(int extraEntries)
         run.keysBeyond = m.captured(2).toInt();
         run.entries = m.captured(3).toInt();
     }
+    static const QRegularExpression memory(QStringLiteral("app resident: (\\d+) MB on the order screen, (\\d+) MB after the sale, peak (\\d+) MB"));
+    const QRegularExpressionMatch mm = memory.match(run.output);
+    if (mm.hasMatch()) {
+        run.screenMb = mm.captured(1).toDouble();
+        run.afterMb = mm.captured(2).toDouble();
+        run.peakMb = mm.captured(3).toDouble();
+    }
     return run;
 }
 
@@ -55,8 +64,16 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const int runs = qEnvironmentVariableIsSet("BENCH_RUNS") ? qEnvironmentVariableIntValue("BENCH_RUNS") : 9;
-    for (const int extra : {0, 20000}) {
+    // BENCH_EXTRA_ENTRIES: the catalogue sizes beside the demo's, e.g. "0,20000,80000".
+    QList<int> sizes{0, 20000};
+    if (qEnvironmentVariableIsSet("BENCH_EXTRA_ENTRIES")) {
+        sizes.clear();
+        for (const QString &n : qEnvironmentVariable("BENCH_EXTRA_ENTRIES").split(u','))
+            sizes << n.trimmed().toInt();
+    }
+    for (const int extra : sizes) {
         QList<qint64> times;
+        QList<double> screenMb, afterMb, peakMb;
         int keys = 0;
         int entries = 0;
         int wrong = 0;
@@ -68,17 +85,26 @@ int main(int argc, char **argv)
                 continue;
             }
             times << r.ms;
+            screenMb << r.screenMb;
+            afterMb << r.afterMb;
+            peakMb << r.peakMb;
             keys = r.keysBeyond;
             entries = r.entries;
         }
         std::sort(times.begin(), times.end());
-        out << (extra ? "demo catalogue + 20,000 entries" : "demo catalogue") << ": ";
+        std::sort(screenMb.begin(), screenMb.end());
+        std::sort(afterMb.begin(), afterMb.end());
+        std::sort(peakMb.begin(), peakMb.end());
+        out << (extra ? QStringLiteral("demo catalogue + %L1 entries").arg(extra) : QStringLiteral("demo catalogue")) << ": ";
         if (times.isEmpty()) {
             out << "no run passed\n";
         } else {
             out << "first key to receipt min " << times.first() << " ms, median " << times.at(times.size() / 2)
                 << " ms, max " << times.last() << " ms over " << times.size() << " runs; keys beyond the codes "
                 << keys << "; " << entries << " entries in the store; wrong runs " << wrong << "\n";
+            const auto median = [](const QList<double> &v) { return v.at(v.size() / 2); };
+            out << "  app resident (median): " << median(screenMb) << " MB on the order screen, " << median(afterMb)
+                << " MB after the sale, peak " << median(peakMb) << " MB\n";
         }
         out.flush();
     }

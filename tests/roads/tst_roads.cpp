@@ -91,6 +91,21 @@ public:
     QString storeFile() const { return root.filePath(QStringLiteral("data/Nelto/NeltoVEMO/nelto_vemo.db")); }
     QString officeFile() const { return root.filePath(QStringLiteral("office.db")); }
 
+    // The app's resident memory now and at its peak, in MB (the benchmark reads them).
+    QPair<double, double> appMemory() const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(app.processId()));
+        double now = 0, peak = 0;
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                const QList<QByteArray> words = line.simplified().split(' ');
+                if (words.size() >= 2 && (words[0] == "VmRSS:" || words[0] == "VmHWM:"))
+                    (words[0] == "VmRSS:" ? now : peak) = words[1].toDouble() / 1024.0;
+            }
+        }
+        return {now, peak};
+    }
+
     bool start(const QString &screen)
     {
         if (!startDisplay(screen) || !startOffice() || !startPrinter() || !startApp())
@@ -549,6 +564,7 @@ private slots:
         openShift();
         if (QTest::currentTestFailed())
             return;
+        const QPair<double, double> before = till->appMemory();
         clickEntryRow();
         // F2 and Enter: the first customer of the sheet, as a cashier picks one before scanning.
         till->xdo({"key", "F2"});
@@ -613,6 +629,9 @@ private slots:
         const QList<QVariantMap> entries = till->query(till->storeFile(), "SELECT count(*) AS n FROM product_catalogs");
         qInfo().noquote() << QStringLiteral("first key to receipt: %1 ms, keys beyond the codes: %2, entries in the store: %3")
                                  .arg(firstByte).arg(keysBeyond).arg(entries.value(0).value("n").toInt());
+        const QPair<double, double> after = till->appMemory();
+        qInfo().noquote() << QStringLiteral("app resident: %1 MB on the order screen, %2 MB after the sale, peak %3 MB")
+                                 .arg(before.first, 0, 'f', 0).arg(after.first, 0, 'f', 0).arg(after.second, 0, 'f', 0);
         const EscPosReading reading = readEscPos(till->printer->received());
         QVERIFY2(reading.ok(), qPrintable(reading.error));
         const QString receipt = EscPosDecoder::texts(reading.items).join(u'\n');
