@@ -576,6 +576,10 @@ void BackOffice::Private::onRequest(WireConnection *connection, const WireReques
         later(record(entry, 0), [reply](WireConnection *c) { c->cut(reply.status, reply.headers, reply.body.size()); });
         return;
     }
+    if (fault && !fault->bodyAfterHandling.isEmpty()) {
+        reply.status = 200;
+        reply.body = fault->bodyAfterHandling;
+    }
     if (fault && fault->malformedBody) {
         reply.status = 200;
         reply.body = cutShort(reply.body);

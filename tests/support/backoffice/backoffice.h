@@ -76,6 +76,8 @@ struct Fault
     } badList = GoodList;
     static constexpr int kBadListKinds = 7;
     QString queryPattern = {};  // non-empty: applies only when the raw query matches (unanchored)
+    // Non-empty: handle (the write is stored), then answer 200 with this body instead of the record.
+    QByteArray bodyAfterHandling = {};
 };
 
 struct LoggedRequest
