@@ -76,6 +76,7 @@ struct Fault
     } badList = GoodList;
     static constexpr int kBadListKinds = 7;
     QString queryPattern = {};  // non-empty: applies only when the raw query matches (unanchored)
+    bool held = false;  // handle now, keep the answer until releaseHeld(), so answers can come back out of order
 };
 
 struct LoggedRequest
@@ -178,6 +179,8 @@ public:
     // The first added fault with times left wins; chaos only acts when none matched.
     void addFault(const QString &method, const QString &pathRegex, Fault fault);
     void clearFaults();  // also ends chaos
+    // Sends the held answers in the order their requests came; returns how many went.
+    int releaseHeld();
     // With the given probability, a matching request gets one of: drop before handling,
     // drop after handling, 50-300 ms delay, 500, malformed body, and with badLists also a
     // 200 answer that is no usable list page. Same seed, same choices.
