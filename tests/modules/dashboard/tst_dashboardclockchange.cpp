@@ -1,5 +1,6 @@
-// The period before the shown one under a zone whose clocks change: whole calendar days, also across
-// the night the clocks go forward. A process of its own, since the zone is set before anything reads it.
+// The dashboard's periods as the clock moves: the period before the shown one under a zone whose clocks
+// change (whole calendar days, also across the night the clocks go forward), and a choice of today
+// read again after midnight. A process of its own, since the zone is set before anything reads it.
 #include "modules/dashboard/dashboardscontroller.h"
 
 #include "core/clock.h"
@@ -69,6 +70,52 @@ private slots:
         Container::instance().put(c);
         waitTask(c->getSelectedTime(type == u"day" ? Lang::t("daily") : Lang::t("this_week"), type, {}));
         QCOMPARE(previousAsked(), previous);
+    }
+
+    // A terminal left on over midnight: the figures read again (pull to refresh, back from a page)
+    // are the new day's when today was chosen; a stepped period stays where it was stepped to.
+    void readAfterMidnight_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QDateTime>("chosen");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("today") << "day" << QDateTime(QDate(2026, 3, 11), QTime(23, 50)) << 0 << "2026-03-12..2026-03-12";
+        QTest::newRow("this week, into the next") << "week" << QDateTime(QDate(2026, 3, 15), QTime(23, 50)) << 0
+                                                  << "2026-03-16..2026-03-22";
+        QTest::newRow("a day stepped back") << "day" << QDateTime(QDate(2026, 3, 11), QTime(23, 50)) << -1
+                                            << "2026-03-10..2026-03-10";
+    }
+    void readAfterMidnight()
+    {
+        QFETCH(QString, type);
+        QFETCH(QDateTime, chosen);
+        QFETCH(int, steps);
+        QFETCH(QString, read);
+        m_clock.setNow(chosen);
+        SignedInOffice::User user;
+        user.outlet = QStringLiteral(R"({"id":"d1","name":"Pusat"})");
+        QVERIFY(m_office.start(QJsonObject{{"sales_invoices", QJsonArray{}}}, user));
+        Preferences::instance()->setString("userRole", R"({"id":"r1","name":"Budi Santoso"})");
+        auto *c = new DashboardsController;
+        Container::instance().put(c);
+        waitTask(c->getSelectedTime(type == u"day" ? Lang::t("daily") : Lang::t("this_week"), type, {}));
+        if (steps)
+            waitTask(c->stepBy(steps));
+        m_clock.advance(20 * 60 * 1000);
+        m_office->clearRequests();
+        waitTask(c->get(DashboardsController::newQuery())); // what home's refresh and return read
+        QCOMPARE(c->startDate() + ".." + c->endDate(), read);
+        QStringList asked;
+        for (const LoggedRequest &r : m_office->requests()) {
+            if (r.path == u"/dashboards/total_sales_invoices" && r.query.contains(u"department")) {
+                const QUrlQuery q(r.query);
+                asked << q.queryItemValue("date[$gte]") + ".." + q.queryItemValue("date[$lte]");
+            }
+        }
+        QCOMPARE(asked.value(0), read);
+        // The daily chart follows the figures.
+        QTRY_COMPARE(c->dailySalesEntries().value(0).toMap().value("date").toString(), read.left(10));
     }
 };
 
