@@ -1026,8 +1026,14 @@ void BackOffice::refuseUsedSaleNumbers()
                                     QJsonObject{{QStringLiteral("message"),
                                                  QJsonArray{QStringLiteral("message.ref_number_being_used")}}});
         }
-        return Reply::json(*insert(r.slug, QStringLiteral("sales_invoices"), doc, r.userEmail));
+        return Reply::json(withReferences(r.slug, *insert(r.slug, QStringLiteral("sales_invoices"), doc, r.userEmail)));
     });
+}
+
+QJsonObject BackOffice::withReferences(const QString &slug, const QJsonObject &doc) const
+{
+    BoReferences references(d->store, slug);
+    return references.expand(doc);
 }
 
 void BackOffice::route(const QString &method, const QString &pathPattern, Handler handler,

@@ -171,6 +171,8 @@ public:
     bool remove(const QString &slug, const QString &resource, const QString &id);
     std::optional<QJsonObject> find(const QString &slug, const QString &resource,
                                     const QString &id) const;
+    // The document as a list asking for includes shows it: the records it names by id in full.
+    QJsonObject withReferences(const QString &slug, const QJsonObject &doc) const;
     QList<QJsonObject> records(const QString &slug, const QString &resource,
                                bool includeDeleted = false) const;
     int count(const QString &slug, const QString &resource, bool includeDeleted = false) const;
