@@ -106,15 +106,12 @@ class TestLateAnswers : public QObject
     ManualClock m_clock{QDateTime(QDate(2026, 3, 12), QTime(10, 0))};
 
 private slots:
+    // One office for every row: a late answer still on its way when a row ends reaches it, not a
+    // closed port. The rows only read it.
     void initTestCase()
     {
         Lang::instance()->setLanguage(QStringLiteral("en"));
         Clock::setInstance(&m_clock);
-    }
-    void cleanupTestCase() { Clock::setInstance(nullptr); }
-    void init()
-    {
-        Navigator::instance().reset();
         SignedInUser user;
         user.outlet = kOutlet;
         QVERIFY(m_office.start(
@@ -125,7 +122,14 @@ private slots:
         QVERIFY(m_office->insertStamped(SignedInOffice::kSlug, "shift_managements", shift("s11", "2026-03-11T08:00:00.000Z")));
         Preferences::instance()->setString("userRole", kRole);
     }
-    void cleanup() { Container::instance().reset(); }
+    void cleanupTestCase() { Clock::setInstance(nullptr); }
+    void init() { Navigator::instance().reset(); }
+    void cleanup()
+    {
+        Container::instance().reset();
+        m_office->clearFaults();
+        m_office->releaseHeld();
+    }
 
     // Back from 12 to 11 March, then at once to 10 March; 11 March's answers come back last.
     void lateAnswerOfAnEarlierStep_data()

@@ -21,7 +21,8 @@ double number(const QJsonObject &o, const char *key)
 }
 
 // The shift with what was sold in it, as the server counts: every sale its cashier stored from the
-// shift's opening on (not a draft, not an opening-balance document). Each payment adds its amount to
+// shift's opening on (not a draft, not an opening-balance document) adds to the figures the shift
+// holds (none for a shift opened here; a fixture's shift may hold some already). Each payment adds its amount to
 // its method's entry of "sales_amount" and, paid in cash, to the cash taken in ("mutation_in"): the
 // amount paid towards the bill, the change given back not included. A voided sale is counted apart.
 QJsonObject withSales(BackOffice &office, const QString &slug, QJsonObject shift)
@@ -29,9 +30,14 @@ QJsonObject withSales(BackOffice &office, const QString &slug, QJsonObject shift
     const QJsonObject created = shift.value(QStringLiteral("created")).toObject();
     const QString opened = created.value(QStringLiteral("time")).toString();
     const QString cashier = created.value(QStringLiteral("user")).toObject().value(QStringLiteral("email")).toString();
-    double cashIn = 0;
-    int count = 0, canceled = 0;
-    QJsonObject summary{{"subtotal", 0.0}, {"total_amount", 0.0}, {"total_discount", 0.0}, {"total_other", 0.0}, {"total_tax", 0.0}};
+    QJsonObject cash = shift.value(QStringLiteral("cash_amount")).toObject();
+    double cashIn = number(cash, "mutation_in");
+    qint64 count = shift.value(QStringLiteral("sales_count")).toInteger();
+    qint64 canceled = shift.value(QStringLiteral("canceled_sales_count")).toInteger();
+    QJsonObject summary = shift.value(QStringLiteral("sales_summary")).toObject();
+    for (const char *key : {"subtotal", "total_amount", "total_discount", "total_other", "total_tax"})
+        summary.insert(QLatin1String(key), number(summary, key));
+    QJsonArray salesAmount = shift.value(QStringLiteral("sales_amount")).toArray();
     QStringList methodOrder;
     QHash<QString, QJsonObject> methods;
     QHash<QString, double> amounts;
@@ -69,10 +75,8 @@ QJsonObject withSales(BackOffice &office, const QString &slug, QJsonObject shift
                 cashIn += amount;
         }
     }
-    QJsonArray salesAmount;
     for (const QString &id : methodOrder)
         salesAmount.append(QJsonObject{{"payment_method", methods.value(id)}, {"amount", amounts.value(id)}});
-    QJsonObject cash = shift.value(QStringLiteral("cash_amount")).toObject();
     cash.insert(QStringLiteral("mutation_in"), cashIn);
     shift.insert(QStringLiteral("cash_amount"), cash);
     shift.insert(QStringLiteral("sales_amount"), salesAmount);
