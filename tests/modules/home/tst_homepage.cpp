@@ -86,19 +86,22 @@ private slots:
     // figures and turns the indicator until the upload and the download have ended.
     void pullToRefresh_data()
     {
+        QTest::addColumn<bool>("desktop");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("pull");
         QTest::addColumn<bool>("refreshes");
-        QTest::newRow("phone, a short pull") << QSize(390, 844) << 40 << false;
-        QTest::newRow("phone") << QSize(390, 844) << 200 << true;
-        QTest::newRow("tablet") << QSize(1280, 800) << 200 << true;
+        QTest::newRow("phone, a short pull") << false << QSize(390, 844) << 40 << false;
+        QTest::newRow("phone") << false << QSize(390, 844) << 200 << true;
+        QTest::newRow("tablet") << false << QSize(1280, 800) << 200 << true;
+        QTest::newRow("desktop") << true << QSize(1280, 800) << 200 << true;
     }
     void pullToRefresh()
     {
+        QFETCH(bool, desktop);
         QFETCH(QSize, size);
         QFETCH(int, pull);
         QFETCH(bool, refreshes);
-        PlatformType::setOsOverride(Os::android);
+        PlatformType::setOsOverride(desktop ? Os::linux : Os::android);
         const auto desktopAgain = qScopeGuard([] { PlatformType::setOsOverride(std::nullopt); });
         m_dashboards->setEmpty(false, false);
         QQmlEngine engine;

@@ -19,8 +19,9 @@ void addSalesRoutes(BackOffice &office)
         return office.listPage(r, r.slug, QStringLiteral("sales_invoices"), conditions);
     });
 
-    // A sale stored, changed or read by id comes back as the server shows a sale: its customer,
-    // products, units and payment methods in full, not by id only.
+    // The answer to a sale stored or changed is the sale as the server shows it: its customer,
+    // products, units and payment methods in full, not by id only. (Read back by id without
+    // includes, it is as stored.)
     const QString sales = QStringLiteral("sales_invoices");
     office.route(QStringLiteral("POST"), QStringLiteral("/sales_invoices"), [&office, sales](const Request &r) {
         const QJsonValue body = r.json();
@@ -31,11 +32,6 @@ void addSalesRoutes(BackOffice &office)
             return Reply::error(409, QStringLiteral("A record with id %1 already exists")
                                          .arg(body.toObject().value(QStringLiteral("id")).toString()));
         return Reply::json(office.withReferences(r.slug, *stored));
-    });
-    office.route(QStringLiteral("GET"), QStringLiteral("/sales_invoices/([^/]+)"), [&office, sales](const Request &r) {
-        const std::optional<QJsonObject> doc = office.find(r.slug, sales, r.captures.value(1));
-        return doc ? Reply::json(office.withReferences(r.slug, *doc))
-                   : Reply::error(404, QStringLiteral("%1 with id %2 not found").arg(sales, r.captures.value(1)));
     });
     const auto change = [&office, sales](const Request &r) {
         const QJsonValue body = r.json();
