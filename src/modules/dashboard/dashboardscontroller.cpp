@@ -116,6 +116,11 @@ QCoro::Task<> DashboardsController::get(QueryParam query)
 {
     QPointer<DashboardsController> self(this);
     const std::shared_ptr<DashboardRepository> repository = m_repository;
+    // Today chosen on a terminal left on past midnight: the figures read now are the new day's.
+    if (followToday())
+        getDailySales();
+    const quint64 load = latestLoad();
+    const auto superseded = [&] { return !self || !isLatestLoad(load); };
     m_isLoadingDashboard = true;
     setEmptyData();
     std::exception_ptr failure;
@@ -143,16 +148,16 @@ QCoro::Task<> DashboardsController::get(QueryParam query)
             previous.filter = DashboardFigures::rangeFilter(outletFilter, range->start, range->end);
 
         co_await getSummaryCashier();
-        if (!self)
+        if (superseded())
             co_return;
         getSummaryPaymentTypes(m_cashierManagement);
 
         const DashboardSales now = co_await repository->get(current);
-        if (!self)
+        if (superseded())
             co_return;
         m_currentSales = now;
         const DashboardSales before = co_await repository->get(previous);
-        if (!self)
+        if (superseded())
             co_return;
         m_previousSales = before;
         m_totalSales = now.totalAmount;
@@ -164,7 +169,7 @@ QCoro::Task<> DashboardsController::get(QueryParam query)
 
         if (m_cashierManagement.message.isEmpty()) {
             co_await getSummaryCashier();
-            if (!self)
+            if (superseded())
                 co_return;
         }
         if (isCashierOpen()) {
@@ -177,7 +182,8 @@ QCoro::Task<> DashboardsController::get(QueryParam query)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    // An answer for a period already left, or its failure, is dropped: the latest load shows its own.
+    if (superseded())
         co_return;
     m_isLoadingDashboard = false;
     emit modalCashierDashboard();
@@ -247,12 +253,15 @@ QCoro::Task<> DashboardsController::loadDailySales()
 {
     QPointer<DashboardsController> self(this);
     const std::shared_ptr<DashboardRepository> repository = m_repository;
+    if (followToday())
+        get(1, 10, QString(), QString());
+    const quint64 load = latestLoad();
     m_outlet = outletForFigures();
     QueryParam q = newQuery();
     q.filter = QStringLiteral("date[$gte]=") + startDate() + QStringLiteral("&date[$lte]=") + endDate() + QStringLiteral("&")
         + DashboardFigures::outletFilter(m_outlet->id);
     const QJsonObject answer = co_await repository->getDailySales(q);
-    if (!self)
+    if (!self || !isLatestLoad(load))
         co_return;
     m_dailySales = answer;
     m_dailySalesEntries.clear();

@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QUrl>
 
 namespace {
@@ -434,6 +435,14 @@ QCoro::Task<> HomeController::selectTime(QString type, QString name)
 QCoro::Task<> HomeController::refresh()
 {
     DashboardsController *d = m_dashboards;
+    QPointer<HomeController> self(this);
+    ++m_refreshing;
+    emit refreshingChanged();
+    // The indicator stops once the upload and the download have ended, whichever way.
+    const auto ended = qScopeGuard([self] {
+        if (self && --self->m_refreshing == 0)
+            emit self->refreshingChanged();
+    });
     getTotalSalesOnly();
     runDetached(d->isMigrateData(0), QStringLiteral("migration guard"));
     d->setEmptyData();
