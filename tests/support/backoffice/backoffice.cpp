@@ -1099,6 +1099,12 @@ QList<QJsonObject> BackOffice::records(const QString &slug, const QString &resou
     return d->store.all(slug, resource, includeDeleted);
 }
 
+QJsonObject BackOffice::withReferences(const QString &slug, const QJsonObject &doc) const
+{
+    BoReferences references(d->store, slug);
+    return references.expand(doc);
+}
+
 int BackOffice::count(const QString &slug, const QString &resource, bool includeDeleted) const
 {
     return d->store.count(slug, resource, includeDeleted);

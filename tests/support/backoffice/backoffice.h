@@ -172,6 +172,9 @@ public:
                                     const QString &id) const;
     QList<QJsonObject> records(const QString &slug, const QString &resource,
                                bool includeDeleted = false) const;
+    // doc with the references it holds by id ({"id"} alone) given as the records they name, as the
+    // lists that ask for includes give them.
+    QJsonObject withReferences(const QString &slug, const QJsonObject &doc) const;
     int count(const QString &slug, const QString &resource, bool includeDeleted = false) const;
 
     // Faults apply to method ("" = any) and a regex anchored on the logged path ("" = any).
