@@ -25,12 +25,15 @@ std::optional<Reply> missingReason(const Request &r)
         return Reply::error(422, QStringLiteral("The reason field is required."));
     return std::nullopt;
 }
-// The server counts a quota itself: the uses are the company's sales of the current cycle (the last
-// "day_cycle" days, today included) that carry the promotion, whatever counts a client sent.
+// The server counts a quota itself: the counts it holds (as seeded; a client's save sends none)
+// moved by the company's sales of the current cycle (the last "day_cycle" days, today included)
+// that carry the promotion.
 QJsonObject withCountedQuota(const BackOffice &office, const QString &slug, QJsonObject promo)
 {
     QJsonObject quota = promo.value(QStringLiteral("quota")).toObject();
     const double allocation = quota.value(QStringLiteral("allocation")).toDouble();
+    const double heldUsed = quota.value(QStringLiteral("used")).toDouble();
+    const QJsonValue heldRemaining = quota.value(QStringLiteral("remaining"));
     const int cycle = std::max(1, quota.value(QStringLiteral("reset")).toObject().value(QStringLiteral("day_cycle")).toInt());
     const QString from = office.now().toLocalTime().date().addDays(1 - cycle).toString(Qt::ISODate);
     const QString id = promo.value(QStringLiteral("id")).toString();
@@ -45,8 +48,9 @@ QJsonObject withCountedQuota(const BackOffice &office, const QString &slug, QJso
             }
         }
     }
-    quota.insert(QStringLiteral("used"), used);
-    quota.insert(QStringLiteral("remaining"), std::max(0.0, allocation - used));
+    const double remaining = heldRemaining.isDouble() ? heldRemaining.toDouble() : allocation - heldUsed;
+    quota.insert(QStringLiteral("used"), heldUsed + used);
+    quota.insert(QStringLiteral("remaining"), std::max(0.0, remaining - used));
     promo.insert(QStringLiteral("quota"), quota);
     return promo;
 }
