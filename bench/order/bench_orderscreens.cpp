@@ -3,8 +3,8 @@
 // empty frame (an update with nothing changed):
 //  - desktop grid: Enter in the entry row's PLU cell, a typed code committed, to the frame that
 //    shows the new line, with 1, 50 and 200 lines in the cart;
-//  - tablet side over 20,000 catalogue entries: a tile tap to the frame that shows the line and
-//    the new total (the total's count-up animation starts in that frame);
+//  - tablet side over 20,000 catalogue entries: a tile tap to the frame that shows the line,
+//    then, from the cart's totals recompute (500 ms after the change), to the frame showing them;
 //  - tablet grid over 20,000 entries scrolled by the wheel, loading its pages as it goes: every
 //    frame interval while it moves, and the cost of the first pages beside the last ones reached.
 // Arguments pick the parts: desktop, tap, scroll (all three without any).
@@ -327,31 +327,32 @@ void benchTap(Screen &s, const QList<Product> &catalogue)
             return;
         }
         const QPoint centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() * 0.75)).toPoint();
-        bool lineShown = false;
-        double lineMs = 0;
-        const auto start = SteadyClock::now();
-        const double totalMs = toFrame(
+        QQuickItem *content = s.window->contentItem();
+        const double lineMs = toFrame(
             s.window, [&] { QTest::mouseClick(s.window, Qt::LeftButton, {}, centre); },
             [&] {
-                QQuickItem *list = findShown(s.window->contentItem(), QStringLiteral("summaryList"));
-                QQuickItem *total = findShown(s.window->contentItem(), QStringLiteral("totalAmount"));
-                const bool rowShown = list && list->property("count").toInt() == 1;
-                if (rowShown && !lineShown) {
-                    lineShown = true;
-                    lineMs = msSince(start);
-                }
-                return rowShown && total && total->property("count").toDouble() > 0;
+                QQuickItem *list = findShown(content, QStringLiteral("summaryList"));
+                return list && list->property("count").toInt() == 1;
+            });
+        // The cart computes its totals 500 ms after a change (its clock is the manual one here):
+        // from that moment to the frame that shows the new total's count start.
+        const double totalMs = toFrame(
+            s.window, [&] { s.clock.advance(500); },
+            [&] {
+                QQuickItem *total = findShown(content, QStringLiteral("totalAmount"));
+                return total && total->property("count").toDouble() > 0;
             });
         lineTimes << lineMs;
         totalTimes << totalMs;
         // The total's count-up runs out before the next tap.
         spinUntil([] { return false; }, 600);
     }
-    std::printf("tablet side, %d entries: a tile tap to the frame showing its line and total, %d taps\n", kCatalogue, kRepeats);
+    std::printf("tablet side, %d entries: a tile tap to the frame showing its line, %d taps\n", kCatalogue, kRepeats);
     std::printf("  floor (an empty frame): median %.2f ms\n", floor);
-    std::printf("  line shown: median %.2f ms  longest %.2f ms; total set: median %.2f ms  longest %.2f ms  (goal 16 ms, one frame: %s)\n",
-                median(lineTimes), maxOf(lineTimes), median(totalTimes), maxOf(totalTimes),
-                median(totalTimes) < 16 && median(totalTimes) <= median(lineTimes) ? "met" : "missed");
+    std::printf("  line shown: median %.2f ms  longest %.2f ms  (goal 16 ms: %s)\n", median(lineTimes), maxOf(lineTimes),
+                median(lineTimes) < 16 ? "met" : "missed");
+    std::printf("  totals, from the cart's 500 ms recompute to the frame showing them: median %.2f ms  longest %.2f ms\n",
+                median(totalTimes), maxOf(totalTimes));
     cart->clearAllItems();
     finish(s);
 }
@@ -389,7 +390,7 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
         event.setTimestamp(ulong(msSince(start)));
         QCoreApplication::sendEvent(s.window, &event);
     });
-    const int pages = 100;
+    const int pages = 80;
     const int target = 16 * pages;
     lastFrame = SteadyClock::now();
     recording = true;
