@@ -26,7 +26,7 @@ void fill(QVariantMap &line, QVariantList &children, QVariantList &grandChildren
     for (const QJsonValue &c : childSources) {
         const QJsonObject child = c.toObject();
         children.append(child.value(QStringLiteral("line")).toObject().toVariantMap());
-        grandChildren.append(child.value(QStringLiteral("children")).toArray().toVariantList());
+        grandChildren.append(QVariant(child.value(QStringLiteral("children")).toArray().toVariantList()));
     }
 }
 } // namespace
@@ -72,14 +72,12 @@ SummaryRows::Row SummaryRows::rowAt(int index, const QHash<qint64, QList<int>> &
     row.source = line.toJson();
     const QList<OrderItems> children = childrenOf(line);
     QJsonArray childSources;
-    QList<QList<OrderItems>> grandChildren;
     for (const OrderItems &child : children) {
         const QList<OrderItems> below = childrenOf(child);
         QJsonArray belowSources;
         for (const OrderItems &g : below)
             belowSources.append(g.toJson());
         childSources.append(QJsonObject{{QStringLiteral("line"), child.toJson()}, {QStringLiteral("children"), belowSources}});
-        grandChildren.append(below);
     }
     // The child lines take part in the row's source: a child's change redraws its row.
     row.source.insert(QStringLiteral(" children"), childSources);
