@@ -66,7 +66,8 @@ Item {
         function init() {
             verify(Harness.reset(root.catalogue, root.categoryRows))
             orders = Controllers.get("OrdersController")
-            side = createTemporaryObject(sideComponent, root)
+            // Short enough that the first page already scrolls.
+            side = createTemporaryObject(sideComponent, root, { height: 520 })
             verify(side)
             waitForRendering(side)
         }
@@ -107,16 +108,18 @@ Item {
                 many.push(entry("m-" + i, "Menu " + i, [item("mi-" + i, "Menu " + i, 1000 + i)]))
             verify(Harness.reset(many, root.categoryRows))
             orders = Controllers.get("OrdersController")
-            side = createTemporaryObject(sideComponent, root)
+            // Short enough that the first page already scrolls.
+            side = createTemporaryObject(sideComponent, root, { height: 520 })
             tryCompare(side, "content", "grid")
             // Scrolled to the end of what is loaded, page after page.
             const view = Find.named(side, "gridOrderProductView") || Find.named(side, "gridOrderProduct")
             for (let n = 0; n < 20 && orders.product.length < 80; ++n) {
                 const loaded = orders.product.length
+                const before = view.contentHeight
                 view.contentY = view.originY + Math.max(0, view.contentHeight - view.height)
                 tryVerify(() => orders.product.length > loaded && !orders.isLoadingMore)
                 // The new page's rows laid out below.
-                tryVerify(() => view.contentHeight - view.height > view.contentY - view.originY + 1)
+                tryVerify(() => view.contentHeight > before)
             }
             compare(orders.product.length, 80)
             view.contentY = view.originY + Math.max(0, view.contentHeight - view.height)
@@ -269,7 +272,8 @@ Item {
             side.destroy()
             verify(Harness.reset([], []))
             orders = Controllers.get("OrdersController")
-            side = createTemporaryObject(sideComponent, root)
+            // Short enough that the first page already scrolls.
+            side = createTemporaryObject(sideComponent, root, { height: 520 })
             orders.productView = "Table"
             tryCompare(side, "content", "empty")
             verify(Find.shown(side, "productsEmpty"))
