@@ -1,5 +1,6 @@
 #include "modules/order/controllers/cartgridmodel.h"
 
+#include <algorithm>
 #include <cmath>
 
 const QStringList CartGridModel::cellKeys{QStringLiteral("id"),    QStringLiteral("no"),
@@ -78,9 +79,41 @@ void CartGridModel::setLines(const QList<OrderItems> &lines, const QString &curr
             return;
         }
     }
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
+    // Lines that came or went in one place (a line added, one removed): only those rows are
+    // inserted or removed, and the rest that changed (their numbers) are told so.
+    const qsizetype shared = std::min(rows.size(), m_rows.size());
+    qsizetype head = 0;
+    while (head < shared && rows.at(head).lineNumber == m_rows.at(head).lineNumber)
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shared - head
+           && rows.at(rows.size() - 1 - tail).lineNumber == m_rows.at(m_rows.size() - 1 - tail).lineNumber)
+        ++tail;
+    const qsizetype added = rows.size() - head - tail;
+    const qsizetype taken = m_rows.size() - head - tail;
+    if (added == 0 || taken == 0) {
+        if (taken > 0) {
+            beginRemoveRows({}, int(head), int(head + taken - 1));
+            m_rows.remove(head, taken);
+            endRemoveRows();
+        }
+        if (added > 0) {
+            beginInsertRows({}, int(head), int(head + added - 1));
+            for (qsizetype i = head; i < head + added; ++i)
+                m_rows.insert(i, rows.at(i));
+            endInsertRows();
+        }
+        for (qsizetype i = 0; i < m_rows.size(); ++i) {
+            if (rows.at(i).cells != m_rows.at(i).cells) {
+                m_rows[i] = rows.at(i);
+                emit dataChanged(index(int(i)), index(int(i)));
+            }
+        }
+    } else {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
     if (oldCount != m_rows.size())
         emit countChanged();
 

@@ -1,6 +1,7 @@
 #include "modules/order/controllers/orderscontroller.h"
 
 #include "modules/order/controllers/ordercartadapter.h"
+#include "modules/order/controllers/orderfeedmodel.h"
 #include "modules/order/controllers/productmenudialogs.h"
 #include "modules/order/controllers/productpicker.h"
 
@@ -1293,6 +1294,21 @@ QVariantList OrdersController::productVariant() const
     for (const Product &p : product)
         out.append(p.toJson().toVariantMap());
     return out;
+}
+
+OrderFeedModel *OrdersController::feedModel()
+{
+    if (!m_feedModel) {
+        m_feedModel = new OrderFeedModel(this);
+        m_feedModel->sync(product);
+        connect(this, &OrdersController::orderSectionChanged, m_feedModel, [this] { m_feedModel->sync(product); });
+    }
+    return m_feedModel;
+}
+
+QObject *OrdersController::productsObject()
+{
+    return feedModel();
 }
 
 QVariantMap OrdersController::selectedProductVariant() const

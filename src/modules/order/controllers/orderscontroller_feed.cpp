@@ -1,5 +1,6 @@
 // The product feed and the code look-up.
 #include "modules/order/controllers/orderscontroller.h"
+#include "modules/order/controllers/orderfeedmodel.h"
 
 #include <utility>
 
@@ -138,6 +139,8 @@ QCoro::Task<> OrdersController::loadMore()
         const QList<Product> rows = DBProvider::db().productList(param);
         ++page;
         product.append(shownAt(rows, outletId));
+        // The rows shown so far stay as they are: only the page's own rows are built.
+        feedModel()->sync(product, true);
     } catch (...) {
         isLoadingMore = false;
         update({QStringLiteral("order_section")});

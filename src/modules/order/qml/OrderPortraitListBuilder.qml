@@ -35,7 +35,7 @@ Item {
         showSearch: false
         ignoreOffline: true
         slidable: false
-        itemCount: builder.orders ? builder.orders.product.length : 0
+        itemCount: builder.orders ? builder.orders.products.count : 0
         isLoading: builder.orders ? builder.orders.isLoading : false
         isLoadingMore: builder.orders ? builder.orders.isLoadingMore : false
         switchList: builder.orders ? builder.orders.isGrid : false
