@@ -255,6 +255,32 @@ private slots:
         }
     }
 
+    // A save pressed right after a change, before the totals followed the lines on screen, stores
+    // the totals of the lines it stores (not the earlier or empty figures).
+    void aSaveRightAfterAChangeStoresItsTotals_data()
+    {
+        QTest::addColumn<double>("shownBefore");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("first tile of a new cart") << 0.0 << 1.0 << 10000.0;
+        QTest::newRow("quantity raised from 1 to 3") << 10000.0 << 3.0 << 30000.0;
+    }
+    void aSaveRightAfterAChangeStoresItsTotals()
+    {
+        QFETCH(double, shownBefore);
+        QFETCH(double, quantity);
+        QFETCH(double, stored);
+        cart().total = shownBefore;
+        cart().subTotal = shownBefore;
+        cart().items = {held::line(1, "i1", quantity, 10000)};
+        cart().recalculatePrice(); // as every line change does: the totals follow a moment later
+        QCOMPARE(cart().total, shownBefore);
+        QVERIFY(waitTask(cart().saveTransaction()));
+        const Order o = held::storedOrders().first();
+        QCOMPARE(o.totalAmount, stored);
+        QCOMPARE(o.subtotal, stored);
+    }
+
     // Saved and loaded again: numbers, item, quantity, price, discount, the first tax only, unit
     // and note; a reward line keeps its mark and gets its promotion's name back.
     void linesThereAndBack()

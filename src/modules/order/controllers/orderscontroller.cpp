@@ -1185,6 +1185,7 @@ void OrdersController::recalculatePrice(bool withoutReset)
         for (OrderItems &line : items)
             capLineDiscount(line);
         // Each change schedules its own computation; the last one to run leaves the final values.
+        m_totalsPending = true;
         Clock::instance()->singleShot(500, this, [this] { computeTotals(); });
         return;
     }
@@ -1204,6 +1205,7 @@ void OrdersController::recalculatePrice(bool withoutReset)
 
 void OrdersController::computeTotals()
 {
+    m_totalsPending = false;
     for (OrderItems &line : items)
         capLineDiscount(line);
     const QList<OrderLine> lines = orderLinesOf(items);

@@ -722,6 +722,9 @@ private:
     void addQty(const Product &entry, int index, bool forGrid);
     void addPackageComponents(const Product &entry, const OrderItems &parent);
     void computeTotals();
+    // A change's totals not yet worked out (they follow the lines a moment later): a save that
+    // stores the totals works them out first.
+    bool m_totalsPending = false;
     // Tells the engine the total was set from the lines again.
     void paymentPromoFollows();
     // Tells the engine that a removed normal line's units left the order (a part unit counts whole).

@@ -214,6 +214,9 @@ QCoro::Task<bool> OrdersController::saveTransaction()
     for (const OrderItems &line : std::as_const(items))
         order.lineItems.append(toOrderLine(line));
     order.usedPromos = usedPromos;
+    // A save right after a change stores the totals of the lines it stores.
+    if (m_totalsPending)
+        computeTotals();
     order.totalAmount = total;
     order.subtotal = subTotal;
 
