@@ -76,6 +76,7 @@ struct Fault
     } badList = GoodList;
     static constexpr int kBadListKinds = 7;
     QString queryPattern = {};  // non-empty: applies only when the raw query matches (unanchored)
+    QList<QPair<QByteArray, QByteArray>> headers = {};  // sent with `status` (a redirect's Location)
 };
 
 struct LoggedRequest
