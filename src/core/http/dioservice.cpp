@@ -2,6 +2,8 @@
 
 #include "core/config.h"
 #include "core/http/interceptors.h"
+#include "core/lang.h"
+#include "core/logging.h"
 #include "core/models/company.h"
 #include "core/preferences.h"
 
@@ -74,6 +76,9 @@ QCoro::Task<HttpResponse> transmit(HttpRequest request)
     dropUnsafeHeaders(request.headers);
     QNetworkRequest nr{QUrl(request.fullUrl(), QUrl::TolerantMode)};
     nr.setTransferTimeout(DioService::kTimeoutMs);
+    // A redirect is never followed: Qt would send this request's headers (the session's token,
+    // the sign-in's credentials) on to whatever host the answer names.
+    nr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto &h : request.headers.items())
         nr.setRawHeader(h.first.toUtf8(), h.second.toUtf8());
     const QByteArray method = request.method.toUpper().toUtf8();
@@ -99,6 +104,12 @@ QCoro::Task<HttpResponse> transmit(HttpRequest request)
     const int code = int(reply->error());
     if (!status.isValid() || (code > 0 && code < 200)) {
         throw HttpFailure(kindOf(reply->error()), reply->errorString(), request);
+    }
+    if (status.toInt() >= 300 && status.toInt() <= 399) {
+        const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        qCWarning(lcHttp).noquote() << "redirect" << status.toInt() << "to" << Mask::url(target.toString())
+                                    << "not followed";
+        throw HttpFailure(HttpFailure::Kind::Other, Lang::t(QStringLiteral("server_redirect_refused")), request);
     }
     HttpResponse response;
     response.status = status.toInt();

@@ -136,7 +136,11 @@ QCoro::Task<> HomeController::syncData(bool argument)
             const QString value = item.value.isString() ? item.value.toString() : QString();
             if (item.key == u"image_url" && !value.isEmpty()) {
                 const QString path = co_await GFunction::urlToFile(value);
+                // The copy of the previous start is read no more: each start would leave one behind.
+                const QString previous = Preferences::instance()->getString(QStringLiteral("image_url"));
                 Preferences::instance()->setString(QStringLiteral("image_url"), path);
+                if (previous != path)
+                    GFunction::dropDownloadedCopy(previous);
             }
         }
         for (const CompaniesSettingItem &item : settings) {

@@ -281,6 +281,31 @@ private slots:
         QCOMPARE(o.subtotal, stored);
     }
 
+    // The uploaded order carries the service charge's account with a whole sub-classification
+    // (all its keys, the classification's as null), not an empty object.
+    void serviceChargeAccountOnTheWire()
+    {
+        Preferences::instance()->setString("outlet", held::kOutlet);
+        cart().items = {held::line(1, "i1", 2, 10000)};
+        cart().serviceChargeRate = 5;
+        QVERIFY(waitTask(cart().saveTransaction()));
+        auto posted = [this]() -> std::optional<QJsonObject> {
+            for (const LoggedRequest &r : f.office->requests()) {
+                if (r.method == u"POST" && r.path == u"/orders")
+                    return r.json().toObject();
+            }
+            return std::nullopt;
+        };
+        QTRY_VERIFY(posted());
+        const QJsonObject account = posted()->value("others").toArray().first().toObject().value("account").toObject();
+        QCOMPARE(account.value("id").toString(), QStringLiteral("acc-sc"));
+        const QJsonObject sub = account.value("subclassification").toObject();
+        QCOMPARE(sub.keys(), (QStringList{"alias_name", "cash_flow_type", "classification", "code", "id", "is_parent",
+                                          "is_variable_cost", "name", "next_account_code", "ratio_type"}));
+        QCOMPARE(sub.value("classification").toObject(),
+                 (QJsonObject{{"id", QJsonValue::Null}, {"code", QJsonValue::Null}, {"name", QJsonValue::Null}}));
+    }
+
     // Saved and loaded again: numbers, item, quantity, price, discount, the first tax only, unit
     // and note; a reward line keeps its mark and gets its promotion's name back.
     void linesThereAndBack()

@@ -566,7 +566,8 @@ void BackOffice::Private::onRequest(WireConnection *connection, const WireReques
     if (fault && fault->status != 0) {
         const QByteArray body = fault->body;
         const int status = fault->status;
-        later(record(entry, fault->status), [status, body](WireConnection *c) { c->send(status, {}, body); });
+        const auto headers = fault->headers;
+        later(record(entry, fault->status), [status, headers, body](WireConnection *c) { c->send(status, headers, body); });
         return;
     }
 

@@ -79,6 +79,7 @@ struct Fault
     // Non-empty: handle (the write is stored), then answer 200 with this body instead of the record.
     QByteArray bodyAfterHandling = {};
     bool held = false;  // handle now, keep the answer until releaseHeld(), so answers can come back out of order
+    QList<QPair<QByteArray, QByteArray>> headers = {};  // sent with `status` (a redirect's Location)
 };
 
 struct LoggedRequest

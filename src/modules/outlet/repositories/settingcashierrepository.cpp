@@ -28,7 +28,7 @@ QCoro::Task<CashierManagement> SettingCashierRepository::getSummaryClosing()
 
 QCoro::Task<CashierManagement> SettingCashierRepository::getDetailCloseCahier(QString id)
 {
-    const QString path = QStringLiteral("/shift_managements/") + encodeQueryValue(id);
+    const QString path = QStringLiteral("/shift_managements/") + pathSegment(id);
     const Headers headers = RequestHeaders::general();
     HttpResponse r;
     try {
@@ -76,7 +76,7 @@ QCoro::Task<CashierManagement> SettingCashierRepository::postOpenCashier(QJsonOb
 
 QCoro::Task<CashierManagement> SettingCashierRepository::patchCloseCashier(QString id, QJsonObject body)
 {
-    const QString path = QStringLiteral("/shift_managements/") + encodeQueryValue(id);
+    const QString path = QStringLiteral("/shift_managements/") + pathSegment(id);
     const Headers headers = RequestHeaders::general();
     const QJsonValue sent(body);
     HttpResponse r;
@@ -103,7 +103,7 @@ QCoro::Task<CashierManagement> SettingCashierRepository::patchCloseCashier(QStri
 
 QCoro::Task<Outlet> SettingCashierRepository::updateSettingDepartment(QString outletId, QJsonObject body)
 {
-    const QString path = QStringLiteral("/departments/") + encodeQueryValue(outletId);
+    const QString path = QStringLiteral("/departments/") + pathSegment(outletId);
     const Headers headers = RequestHeaders::general();
     const QJsonValue sent(body);
     HttpResponse r;
