@@ -88,9 +88,13 @@ bool TransactionSettingRepository::carriesSettings(const QJsonValue &answer, con
     QHash<QString, QJsonValue> kept;
     for (const QJsonValue &f : outlet.value(QStringLiteral("other_fields")).toArray())
         kept.insert(f.toObject().value(QStringLiteral("key")).toString(), f.toObject().value(QStringLiteral("value")));
-    for (const TransactionSetting &s : settings) {
-        const auto at = kept.constFind(s.key);
-        if (at == kept.cend() || at->toString() != s.value)
+    // A key sent twice is held with its last value, on either side.
+    QHash<QString, QString> sent;
+    for (const TransactionSetting &s : settings)
+        sent.insert(s.key, s.value);
+    for (auto it = sent.cbegin(); it != sent.cend(); ++it) {
+        const auto at = kept.constFind(it.key());
+        if (at == kept.cend() || at->toString() != it.value())
             return false;
     }
     return true;
