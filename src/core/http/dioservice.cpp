@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/http/interceptors.h"
+#include "core/json.h"
 #include "core/lang.h"
 #include "core/logging.h"
 #include "core/models/company.h"
@@ -267,6 +268,41 @@ void refuseUnlessListPage(const HttpResponse &response, PageCountKey key)
 {
     if (const std::optional<QString> fault = listPageFault(response.body, key))
         throw HttpFailure(HttpFailure::Kind::Other, *fault, response.request);
+}
+
+namespace {
+std::optional<QString> figuresFault(const QJsonValue &body, const QStringList &required, const QStringList &optional)
+{
+    if (!body.isObject())
+        return QStringLiteral("the answer is not an object of figures");
+    const QJsonObject figures = body.toObject();
+    for (const QString &key : required) {
+        if (!Json::optNumber(figures, key))
+            return QStringLiteral("the answer holds no figure %1").arg(key);
+    }
+    for (const QString &key : optional) {
+        if (figures.contains(key) && !Json::optNumber(figures, key))
+            return QStringLiteral("the answer's figure %1 is no number").arg(key);
+    }
+    return std::nullopt;
+}
+} // namespace
+
+void refuseUnlessFigures(const HttpResponse &response, const QStringList &required, const QStringList &optional)
+{
+    if (const std::optional<QString> fault = figuresFault(response.body, required, optional))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, response.request);
+}
+
+void refuseUnlessFiguresEach(const HttpResponse &response, const QStringList &required)
+{
+    if (!response.body.isObject() || response.body.toObject().isEmpty())
+        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("the answer holds no entries of figures"), response.request);
+    const QJsonObject entries = response.body.toObject();
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+        if (const std::optional<QString> fault = figuresFault(it.value(), required, {}))
+            throw HttpFailure(HttpFailure::Kind::Other, it.key() + QStringLiteral(": ") + *fault, response.request);
+    }
 }
 
 QString failureText(std::exception_ptr error)

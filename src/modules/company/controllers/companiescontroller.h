@@ -243,7 +243,8 @@ private:
     void startSettings();
     QCoro::Task<> checkOnline();
     std::optional<QString> lastSettingText(const QString &key) const;
-    QCoro::Task<> storeAnswer(QJsonObject answer);
+    // Keeps a saved setting's value under the key that was sent.
+    QCoro::Task<> storeAnswer(QString key, QJsonValue value);
     void setField(QString &field, const QString &text);
 
     bool m_onlineKnown = false;

@@ -287,8 +287,9 @@ QCoro::Task<> CompaniesController::updateCompanyData(CompanyChanges changes)
             // The first refusal ends the save, so nothing after it goes out as if it had been kept.
             if (!outcome.answer)
                 throw FailureMessage(outcome.failure);
-            const QJsonObject answer = *outcome.answer;
-            co_await storeAnswer(answer);
+            // The repository took the answer only as the setting sent: it is kept under the key sent.
+            const QJsonValue value = outcome.answer->value(QStringLiteral("value"));
+            co_await storeAnswer(key, value);
             if (!self)
                 co_return;
         }
@@ -308,11 +309,9 @@ QCoro::Task<> CompaniesController::updateCompanyData(CompanyChanges changes)
     emit settingCompanyChanged();
 }
 
-QCoro::Task<> CompaniesController::storeAnswer(QJsonObject answer)
+QCoro::Task<> CompaniesController::storeAnswer(QString key, QJsonValue value)
 {
     Preferences *prefs = Preferences::instance();
-    const QString key = answer.value(QStringLiteral("key")).toString();
-    const QJsonValue value = answer.value(QStringLiteral("value"));
     if (key.isEmpty())
         co_return;
     // The preference keeps a downloaded copy's path, never the address: its readers open a file.

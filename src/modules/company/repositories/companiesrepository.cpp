@@ -22,6 +22,7 @@ const QStringList CompaniesRepository::syncedSettingKeys = {
 
 const QString CompaniesRepository::uploadFailedText = QStringLiteral("Upload failed, photo size is too large");
 const QString CompaniesRepository::deleteFailedText = QStringLiteral("Delete Image Failed");
+const QString CompaniesRepository::unclearAnswerText = QStringLiteral("An error occurred. Please try again later");
 
 namespace {
 
@@ -61,7 +62,7 @@ QCoro::Task<QString> refusalText(std::exception_ptr failure)
     }
     if (message.isEmpty()) {
         const bool online = co_await GFunction::checkConnectivity();
-        message = online ? QStringLiteral("An error occurred. Please try again later") : Lang::t(QStringLiteral("no_connection"));
+        message = online ? CompaniesRepository::unclearAnswerText : Lang::t(QStringLiteral("no_connection"));
     }
     co_return message;
 }
@@ -180,7 +181,13 @@ QCoro::Task<CompaniesRepository::SettingUpdate> CompaniesRepository::sendCompany
         const QJsonValue body(item.toJson());
         const Headers headers = RequestHeaders::general();
         const HttpResponse r = co_await m_dio.patch(path, body, headers);
-        outcome.answer = r.body.toObject();
+        // Only the setting sent, back with its value, counts as saved: another key's answer is no
+        // word on this one, and must never land in the preferences.
+        const QJsonObject answer = r.body.toObject();
+        if (!r.body.isObject() || answer.value(QStringLiteral("key")).toString() != key
+            || !answer.contains(QStringLiteral("value")))
+            throw FailureMessage(unclearAnswerText);
+        outcome.answer = answer;
     } catch (...) {
         failure = std::current_exception();
     }

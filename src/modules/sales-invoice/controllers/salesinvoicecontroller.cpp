@@ -526,7 +526,18 @@ QCoro::Task<> SalesInvoiceController::loadMoreTask()
 
 void SalesInvoiceController::deleteSale(const QVariantMap &sale)
 {
-    runDetached(deleteSalesInvoice(SalesInvoice::fromJson(QJsonObject::fromVariantMap(sale))),
+    auto run = [](QPointer<SalesInvoiceController> self, SalesInvoice wanted) -> QCoro::Task<> {
+        QString failure;
+        try {
+            if (self)
+                co_await self->deleteSalesInvoice(wanted);
+        } catch (...) {
+            failure = failureText(std::current_exception());
+        }
+        if (!failure.isEmpty())
+            Notifier::instance()->warning(failure);
+    };
+    runDetached(run(QPointer<SalesInvoiceController>(this), SalesInvoice::fromJson(QJsonObject::fromVariantMap(sale))),
                 QStringLiteral("sale deletion"));
 }
 
@@ -677,8 +688,13 @@ QCoro::Task<> SalesInvoiceController::deleteSalesInvoice(SalesInvoice sale)
 {
     QPointer<SalesInvoiceController> self(this);
     emit refreshRequested();
+    std::exception_ptr failure;
     if (sale.isSynced()) {
-        co_await deleteOnlineData(sale);
+        try {
+            co_await deleteOnlineData(sale);
+        } catch (...) {
+            failure = std::current_exception();
+        }
         if (!self)
             co_return;
     } else {
@@ -689,6 +705,8 @@ QCoro::Task<> SalesInvoiceController::deleteSalesInvoice(SalesInvoice sale)
         co_return;
     emit cartInvoiceListChanged();
     emit salesInvoiceListChanged();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::Task<> SalesInvoiceController::deleteOnlineData(SalesInvoice sale)
@@ -696,21 +714,19 @@ QCoro::Task<> SalesInvoiceController::deleteOnlineData(SalesInvoice sale)
     QString refusal;
     try {
         const QJsonObject answer = co_await m_repository.remove(sale.id);
-        if (answer.value(QStringLiteral("code")).toInt() == 200)
+        if (answer.value(QStringLiteral("code")).toInt() == 200) {
             DBProvider::db().salesInvoiceDelete(sale);
-        co_return;
+            co_return;
+        }
+        // Any other answer does not say the sale is gone.
+        qCWarning(lcApp).noquote() << "deleting" << sale.number << "unclear answer";
     } catch (...) {
         refusal = failureText(std::current_exception());
     }
-    // The server still holds the sale: it stays synced, the refusal shown on its row.
-    sale.errorMessage = refusal;
-    sale.synced = true;
-    try {
-        DBProvider::db().salesInvoiceEdit(sale, sale.id);
-    } catch (const DbError &e) {
-        qCWarning(lcApp).noquote() << "keeping the refusal on" << sale.number << "failed:" << e.message();
-    }
-    Notifier::instance()->warning(refusal);
+    // The server still holds the sale (or may): its row stays as it is, the caller says why.
+    if (refusal.isEmpty())
+        refusal = Lang::t(QStringLiteral("something_wrong"));
+    throw FailureMessage(refusal);
 }
 
 void SalesInvoiceController::deleteOfflineData(const SalesInvoice &sale)

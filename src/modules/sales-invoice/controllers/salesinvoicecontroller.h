@@ -143,6 +143,7 @@ public:
     QCoro::Task<> deleteSalesInvoiceIfDuplicated(QList<SalesInvoice> sales);
 
     // --- delete, after an administrator signed in again
+    // Fails with the reason when the server did not say the sale is deleted; its row is then kept as it was.
     QCoro::Task<> deleteSalesInvoice(SalesInvoice sale);
     // The list's "delete" by a user with the right: started, not waited for.
     Q_INVOKABLE void deleteSale(const QVariantMap &sale);
