@@ -154,7 +154,8 @@ Item {
             compare(printer.width, p.width)
             verify(printer.height > 0)
             const paper = Find.named(p, "receiptPaper")
-            verify(printer.mapToItem(p, 0, 0).y >= paper.mapToItem(p, 0, paper.height).y)
+            tryVerify(() => printer.mapToItem(p, 0, 0).y >= paper.mapToItem(p, 0, paper.height).y, 1000,
+                      "the printer is not under the paper")
         }
 
         function test_items() {
