@@ -22,6 +22,7 @@
 #include "sync/upload.h"
 #include "ui/helpers/exitconfirmation.h"
 #include "ui/navigation/navigator.h"
+#include "ui/navigation/routes.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -58,10 +59,14 @@ QCoro::Task<> exitGuard(HomeController *home)
     co_await home->onExitApp();
 }
 
-// Outlives the screen: the refresh and the start tour still happen after it is gone.
+// Outlives the screen: the refresh still happens after it is gone. The start tour is the home
+// screen's: once the cashier has moved on (a sale begun within the 3 s) it waits for the next
+// start of the home screen instead of opening over the sale.
 QCoro::Task<> refreshThenTour()
 {
     co_await SessionRefresh::initRefreshToken();
+    if (Navigator::instance().currentName() != Routes::home)
+        co_return;
     if (!Preferences::instance()->getBool(QStringLiteral("isModalStartPromoClosed")))
         PromoDataController::to()->handleModalStartPromoTour();
 }

@@ -325,6 +325,39 @@ private slots:
         QCOMPARE(m_users->refreshes.size(), refreshed ? 2 : 0);
     }
 
+    // The start tour belongs to the home screen: a sale begun within the 3 s gets no tour over
+    // it; the next start of the home screen offers it.
+    void startTourOnlyOnTheHomeScreen_data()
+    {
+        QTest::addColumn<QString>("movedTo"); // the route opened before the 3 s are over, none when empty
+        QTest::addColumn<int>("tours");
+        QTest::newRow("still home") << "" << 1;
+        QTest::newRow("the order screen opened") << "/order" << 0;
+        QTest::newRow("the product list opened") << "/products" << 0;
+    }
+    void startTourOnlyOnTheHomeScreen()
+    {
+        QFETCH(QString, movedTo);
+        QFETCH(int, tours);
+        m_clock.setNow(QDateTime(QDate(2026, 1, 1), QTime(10, 0)));
+        Clock::setInstance(&m_clock);
+        m_gate.open();
+        m_home->initState(false);
+        if (!movedTo.isEmpty()) {
+            Navigator::instance().push(movedTo);
+            QTRY_COMPARE(Navigator::instance().currentName(), movedTo);
+        }
+        m_clock.advance(3000);
+        QCOMPARE(m_promo->startTours, tours);
+        if (movedTo.isEmpty())
+            return;
+        Navigator::instance().close();
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/home"));
+        m_home->initState(false);
+        m_clock.advance(3000);
+        QCOMPARE(m_promo->startTours, 1);
+    }
+
     void thresholdDropsFractions()
     {
         QCOMPARE(SessionRefresh::threshold("2026-01-01T10:03:00.750"), QDateTime(QDate(2026, 1, 1), QTime(9, 53)));
