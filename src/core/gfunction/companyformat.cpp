@@ -8,6 +8,29 @@
 #include <QMetaObject>
 
 namespace {
+const QString kRoundDigitKey = QStringLiteral("format.number.round_digit");
+const QString kDecimalSeparatorKey = QStringLiteral("format.number.decimal_separator");
+
+std::optional<QString> lastValue(const QList<CompaniesSettingItem> &settings, const QString &key)
+{
+    std::optional<QString> found;
+    for (const auto &item : settings) {
+        if (item.key == key)
+            found = item.valueText();
+    }
+    return found;
+}
+
+int digitsOf(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
+    }
+    return digits.toInt(); // "" reads as 0
+}
+
 std::function<CompanyFormat *()> &source()
 {
     static std::function<CompanyFormat *()> s;
@@ -77,11 +100,7 @@ void CompanyFormat::loadCurrency()
 
 void CompanyFormat::getDecimalSeparator()
 {
-    std::optional<QString> found;
-    for (const auto &item : m_settings) {
-        if (item.key == u"format.number.decimal_separator")
-            found = item.valueText();
-    }
+    const std::optional<QString> found = lastValue(m_settings, kDecimalSeparatorKey);
     if (!found || found == m_decimalSeparator)
         return;
     m_decimalSeparator = found;
@@ -108,22 +127,46 @@ void CompanyFormat::loadFinalDiscount()
 
 void CompanyFormat::getRoundDigit()
 {
-    std::optional<QString> found;
-    for (const auto &item : m_settings) {
-        if (item.key == u"format.number.round_digit")
-            found = item.valueText();
-    }
+    const std::optional<QString> found = lastValue(m_settings, kRoundDigitKey);
     if (!found)
         return;
-    QString digits;
-    for (const QChar c : *found) {
-        if (c >= u'0' && c <= u'9')
-            digits.append(c);
-    }
-    const int value = digits.toInt(); // "" reads as 0
+    const int value = digitsOf(*found);
     if (value == m_roundDigit)
         return;
     m_roundDigit = value;
     emit roundDigitChanged();
     emit changes()->moneyFormatChanged();
+}
+
+void CompanyFormat::storeSettingsFormat()
+{
+    Preferences *prefs = Preferences::instance();
+    for (const QString &key : {kRoundDigitKey, kDecimalSeparatorKey}) {
+        if (const std::optional<QString> value = lastValue(m_settings, key))
+            prefs->setString(key, *value);
+        else
+            prefs->remove(key);
+    }
+}
+
+void CompanyFormat::loadStored()
+{
+    m_currencyPending = false;
+    loadCurrency();
+    m_finalDiscountPending = false;
+    loadFinalDiscount();
+    Preferences *prefs = Preferences::instance();
+    if (prefs->contains(kRoundDigitKey)) {
+        const int value = digitsOf(prefs->getString(kRoundDigitKey));
+        if (value != m_roundDigit) {
+            m_roundDigit = value;
+            emit roundDigitChanged();
+            emit changes()->moneyFormatChanged();
+        }
+    }
+    if (const std::optional<QString> separator = prefs->optString(kDecimalSeparatorKey);
+        separator && separator != m_decimalSeparator) {
+        m_decimalSeparator = separator;
+        emit decimalSeparatorChanged();
+    }
 }
