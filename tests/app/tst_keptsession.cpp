@@ -92,6 +92,23 @@ private slots:
         Clock::setInstance(nullptr);
     }
 
+    // A screen that registers a companies controller of its own (the sales list, the product form)
+    // writes money as before from its first frame, not bare until its loads arrive.
+    void aScreensOwnFormatStartsFromTheKeptOne()
+    {
+        QTemporaryDir dir;
+        Preferences::setInstanceFile(dir.filePath(QStringLiteral("prefs.ini")));
+        keepSession(QStringLiteral(R"({"value":"id"})"), QString());
+        CompaniesController::installAsFormat();
+        Startup::applyKeptSession();
+        Container::instance().reset();
+        Container::instance().findOrPut<CompaniesController>();
+        QCOMPARE(GFunction::moneyText(8000), QStringLiteral("Rp 8.000,00"));
+        QCOMPARE(GFunction::formatCurrency(15000) + QStringLiteral(" - ") + GFunction::formatCurrency(19000),
+                 QStringLiteral("Rp 15.000 - Rp 19.000"));
+        QCOMPARE(GFunction::getRoundDigit(), 2);
+    }
+
     // Which kept language wins: the user's own, else the company's.
     void keptLanguage_data()
     {

@@ -60,6 +60,20 @@ void CompanyFormat::setSource(std::function<CompanyFormat *()> s)
 CompanyFormat::CompanyFormat(QObject *parent)
     : QObject(parent)
 {
+    // A format made for a screen writes money as the last one did from its first frame on. Quiet:
+    // a listener would look the format up while it is still being made.
+    m_quiet = true;
+    loadStored();
+    m_quiet = false;
+}
+
+void CompanyFormat::announce(void (CompanyFormat::*signal)(), bool money)
+{
+    if (m_quiet)
+        return;
+    emit(this->*signal)();
+    if (money)
+        emit changes()->moneyFormatChanged();
 }
 
 void CompanyFormat::setCompanySettings(const QList<CompaniesSettingItem> &settings)
@@ -94,8 +108,7 @@ void CompanyFormat::loadCurrency()
         return;
     m_currencyCode = *code;
     m_currencySymbol = *symbol;
-    emit currencyChanged();
-    emit changes()->moneyFormatChanged();
+    announce(&CompanyFormat::currencyChanged, true);
 }
 
 void CompanyFormat::getDecimalSeparator()
@@ -122,7 +135,7 @@ void CompanyFormat::loadFinalDiscount()
     if (!stored || *stored == m_finalDiscount)
         return;
     m_finalDiscount = *stored;
-    emit finalDiscountChanged();
+    announce(&CompanyFormat::finalDiscountChanged, false);
 }
 
 void CompanyFormat::getRoundDigit()
@@ -160,13 +173,12 @@ void CompanyFormat::loadStored()
         const int value = digitsOf(prefs->getString(kRoundDigitKey));
         if (value != m_roundDigit) {
             m_roundDigit = value;
-            emit roundDigitChanged();
-            emit changes()->moneyFormatChanged();
+            announce(&CompanyFormat::roundDigitChanged, true);
         }
     }
     if (const std::optional<QString> separator = prefs->optString(kDecimalSeparatorKey);
         separator && separator != m_decimalSeparator) {
         m_decimalSeparator = separator;
-        emit decimalSeparatorChanged();
+        announce(&CompanyFormat::decimalSeparatorChanged, false);
     }
 }

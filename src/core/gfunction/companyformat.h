@@ -74,6 +74,9 @@ private:
     std::optional<QString> m_decimalSeparator;
     QString m_finalDiscount = QStringLiteral("before_taxes");
     QList<CompaniesSettingItem> m_settings;
+    // Emits signal (and, for money, changes()->moneyFormatChanged) unless the format is being made.
+    void announce(void (CompanyFormat::*signal)(), bool money);
+    bool m_quiet = false;
     bool m_currencyPending = false;
     bool m_finalDiscountPending = false;
 };
