@@ -63,8 +63,15 @@ DashboardsController::DashboardsController(QObject *parent)
     const auto period = [](const char *key, const char *type) {
         return dropdownItem(Lang::t(QString::fromLatin1(key)), QString::fromLatin1(type));
     };
-    m_periodItems = {period("daily", "day"), period("this_week", "week"), period("this_month", "this_month"),
-                     period("this_year", "this_year")};
+    const auto namePeriods = [this, period] {
+        m_periodItems = {period("daily", "day"), period("this_week", "week"), period("this_month", "this_month"),
+                         period("this_year", "this_year")};
+    };
+    namePeriods();
+    connect(Lang::instance(), &Lang::languageChanged, this, [this, namePeriods] {
+        namePeriods();
+        emit periodChanged();
+    });
     const auto rate = [](const char *id, const char *emoji, const char *description) {
         return QVariantMap{{QStringLiteral("id"), QString::fromLatin1(id)},
                            {QStringLiteral("emoji"), QStringLiteral("assets/images/%1.png").arg(QLatin1String(emoji))},

@@ -105,8 +105,7 @@ QCoro::Task<> SplashController::checkToken()
     }
     // A signed-in start shows the user's stored language from the first page on; the home screen
     // reads the server's setting again later.
-    if (const QString code = Lang::codeOfSetting(prefs->getString(QStringLiteral("lang"))); !code.isEmpty())
-        Lang::instance()->setLanguage(code);
+    Lang::instance()->applyStored();
     PushService *push = PushService::instance();
     const QString buildCode = QStringLiteral(POS_INTERNAL_BUILD_CODE);
     if (!prefs->contains(QStringLiteral("company")) || !prefs->contains(QStringLiteral("outlet"))) {

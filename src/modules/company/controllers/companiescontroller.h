@@ -123,6 +123,10 @@ public:
     // Reads every setting and takes the profile values and the currency from them; a failure is
     // logged and the values stay.
     QCoro::Task<> dataCompanySetting();
+    // Before a session's first screen: the company's money format (currency, rounding digits,
+    // decimal separator) and the user's language, else the company's, read, kept for the next
+    // start and put in force. A failed read leaves what was kept before.
+    QCoro::Task<> loadSessionFormat();
     // Each takes one value from the settings read (the last of its key wins; none leaves it).
     void getCompanyName();
     void getCompanyAddress();

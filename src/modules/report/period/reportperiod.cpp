@@ -97,6 +97,24 @@ ReportPeriod::ReportPeriod(Kind kind, QObject *parent)
         for (const auto &[type, key] : rows)
             m_periodOptions.append(QVariantMap{{QStringLiteral("type"), type}, {QStringLiteral("name"), tr_(key)}});
     }
+    connect(Lang::instance(), &Lang::languageChanged, this, &ReportPeriod::retranslateNames);
+}
+
+void ReportPeriod::retranslateNames()
+{
+    static const QStringList names{QStringLiteral("daily"),      QStringLiteral("this_week"), QStringLiteral("this_month"),
+                                   QStringLiteral("previous_month"), QStringLiteral("yearly"), QStringLiteral("this_year"),
+                                   QStringLiteral("custom"),     QStringLiteral("today"),     QStringLiteral("by_daily"),
+                                   QStringLiteral("by_week"),    QStringLiteral("by_monthly"), QStringLiteral("by_yearly"),
+                                   QStringLiteral("by_custom")};
+    m_periodName = Lang::retranslated(m_periodName, names);
+    m_periodTitle = Lang::retranslated(m_periodTitle, names);
+    for (QVariant &option : m_periodOptions) {
+        QVariantMap row = option.toMap();
+        row.insert(QStringLiteral("name"), Lang::retranslated(row.value(QStringLiteral("name")).toString(), names));
+        option = row;
+    }
+    emit periodChanged();
 }
 
 ReportPeriod::Range ReportPeriod::chosenRange(const QString &type, const QDate &reference)

@@ -206,6 +206,8 @@ private:
     QCoro::Task<> loadsAfterChoice();
     void finishLoads();
     void changed() { emit periodChanged(); }
+    // The period's names follow the language in force: they are kept as text once chosen.
+    void retranslateNames();
 
     Kind m_kind;
     QDateTime m_referenceDate;
