@@ -12,21 +12,22 @@ Rectangle {
     property string layout: "tablet"
     objectName: "productGridTile " + name
 
-    ProductTileActions { id: actions }
+    // The entry is read once as it is set; the highlight and the badge move only when the cart's
+    // line of this entry does.
+    ProductTileActions { id: actions; entry: tile.entry }
 
-    readonly property string name: actions.displayName(entry)
-    readonly property bool soldOut: actions.isSoldOut(entry)
-    // The cart's revision first: the highlight and the badge follow every cart redraw.
-    readonly property bool highlighted: actions.revision >= 0 && actions.isHighlighted(entry)
-    readonly property int quantity: actions.revision >= 0 && highlighted ? actions.quantity(entry) : 0
-    readonly property bool hasPicture: actions.hasPicture(entry)
-    readonly property bool multiPrice: actions.isMultiPrice(entry)
-    readonly property string priceText: actions.revision >= 0 ? actions.priceText(entry) : ""
+    readonly property string name: actions.name
+    readonly property bool soldOut: actions.soldOut
+    readonly property bool highlighted: actions.inCart
+    readonly property int quantity: actions.inCartQuantity
+    readonly property bool hasPicture: actions.picture !== ""
+    readonly property bool multiPrice: actions.multiPrice
+    readonly property string priceText: actions.price
 
     implicitWidth: 200
     implicitHeight: column.implicitHeight + 20
     radius: 12
-    color: actions.revision >= 0 ? actions.tileColor(entry) : "white"
+    color: actions.color
     border.width: highlighted ? 2 : 1
     border.color: highlighted ? "#2D98DA" : "#EDEEF1"
 
@@ -75,7 +76,7 @@ Rectangle {
                     id: picture
                     objectName: "tilePicture"
                     anchors.fill: parent
-                    source: tile.hasPicture ? actions.pictureUrl(tile.entry) : ""
+                    source: actions.picture
                     sourceSize.width: actions.pictureSize()
                     sourceSize.height: actions.pictureSize()
                     fillMode: Image.PreserveAspectCrop
