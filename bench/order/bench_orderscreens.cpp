@@ -410,6 +410,14 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
         if (f.first > loaded - 16 * 10)
             last << f.second;
     }
+    if (qEnvironmentVariableIsSet("BENCH_TRACE")) {
+        // The long frames, and whether a page came in during them.
+        for (qsizetype i = 1; i < frames.size(); ++i) {
+            if (frames.at(i).second > 16.7)
+                std::fprintf(stderr, "frame %d: %.1f ms, entries %d%s\n", int(i), frames.at(i).second, frames.at(i).first,
+                             frames.at(i).first != frames.at(i - 1).first ? " (a page came in)" : "");
+        }
+    }
     std::printf("tablet grid, %d entries, scrolled by the wheel (a notch every %d ms) towards %d pages of 16\n", kCatalogue,
                 kWheelMs, pages);
     std::printf("  floor (an empty frame): median %.2f ms\n", floor);

@@ -39,7 +39,7 @@ Item {
         footer: Item { width: 1; height: 12 }
         model: grid.products
         reuseItems: true
-        cacheBuffer: cellHeight * 2
+        cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         onContentYChanged: grid.scrolled(contentY - originY, Math.max(0, contentHeight - height))
         delegate: ProductGridTile {

@@ -83,19 +83,28 @@ Rectangle {
                     asynchronous: true
                     cache: true
                 }
-                // The loaded share; a server that sends no size gives a spinner.
-                CustomText {
-                    objectName: "tileLoading"
-                    anchors.centerIn: parent
-                    visible: picture.status === Image.Loading && picture.progress > 0
-                    text: Math.floor(picture.progress * 100) + "%"
-                    size: 14
-                    weight: Font.Bold
-                    color: Theme.darkText
-                }
-                Spinner {
-                    anchors.centerIn: parent
-                    visible: picture.status === Image.Loading && picture.progress <= 0
+                // The loaded share; a server that sends no size gives a spinner. Built only while
+                // a picture loads: a tile comes into sight without them.
+                Loader {
+                    anchors.fill: parent
+                    active: picture.status === Image.Loading
+                    sourceComponent: Component {
+                        Item {
+                            CustomText {
+                                objectName: "tileLoading"
+                                anchors.centerIn: parent
+                                visible: picture.progress > 0
+                                text: Math.floor(picture.progress * 100) + "%"
+                                size: 14
+                                weight: Font.Bold
+                                color: Theme.darkText
+                            }
+                            Spinner {
+                                anchors.centerIn: parent
+                                visible: picture.progress <= 0
+                            }
+                        }
+                    }
                 }
             }
             Rectangle {
@@ -104,19 +113,24 @@ Rectangle {
                 visible: tile.soldOut
                 radius: 8
                 color: Qt.rgba(1, 1, 1, 0.6)
-                Rectangle {
+                Loader {
                     anchors.centerIn: parent
-                    width: soldOutText.implicitWidth + 16
-                    height: soldOutText.implicitHeight + 8
-                    radius: 4
-                    color: "#FDEDF0"
-                    CustomText {
-                        id: soldOutText
-                        anchors.centerIn: parent
-                        text: Tr.t("sold_out")
-                        size: 14
-                        weight: Font.Bold
-                        color: "#EB3B5A"
+                    active: tile.soldOut
+                    sourceComponent: Component {
+                        Rectangle {
+                            width: soldOutText.implicitWidth + 16
+                            height: soldOutText.implicitHeight + 8
+                            radius: 4
+                            color: "#FDEDF0"
+                            CustomText {
+                                id: soldOutText
+                                anchors.centerIn: parent
+                                text: Tr.t("sold_out")
+                                size: 14
+                                weight: Font.Bold
+                                color: "#EB3B5A"
+                            }
+                        }
                     }
                 }
             }
@@ -125,13 +139,19 @@ Rectangle {
         Row {
             width: parent.width
             spacing: 6
-            Icon {
+            // The marks are drawn on canvases: built only for the tiles that show them.
+            Item {
+                id: packageMark
                 objectName: "packageMark"
                 visible: tile.entry.is_package === true
-                name: "box"
-                size: 18
-                color: "#FA8231"
+                width: 18
+                height: 18
                 anchors.verticalCenter: parent.verticalCenter
+                Loader {
+                    anchors.fill: parent
+                    active: packageMark.visible
+                    sourceComponent: Component { Icon { name: "box"; size: 18; color: "#FA8231" } }
+                }
             }
             CustomText {
                 objectName: "tileName"
@@ -148,12 +168,17 @@ Rectangle {
         Row {
             width: parent.width
             spacing: 6
-            TileMultiPriceIcon {
+            Item {
                 objectName: "multiPriceMark"
                 visible: tile.multiPrice
                 width: 16
                 height: 16
                 anchors.verticalCenter: parent.verticalCenter
+                Loader {
+                    anchors.fill: parent
+                    active: tile.multiPrice
+                    sourceComponent: Component { TileMultiPriceIcon {} }
+                }
             }
             CustomText {
                 objectName: "tilePrice"
