@@ -266,7 +266,8 @@ void benchDesktop(Screen &s)
             // The entry row in sight, as it is for the cashier who typed the lines before.
             if (auto *table = grid->property("table").value<QQuickItem *>()) {
                 QMetaObject::invokeMethod(table, "forceLayout");
-                table->setProperty("contentY", std::max(0.0, table->property("contentHeight").toDouble() - table->height()));
+                table->setProperty("contentY", table->property("originY").toDouble()
+                                                   + std::max(0.0, table->property("contentHeight").toDouble() - table->height()));
                 settle(s.window);
             }
             QMetaObject::invokeMethod(grid, "focusGrid");
@@ -344,6 +345,8 @@ void benchTap(Screen &s, const QList<Product> &catalogue)
             });
         lineTimes << lineMs;
         totalTimes << totalMs;
+        if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+            std::fprintf(stderr, "tap %d (%s): line %.1f ms, totals %.1f ms\n", r, qPrintable(name), lineMs, totalMs);
         // The total's count-up runs out before the next tap.
         spinUntil([] { return false; }, 600);
     }

@@ -160,7 +160,7 @@ Item {
     }
 
     // The tiles: two a row upright, four on their side, over the cart's feed; only the tiles in
-    // sight (and a little around) are built, a tile scrolled away is used again for another entry.
+    // sight are built, a tile scrolled away is used again for another entry.
     Item {
         id: tileArea
         objectName: "portraitProductGrid"
@@ -192,7 +192,8 @@ Item {
             footer: Item { width: 1; height: 10 }
             model: builder.tilesShown && builder.orders ? builder.orders.products : null
             reuseItems: true
-            cacheBuffer: cellHeight * 2
+            // Rows are built as they come into sight, not in the frame that takes a page.
+            cacheBuffer: 0
             // A short grid still takes the pull that refreshes it.
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.DragAndOvershootBounds
