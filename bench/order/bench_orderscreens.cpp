@@ -266,7 +266,8 @@ void benchDesktop(Screen &s)
             // The entry row in sight, as it is for the cashier who typed the lines before.
             if (auto *table = grid->property("table").value<QQuickItem *>()) {
                 QMetaObject::invokeMethod(table, "forceLayout");
-                table->setProperty("contentY", std::max(0.0, table->property("contentHeight").toDouble() - table->height()));
+                table->setProperty("contentY", table->property("originY").toDouble()
+                                                   + std::max(0.0, table->property("contentHeight").toDouble() - table->height()));
                 settle(s.window);
             }
             QMetaObject::invokeMethod(grid, "focusGrid");
@@ -344,6 +345,8 @@ void benchTap(Screen &s, const QList<Product> &catalogue)
             });
         lineTimes << lineMs;
         totalTimes << totalMs;
+        if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+            std::fprintf(stderr, "tap %d (%s): line %.1f ms, totals %.1f ms\n", r, qPrintable(name), lineMs, totalMs);
         // The total's count-up runs out before the next tap.
         spinUntil([] { return false; }, 600);
     }
@@ -409,6 +412,14 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
             first << f.second;
         if (f.first > loaded - 16 * 10)
             last << f.second;
+    }
+    if (qEnvironmentVariableIsSet("BENCH_TRACE")) {
+        // The long frames, and whether a page came in during them.
+        for (qsizetype i = 1; i < frames.size(); ++i) {
+            if (frames.at(i).second > 16.7)
+                std::fprintf(stderr, "frame %d: %.1f ms, entries %d%s\n", int(i), frames.at(i).second, frames.at(i).first,
+                             frames.at(i).first != frames.at(i - 1).first ? " (a page came in)" : "");
+        }
     }
     std::printf("tablet grid, %d entries, scrolled by the wheel (a notch every %d ms) towards %d pages of 16\n", kCatalogue,
                 kWheelMs, pages);

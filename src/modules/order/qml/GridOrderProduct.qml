@@ -3,7 +3,7 @@ import NeltoPos.Ui
 import NeltoPos.Order
 
 // The tablet product grid: the entries' tiles, four a row, each as tall as a tile's content,
-// 12 apart both ways. Only the tiles in sight (and a little around) are built, each reading its
+// 12 apart both ways. Only the tiles in sight are built, each reading its
 // own entry; a tile scrolled away is used again for another entry. The side pages on its scroll
 // position.
 Item {
@@ -39,7 +39,9 @@ Item {
         footer: Item { width: 1; height: 12 }
         model: grid.products
         reuseItems: true
-        cacheBuffer: cellHeight * 2
+        // Rows are built as they come into sight: a page coming in builds no rows out of sight in
+        // the frame that takes it.
+        cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         onContentYChanged: grid.scrolled(contentY - originY, Math.max(0, contentHeight - height))
         delegate: ProductGridTile {

@@ -70,6 +70,22 @@ Item {
             }
         }
 
+        // The order summary's list is built only where it is shown: hidden on the desktop it would
+        // follow every cart change.
+        function test_summaryBuiltWhereShown_data() {
+            return [
+                { tag: "desktop", kind: "desktop", w: 1920, h: 1080, built: false },
+                { tag: "tablet", kind: "tablet", w: 1280, h: 800, built: true },
+            ]
+        }
+        function test_summaryBuiltWhereShown(data) {
+            const view = openView(data.kind, data.w, data.h)
+            tryVerify(() => Find.named(view, "landscapeOrder") !== null, 10000)
+            tryVerify(() => Find.shown(view, data.built ? "tabletSummary" : "promoColumn") !== null, 10000)
+            compare(Find.named(view, "tabletSummary") !== null, data.built)
+            compare(Find.named(view, "summaryList") !== null, data.built)
+        }
+
         function test_f12Gate_data() {
             return [
                 { tag: "no right, no flag", rights: {}, flag: false, allowed: false },
