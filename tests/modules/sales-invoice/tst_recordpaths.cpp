@@ -2,6 +2,9 @@
 // list's id can neither climb to another resource nor add a query, and an id that a URL reads as
 // the folder itself or its parent is sent nowhere.
 #include "modules/accounting/repositories/accountrepository.h"
+#include "modules/company/repositories/companiesrepository.h"
+#include "modules/order/repositories/tablemanagementrepositoy.h"
+#include "modules/product/repositories/productsrepository.h"
 #include "modules/contact/repositories/contactsrepository.h"
 #include "modules/outlet/repositories/outletsrepository.h"
 #include "modules/product-attributes/repositories/productcategoriesrepository.h"
@@ -88,6 +91,11 @@ const QMap<QString, Call> &calls()
              c.id = id;
              return dropped(ProductCategoriesRepository().edit(c));
          }},
+        {"table delete", [](QString id) { return TableManagementRepositoy().deleteTable(id); }},
+        {"entry delete", [](QString id) { return dropped(ProductsRepository().deleteProduct(id)); }},
+        {"item delete", [](QString id) { return dropped(ProductsRepository().deleteProductVariant(id)); }},
+        {"picture delete", [](QString id) { return ProductsRepository().deleteImage(id); }},
+        {"store profile read", [](QString id) { return dropped(CompaniesRepository().getCompanyStore(id)); }},
     };
     return all;
 }
@@ -133,6 +141,9 @@ private slots:
             {"account delete", "/accounts/%1"},      {"outlet read", "/departments/%1"},
             {"outlet edit", "/departments/%1"},      {"outlet delete", "/departments/%1"},
             {"unit edit", "/units/%1"},              {"category edit", "/product_categories/%1"},
+            {"table delete", "/dine_in_tables/%1"},  {"entry delete", "/vemo/product_catalogs/%1"},
+            {"item delete", "/products/%1"},         {"picture delete", "/attachments/%1"},
+            {"store profile read", "/store_profiles/%1"},
         };
         const QList<QPair<const char *, const char *>> ids{
             {"x/../../departments/o9", "x%2F..%2F..%2Fdepartments%2Fo9"},

@@ -108,7 +108,7 @@ QCoro::Task<> CompaniesRepository::getCompanyData(QString id)
 {
     HttpResponse r;
     try {
-        const QString path = QStringLiteral("/user_companies/") + encodeQueryValue(id);
+        const QString path = QStringLiteral("/user_companies/") + pathSegment(id);
         const Headers headers = RequestHeaders::general();
         r = co_await m_dio.get(path, headers);
     } catch (const HttpFailure &f) {
@@ -177,7 +177,7 @@ QCoro::Task<CompaniesRepository::SettingUpdate> CompaniesRepository::sendCompany
     SettingUpdate outcome;
     std::exception_ptr failure;
     try {
-        const QString path = QStringLiteral("/company_settings/") + encodeQueryValue(key);
+        const QString path = QStringLiteral("/company_settings/") + pathSegment(key);
         const QJsonValue body(item.toJson());
         const Headers headers = RequestHeaders::general();
         const HttpResponse r = co_await m_dio.patch(path, body, headers);
@@ -208,7 +208,7 @@ QCoro::Task<std::optional<QJsonObject>> CompaniesRepository::updateCompany(QStri
 
 QCoro::Task<QJsonValue> CompaniesRepository::updateCompanySetting(CompaniesSettingItem item, Headers headers)
 {
-    const QString path = QStringLiteral("/company_settings/") + encodeQueryValue(item.key);
+    const QString path = QStringLiteral("/company_settings/") + pathSegment(item.key);
     const QJsonValue body(item.toJson());
     const HttpResponse r = co_await m_dio.put(path, body, headers);
     co_return r.body;
@@ -218,7 +218,7 @@ QCoro::Task<Profile> CompaniesRepository::getCompanyStore(QString id)
 {
     HttpResponse r;
     try {
-        const QString path = QStringLiteral("/store_profiles/") + encodeQueryValue(id);
+        const QString path = QStringLiteral("/store_profiles/") + pathSegment(id);
         r = co_await m_dio.get(path);
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
@@ -231,7 +231,7 @@ QCoro::Task<QJsonValue> CompaniesRepository::saveDomainSlugAlias(QString alias, 
     const QJsonValue body(QJsonObject{{QStringLiteral("slug_alias"), alias}});
     HttpResponse r;
     try {
-        const QString path = QStringLiteral("/store_profiles/") + encodeQueryValue(id);
+        const QString path = QStringLiteral("/store_profiles/") + pathSegment(id);
         r = co_await m_dio.patch(path, body);
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
@@ -283,7 +283,7 @@ QCoro::Task<Currency> CompaniesRepository::getCurrency(QString id)
 {
     HttpResponse r;
     try {
-        const QString path = QStringLiteral("/currencies/") + encodeQueryValue(id);
+        const QString path = QStringLiteral("/currencies/") + pathSegment(id);
         r = co_await m_dio.get(path);
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);

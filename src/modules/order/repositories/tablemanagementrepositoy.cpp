@@ -81,7 +81,7 @@ QCoro::Task<Table> TableManagementRepositoy::editTable(TableForm form, QString i
 {
     HttpResponse r;
     try {
-        r = co_await m_dio.put(QStringLiteral("/dine_in_tables/") + QString::fromLatin1(QUrl::toPercentEncoding(id)),
+        r = co_await m_dio.put(QStringLiteral("/dine_in_tables/") + pathSegment(id),
                                form.toJson());
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
@@ -92,7 +92,7 @@ QCoro::Task<Table> TableManagementRepositoy::editTable(TableForm form, QString i
 QCoro::Task<> TableManagementRepositoy::deleteTable(QString id)
 {
     try {
-        co_await m_dio.del(QStringLiteral("/dine_in_tables/") + QString::fromLatin1(QUrl::toPercentEncoding(id)));
+        co_await m_dio.del(QStringLiteral("/dine_in_tables/") + pathSegment(id));
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }

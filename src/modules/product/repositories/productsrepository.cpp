@@ -312,7 +312,7 @@ QCoro::Task<Product> ProductsRepository::edit(Product product)
 {
     product.isForceUpdate = true;
     const std::optional<QJsonValue> body = QJsonValue(updateBody(product));
-    const QString path = kCatalogs + QLatin1Char('/') + encodeQueryValue(product.id.value_or(QString()));
+    const QString path = kCatalogs + QLatin1Char('/') + pathSegment(product.id.value_or(QString()));
     HttpResponse r;
     try {
         r = co_await m_dio.put(path, body);
@@ -332,7 +332,7 @@ QCoro::Task<Product> ProductsRepository::edit(Product product)
 
 QCoro::Task<HttpResponse> ProductsRepository::deleteProduct(QString id)
 {
-    const QString path = kCatalogs + QLatin1Char('/') + encodeQueryValue(id);
+    const QString path = kCatalogs + QLatin1Char('/') + pathSegment(id);
     HttpResponse r;
     try {
         r = co_await m_dio.del(path);
@@ -373,7 +373,7 @@ QCoro::Task<ProductsRepository::Lookup> ProductsRepository::getProduct(QString t
 
 QCoro::Task<HttpResponse> ProductsRepository::deleteProductVariant(QString id)
 {
-    const QString path = QStringLiteral("/products/") + encodeQueryValue(id);
+    const QString path = QStringLiteral("/products/") + pathSegment(id);
     HttpResponse r;
     try {
         r = co_await m_dio.del(path);
@@ -418,7 +418,7 @@ QCoro::Task<ProductVariantModel> ProductsRepository::createFromJson(QJsonObject 
 
 QCoro::Task<> ProductsRepository::deleteImage(QString id)
 {
-    const QString path = QStringLiteral("/attachments/") + encodeQueryValue(id);
+    const QString path = QStringLiteral("/attachments/") + pathSegment(id);
     try {
         co_await m_dio.del(path);
     } catch (const HttpFailure &f) {

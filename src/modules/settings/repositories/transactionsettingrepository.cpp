@@ -63,7 +63,7 @@ QCoro::Task<> TransactionSettingRepository::saveSettingTransaction(QList<Transac
     if (!doc.isObject())
         throw FailureMessage(QStringLiteral("no current outlet stored"));
     const QJsonObject body = outletBody(doc.object(), settings);
-    const QString path = QStringLiteral("/departments/") + encodeQueryValue(body.value(QStringLiteral("id")).toString());
+    const QString path = QStringLiteral("/departments/") + pathSegment(body.value(QStringLiteral("id")).toString());
     const Headers headers = RequestHeaders::general();
     HttpResponse r;
     try {
