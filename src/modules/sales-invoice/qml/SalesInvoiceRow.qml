@@ -26,6 +26,12 @@ Item {
     signal opened()
     signal deleteRequested()
 
+    // Kept to show another sale: the pane open (or dragged) was the shown sale's.
+    function settle() {
+        paneOpen = false
+        content.x = Qt.binding(() => row.paneOpen ? -row.paneWidth : 0)
+    }
+
     objectName: "invoiceRow_" + number
     width: parent ? parent.width : 400
     implicitHeight: Math.max(72, body.implicitHeight + 24)
