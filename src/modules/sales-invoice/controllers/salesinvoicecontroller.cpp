@@ -13,6 +13,8 @@
 #include "modules/sales-invoice/repositories/paymentrepository.h"
 #include "modules/printer/controllers/printercontroller.h"
 #include "modules/sales-invoice/controllers/salesneighbours.h"
+#include "modules/sales-invoice/screens/invoicereferences.h"
+#include "modules/printer/documents/writebleprinter.h"
 #include "store/dbprovider.h"
 #include "store/salesread.h"
 #include "sync/upload.h"
@@ -111,8 +113,44 @@ int InvoiceListModel::rowCount(const QModelIndex &parent) const
 
 QHash<int, QByteArray> InvoiceListModel::roleNames() const
 {
-    return {{SaleRole, "sale"}, {DayRole, "day"}, {GroupIndexRole, "groupIndex"}, {RowIndexRole, "rowIndex"},
-            {GroupKeyRole, "groupKey"}};
+    return {{SaleRole, "sale"},
+            {DayRole, "day"},
+            {GroupIndexRole, "groupIndex"},
+            {RowIndexRole, "rowIndex"},
+            {GroupKeyRole, "groupKey"},
+            {CustomerNameRole, "customerName"},
+            {NumberRole, "number"},
+            {SubtitleRole, "subtitle"},
+            {ErrorTextRole, "errorText"},
+            {SyncedRole, "synced"},
+            {TotalRole, "total"}};
+}
+
+namespace {
+// A sale stored back from the server may name its customer or a payment's method by id only.
+bool namesByIdOnly(const SalesInvoice &sale)
+{
+    if (!sale.customer.id.isEmpty() && sale.customer.name.isEmpty())
+        return true;
+    for (const PaymentOrders &p : sale.payments) {
+        if (p.paymentMethod && !p.paymentMethod->id.value_or(QString()).isEmpty()
+            && p.paymentMethod->type.value_or(QString()).isEmpty())
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+const InvoiceListModel::Shown &InvoiceListModel::shownAt(int row) const
+{
+    auto it = m_shown.find(row);
+    if (it != m_shown.end())
+        return *it;
+    const SalesInvoice &sale = m_controller->groupSales().at(m_rows.at(row));
+    // Only a sale naming something by id goes through its completed form.
+    const auto shownOf = [](const SalesInvoice &s) { return Shown{s.customer.name, WriteBlePrinter::_total(s)}; };
+    return *m_shown.insert(row, namesByIdOnly(sale) ? shownOf(SalesInvoice::fromJson(InvoiceReferences::completed(sale.toJson())))
+                                                    : shownOf(sale));
 }
 
 QVariant InvoiceListModel::data(const QModelIndex &index, int role) const
@@ -131,6 +169,23 @@ QVariant InvoiceListModel::data(const QModelIndex &index, int role) const
         return m_rowInGroup.at(row);
     case GroupKeyRole:
         return QString::number(m_rowGroup.at(row));
+    case CustomerNameRole:
+        return shownAt(row).customerName;
+    case TotalRole:
+        return shownAt(row).total;
+    default:
+        break;
+    }
+    const SalesInvoice &sale = m_controller->groupSales().at(m_rows.at(row));
+    switch (role) {
+    case NumberRole:
+        return sale.number;
+    case SubtitleRole:
+        return sale.description.isEmpty() ? sale.time : sale.description + QStringLiteral(" - ") + sale.time;
+    case ErrorTextRole:
+        return sale.errorMessage;
+    case SyncedRole:
+        return sale.isSynced();
     default:
         return {};
     }
@@ -166,6 +221,7 @@ void InvoiceListModel::clear()
     m_shownDays.clear();
     m_lastShownGroup = -1;
     m_maps.clear();
+    m_shown.clear();
 }
 
 // Adds the sale at `source` of the groups' sales to the end; inOrder turns false when it belongs
@@ -388,8 +444,9 @@ QCoro::Task<> SalesInvoiceController::getAPI(QueryParam param)
     bool fellBack = false;
     QString failure;
     try {
+        // The local sales are read once the server's copies replaced the synced ones: read now,
+        // every one of them would be read on the UI thread only to be dropped.
         stopLocalRead();
-        m_invoices = localApproved();
         setGroups(m_groupsFromPage);
         QueryParam query = param;
         query.filter = kListFilter;
