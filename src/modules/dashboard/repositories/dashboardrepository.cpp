@@ -66,7 +66,7 @@ Headers surveyHeaders()
 
 QCoro::Task<HttpResponse> DashboardRepository::getExistingNPS(QString email)
 {
-    const QString path = QStringLiteral("/rates/") + pathSegment(email)
+    const QString path = QStringLiteral("/rates/") + QString::fromLatin1(QUrl::toPercentEncoding(email))
                          + QStringLiteral("?search=product.name:Nelto VEMO");
     co_return co_await m_dio.get(path, surveyHeaders());
 }
