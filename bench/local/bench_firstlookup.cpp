@@ -55,6 +55,14 @@ QueryParam itemPrices()
     return p;
 }
 
+QueryParam firstPage()
+{
+    QueryParam p;
+    p.page = 1;
+    p.perPage = 10;
+    return p;
+}
+
 // One downloaded page written again through the bulk writer, as a later page of a copy would.
 void bulkPage(int round, bool prices)
 {
@@ -107,9 +115,10 @@ void barcodeLookup()
     benchmark::DoNotOptimize(DBProvider::db().getProductByChildrenCode(barcode()));
 }
 
+// The prices of a cart line's item, as the till reads them.
 void priceLookup()
 {
-    benchmark::DoNotOptimize(DBProvider::db().sellingPriceList(itemPrices()));
+    benchmark::DoNotOptimize(DBProvider::db().sellingPricesOfItem(*itemPrices().search, firstPage()));
 }
 
 void BM_FirstBarcodeAfterOpen(benchmark::State &state)
@@ -135,7 +144,7 @@ void BM_FirstPriceAfterOpen(benchmark::State &state)
             runs.time(priceLookup);
         }
     }
-    state.counters["found"] = double(DBProvider::db().sellingPriceList(itemPrices()).size());
+    state.counters["found"] = double(DBProvider::db().sellingPricesOfItem(*itemPrices().search, firstPage()).size());
 }
 
 // The first look-ups a second after opening: what a till meets, whose first scan comes later than that.

@@ -405,6 +405,18 @@ QList<SellingPrice> DBProvider::sellingPriceList(const QueryParam &param)
     return out;
 }
 
+QList<SellingPrice> DBProvider::sellingPricesOfItem(const QString &itemId, const QueryParam &page)
+{
+    // The expression of the store's index selling_price_by_item, word for word.
+    QVariantList args{itemId};
+    const QString sql = QStringLiteral("SELECT * FROM selling_price WHERE ") + sellingPriceItemKey() +
+                        QStringLiteral(" = ? ORDER BY product ASC") + paging(page, args);
+    QList<SellingPrice> out;
+    for (const QJsonObject &row : select(sql, args))
+        out.append(sellingPriceFromRow(row));
+    return out;
+}
+
 int DBProvider::sellingPriceDeleted(const SellingPrice &p)
 {
     return exec(QStringLiteral("DELETE FROM selling_price WHERE id = ?"), {text(p.id)}).numRowsAffected();

@@ -234,12 +234,15 @@ void ensureStampIndexes(QSqlDatabase &db)
 }
 
 // Indexes for the till's lists: the product list is read in name order and filtered on these columns;
-// the completed sales by status, newest day and time first (their order is read before their rows).
+// the completed sales by status, newest day and time first (their order is read before their rows);
+// the prices of an item by its id.
 void ensureIndexes(QSqlDatabase &db)
 {
     run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_by_name ON product_catalogs "
                            "(name, code, is_add_on, deleted_at)"));
     run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS sales_invoices_by_day ON sales_invoices (status, date, time)"));
+    // A line's prices are found by its item id: kept at every write, so no look-up waits for a scan.
+    run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS selling_price_by_item ON selling_price (%1)").arg(sellingPriceItemKey()));
     ensureStampIndexes(db);
 }
 

@@ -172,6 +172,9 @@ public:
     QString sellingPriceLastDeleted() { return newestStampText(SyncedTables::sellingPrices, Stamp::Deleted); }
     bool sellingPriceAvailable() { return available(SyncedTables::sellingPrices); }
     QList<SellingPrice> sellingPriceList(const QueryParam &param);
+    // The prices of exactly this item, paged and ordered as sellingPriceList: read from an index, so
+    // the till's price of a line costs the same right after the store opens or a download page lands.
+    QList<SellingPrice> sellingPricesOfItem(const QString &itemId, const QueryParam &page);
     int sellingPriceDeleted(const SellingPrice &price);
 
     // --- catalogue entries ("No Data" when the newest stamp is empty)

@@ -114,6 +114,11 @@ QString Where::sql() const
     return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
+QString sellingPriceItemKey()
+{
+    return QStringLiteral("(CASE WHEN json_valid(product) THEN json_extract(product, '$.id') END)");
+}
+
 QString paging(const QueryParam &param, QVariantList &args)
 {
     const int perPage = qMax(0, param.perPage);

@@ -72,6 +72,10 @@ struct Where
 inline constexpr qsizetype kSearchLength = 500;
 QString searchCut(const QString &text);
 
+// The id of a price row's item, as the store's index selling_price_by_item holds it: a row whose
+// item text is not JSON has none (and still writes).
+QString sellingPriceItemKey();
+
 // " LIMIT ? OFFSET ?" with its two values appended to args.
 QString paging(const QueryParam &param, QVariantList &args);
 

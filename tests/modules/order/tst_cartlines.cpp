@@ -9,13 +9,17 @@
 #include "core/gfunction/companyformat.h"
 #include "core/gfunction/gfunction.h"
 #include "core/preferences.h"
+#include "store/bulkwriter.h"
 #include "store/dbprovider.h"
 #include "wait.h"
 
 #include <QCoreApplication>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <sqlite3.h>
 
 using namespace cart_fixture;
 
@@ -61,6 +65,32 @@ QJsonObject priceRow(const QString &id, const QString &itemId, double amount, do
         row.insert("department", QJsonObject{{"id", outlet}});
     return row;
 }
+
+// The rows the store's connection stepped through by full scans of the price table while alive.
+class PriceTableScans
+{
+public:
+    PriceTableScans()
+    {
+        const QVariant handle = DBProvider::db().database().driver()->handle();
+        m_db = *static_cast<sqlite3 *const *>(handle.constData());
+        sqlite3_trace_v2(
+            m_db, SQLITE_TRACE_PROFILE,
+            [](unsigned, void *self, void *stmt, void *) {
+                auto *st = static_cast<sqlite3_stmt *>(stmt);
+                const char *sql = sqlite3_sql(st);
+                if (sql && std::strstr(sql, "selling_price"))
+                    static_cast<PriceTableScans *>(self)->steps += sqlite3_stmt_status(st, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0);
+                return 0;
+            },
+            this);
+    }
+    ~PriceTableScans() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    int steps = 0;
+
+private:
+    sqlite3 *m_db = nullptr;
+};
 
 Contact customerOf(const QString &group)
 {
@@ -477,6 +507,53 @@ private slots:
         cart().items = {l};
         waitTask(cart().getMultiPrice(l));
         QCOMPARE(cart().items.first().unitPrice.value_or(-1), price);
+    }
+
+    // A line is priced while a copy lands pages of prices: the till reads its item's rows alone,
+    // neither scanning the table nor waiting for a rebuilt index.
+    void aLinePricedBesideTheCopyReadsOnlyItsRows_data()
+    {
+        QTest::addColumn<int>("others"); // price rows of other items
+        QTest::addColumn<bool>("copyPage"); // a page of prices committed by the copy just before
+        QTest::newRow("small table") << 50 << false;
+        QTest::newRow("large table") << 3000 << false;
+        QTest::newRow("large table, a page just landed") << 3000 << true;
+    }
+    void aLinePricedBesideTheCopyReadsOnlyItsRows()
+    {
+        QFETCH(int, others);
+        QFETCH(bool, copyPage);
+        storeEntries({single("p1", 12000), single("p10", 12000)});
+        QList<SellingPrice> rows;
+        for (int i = 0; i < others; ++i)
+            rows << SellingPrice::fromJson(priceRow(QStringLiteral("o%1").arg(i), QStringLiteral("q%1").arg(i), 500, 1, 100));
+        DBProvider::db().sellingPriceAddAll(rows);
+        // The rows of p10 would win were the item id matched as a part of another.
+        storePrices({priceRow("r0", "p10", 1, 1, 100), priceRow("r2", "p1", 10000, 1, 4), priceRow("r3", "p1", 9500, 5, 100)});
+        OrderItems l = line(1, {}, "p1", 6, 12000);
+        l.unit = Unit::fromJson(unitJson());
+        cart().items = {l};
+        waitTask(cart().getMultiPrice(l)); // the store's own look-ups are warm
+        if (copyPage) {
+            QList<DbWrite> page;
+            for (int i = 0; i < 100; ++i)
+                page << DBProvider::sellingPriceAddWrite(
+                    SellingPrice::fromJson(priceRow(QStringLiteral("n%1").arg(i), QStringLiteral("q%1").arg(i), 600, 1, 100)));
+            DBProvider::db()
+                .bulkWriter()
+                .run([page] {
+                    BulkWriter::current()->inTransaction([&] {
+                        for (const DbWrite &w : page)
+                            DBProvider::db().write(w);
+                    });
+                })
+                .waitForFinished();
+        }
+        cart().items.first().unitPrice = 12000;
+        PriceTableScans scans;
+        waitTask(cart().getMultiPrice(l));
+        QCOMPARE(cart().items.first().unitPrice.value_or(-1), 9500.0);
+        QCOMPARE(scans.steps, 0);
     }
 
     void theLookupWritesCartAndMenuLines_data()

@@ -1064,7 +1064,7 @@ QCoro::Task<std::optional<OrderItems>> OrdersController::getMultiPrice(OrderItem
     };
 
     if (db.sellingPriceAvailable() && !itemId.isEmpty()) {
-        QList<SellingPrice> rows = db.sellingPriceList(firstLocalPage(itemId));
+        QList<SellingPrice> rows = db.sellingPricesOfItem(itemId, firstLocalPage());
         rows.erase(std::remove_if(rows.begin(), rows.end(),
                                   [&](const SellingPrice &r) {
                                       return r.product->id.value_or(QString()) != itemId;
