@@ -110,9 +110,10 @@ private:
     std::vector<double> m_ms;
 };
 
+// A scanned item code, as the till looks it up.
 void barcodeLookup()
 {
-    benchmark::DoNotOptimize(DBProvider::db().getProductByChildrenCode(barcode()));
+    benchmark::DoNotOptimize(DBProvider::db().entriesWithItem(*barcode().search, ItemKey::Code));
 }
 
 // The prices of a cart line's item, as the till reads them.
@@ -131,7 +132,7 @@ void BM_FirstBarcodeAfterOpen(benchmark::State &state)
             runs.time(barcodeLookup);
         }
     }
-    state.counters["found"] = double(DBProvider::db().getProductByChildrenCode(barcode()).size());
+    state.counters["found"] = double(DBProvider::db().entriesWithItem(*barcode().search, ItemKey::Code).size());
 }
 
 void BM_FirstPriceAfterOpen(benchmark::State &state)

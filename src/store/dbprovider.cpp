@@ -235,14 +235,26 @@ void ensureStampIndexes(QSqlDatabase &db)
 
 // Indexes for the till's lists: the product list is read in name order and filtered on these columns;
 // the completed sales by status, newest day and time first (their order is read before their rows);
-// the prices of an item by its id.
+// the prices of an item by its id, the entries by their code and their items'.
 void ensureIndexes(QSqlDatabase &db)
 {
     run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_by_name ON product_catalogs "
                            "(name, code, is_add_on, deleted_at)"));
     run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS sales_invoices_by_day ON sales_invoices (status, date, time)"));
-    // A line's prices are found by its item id: kept at every write, so no look-up waits for a scan.
+    // A line's prices are found by its item id, an entry by its own code or by an item's id or code:
+    // kept at every write, so no look-up waits for a scan.
     run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS selling_price_by_item ON selling_price (%1)").arg(sellingPriceItemKey()));
+    run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_by_code ON product_catalogs (code)"));
+    for (int n = 0; n < kItemSlots; ++n) {
+        for (const char *field : {"id", "code"}) {
+            run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_item_%1_%2 ON product_catalogs (%3)")
+                        .arg(QLatin1String(field))
+                        .arg(n)
+                        .arg(catalogueItemKey(n, field)));
+        }
+    }
+    run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_more_items ON product_catalogs (%1)")
+                .arg(catalogueMoreItems()));
     ensureStampIndexes(db);
 }
 

@@ -3,6 +3,7 @@
 #include "modules/order/controllers/orderscontroller.h"
 
 #include "cartfixture.h"
+#include "tablescans.h"
 #include "core/clock.h"
 #include "core/config.h"
 #include "core/container.h"
@@ -14,12 +15,9 @@
 #include "wait.h"
 
 #include <QCoreApplication>
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstring>
-#include <sqlite3.h>
 
 using namespace cart_fixture;
 
@@ -65,32 +63,6 @@ QJsonObject priceRow(const QString &id, const QString &itemId, double amount, do
         row.insert("department", QJsonObject{{"id", outlet}});
     return row;
 }
-
-// The rows the store's connection stepped through by full scans of the price table while alive.
-class PriceTableScans
-{
-public:
-    PriceTableScans()
-    {
-        const QVariant handle = DBProvider::db().database().driver()->handle();
-        m_db = *static_cast<sqlite3 *const *>(handle.constData());
-        sqlite3_trace_v2(
-            m_db, SQLITE_TRACE_PROFILE,
-            [](unsigned, void *self, void *stmt, void *) {
-                auto *st = static_cast<sqlite3_stmt *>(stmt);
-                const char *sql = sqlite3_sql(st);
-                if (sql && std::strstr(sql, "selling_price"))
-                    static_cast<PriceTableScans *>(self)->steps += sqlite3_stmt_status(st, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0);
-                return 0;
-            },
-            this);
-    }
-    ~PriceTableScans() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
-    int steps = 0;
-
-private:
-    sqlite3 *m_db = nullptr;
-};
 
 Contact customerOf(const QString &group)
 {
@@ -515,14 +487,23 @@ private slots:
     {
         QTest::addColumn<int>("others"); // price rows of other items
         QTest::addColumn<bool>("copyPage"); // a page of prices committed by the copy just before
-        QTest::newRow("small table") << 50 << false;
-        QTest::newRow("large table") << 3000 << false;
-        QTest::newRow("large table, a page just landed") << 3000 << true;
+        QTest::addColumn<bool>("reopened"); // the store opened again just before
+        QTest::newRow("small table") << 50 << false << false;
+        QTest::newRow("large table") << 3000 << false << false;
+        QTest::newRow("large table, a page just landed") << 3000 << true << false;
+        QTest::newRow("large table, the store just opened") << 3000 << false << true;
     }
     void aLinePricedBesideTheCopyReadsOnlyItsRows()
     {
         QFETCH(int, others);
         QFETCH(bool, copyPage);
+        QFETCH(bool, reopened);
+        if (reopened) {
+            // Opened again below: the file the store names now, as a phone's.
+            DBProvider::db().close();
+            DBProvider::db().deleteAll(true);
+            QSqlQuery(DBProvider::db().database()).exec(QStringLiteral("DELETE FROM selling_price"));
+        }
         storeEntries({single("p1", 12000), single("p10", 12000)});
         QList<SellingPrice> rows;
         for (int i = 0; i < others; ++i)
@@ -549,8 +530,12 @@ private slots:
                 })
                 .waitForFinished();
         }
+        if (reopened) {
+            DBProvider::db().close();
+            DBProvider::db().database();
+        }
         cart().items.first().unitPrice = 12000;
-        PriceTableScans scans;
+        TableScans scans("selling_price");
         waitTask(cart().getMultiPrice(l));
         QCOMPARE(cart().items.first().unitPrice.value_or(-1), 9500.0);
         QCOMPARE(scans.steps, 0);
