@@ -245,15 +245,18 @@ void ensureIndexes(QSqlDatabase &db)
     // kept at every write, so no look-up waits for a scan.
     run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS selling_price_by_item ON selling_price (%1)").arg(sellingPriceItemKey()));
     run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_by_code ON product_catalogs (code)"));
+    // Partial: an entry has a row in the index of each item it has, most entries one or two.
     for (int n = 0; n < kItemSlots; ++n) {
         for (const char *field : {"id", "code"}) {
-            run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_item_%1_%2 ON product_catalogs (%3)")
+            run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_item_%1_%2 ON product_catalogs (%3) "
+                                   "WHERE %3 IS NOT NULL")
                         .arg(QLatin1String(field))
                         .arg(n)
                         .arg(catalogueItemKey(n, field)));
         }
     }
-    run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_more_items ON product_catalogs (%1)")
+    run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_more_items ON product_catalogs (%1) "
+                           "WHERE %1 IS NOT NULL")
                 .arg(catalogueMoreItems()));
     ensureStampIndexes(db);
 }
