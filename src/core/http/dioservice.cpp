@@ -9,11 +9,14 @@
 #include "core/preferences.h"
 
 #include <QCoreApplication>
+#include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPromise>
+#include <QThreadPool>
 #include <stdexcept>
 
 namespace {
@@ -55,8 +58,12 @@ QByteArray encodeBody(const HttpRequest &r)
     return QJsonDocument(QJsonArray{b}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
 }
 
+std::function<void(qsizetype)> g_decodeHook;
+
 QJsonValue decodeBody(const QByteArray &raw)
 {
+    if (g_decodeHook)
+        g_decodeHook(raw.size());
     if (raw.isEmpty())
         return QJsonValue(QJsonValue::Undefined);
     QJsonParseError err{};
@@ -118,7 +125,19 @@ QCoro::Task<HttpResponse> transmit(HttpRequest request)
     for (const auto &pair : reply->rawHeaderPairs())
         response.headers.set(QString::fromUtf8(pair.first), QString::fromUtf8(pair.second));
     response.raw = reply->readAll();
-    response.body = decodeBody(response.raw);
+    if (response.raw.size() < DioService::kDecodeInPlaceBytes) {
+        response.body = decodeBody(response.raw);
+    } else {
+        // Parsed here, a page of a download would hold the screen (and a sale) for tens of milliseconds.
+        auto decoded = std::make_shared<QPromise<QJsonValue>>();
+        QFuture<QJsonValue> body = decoded->future();
+        decoded->start();
+        QThreadPool::globalInstance()->start([decoded, raw = response.raw] {
+            decoded->addResult(decodeBody(raw));
+            decoded->finish();
+        });
+        response.body = co_await body;
+    }
     response.request = std::move(request);
     co_return response;
 }
@@ -149,6 +168,11 @@ QNetworkAccessManager *DioService::network()
 void DioService::setNetwork(QNetworkAccessManager *nam)
 {
     g_network = nam;
+}
+
+void DioService::setDecodeHook(std::function<void(qsizetype)> hook)
+{
+    g_decodeHook = std::move(hook);
 }
 
 QCoro::Task<HttpResponse> DioService::get(const QString &path, Headers headers, QVariantMap extra)

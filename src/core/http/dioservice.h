@@ -6,6 +6,7 @@
 #include <QCoroTask>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     // The shared network access manager (one per process keeps connections alive).
     static QNetworkAccessManager *network();
     static void setNetwork(QNetworkAccessManager *nam);
+    // An answer of at least this many bytes (a page of a download) is decoded on a worker thread.
+    static constexpr qsizetype kDecodeInPlaceBytes = 16 * 1024;
+    // Tests: runs where each answer's body is decoded. Empty: none.
+    static void setDecodeHook(std::function<void(qsizetype bytes)> hook);
 
 private:
     std::vector<std::shared_ptr<Interceptor>> m_interceptors;

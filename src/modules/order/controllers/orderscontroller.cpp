@@ -1024,8 +1024,7 @@ QCoro::Task<std::optional<OrderItems>> OrdersController::getMultiPrice(OrderItem
     DBProvider &db = DBProvider::db();
 
     const auto entriesOf = [&db, &itemId] {
-        // The store matches the id anywhere in an entry's items; only an item of exactly that id counts.
-        QList<Product> found = db.getProductByChildrenCode(firstLocalPage(itemId), ChildrenLookup::IncludeDeleted);
+        QList<Product> found = db.entriesWithItem(itemId, ItemKey::Id, ChildrenLookup::IncludeDeleted);
         found.erase(std::remove_if(found.begin(), found.end(),
                                    [&](const Product &p) {
                                        return std::none_of(p.products.begin(), p.products.end(),
@@ -1065,7 +1064,7 @@ QCoro::Task<std::optional<OrderItems>> OrdersController::getMultiPrice(OrderItem
     };
 
     if (db.sellingPriceAvailable() && !itemId.isEmpty()) {
-        QList<SellingPrice> rows = db.sellingPriceList(firstLocalPage(itemId));
+        QList<SellingPrice> rows = db.sellingPricesOfItem(itemId, firstLocalPage());
         rows.erase(std::remove_if(rows.begin(), rows.end(),
                                   [&](const SellingPrice &r) {
                                       return r.product->id.value_or(QString()) != itemId;

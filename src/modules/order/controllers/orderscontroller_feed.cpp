@@ -173,7 +173,8 @@ QList<Product> OrdersController::searchProductByCode(const QString &code, bool b
         byItems.search = code;
         if (byScanCode)
             byItems.filter = QStringLiteral("scan_code=") + code;
-        QList<Product> candidates = DBProvider::db().getProductByChildrenCode(byItems);
+        QList<Product> candidates = byScanCode ? DBProvider::db().getProductByChildrenCode(byItems)
+                                               : DBProvider::db().entriesWithItem(code, ItemKey::Code);
         QueryParam byOwnCode;
         byOwnCode.perPage = 10;
         byOwnCode.filter = QStringLiteral("code = ?");
@@ -204,10 +205,8 @@ std::optional<Product> OrdersController::entryOfItem(const QString &itemId, bool
 {
     if (itemId.isEmpty())
         return std::nullopt;
-    QueryParam param;
-    param.search = itemId;
     const ChildrenLookup lookup = includeDeleted ? ChildrenLookup::IncludeDeleted : ChildrenLookup::Sellable;
-    for (const Product &entry : DBProvider::db().getProductByChildrenCode(param, lookup)) {
+    for (const Product &entry : DBProvider::db().entriesWithItem(itemId, ItemKey::Id, lookup)) {
         for (const ProductVariantModel &item : entry.products) {
             if (item.id == itemId)
                 return entry;
