@@ -1,5 +1,6 @@
 // Process start to the first frame of the start page, with an empty local store and with one of
-// 20,000 catalogue entries (written into the store file before the program starts). The program
+// 20,000 and of 80,000 catalogue entries (written into the store file before the program starts).
+// BENCH_APP names another build of the program to start. The program
 // runs offscreen in a home of its own and says "first frame" on standard output once it drew one.
 #include "store/dbprovider.h"
 
@@ -14,14 +15,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kProducts = 20000;
+constexpr int kSizes[] = {0, 20000, 80000};
 constexpr int kTimeoutMs = 20000;
 
-QTemporaryDir *g_home[2] = {nullptr, nullptr};
+std::map<int, QTemporaryDir *> g_home; // products -> the program's home
 std::map<int, std::vector<double>> g_samples; // products -> seconds per start
 
 QString dataFolder(const QTemporaryDir &home)
@@ -97,7 +99,8 @@ double startOnce(const QProcessEnvironment &env)
     app.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    app.start(QStringLiteral(POS_APP_EXECUTABLE), {});
+    const QString program = qEnvironmentVariable("BENCH_APP", QStringLiteral(POS_APP_EXECUTABLE));
+    app.start(program, {});
     QByteArray out;
     double seconds = -1;
     while (clock.elapsed() < kTimeoutMs && app.state() != QProcess::NotRunning) {
@@ -116,7 +119,7 @@ double startOnce(const QProcessEnvironment &env)
 void BM_StartToFirstFrame(benchmark::State &state)
 {
     const int products = int(state.range(0));
-    const QTemporaryDir &home = *g_home[products > 0 ? 1 : 0];
+    const QTemporaryDir &home = *g_home.at(products);
     const QProcessEnvironment env = programEnvironment(home);
     startOnce(env); // the first start creates the preferences and warms the file cache
     for (auto _ : state) {
@@ -130,7 +133,7 @@ void BM_StartToFirstFrame(benchmark::State &state)
     }
     state.counters["products"] = products;
 }
-BENCHMARK(BM_StartToFirstFrame)->Arg(0)->Arg(kProducts)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstFrame)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 double median(std::vector<double> v)
 {
@@ -145,24 +148,27 @@ double median(std::vector<double> v)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir empty;
-    QTemporaryDir large;
-    if (!empty.isValid() || !large.isValid())
-        return 1;
-    g_home[0] = &empty;
-    g_home[1] = &large;
-    seedStore(empty, 0);
-    seedStore(large, kProducts);
-    const qint64 bytes = QFile(QDir(dataFolder(large)).filePath(DBProvider::fileName())).size();
+    std::vector<std::unique_ptr<QTemporaryDir>> homes;
+    std::map<int, qint64> bytes;
+    for (const int products : kSizes) {
+        homes.push_back(std::make_unique<QTemporaryDir>());
+        if (!homes.back()->isValid())
+            return 1;
+        g_home[products] = homes.back().get();
+        seedStore(*homes.back(), products);
+        bytes[products] = QFile(QDir(dataFolder(*homes.back())).filePath(DBProvider::fileName())).size();
+    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     const double a = median(g_samples[0]) * 1000;
-    const double b = median(g_samples[kProducts]) * 1000;
-    if (a > 0 && b > 0)
-        std::printf("start to first frame (median): empty store %.1f ms, %d products (%.1f MB) %.1f ms, %+.1f %%\n",
-                    a, kProducts, bytes / 1e6, b, (b - a) / a * 100);
+    for (const int products : kSizes) {
+        const double b = median(g_samples[products]) * 1000;
+        if (products > 0 && a > 0 && b > 0)
+            std::printf("start to first frame (median): empty store %.1f ms, %d products (%.1f MB) %.1f ms, %+.1f %%\n",
+                        a, products, bytes[products] / 1e6, b, (b - a) / a * 100);
+    }
     return 0;
 }

@@ -55,6 +55,14 @@ QueryParam itemPrices()
     return p;
 }
 
+QueryParam firstPage()
+{
+    QueryParam p;
+    p.page = 1;
+    p.perPage = 10;
+    return p;
+}
+
 // One downloaded page written again through the bulk writer, as a later page of a copy would.
 void bulkPage(int round, bool prices)
 {
@@ -102,14 +110,16 @@ private:
     std::vector<double> m_ms;
 };
 
+// A scanned item code, as the till looks it up.
 void barcodeLookup()
 {
-    benchmark::DoNotOptimize(DBProvider::db().getProductByChildrenCode(barcode()));
+    benchmark::DoNotOptimize(DBProvider::db().entriesWithItem(*barcode().search, ItemKey::Code));
 }
 
+// The prices of a cart line's item, as the till reads them.
 void priceLookup()
 {
-    benchmark::DoNotOptimize(DBProvider::db().sellingPriceList(itemPrices()));
+    benchmark::DoNotOptimize(DBProvider::db().sellingPricesOfItem(*itemPrices().search, firstPage()));
 }
 
 void BM_FirstBarcodeAfterOpen(benchmark::State &state)
@@ -122,7 +132,7 @@ void BM_FirstBarcodeAfterOpen(benchmark::State &state)
             runs.time(barcodeLookup);
         }
     }
-    state.counters["found"] = double(DBProvider::db().getProductByChildrenCode(barcode()).size());
+    state.counters["found"] = double(DBProvider::db().entriesWithItem(*barcode().search, ItemKey::Code).size());
 }
 
 void BM_FirstPriceAfterOpen(benchmark::State &state)
@@ -135,7 +145,7 @@ void BM_FirstPriceAfterOpen(benchmark::State &state)
             runs.time(priceLookup);
         }
     }
-    state.counters["found"] = double(DBProvider::db().sellingPriceList(itemPrices()).size());
+    state.counters["found"] = double(DBProvider::db().sellingPricesOfItem(*itemPrices().search, firstPage()).size());
 }
 
 // The first look-ups a second after opening: what a till meets, whose first scan comes later than that.

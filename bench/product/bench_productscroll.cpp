@@ -1,7 +1,11 @@
 // The products screen ("/products" over the registered controllers) scrolled by the mouse wheel
 // from its first row to its last over 600 local catalogue entries, loading the next pages as it
-// goes: every pause of the event loop (a 0 ms timer's gaps) and every frame interval while the
-// rows move. The goal is no gap over 16 ms.
+// goes: every frame interval while the rows move, from the frames swapped (a frame counts from
+// the previous one, or from the notch that set still rows moving; a frame that moved nothing ends
+// the count), beside the floor: the same window drawing a moving bar and nothing else. The event
+// loop's pauses (a 0 ms timer's gaps) are reported beside them; a frame can be late while the loop
+// is free. The goal is no frame interval over 16 ms (60 Hz: over 16.7 ms a frame is late, over
+// 25 ms one is missed).
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/gfunction/companyformat.h"
@@ -31,6 +35,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 
@@ -125,6 +130,47 @@ struct Figures
     double max() const { return values.isEmpty() ? 0 : *std::max_element(values.cbegin(), values.cend()); }
 };
 
+// Frame intervals of a window while something moves (see above).
+struct FrameClock
+{
+    Figures frames;
+    bool recording = false;
+    bool idle = true; // no frame is due: the next counts from the next start()
+    SteadyClock::time_point last;
+    std::function<double()> position;
+    double lastPosition = 0;
+    QMetaObject::Connection connection;
+    void attach(QQuickWindow *window)
+    {
+        connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
+            const auto now = SteadyClock::now();
+            const double at = position();
+            if (at == lastPosition)
+                idle = true;
+            else if (recording && !idle)
+                frames.add(std::chrono::duration<double, std::milli>(now - last).count());
+            lastPosition = at;
+            last = now;
+        }, Qt::DirectConnection);
+    }
+    // Something is set going now; still (idle, or at rest since the last frame) it counts from here.
+    void start(bool still = false)
+    {
+        if (idle || still) {
+            last = SteadyClock::now();
+            idle = false;
+        }
+    }
+};
+
+void printFrames(const char *what, const Figures &f)
+{
+    std::printf("  %s: %d frames; interval median %.1f ms, p95 %.1f ms, p99 %.1f ms, longest %.1f ms; %d over 16.7 ms, "
+                "%d over 25 ms, %d over 33 ms\n",
+                what, int(f.values.size()), f.quantile(0.5), f.quantile(0.95), f.quantile(0.99), f.max(), f.over(16.7),
+                f.over(25), f.over(33));
+}
+
 // Runs the event loop until done() or the time is up.
 template<class Fn>
 bool spinUntil(Fn done, int ms)
@@ -193,8 +239,29 @@ int main(int argc, char **argv)
     }
     spinUntil([] { return false; }, 500);
 
+    // The floor: a bar moving over the window for 3 s, over the list shown.
+    Figures floor;
+    {
+        QQmlComponent bar(&engine);
+        bar.setData("import QtQuick\nRectangle { width: 1280; height: 800; color: \"white\"; z: 100\n"
+                    "  Rectangle { id: bar; width: 200; height: 40; color: \"#2D98DA\"\n"
+                    "    NumberAnimation on y { from: 0; to: 760; duration: 2000; loops: Animation.Infinite } } }",
+                    QUrl(QStringLiteral("qrc:/bench/FloorBar.qml")));
+        std::unique_ptr<QQuickItem> cover(qobject_cast<QQuickItem *>(bar.create()));
+        FrameClock clock;
+        // Every frame of the bar moves it.
+        int drawn = 0;
+        clock.position = [&drawn] { return ++drawn; };
+        clock.attach(window);
+        spinUntil([] { return false; }, 500);
+        cover->setParentItem(window->contentItem());
+        clock.start();
+        clock.recording = true;
+        spinUntil([] { return false; }, 3000);
+        QObject::disconnect(clock.connection);
+        floor = clock.frames;
+    }
     Figures loopGaps;
-    Figures frameGaps;
     bool recording = false;
     auto lastTick = SteadyClock::now();
     QTimer probe;
@@ -205,16 +272,9 @@ int main(int argc, char **argv)
             loopGaps.add(std::chrono::duration<double, std::milli>(now - lastTick).count());
         lastTick = now;
     });
-    // Frame intervals count while the rows move (from a wheel notch to the flick's end).
-    auto lastFrame = SteadyClock::now();
-    bool moving = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        const auto now = SteadyClock::now();
-        if (recording && moving)
-            frameGaps.add(std::chrono::duration<double, std::milli>(now - lastFrame).count());
-        lastFrame = now;
-        moving = view->property("moving").toBool();
-    }, Qt::DirectConnection);
+    FrameClock frames;
+    frames.position = [view] { return view->property("contentY").toDouble(); };
+    frames.attach(window);
 
     const QPointF centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
     int notches = 0;
@@ -229,14 +289,15 @@ int main(int argc, char **argv)
                           Qt::NoScrollPhase, false);
         // Flickable tells a turn of the wheel from a repeat of the same event by its time.
         event.setTimestamp(ulong(msSince(start)));
+        frames.start(!view->property("moving").toBool());
         QCoreApplication::sendEvent(window, &event);
         ++notches;
-        moving = true;
     });
 
     start = SteadyClock::now();
     lastTick = start;
     recording = true;
+    frames.recording = true;
     probe.start();
     wheel.start();
     const bool reached = spinUntil(atEnd, kLimitMs);
@@ -244,6 +305,7 @@ int main(int argc, char **argv)
     // The last flick runs out.
     spinUntil([&] { return !view->property("moving").toBool(); }, 5000);
     recording = false;
+    frames.recording = false;
     probe.stop();
     const double seconds = msSince(start) / 1000;
 
@@ -252,12 +314,10 @@ int main(int argc, char **argv)
                 qPrintable(backend));
     std::printf("  %s in %.1f s: %d notches, %d rows listed of %d\n", reached ? "end reached" : "END NOT REACHED", seconds,
                 notches, ctl.listed().count(), ctl.totalCount());
+    printFrames("frames while moving", frames.frames);
+    printFrames("floor (a moving bar alone)", floor);
     std::printf("  event-loop gaps: %d over 16 ms, %d over 30 ms; median of those over 16 ms %.1f ms; longest %.1f ms\n",
                 loopGaps.over(16), loopGaps.over(30), loopGaps.median(16), loopGaps.max());
-    // Frames come at most every 16.7 ms: one over 25 ms is a frame missed.
-    std::printf("  frames while moving: %d; interval median %.1f ms, p95 %.1f ms, longest %.1f ms; %d over 25 ms, %d over 33 ms\n",
-                int(frameGaps.values.size()), frameGaps.quantile(0.5), frameGaps.quantile(0.95), frameGaps.max(),
-                frameGaps.over(25), frameGaps.over(33));
     root.reset();
     Navigator::instance().reset();
     Container::instance().reset();

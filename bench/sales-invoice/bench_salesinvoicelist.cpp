@@ -1,16 +1,29 @@
-// The completed-sales tab offline over 20,000 approved local sales (or the number given as the
-// first argument): the time from the list's first load (the sales controller's initialData, run
-// as the tab is built) to its first frame drawn with rows, to the whole list read, and the
-// longest pause of the event loop meanwhile (a 0 ms timer's gaps). The goal is a first frame
-// under 200 ms and no pause over 50 ms.
+// The completed-sales tab over 20,000 approved local sales (or the number given as the first
+// argument), offline or, with "online" as the second, beside the stand-in back office answering
+// its first page (on a thread of its own, as a server does from its own process). First: the time
+// from the list's first load (the sales controller's initialData, run as the tab is built) to its
+// first frame drawn with rows, to the whole list read, the longest pause of the event loop
+// meanwhile, and the parts the wait is made of (the connectivity answer, the store's read of the
+// approved sales on the UI thread, the server's first page). Then the rows scrolled by the mouse
+// wheel for 15 s (a notch every 50 ms, down and back), each frame interval measured from the
+// frames swapped: a frame counts from the previous one, or from the notch that set still rows
+// moving. Beside it the floor: the same window drawing a moving bar and nothing else. Goals: the
+// first frame with rows under 200 ms, no frame interval over 16 ms while scrolling (60 Hz: over
+// 16.7 ms a frame is late; over 25 ms one is missed).
 #include "core/config.h"
 #include "core/container.h"
 #include "core/lang.h"
 #include "core/preferences.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
+#include "modules/sales-invoice/repositories/salesinvoicesrepository.h"
 #include "store/dbprovider.h"
 #include "ui/helpers/bridges.h"
+
+#include "backoffice.h"
+#include "sync/connectivitycontroller.h"
+#include "sync/connectivityreactions.h"
+#include "wait.h"
 #include "ui/navigation/navigator.h"
 
 #include <QElapsedTimer>
@@ -24,12 +37,17 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_SalesInvoicePlugin)
@@ -58,23 +76,188 @@ SalesInvoice storeSale(int i)
     return SalesInvoice::fromJson(json);
 }
 
+using SteadyClock = std::chrono::steady_clock;
+
+double msSince(SteadyClock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - t).count();
+}
+
+QQuickItem *findNamed(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name && item->isVisible())
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+template<class Fn>
+bool spinUntil(Fn done, int ms)
+{
+    const auto start = SteadyClock::now();
+    while (!done()) {
+        if (msSince(start) > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+struct Frames
+{
+    QList<double> values;
+    int over(double limit) const { return int(std::count_if(values.cbegin(), values.cend(), [&](double v) { return v > limit; })); }
+    double quantile(double q) const
+    {
+        QList<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.isEmpty() ? 0 : sorted.at(std::min<qsizetype>(sorted.size() - 1, qsizetype(q * sorted.size())));
+    }
+    double max() const { return values.isEmpty() ? 0 : *std::max_element(values.cbegin(), values.cend()); }
+    void print(const char *what) const
+    {
+        std::printf("  %s: %d frames; interval median %.1f ms, p95 %.1f ms, p99 %.1f ms, longest %.1f ms; %d over 16.7 ms, "
+                    "%d over 25 ms, %d over 50 ms\n",
+                    what, int(values.size()), quantile(0.5), quantile(0.95), quantile(0.99), max(), over(16.7), over(25),
+                    over(50));
+    }
+};
+
+// Frame intervals of a window while something moves: from the previous frame, or from the moment
+// the movement was set going after the window had nothing to draw. A frame that moved nothing
+// (the rows at their end, a spinner turning) is no scrolling frame: it ends the count.
+struct FrameClock
+{
+    Frames frames;
+    bool recording = false;
+    bool idle = true; // no frame is due: the next counts from the next start()
+    SteadyClock::time_point last;
+    std::function<double()> position;
+    double lastPosition = 0;
+    void attach(QQuickWindow *window)
+    {
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
+            const auto now = SteadyClock::now();
+            const double at = position();
+            if (at == lastPosition)
+                idle = true;
+            else if (recording && !idle)
+                frames.values << std::chrono::duration<double, std::milli>(now - last).count();
+            lastPosition = at;
+            last = now;
+        }, Qt::DirectConnection);
+    }
+    // Something is set going now; still (idle, or at rest since the last frame) it counts from here.
+    void start(bool still = false)
+    {
+        if (idle || still) {
+            last = SteadyClock::now();
+            idle = false;
+        }
+    }
+};
+
+// The floor: the window with a bar moving across it and nothing else, for the given time.
+Frames floorFrames(QQmlEngine &engine, QQuickWindow &window, int ms)
+{
+    QQmlComponent bar(&engine);
+    bar.setData("import QtQuick\nRectangle { width: 200; height: 40; color: \"#2D98DA\"\n"
+                "  NumberAnimation on y { from: 0; to: 1000; duration: 2000; loops: Animation.Infinite } }",
+                QUrl(QStringLiteral("qrc:/bench/FloorBar.qml")));
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(bar.create()));
+    FrameClock clock;
+    // Every frame of the bar moves it.
+    int drawn = 0;
+    clock.position = [&drawn] { return ++drawn; };
+    clock.attach(&window);
+    spinUntil([] { return false; }, 200);
+    item->setParentItem(window.contentItem());
+    clock.start();
+    clock.recording = true;
+    spinUntil([] { return false; }, ms);
+    clock.recording = false;
+    QObject::disconnect(&window, &QQuickWindow::frameSwapped, &window, nullptr);
+    return clock.frames;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the app draws on a machine without hardware OpenGL, unless the environment chooses.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     if (argc > 1)
         g_sales = std::max(1, std::atoi(argv[1]));
+    const bool online = argc > 2 && std::strcmp(argv[2], "online") == 0;
     const int kSales = g_sales;
     QTemporaryDir dir;
-    Preferences::setInstanceFile(dir.filePath(QStringLiteral("prefs.ini")));
+
+    // The back office answers from a thread of its own.
+    QThread officeThread;
+    QObject officeSide;
+    officeSide.moveToThread(&officeThread);
+    officeThread.start();
+    BackOffice *office = nullptr;
+    QString apiUrl, token;
+    quint16 officePort = 0;
+    if (online) {
+        QMetaObject::invokeMethod(
+            &officeSide,
+            [&] {
+                office = new BackOffice;
+                QJsonArray page;
+                for (int i = 0; i < 30; ++i) {
+                    QJsonObject sale = storeSale(i).toJson();
+                    sale.remove("synced");
+                    sale.remove("isEdit");
+                    sale.insert("department", QJsonObject{{"id", "o1"}});
+                    page.append(sale);
+                }
+                office->seed(QJsonObject{
+                    {"companies", QJsonArray{QJsonObject{{"slug", "toko.bench"}, {"name", "Toko"}}}},
+                    {"users", QJsonArray{QJsonObject{{"email", "a@toko.test"}, {"password", "x"}, {"companies", QJsonArray{"toko.bench"}}}}},
+                    {"data", QJsonObject{{"toko.bench", QJsonObject{{"sales_invoices", page}}}}}});
+                if (!office->listen()) {
+                    delete office;
+                    office = nullptr;
+                    return;
+                }
+                apiUrl = office->apiUrl();
+                officePort = office->port();
+                token = office->issueToken(QStringLiteral("a@toko.test"));
+            },
+            Qt::BlockingQueuedConnection);
+        if (!office) {
+            std::fprintf(stderr, "the stand-in back office did not start\n");
+            return 1;
+        }
+        InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), apiUrl);
+        Config::reload();
+        Preferences::setInstanceFile(dir.filePath(QStringLiteral("prefs.ini")));
+        Preferences *prefs = Preferences::instance();
+        prefs->setString(QStringLiteral("access_token"), token);
+        prefs->setString(QStringLiteral("company"), QStringLiteral("{\"slug\":\"toko.bench\",\"company\":{\"name\":\"Toko\"}}"));
+        prefs->setString(QStringLiteral("outlet"), QStringLiteral("{\"id\":\"o1\",\"name\":\"Pusat\"}"));
+        ConnectivityController::to()->setConnected(true);
+        ConnectivityReactions::install();
+    } else {
+        Preferences::setInstanceFile(dir.filePath(QStringLiteral("prefs.ini")));
+    }
     DBProvider::setDatabaseFolder(dir.path());
     Lang::instance()->setLanguage(QStringLiteral("en"));
     // Offline: the reachability probe goes to a port where nothing listens.
     QTcpSocket held;
     held.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress);
-    InstallSettings::instance().set("reachability", "CHECK_ADDRESSES", QStringLiteral("127.0.0.1:%1").arg(held.localPort()));
+    InstallSettings::instance().set("reachability", "CHECK_ADDRESSES",
+                                    QStringLiteral("127.0.0.1:%1").arg(online ? officePort : held.localPort()));
     InstallSettings::instance().set("reachability", "TIMEOUT_MS", "500");
     Config::reload();
 
@@ -82,6 +265,31 @@ int main(int argc, char **argv)
         for (int i = 0; i < kSales; ++i)
             DBProvider::db().salesInvoiceAdd(storeSale(i));
     });
+
+    // The parts of the wait, alone: the store's read of the approved sales and the server's page.
+    double localReadMs = 0;
+    {
+        QElapsedTimer t;
+        t.start();
+        QueryParam q;
+        q.filter = QStringLiteral("status = ?");
+        q.filterArgs = {QStringLiteral("approved")};
+        const qsizetype n = DBProvider::db().getLocalSalesInvoice(q).size();
+        localReadMs = t.nsecsElapsed() / 1e6;
+        if (n != kSales)
+            return 1;
+    }
+    double pageMs = -1;
+    if (online) {
+        SalesInvoicesRepository repository;
+        QElapsedTimer t;
+        t.start();
+        QueryParam q = SalesInvoiceController::firstPage();
+        q.filter = QStringLiteral("&status[$ne]=draft");
+        waitTask(repository.get(q));
+        pageMs = t.nsecsElapsed() / 1e6;
+    }
+
     SalesInvoiceController::to();
     // The cart, which the list asks for the user's rights, as the running app has it.
     OrdersController::to();
@@ -91,7 +299,10 @@ int main(int argc, char **argv)
     QQuickWindow window;
     window.resize(1920, 1080);
     Device::instance()->setWindowSize(1920, 1080);
+    Device::instance()->setDesktopSystem(true);
     window.show();
+    const Frames floor = floorFrames(engine, window, 3000);
+
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/NeltoPos/SalesInvoice/SalesInvoiceListBuilder.qml")));
     if (component.isError()) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
@@ -103,21 +314,22 @@ int main(int argc, char **argv)
     double drawnMs = -1;
     double probedMs = -1; // the list's first change: initialData has the connectivity answer
     bool rowsInFrame = false;
-    const auto finishWhenDone = [&] {
-        if (loadedMs >= 0 && drawnMs >= 0)
-            QTimer::singleShot(0, &app, [&] { app.quit(); });
-    };
+    bool firstDone = false;
+    const auto finishWhenDone = [&] { firstDone = loadedMs >= 0 && drawnMs >= 0; };
+    const int expected = online ? 10 : kSales;
     QObject::connect(sales, &SalesInvoiceController::salesInvoiceListChanged, &app, [&] {
         if (probedMs < 0)
             probedMs = clock.nsecsElapsed() / 1e6;
-        if (loadedMs < 0 && !sales->isLoading() && !sales->isReadingLocal() && sales->invoiceCount() == kSales) {
+        if (loadedMs < 0 && !sales->isLoading() && !sales->isReadingLocal() && sales->invoiceRows()->rowCount() >= expected) {
             loadedMs = clock.nsecsElapsed() / 1e6;
             finishWhenDone();
         }
     });
-    // The frame being made lays out the rows the model holds as it starts.
-    QObject::connect(&window, &QQuickWindow::afterAnimating, &app,
-                     [&] { rowsInFrame = rowsInFrame || sales->invoiceRows()->rowCount() > 0; });
+    // The frame being made lays out the rows the model holds as it starts, once the list shows them.
+    QQuickItem *item = nullptr;
+    QObject::connect(&window, &QQuickWindow::afterAnimating, &app, [&] {
+        rowsInFrame = rowsInFrame || (item && sales->invoiceRows()->rowCount() > 0 && !sales->isLoading());
+    });
     QObject::connect(&window, &QQuickWindow::frameSwapped, &app, [&] {
         if (rowsInFrame && drawnMs < 0) {
             drawnMs = clock.nsecsElapsed() / 1e6;
@@ -131,15 +343,14 @@ int main(int argc, char **argv)
     probe.setInterval(0);
     QObject::connect(&probe, &QTimer::timeout, &app, [&] {
         const qint64 now = clock.nsecsElapsed();
-        if (loadedMs < 0 || drawnMs < 0)
+        if (!firstDone)
             longestGapMs = std::max(longestGapMs, (now - lastTick) / 1e6);
         lastTick = now;
     });
-    QTimer::singleShot(120000, &app, [&] { app.quit(); });
 
     clock.start();
     // Building the tab runs its first load.
-    auto *item = qobject_cast<QQuickItem *>(component.create());
+    item = qobject_cast<QQuickItem *>(component.create());
     if (!item)
         return 1;
     const double builtMs = clock.nsecsElapsed() / 1e6;
@@ -147,15 +358,73 @@ int main(int argc, char **argv)
     probe.start();
     item->setParentItem(window.contentItem());
     item->setSize(QSizeF(1920, 1080));
-    app.exec();
-    // The probe's refusal is part of what the cashier waits for; it is reported beside the figure.
-    std::printf("sales list, %d local sales offline: first frame with rows %.1f ms (target < 200 ms; %.1f ms after "
-                "the connectivity answer at %.1f ms), whole list read %.1f ms, longest event-loop pause %.1f ms "
-                "(target < 50 ms; the page itself built in %.1f ms); %d rows\n",
-                kSales, drawnMs, drawnMs - probedMs, probedMs, loadedMs, longestGapMs, builtMs,
-                sales->invoiceRows()->rowCount());
+    if (!spinUntil([&] { return firstDone; }, 120000)) {
+        std::fprintf(stderr, "the list did not load\n");
+        return 1;
+    }
+    probe.stop();
+
+    // Scrolling: the wheel turned a notch every 50 ms, down for 7.5 s and back up.
+    // The grouped rows: the list view of the list body that is shown.
+    QQuickItem *view = nullptr;
+    if (QQuickItem *list = findNamed(item, QStringLiteral("invoiceList"))) {
+        const QList<QQuickItem *> all = list->findChildren<QQuickItem *>();
+        for (QQuickItem *c : all) {
+            if (c->inherits("QQuickListView") && c->isVisible()) {
+                view = c;
+                break;
+            }
+        }
+    }
+    if (!view) {
+        std::fprintf(stderr, "no list view shown\n");
+        return 1;
+    }
+    FrameClock frames;
+    frames.position = [view] { return view->property("contentY").toDouble(); };
+    frames.attach(&window);
+    const QPointF centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
+    const auto scrollStart = SteadyClock::now();
+    double deepest = 0;
+    int notches = 0;
+    QTimer wheel;
+    wheel.setInterval(50);
+    QObject::connect(&wheel, &QTimer::timeout, &app, [&] {
+        const bool down = msSince(scrollStart) < 7500;
+        QWheelEvent event(centre, window.mapToGlobal(centre), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.setTimestamp(ulong(msSince(scrollStart)));
+        frames.start(!view->property("moving").toBool());
+        QCoreApplication::sendEvent(&window, &event);
+        ++notches;
+        deepest = std::max(deepest, view->property("contentY").toDouble());
+    });
+    frames.recording = true;
+    wheel.start();
+    spinUntil([&] { return msSince(scrollStart) > 15000; }, 20000);
+    wheel.stop();
+    spinUntil([&] { return !view->property("moving").toBool(); }, 5000);
+    frames.recording = false;
+
+    std::printf("sales list, %d local sales %s, 1920x1080 (%s scene graph)\n", kSales, online ? "online" : "offline",
+                qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default") : QQuickWindow::sceneGraphBackend()));
+    std::printf("  first frame with rows %.1f ms (target < 200 ms), list done %.1f ms; connectivity answer at %.1f ms; "
+                "longest event-loop pause %.1f ms; page built in %.1f ms; %d rows\n",
+                drawnMs, loadedMs, probedMs, longestGapMs, builtMs, sales->invoiceRows()->rowCount());
+    std::printf("  parts alone: the store's read of the %d approved sales %.1f ms (UI thread)", kSales, localReadMs);
+    if (online)
+        std::printf(", the server's first page %.1f ms", pageMs);
+    std::printf("\n");
+    std::printf("  scrolled by the wheel 15 s: %d notches, down to y %.0f and back to %.0f\n", notches, deepest,
+                view->property("contentY").toDouble());
+    frames.frames.print("frames while scrolling");
+    floor.print("floor (a moving bar alone)");
     delete item;
     Container::instance().reset();
     DBProvider::db().close();
-    return drawnMs < 0 || loadedMs < 0 ? 1 : 0;
+    if (office)
+        QMetaObject::invokeMethod(&officeSide, [&] { delete office; }, Qt::BlockingQueuedConnection);
+    officeThread.quit();
+    officeThread.wait();
+    return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/screentracking.h"
+#include "app/startup.h"
 #include "app/windowsizing.h"
 
 #include "core/config.h"
@@ -222,6 +223,7 @@ void Application::start()
     Sync::setDownloadSteps(DownloadPlan::steps());
     // The money and format helpers read the companies controller's loads.
     CompaniesController::installAsFormat();
+    Startup::applyKeptSession();
     FancyDrawerController::installAsHost();
     // The sign-in and the company choice open companies and outlets through the outlet feature.
     OutletSessionSteps::install();

@@ -1,5 +1,8 @@
 #include "app/startup.h"
 
+#include "core/gfunction/companyformat.h"
+#include "core/lang.h"
+
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -113,6 +116,12 @@ QString chooseSceneGraph(const QProcessEnvironment &env)
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     return renderer.isEmpty() ? QStringLiteral("no OpenGL context could be made")
                               : QStringLiteral("OpenGL renders on the processor (%1)").arg(renderer);
+}
+
+void applyKeptSession()
+{
+    Lang::instance()->applyStored();
+    CompanyFormat::current()->loadStored();
 }
 
 } // namespace Startup

@@ -25,4 +25,8 @@ bool isSoftwareRenderer(const QString &renderer);
 // the software scene graph was picked, empty when it was not.
 QString chooseSceneGraph(const QProcessEnvironment &env);
 
+// Puts the language and the company's money format kept from the last session in force. Called
+// before the first screen is built, so its first frame already speaks and writes them.
+void applyKeptSession();
+
 } // namespace Startup

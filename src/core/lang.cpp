@@ -1,5 +1,7 @@
 #include "core/lang.h"
 
+#include "core/preferences.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -91,4 +93,30 @@ void Lang::setLanguage(const QString &code)
         return;
     m_language = code;
     emit languageChanged();
+}
+
+void Lang::applyStored()
+{
+    const Preferences *prefs = Preferences::instance();
+    QString code = codeOfSetting(prefs->getString(userLanguageKey));
+    if (code.isEmpty())
+        code = prefs->getString(companyLanguageKey);
+    if (code == u"us")
+        code = QStringLiteral("en");
+    if (LangConfig::keys().contains(code))
+        setLanguage(code);
+}
+
+QString Lang::retranslated(const QString &text, const QStringList &keys)
+{
+    if (text.isEmpty())
+        return text;
+    const auto &tables = LangConfig::keys();
+    for (const QString &key : keys) {
+        for (auto table = tables.cbegin(); table != tables.cend(); ++table) {
+            if (table->value(key) == text)
+                return t(key);
+        }
+    }
+    return text;
 }

@@ -41,6 +41,18 @@ public:
     // English); empty when the text names none.
     static QString codeOfSetting(const QString &stored);
 
+    // The preferences a session's language is kept in: the user's setting as its JSON record,
+    // and the company's language code.
+    static inline const QString userLanguageKey = QStringLiteral("lang");
+    static inline const QString companyLanguageKey = QStringLiteral("language");
+    // Puts the kept language in force: the user's, else the company's; a language with no
+    // table, or none kept, changes nothing.
+    void applyStored();
+
+    // A text that is the translation of one of keys in any language, written in the current one;
+    // any other text is given back as it is. For names kept as text when they were chosen.
+    static QString retranslated(const QString &text, const QStringList &keys);
+
     Q_INVOKABLE QString text(const QString &key, const QStringList &args = {}) const { return t(key, args); }
 
 signals:

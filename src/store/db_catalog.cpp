@@ -4,6 +4,8 @@
 #include "store/dbprovider.h"
 #include "store/dbrows.h"
 
+#include <algorithm>
+
 using namespace DbRows;
 
 namespace {
@@ -405,6 +407,18 @@ QList<SellingPrice> DBProvider::sellingPriceList(const QueryParam &param)
     return out;
 }
 
+QList<SellingPrice> DBProvider::sellingPricesOfItem(const QString &itemId, const QueryParam &page)
+{
+    // The expression of the store's index selling_price_by_item, word for word.
+    QVariantList args{itemId};
+    const QString sql = QStringLiteral("SELECT * FROM selling_price WHERE ") + sellingPriceItemKey() +
+                        QStringLiteral(" = ? ORDER BY product ASC") + paging(page, args);
+    QList<SellingPrice> out;
+    for (const QJsonObject &row : select(sql, args))
+        out.append(sellingPriceFromRow(row));
+    return out;
+}
+
 int DBProvider::sellingPriceDeleted(const SellingPrice &p)
 {
     return exec(QStringLiteral("DELETE FROM selling_price WHERE id = ?"), {text(p.id)}).numRowsAffected();
@@ -489,6 +503,39 @@ QList<Product> DBProvider::getProductByChildrenCode(const QueryParam &param, Chi
     QList<Product> out;
     for (const QJsonObject &row : select(QStringLiteral("SELECT * FROM product_catalogs") + w.sql(), w.args))
         out.append(productFromRow(row));
+    return out;
+}
+
+QList<Product> DBProvider::entriesWithItem(const QString &key, ItemKey itemField, ChildrenLookup lookup)
+{
+    if (key.isEmpty())
+        return {};
+    const char *field = itemField == ItemKey::Id ? "id" : "code";
+    // Each term reads one of the store's indexes (their expressions word for word); entries with
+    // more items than the indexes hold are few and narrowed by their text.
+    QStringList terms;
+    for (int n = 0; n < kItemSlots; ++n)
+        terms << catalogueItemKey(n, field) + QStringLiteral(" = ?");
+    terms << QStringLiteral("(") + catalogueMoreItems() + QStringLiteral(" > '' AND products LIKE ?)");
+    QString sql = QStringLiteral("SELECT * FROM product_catalogs WHERE rowid IN (SELECT rowid FROM product_catalogs WHERE ") +
+                  terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    if (lookup == ChildrenLookup::Sellable)
+        sql += QStringLiteral(" AND deleted_at IS NULL");
+    sql += QStringLiteral(" ORDER BY rowid");
+    // The LIKE only narrows: a wildcard in the key still lets through every row holding it.
+    QList<Product> out;
+    QVariantList args;
+    for (int n = 0; n < kItemSlots; ++n)
+        args << key;
+    args << QLatin1Char('%') + searchCut(key) + QLatin1Char('%');
+    for (const QJsonObject &row : select(sql, args)) {
+        Product p = productFromRow(row);
+        const bool holds = std::any_of(p.products.cbegin(), p.products.cend(), [&](const ProductVariantModel &v) {
+            return itemField == ItemKey::Id ? v.id == key : v.code == key;
+        });
+        if (holds)
+            out.append(std::move(p));
+    }
     return out;
 }
 

@@ -233,6 +233,70 @@ void ensureStampIndexes(QSqlDatabase &db)
     }
 }
 
+// A line's prices are found by its item id, an entry by its own code or by an item's id or code:
+// kept at every write, so no look-up waits for a scan. Each with its table.
+QList<QPair<QString, QString>> lookupIndexes()
+{
+    QList<QPair<QString, QString>> out{
+        {QStringLiteral("selling_price"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS selling_price_by_item ON selling_price (%1)").arg(sellingPriceItemKey())},
+        {QStringLiteral("product_catalogs"),
+         QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_by_code ON product_catalogs (code)")},
+    };
+    // Partial: an entry has a row in the index of each item it has, most entries one or two.
+    for (int n = 0; n < kItemSlots; ++n) {
+        for (const char *field : {"id", "code"}) {
+            out.append({QStringLiteral("product_catalogs"),
+                        QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_item_%1_%2 ON product_catalogs (%3) "
+                                       "WHERE %3 IS NOT NULL")
+                            .arg(QLatin1String(field))
+                            .arg(n)
+                            .arg(catalogueItemKey(n, field))});
+        }
+    }
+    out.append({QStringLiteral("product_catalogs"),
+                QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_more_items ON product_catalogs (%1) "
+                               "WHERE %1 IS NOT NULL")
+                    .arg(catalogueMoreItems())});
+    return out;
+}
+
+// A table past this many rowids gets a missing look-up index from the bulk writer after the store
+// opened: built here, the indexes of a large catalogue would hold the first start after an update
+// for seconds. Meanwhile the look-ups answer the same, by a scan.
+constexpr qint64 kIndexInPlaceRows = 20000;
+
+// Creates the missing look-up indexes of small tables; gives back those of large ones.
+QStringList ensureLookupIndexes(QSqlDatabase &db)
+{
+    QSet<QString> existing;
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")))
+            throw DbError(q.lastError().text());
+        while (q.next())
+            existing.insert(q.value(0).toString());
+    }
+    QStringList later;
+    QHash<QString, bool> large;
+    for (const auto &[table, sql] : lookupIndexes()) {
+        const QString name = sql.section(QLatin1Char(' '), 5, 5); // CREATE INDEX IF NOT EXISTS <name>
+        if (existing.contains(name))
+            continue;
+        if (!large.contains(table)) {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT coalesce(max(rowid) - min(rowid), 0) FROM ") + table) || !q.next())
+                throw DbError(q.lastError().text());
+            large.insert(table, q.value(0).toLongLong() > kIndexInPlaceRows);
+        }
+        if (large.value(table))
+            later << sql;
+        else
+            run(db, sql);
+    }
+    return later;
+}
+
 // Indexes for the till's lists: the product list is read in name order and filtered on these columns;
 // the completed sales by status, newest day and time first (their order is read before their rows).
 void ensureIndexes(QSqlDatabase &db)
@@ -302,6 +366,7 @@ QSqlDatabase DBProvider::initDB()
         QSqlDatabase::removeDatabase(kConnection);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
     db.setDatabaseName(filePath());
+    QStringList laterIndexes;
     if (!db.open()) {
         const QString error = db.lastError().text();
         db = QSqlDatabase();
@@ -336,6 +401,7 @@ QSqlDatabase DBProvider::initDB()
         // WAL: sales commit with a full sync, bulk pages of master data relax it.
         run(db, QStringLiteral("PRAGMA journal_mode=WAL"));
         ensureIndexes(db);
+        laterIndexes = ensureLookupIndexes(db);
         m_textIndexes = std::make_unique<TextIndexes>(
             db, std::vector<std::pair<const char *, const char *>>{{"product_catalogs", "products"},
                                                                    {"selling_price", "product"}});
@@ -353,6 +419,13 @@ QSqlDatabase DBProvider::initDB()
     }
     m_db = db;
     m_open = true;
+    // Missing only once, in a large file from before they were kept: one piece each, so that a
+    // sale waits for one index at most.
+    for (const QString &sql : std::as_const(laterIndexes)) {
+        bulkWriter().run([sql] {
+            BulkWriter::current()->inTransaction([&] { BulkWriter::current()->write(DbWrite{sql, {}}); });
+        });
+    }
     return m_db;
 }
 

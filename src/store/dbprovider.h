@@ -62,6 +62,12 @@ enum class ChildrenLookup {
     IncludeDeleted, // finding the entry of an item already in a cart or a document
 };
 
+// Which field of an entry's items a look-up by item compares.
+enum class ItemKey {
+    Id,
+    Code,
+};
+
 // The local SQLite store: one connection for the process, the schema and its migrations,
 // and one family of queries per table. Every call runs on the UI thread and throws DbError
 // when SQLite refuses a statement.
@@ -172,6 +178,9 @@ public:
     QString sellingPriceLastDeleted() { return newestStampText(SyncedTables::sellingPrices, Stamp::Deleted); }
     bool sellingPriceAvailable() { return available(SyncedTables::sellingPrices); }
     QList<SellingPrice> sellingPriceList(const QueryParam &param);
+    // The prices of exactly this item, paged and ordered as sellingPriceList: read from an index, so
+    // the till's price of a line costs the same right after the store opens or a download page lands.
+    QList<SellingPrice> sellingPricesOfItem(const QString &itemId, const QueryParam &page);
     int sellingPriceDeleted(const SellingPrice &price);
 
     // --- catalogue entries ("No Data" when the newest stamp is empty)
@@ -188,6 +197,9 @@ public:
     qint64 getTotalProductCount(const QueryParam &param);
     QList<Product> getProductByChildrenCode(const QueryParam &param,
                                             ChildrenLookup lookup = ChildrenLookup::Sellable);
+    // The entries one of whose items has exactly this id or code, in store order: read from indexes,
+    // so a scan or a line's entry costs the same right after the store opens or a download page lands.
+    QList<Product> entriesWithItem(const QString &key, ItemKey field, ChildrenLookup lookup = ChildrenLookup::Sellable);
     int productDelete(const Product &product);
 
     // --- sales invoices (lists are not paged)

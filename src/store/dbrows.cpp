@@ -114,6 +114,23 @@ QString Where::sql() const
     return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
+QString sellingPriceItemKey()
+{
+    return QStringLiteral("(CASE WHEN json_valid(product) THEN json_extract(product, '$.id') END)");
+}
+
+QString catalogueItemKey(int n, const char *field)
+{
+    return QStringLiteral("(CASE WHEN json_valid(products) THEN json_extract(products, '$[%1].%2') END)")
+        .arg(n)
+        .arg(QLatin1String(field));
+}
+
+QString catalogueMoreItems()
+{
+    return QStringLiteral("(CASE WHEN json_valid(products) THEN json_type(products, '$[%1]') END)").arg(kItemSlots);
+}
+
 QString paging(const QueryParam &param, QVariantList &args)
 {
     const int perPage = qMax(0, param.perPage);

@@ -72,6 +72,17 @@ struct Where
 inline constexpr qsizetype kSearchLength = 500;
 QString searchCut(const QString &text);
 
+// The id of a price row's item, as the store's index selling_price_by_item holds it: a row whose
+// item text is not JSON has none (and still writes).
+QString sellingPriceItemKey();
+
+// The id or code of item n of a catalogue entry, for n below kItemSlots, as the store's indexes hold
+// them; an entry with more items than that is found by the index of catalogueMoreItems(). A row
+// whose item list is not JSON has none (and still writes).
+inline constexpr int kItemSlots = 3;
+QString catalogueItemKey(int n, const char *field);
+QString catalogueMoreItems();
+
 // " LIMIT ? OFFSET ?" with its two values appended to args.
 QString paging(const QueryParam &param, QVariantList &args);
 

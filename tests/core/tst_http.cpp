@@ -19,11 +19,14 @@
 #include <QCoroTask>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonArray>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -126,6 +129,13 @@ private slots:
                                                         {QStringLiteral("message"), message},
                                                         {QStringLiteral("detail"), QJsonObject()}}}},
                                status);
+        }, RouteOptions{false});
+        // A list of n rows, as a page of a download.
+        m_office.route(QStringLiteral("GET"), QStringLiteral("/rows"), [](const Request &r) {
+            QJsonArray rows;
+            for (int i = 0; i < r.value(QStringLiteral("n")).toInt(); ++i)
+                rows << QJsonObject{{QStringLiteral("id"), QStringLiteral("row-%1").arg(i)}, {QStringLiteral("name"), QStringLiteral("Row")}};
+            return Reply::json(QJsonObject{{QStringLiteral("results"), rows}});
         }, RouteOptions{false});
         InstallSettings::instance().set(QStringLiteral("prod"), QStringLiteral("API"), m_office.apiUrl());
         Config::reload();
@@ -454,6 +464,36 @@ private slots:
         QCOMPARE(c->isSync(), connected);
         QCOMPARE(c->isSyncLocalSales(), connected);
         QCOMPARE(c->isSyncLocalOrder(), connected);
+    }
+
+    // A page of a download is decoded on a worker thread, so the screen and a sale go on meanwhile;
+    // a small answer where it came in. Both read the same.
+    void largeAnswersAreDecodedOffTheCallingThread_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("small answer") << 3 << true;
+        QTest::newRow("page of a download") << 2000 << false;
+    }
+    void largeAnswersAreDecodedOffTheCallingThread()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, inPlace);
+        QMutex lock;
+        QList<QThread *> threads;
+        DioService::setDecodeHook([&](qsizetype) {
+            const QMutexLocker held(&lock);
+            threads << QThread::currentThread();
+        });
+        DioService dio;
+        const Outcome out = run(dio, req("GET", QStringLiteral("/rows?n=%1").arg(rows)));
+        DioService::setDecodeHook({});
+        QVERIFY(out.response);
+        const QJsonArray results = out.response->body.toObject().value(QStringLiteral("results")).toArray();
+        QCOMPARE(results.size(), rows);
+        QCOMPARE(results.last().toObject().value(QStringLiteral("id")).toString(), QStringLiteral("row-%1").arg(rows - 1));
+        QCOMPARE(threads.size(), 1);
+        QCOMPARE(threads.first() == QThread::currentThread(), inPlace);
     }
 
     void successfulAnswersReachTheProgressBookkeeping()

@@ -57,8 +57,8 @@ private slots:
         const auto &keys = LangConfig::keys();
         const auto en = keys.value(QStringLiteral("en"));
         const auto id = keys.value(QStringLiteral("id"));
-        QCOMPARE(en.size(), 798);
-        QCOMPARE(id.size(), 798);
+        QCOMPARE(en.size(), 802);
+        QCOMPARE(id.size(), 802);
         const QSet<QString> withArgs = {"synchronizing_percent", "last_sync_on", "transaction_not_posted_yet",
                                         "product_code_has_been_used", "failed_to_connect_to_printer", "table_no",
                                         "valid_until", "unsynced_documents_will_be_deleted",

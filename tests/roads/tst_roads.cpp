@@ -650,14 +650,28 @@ private slots:
         openShift();
         if (QTest::currentTestFailed())
             return;
+        // The demo's own open orders (a taken table's) stay open beside the one held here.
+        const auto openNumbers = [&] {
+            QStringList out;
+            for (const QJsonObject &o : officeOrders(QStringLiteral("on_process")))
+                out << o.value("number").toString();
+            return out;
+        };
+        const QStringList demoOpen = openNumbers();
         clickEntryRow();
         till->xdo({"type", "--delay", kKeyDelay, QStringLiteral("SBK-009")});
         till->xdo({"key", "Return"});
         till->xdo({"key", "F4"});
         till->xdo({"key", "Return"});
-        QVERIFY2(waitFor([&] { return officeOrders(QStringLiteral("on_process")).size() == 1; }, 20000),
+        QString number;
+        QVERIFY2(waitFor([&] {
+                     const QStringList now = openNumbers();
+                     for (const QString &n : now)
+                         if (!demoOpen.contains(n))
+                             number = n;
+                     return now.size() == demoOpen.size() + 1 && !number.isEmpty();
+                 }, 20000),
                  "the held order did not reach the stand-in");
-        const QString number = officeOrders(QStringLiteral("on_process")).first().value("number").toString();
 
         // F6: the open orders, the first row (the order just held), then checkout by keys.
         till->xdo({"key", "F6"});
@@ -675,9 +689,12 @@ private slots:
         QCOMPARE(sale.value("number").toString(), number);
         QCOMPARE(sale.value("total").toDouble(), 42000.0);
         QCOMPARE(sale.value("handed").toDouble(), 50000.0);
-        QVERIFY2(waitFor([&] { return officeOrders(QStringLiteral("finished")).size() == 1; }, 20000),
+        QVERIFY2(waitFor([&] {
+                     const QList<QJsonObject> finished = officeOrders(QStringLiteral("finished"));
+                     return finished.size() == 1 && finished.first().value("number").toString() == number;
+                 }, 20000),
                  "the paid order is still open on the stand-in");
-        QVERIFY(officeOrders(QStringLiteral("on_process")).isEmpty());
+        QCOMPARE(openNumbers(), demoOpen);
         QVERIFY2(waitFor([&] {
                      const QList<QJsonObject> sales = officeInvoices();
                      return std::any_of(sales.cbegin(), sales.cend(),

@@ -440,13 +440,13 @@ void TestLocalMaster::accountTaxWarehouseLists()
         a.name = QStringLiteral("Cash %1").arg(i, 2, 10, QLatin1Char('0'));
         a.code = QStringLiteral("1-%1").arg(i);
         a.isCash = true;
-        a.subclassification = QJsonObject{{"id", "sub"}};
+        a.subclassification.id = QStringLiteral("sub");
         db.accountAdd(a);
     }
     const QList<Account> accounts = db.accountList(query(1, 10, QString(), {}, QStringLiteral("cash")));
     QCOMPARE(accounts.size(), 15); // not paged
     QVERIFY(accounts.first().isCash);
-    QVERIFY(accounts.first().subclassification.isEmpty());
+    QVERIFY(accounts.first().subclassification.id.isEmpty());
     QCOMPARE(db.getTotalAccountCount(), 15);
 
     Tax vat;

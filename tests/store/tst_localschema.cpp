@@ -1,7 +1,40 @@
 // The database file: creation at version 42, the upgrades of older files and the wipe.
 #include "localfixture.h"
 
+#include "store/bulkwriter.h"
+
 #include <sys/stat.h>
+
+namespace {
+
+// The indexes the item and price look-ups read.
+QStringList lookupIndexNames()
+{
+    QStringList names;
+    QSqlQuery q(DBProvider::db().database());
+    q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND (name = 'selling_price_by_item' OR "
+                          "name = 'product_catalogs_by_code' OR name LIKE 'product\\_catalogs\\_%items' ESCAPE '\\' OR "
+                          "name LIKE 'product\\_catalogs\\_item\\_%' ESCAPE '\\') ORDER BY name"));
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+Product entryWithItemCode(const QString &id, const QString &code)
+{
+    Product p;
+    p.id = id;
+    p.code = id.toUpper();
+    p.name = id;
+    ProductVariantModel v;
+    v.id = QStringLiteral("v-") + id;
+    v.code = code;
+    v.name = id;
+    p.products = {v};
+    return p;
+}
+
+} // namespace
 
 class TestLocalSchema : public QObject
 {
@@ -9,6 +42,9 @@ class TestLocalSchema : public QObject
 
 private slots:
     void init() { DBProvider::db().close(); }
+
+    void lookupIndexesOfAnOlderFile_data();
+    void lookupIndexesOfAnOlderFile();
 
     void newFileHasTheTablesOfVersion42();
     void fileNameFollowsTheSystem_data();
@@ -339,6 +375,50 @@ void TestLocalSchema::deleteAllDiscardsUnsentDocumentsWhenConfirmed()
     QCOMPARE(DBProvider::db().getLocalSalesInvoice(query()).size(), 0);
     QCOMPARE(DBProvider::db().getLocalOrderInvoice(query()).size(), 0);
     QCOMPARE(DBProvider::db().settingPrinterList().size(), 1);
+}
+
+void TestLocalSchema::lookupIndexesOfAnOlderFile_data()
+{
+    QTest::addColumn<int>("span"); // between the first and the last rowid of each table
+    QTest::addColumn<bool>("inPlace"); // the indexes are there once the store is open, else soon after
+    QTest::newRow("small tables") << 100 << true;
+    QTest::newRow("large tables") << 30000 << false;
+}
+
+// A file from before the look-up indexes were kept gets them on opening, a large one from the
+// bulk writer after it opened; the look-ups answer the same meanwhile.
+void TestLocalSchema::lookupIndexesOfAnOlderFile()
+{
+    QFETCH(int, span);
+    QFETCH(bool, inPlace);
+    LocalStore store;
+    store.reset();
+    const QStringList all = lookupIndexNames();
+    QCOMPARE(all.size(), 9);
+    DBProvider &db = DBProvider::db();
+    db.productAddAll({entryWithItemCode(QStringLiteral("first"), QStringLiteral("111")),
+                      entryWithItemCode(QStringLiteral("last"), QStringLiteral("999"))});
+    SellingPrice price;
+    price.id = QStringLiteral("sp-last");
+    price.product = entryWithItemCode(QStringLiteral("last"), QStringLiteral("999")).products.first();
+    db.sellingPriceAdd(price);
+    QSqlQuery q(db.database());
+    QVERIFY(q.exec(QStringLiteral("UPDATE product_catalogs SET rowid = %1 WHERE id = 'last'").arg(span + 1)));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO selling_price (rowid, id, product) VALUES (%1, 'sp-far', '')").arg(span + 1)));
+    for (const QString &name : all)
+        QVERIFY2(q.exec(QStringLiteral("DROP INDEX ") + name), qPrintable(name));
+    q.finish();
+    db.close();
+
+    db.database();
+    if (inPlace)
+        QCOMPARE(lookupIndexNames(), all);
+    QCOMPARE(db.entriesWithItem(QStringLiteral("999"), ItemKey::Code).size(), 1);
+    QCOMPARE(db.sellingPricesOfItem(QStringLiteral("v-last"), QueryParam{1, 10}).size(), 1);
+    db.bulkWriter().run([] {}).waitForFinished(); // after the pieces queued on opening
+    QCOMPARE(lookupIndexNames(), all);
+    QCOMPARE(db.entriesWithItem(QStringLiteral("999"), ItemKey::Code).size(), 1);
+    QCOMPARE(db.sellingPricesOfItem(QStringLiteral("v-last"), QueryParam{1, 10}).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLocalSchema)

@@ -1,6 +1,7 @@
 #include "ui/helpers/picturepicker.h"
 
 #include "core/config.h"
+#include "core/lang.h"
 #include "platform/camera.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -146,6 +148,43 @@ private slots:
             QVERIFY(camera.running());
         }
         QVERIFY(!camera.running()); // a picker going away stops the camera it started
+    }
+
+    // The shots folder replaced by a link (to a folder anyone may write, or to one not there yet):
+    // no shot is asked of the camera, nothing lands where the link points, and the picker says so.
+    void shotsFolderLinkIsRefused_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("link to an open folder") << true;
+        QTest::newRow("link to a missing folder") << false;
+    }
+    void shotsFolderLinkIsRefused()
+    {
+        QFETCH(bool, targetExists);
+        const QString shots = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/shots");
+        QVERIFY(QDir().mkpath(QFileInfo(shots).path()));
+        QDir(shots).removeRecursively();
+        QTemporaryDir open;
+        QVERIFY(open.isValid());
+        const QString target = open.filePath(QStringLiteral("drop"));
+        if (targetExists) {
+            QVERIFY(QDir().mkdir(target));
+            QVERIFY(QFile::setPermissions(target, QFileDevice::Permissions(0x7777)));
+        }
+        QVERIFY(QFile::link(target, shots));
+        PicturePicker picker;
+        QSignalSpy failed(&picker, &PicturePicker::cameraFailed);
+        QSignalSpy shot(&picker, &PicturePicker::shotTaken);
+        picker.startCamera(nullptr);
+        picker.takePicture();
+        const bool wasLink = QFileInfo(shots).isSymLink();
+        const QStringList landed = QDir(target).entryList(QDir::Files);
+        QFile::remove(shots);
+        QVERIFY(wasLink);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first().toString(), Lang::t(QStringLiteral("camera_folder_refused")));
+        QCOMPARE(landed, QStringList());
+        QCOMPARE(shot.size(), 0);
     }
 
     void noCamera()

@@ -93,8 +93,12 @@ void LiveOrderNeighbours::recalculatePayment()
 
 double LiveOrderNeighbours::checkoutFinalDiscountAmount() const
 {
-    const PaymentController *checkout = Container::instance().find<PaymentController>();
-    return checkout ? checkout->finalDiscountAmount : 0;
+    if (const PaymentController *checkout = Container::instance().find<PaymentController>())
+        return checkout->finalDiscountAmount;
+    // Claimed on the order screen, before any checkout: the price the engine took off the total.
+    const ProductDiscountController *engine = ProductDiscountController::to();
+    const PromoRef &claimed = engine->claimedPaymentPromo();
+    return claimed ? engine->getDiscountPrice(*claimed) : 0;
 }
 
 void LiveOrderNeighbours::setCheckoutOrder(const Order &order)

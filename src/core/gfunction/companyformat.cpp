@@ -8,6 +8,29 @@
 #include <QMetaObject>
 
 namespace {
+const QString kRoundDigitKey = QStringLiteral("format.number.round_digit");
+const QString kDecimalSeparatorKey = QStringLiteral("format.number.decimal_separator");
+
+std::optional<QString> lastValue(const QList<CompaniesSettingItem> &settings, const QString &key)
+{
+    std::optional<QString> found;
+    for (const auto &item : settings) {
+        if (item.key == key)
+            found = item.valueText();
+    }
+    return found;
+}
+
+int digitsOf(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
+    }
+    return digits.toInt(); // "" reads as 0
+}
+
 std::function<CompanyFormat *()> &source()
 {
     static std::function<CompanyFormat *()> s;
@@ -37,6 +60,20 @@ void CompanyFormat::setSource(std::function<CompanyFormat *()> s)
 CompanyFormat::CompanyFormat(QObject *parent)
     : QObject(parent)
 {
+    // A format made for a screen writes money as the last one did from its first frame on. Quiet:
+    // a listener would look the format up while it is still being made.
+    m_quiet = true;
+    loadStored();
+    m_quiet = false;
+}
+
+void CompanyFormat::announce(void (CompanyFormat::*signal)(), bool money)
+{
+    if (m_quiet)
+        return;
+    emit(this->*signal)();
+    if (money)
+        emit changes()->moneyFormatChanged();
 }
 
 void CompanyFormat::setCompanySettings(const QList<CompaniesSettingItem> &settings)
@@ -71,17 +108,12 @@ void CompanyFormat::loadCurrency()
         return;
     m_currencyCode = *code;
     m_currencySymbol = *symbol;
-    emit currencyChanged();
-    emit changes()->moneyFormatChanged();
+    announce(&CompanyFormat::currencyChanged, true);
 }
 
 void CompanyFormat::getDecimalSeparator()
 {
-    std::optional<QString> found;
-    for (const auto &item : m_settings) {
-        if (item.key == u"format.number.decimal_separator")
-            found = item.valueText();
-    }
+    const std::optional<QString> found = lastValue(m_settings, kDecimalSeparatorKey);
     if (!found || found == m_decimalSeparator)
         return;
     m_decimalSeparator = found;
@@ -103,27 +135,50 @@ void CompanyFormat::loadFinalDiscount()
     if (!stored || *stored == m_finalDiscount)
         return;
     m_finalDiscount = *stored;
-    emit finalDiscountChanged();
+    announce(&CompanyFormat::finalDiscountChanged, false);
 }
 
 void CompanyFormat::getRoundDigit()
 {
-    std::optional<QString> found;
-    for (const auto &item : m_settings) {
-        if (item.key == u"format.number.round_digit")
-            found = item.valueText();
-    }
+    const std::optional<QString> found = lastValue(m_settings, kRoundDigitKey);
     if (!found)
         return;
-    QString digits;
-    for (const QChar c : *found) {
-        if (c >= u'0' && c <= u'9')
-            digits.append(c);
-    }
-    const int value = digits.toInt(); // "" reads as 0
+    const int value = digitsOf(*found);
     if (value == m_roundDigit)
         return;
     m_roundDigit = value;
     emit roundDigitChanged();
     emit changes()->moneyFormatChanged();
+}
+
+void CompanyFormat::storeSettingsFormat()
+{
+    Preferences *prefs = Preferences::instance();
+    for (const QString &key : {kRoundDigitKey, kDecimalSeparatorKey}) {
+        if (const std::optional<QString> value = lastValue(m_settings, key))
+            prefs->setString(key, *value);
+        else
+            prefs->remove(key);
+    }
+}
+
+void CompanyFormat::loadStored()
+{
+    m_currencyPending = false;
+    loadCurrency();
+    m_finalDiscountPending = false;
+    loadFinalDiscount();
+    Preferences *prefs = Preferences::instance();
+    if (prefs->contains(kRoundDigitKey)) {
+        const int value = digitsOf(prefs->getString(kRoundDigitKey));
+        if (value != m_roundDigit) {
+            m_roundDigit = value;
+            announce(&CompanyFormat::roundDigitChanged, true);
+        }
+    }
+    if (const std::optional<QString> separator = prefs->optString(kDecimalSeparatorKey);
+        separator && separator != m_decimalSeparator) {
+        m_decimalSeparator = separator;
+        announce(&CompanyFormat::decimalSeparatorChanged, false);
+    }
 }

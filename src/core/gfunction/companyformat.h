@@ -49,6 +49,12 @@ public:
     void getFinalDiscount();
     // Takes the rounding digits from the settings list (the last entry of the key wins).
     void getRoundDigit();
+    // Takes at once what the last settings read kept (currency, rounding digits, decimal
+    // separator, final-discount mode), so the first screen already writes money the company's way.
+    void loadStored();
+    // Keeps the rounding digits and decimal separator of the settings list for the next start;
+    // a key the list lacks is forgotten, so another company's value does not stay.
+    void storeSettingsFormat();
 
 signals:
     void currencyChanged();
@@ -68,6 +74,9 @@ private:
     std::optional<QString> m_decimalSeparator;
     QString m_finalDiscount = QStringLiteral("before_taxes");
     QList<CompaniesSettingItem> m_settings;
+    // Emits signal (and, for money, changes()->moneyFormatChanged) unless the format is being made.
+    void announce(void (CompanyFormat::*signal)(), bool money);
+    bool m_quiet = false;
     bool m_currencyPending = false;
     bool m_finalDiscountPending = false;
 };

@@ -152,6 +152,9 @@ public:
     // Downloads url into a new "picture-<random>.png" in the temporary folder and gives the
     // file's path; throws HttpFailure when the download fails.
     static QCoro::Task<QString> urlToFile(QString url);
+    // Removes a copy urlToFile made once its holder has a newer one; any other path (a file the
+    // user picked, a link, a file elsewhere) is left alone.
+    static void dropDownloadedCopy(const QString &path);
     // Re-encodes a picked picture at quality 50 on phones and tablets; gives the same path.
     // Throws std::runtime_error when the picture cannot be re-encoded (the file is then untouched).
     static QCoro::Task<QString> rotateAndCompressAndSaveImage(QString filePath);

@@ -12,10 +12,12 @@
 #include <QDir>
 #include <QDnsLookup>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QNetworkInterface>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTcpSocket>
@@ -145,6 +147,19 @@ QCoro::Task<QString> GFunction::urlToFile(QString url)
     }
     QString path = file.fileName();
     co_return path;
+}
+
+void GFunction::dropDownloadedCopy(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    static const QRegularExpression name(QStringLiteral("^picture-[A-Za-z0-9]{6}\\.png$"));
+    if (dir.isEmpty() || info.isSymLink() || !info.isFile() || !name.match(info.fileName()).hasMatch()
+        || QDir::cleanPath(info.absolutePath()) != QDir::cleanPath(QDir(dir).absolutePath()))
+        return;
+    QFile::remove(path);
 }
 
 QCoro::Task<QString> GFunction::rotateAndCompressAndSaveImage(QString filePath)

@@ -2,15 +2,21 @@
 
 #include "core/config.h"
 #include "core/http/interceptors.h"
+#include "core/json.h"
+#include "core/lang.h"
+#include "core/logging.h"
 #include "core/models/company.h"
 #include "core/preferences.h"
 
 #include <QCoreApplication>
+#include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPromise>
+#include <QThreadPool>
 #include <stdexcept>
 
 namespace {
@@ -52,8 +58,12 @@ QByteArray encodeBody(const HttpRequest &r)
     return QJsonDocument(QJsonArray{b}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
 }
 
+std::function<void(qsizetype)> g_decodeHook;
+
 QJsonValue decodeBody(const QByteArray &raw)
 {
+    if (g_decodeHook)
+        g_decodeHook(raw.size());
     if (raw.isEmpty())
         return QJsonValue(QJsonValue::Undefined);
     QJsonParseError err{};
@@ -74,6 +84,9 @@ QCoro::Task<HttpResponse> transmit(HttpRequest request)
     dropUnsafeHeaders(request.headers);
     QNetworkRequest nr{QUrl(request.fullUrl(), QUrl::TolerantMode)};
     nr.setTransferTimeout(DioService::kTimeoutMs);
+    // A redirect is never followed: Qt would send this request's headers (the session's token,
+    // the sign-in's credentials) on to whatever host the answer names.
+    nr.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto &h : request.headers.items())
         nr.setRawHeader(h.first.toUtf8(), h.second.toUtf8());
     const QByteArray method = request.method.toUpper().toUtf8();
@@ -100,13 +113,31 @@ QCoro::Task<HttpResponse> transmit(HttpRequest request)
     if (!status.isValid() || (code > 0 && code < 200)) {
         throw HttpFailure(kindOf(reply->error()), reply->errorString(), request);
     }
+    if (status.toInt() >= 300 && status.toInt() <= 399) {
+        const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        qCWarning(lcHttp).noquote() << "redirect" << status.toInt() << "to" << Mask::url(target.toString())
+                                    << "not followed";
+        throw HttpFailure(HttpFailure::Kind::Other, Lang::t(QStringLiteral("server_redirect_refused")), request);
+    }
     HttpResponse response;
     response.status = status.toInt();
     response.statusText = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     for (const auto &pair : reply->rawHeaderPairs())
         response.headers.set(QString::fromUtf8(pair.first), QString::fromUtf8(pair.second));
     response.raw = reply->readAll();
-    response.body = decodeBody(response.raw);
+    if (response.raw.size() < DioService::kDecodeInPlaceBytes) {
+        response.body = decodeBody(response.raw);
+    } else {
+        // Parsed here, a page of a download would hold the screen (and a sale) for tens of milliseconds.
+        auto decoded = std::make_shared<QPromise<QJsonValue>>();
+        QFuture<QJsonValue> body = decoded->future();
+        decoded->start();
+        QThreadPool::globalInstance()->start([decoded, raw = response.raw] {
+            decoded->addResult(decodeBody(raw));
+            decoded->finish();
+        });
+        response.body = co_await body;
+    }
     response.request = std::move(request);
     co_return response;
 }
@@ -137,6 +168,11 @@ QNetworkAccessManager *DioService::network()
 void DioService::setNetwork(QNetworkAccessManager *nam)
 {
     g_network = nam;
+}
+
+void DioService::setDecodeHook(std::function<void(qsizetype)> hook)
+{
+    g_decodeHook = std::move(hook);
 }
 
 QCoro::Task<HttpResponse> DioService::get(const QString &path, Headers headers, QVariantMap extra)
@@ -256,6 +292,41 @@ void refuseUnlessListPage(const HttpResponse &response, PageCountKey key)
 {
     if (const std::optional<QString> fault = listPageFault(response.body, key))
         throw HttpFailure(HttpFailure::Kind::Other, *fault, response.request);
+}
+
+namespace {
+std::optional<QString> figuresFault(const QJsonValue &body, const QStringList &required, const QStringList &optional)
+{
+    if (!body.isObject())
+        return QStringLiteral("the answer is not an object of figures");
+    const QJsonObject figures = body.toObject();
+    for (const QString &key : required) {
+        if (!Json::optNumber(figures, key))
+            return QStringLiteral("the answer holds no figure %1").arg(key);
+    }
+    for (const QString &key : optional) {
+        if (figures.contains(key) && !Json::optNumber(figures, key))
+            return QStringLiteral("the answer's figure %1 is no number").arg(key);
+    }
+    return std::nullopt;
+}
+} // namespace
+
+void refuseUnlessFigures(const HttpResponse &response, const QStringList &required, const QStringList &optional)
+{
+    if (const std::optional<QString> fault = figuresFault(response.body, required, optional))
+        throw HttpFailure(HttpFailure::Kind::Other, *fault, response.request);
+}
+
+void refuseUnlessFiguresEach(const HttpResponse &response, const QStringList &required)
+{
+    if (!response.body.isObject() || response.body.toObject().isEmpty())
+        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("the answer holds no entries of figures"), response.request);
+    const QJsonObject entries = response.body.toObject();
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+        if (const std::optional<QString> fault = figuresFault(it.value(), required, {}))
+            throw HttpFailure(HttpFailure::Kind::Other, it.key() + QStringLiteral(": ") + *fault, response.request);
+    }
 }
 
 QString failureText(std::exception_ptr error)

@@ -5,6 +5,8 @@
 
 #include <QCoroTask>
 #include <QPointer>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +48,10 @@ public:
     // The shared network access manager (one per process keeps connections alive).
     static QNetworkAccessManager *network();
     static void setNetwork(QNetworkAccessManager *nam);
+    // An answer of at least this many bytes (a page of a download) is decoded on a worker thread.
+    static constexpr qsizetype kDecodeInPlaceBytes = 16 * 1024;
+    // Tests: runs where each answer's body is decoded. Empty: none.
+    static void setDecodeHook(std::function<void(qsizetype bytes)> hook);
 
 private:
     std::vector<std::shared_ptr<Interceptor>> m_interceptors;
@@ -104,5 +110,11 @@ private:
 // Throws, as a dropped connection would, when the answer is no list page: read leniently, it
 // would be an empty page, and a list mirrored into the store would lose its rows.
 void refuseUnlessListPage(const HttpResponse &response, PageCountKey key = PageCountKey::TotalPages);
+// Throws, as a dropped connection would, unless the answer is one object holding a number under each
+// of `required`, and under each of `optional` it names: read leniently, a body without its figures
+// would show as real zeros.
+void refuseUnlessFigures(const HttpResponse &response, const QStringList &required, const QStringList &optional = {});
+// The same for an object answer of entries (at least one), each such an object.
+void refuseUnlessFiguresEach(const HttpResponse &response, const QStringList &required);
 // The text a caller shows for an exception thrown by a repository.
 QString failureText(std::exception_ptr error);

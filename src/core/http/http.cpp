@@ -1,5 +1,6 @@
 #include "core/http/http.h"
 
+#include "core/lang.h"
 #include "core/logging.h"
 
 #include <QStringList>
@@ -66,6 +67,16 @@ void dropUnsafeHeaders(Headers &headers)
         qCWarning(lcHttp).noquote() << "header" << name << "not sent: its value holds a control character";
         headers.remove(name);
     }
+}
+
+QString pathSegment(const QString &id)
+{
+    if (id.isEmpty() || id == u"." || id == u"..") {
+        HttpRequest none;
+        none.path = id;
+        throw HttpFailure(HttpFailure::Kind::Other, Lang::t(QStringLiteral("record_id_unusable")), none);
+    }
+    return QString::fromLatin1(QUrl::toPercentEncoding(id));
 }
 
 QString HttpRequest::fullUrl() const

@@ -35,6 +35,12 @@ bool hasControlCharacter(QStringView text);
 // line early and add headers of its own. Logs the name of each, never the value.
 void dropUnsafeHeaders(Headers &headers);
 
+// A record's id, code or slug as exactly one path segment: every character outside the unreserved
+// set is percent-encoded, so a "/", "?" or "#" in it cannot reach another resource or add a query.
+// Throws HttpFailure (nothing is sent) for an empty text, "." and "..": a URL reads those as the
+// collection itself or its parent, encoded or not.
+QString pathSegment(const QString &id);
+
 struct HttpRequest
 {
     QString method = QStringLiteral("GET");

@@ -39,8 +39,10 @@ QCoro::Task<AdminCheck> AdminSignIn::checkAdministrator(QString email, QString p
             check.outcome = AdminCheck::Outcome::Dropped;
             co_return check;
         }
-        check.outcome = !user.accessToken.isEmpty() && role.role.isAdmin ? AdminCheck::Outcome::Administrator
-                                                                         : AdminCheck::Outcome::NotAdministrator;
+        // A role record of another account says nothing of this one.
+        const bool ownRole = role.email.trimmed().compare(email.trimmed(), Qt::CaseInsensitive) == 0;
+        check.outcome = !user.accessToken.isEmpty() && ownRole && role.role.isAdmin ? AdminCheck::Outcome::Administrator
+                                                                                    : AdminCheck::Outcome::NotAdministrator;
     } catch (const ServerError &e) {
         check.outcome = AdminCheck::Outcome::Refused;
         check.message = e.error().message;

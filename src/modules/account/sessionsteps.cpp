@@ -65,4 +65,10 @@ void keepOutletMarks()
 {
     ifInstalled(held().keepOutletMarks);
 }
+
+QCoro::Task<> loadSessionFormat()
+{
+    if (held().loadSessionFormat)
+        co_await held().loadSessionFormat();
+}
 } // namespace SessionSteps

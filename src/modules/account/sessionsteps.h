@@ -26,6 +26,8 @@ struct Steps
     std::function<void()> prepareOutlets;
     // The outlet list that finishes a company choice keeps the marks it was opened with.
     std::function<void()> keepOutletMarks;
+    // Before the session's first screen: the company's money format and the user's language.
+    std::function<QCoro::Task<>()> loadSessionFormat;
 };
 
 void install(Steps steps);
@@ -37,4 +39,5 @@ void allowNegativeStock();
 void prepareCompanies();
 void prepareOutlets();
 void keepOutletMarks();
+QCoro::Task<> loadSessionFormat();
 } // namespace SessionSteps

@@ -5,7 +5,6 @@
 #include "core/lang.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <cmath>
 #include <limits>
 
@@ -16,13 +15,11 @@ std::optional<Range> previousRange(const QString &type, const QString &startDate
     const QDate start = QDate::fromString(startDate, QStringLiteral("yyyy-MM-dd"));
     if (!start.isValid())
         return std::nullopt;
-    // Bounds are the shown period's first midnight minus whole hours, then the date of that moment.
-    const QDateTime midnight(start, QTime(0, 0));
-    const auto hoursBefore = [&](int hours) { return GFunction::formatDateDash(midnight.addSecs(-qint64(hours) * 3600).date()); };
+    // Whole calendar days: a day across a clock change is not 24 hours long.
     if (type == u"day")
-        return Range{hoursBefore(24), hoursBefore(24)};
+        return Range{GFunction::formatDateDash(start.addDays(-1)), GFunction::formatDateDash(start.addDays(-1))};
     if (type == u"week")
-        return Range{hoursBefore(168), hoursBefore(24)};
+        return Range{GFunction::formatDateDash(start.addDays(-7)), GFunction::formatDateDash(start.addDays(-1))};
     if (type == u"this_month") {
         const QDate first = QDate(start.year(), start.month(), 1).addMonths(-1);
         return Range{GFunction::formatDateDash(first), GFunction::formatDateDash(first.addMonths(1).addDays(-1))};

@@ -63,8 +63,15 @@ DashboardsController::DashboardsController(QObject *parent)
     const auto period = [](const char *key, const char *type) {
         return dropdownItem(Lang::t(QString::fromLatin1(key)), QString::fromLatin1(type));
     };
-    m_periodItems = {period("daily", "day"), period("this_week", "week"), period("this_month", "this_month"),
-                     period("this_year", "this_year")};
+    const auto namePeriods = [this, period] {
+        m_periodItems = {period("daily", "day"), period("this_week", "week"), period("this_month", "this_month"),
+                         period("this_year", "this_year")};
+    };
+    namePeriods();
+    connect(Lang::instance(), &Lang::languageChanged, this, [this, namePeriods] {
+        namePeriods();
+        emit periodChanged();
+    });
     const auto rate = [](const char *id, const char *emoji, const char *description) {
         return QVariantMap{{QStringLiteral("id"), QString::fromLatin1(id)},
                            {QStringLiteral("emoji"), QStringLiteral("assets/images/%1.png").arg(QLatin1String(emoji))},
@@ -116,6 +123,11 @@ QCoro::Task<> DashboardsController::get(QueryParam query)
 {
     QPointer<DashboardsController> self(this);
     const std::shared_ptr<DashboardRepository> repository = m_repository;
+    // Today chosen on a terminal left on past midnight: the figures read now are the new day's.
+    if (followToday())
+        getDailySales();
+    const quint64 load = latestLoad();
+    const auto superseded = [&] { return !self || !isLatestLoad(load); };
     m_isLoadingDashboard = true;
     setEmptyData();
     std::exception_ptr failure;
@@ -143,16 +155,16 @@ QCoro::Task<> DashboardsController::get(QueryParam query)
             previous.filter = DashboardFigures::rangeFilter(outletFilter, range->start, range->end);
 
         co_await getSummaryCashier();
-        if (!self)
+        if (superseded())
             co_return;
         getSummaryPaymentTypes(m_cashierManagement);
 
         const DashboardSales now = co_await repository->get(current);
-        if (!self)
+        if (superseded())
             co_return;
         m_currentSales = now;
         const DashboardSales before = co_await repository->get(previous);
-        if (!self)
+        if (superseded())
             co_return;
         m_previousSales = before;
         m_totalSales = now.totalAmount;
@@ -164,7 +176,7 @@ QCoro::Task<> DashboardsController::get(QueryParam query)
 
         if (m_cashierManagement.message.isEmpty()) {
             co_await getSummaryCashier();
-            if (!self)
+            if (superseded())
                 co_return;
         }
         if (isCashierOpen()) {
@@ -177,7 +189,8 @@ QCoro::Task<> DashboardsController::get(QueryParam query)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    // An answer for a period already left, or its failure, is dropped: the latest load shows its own.
+    if (superseded())
         co_return;
     m_isLoadingDashboard = false;
     emit modalCashierDashboard();
@@ -247,12 +260,15 @@ QCoro::Task<> DashboardsController::loadDailySales()
 {
     QPointer<DashboardsController> self(this);
     const std::shared_ptr<DashboardRepository> repository = m_repository;
+    if (followToday())
+        get(1, 10, QString(), QString());
+    const quint64 load = latestLoad();
     m_outlet = outletForFigures();
     QueryParam q = newQuery();
     q.filter = QStringLiteral("date[$gte]=") + startDate() + QStringLiteral("&date[$lte]=") + endDate() + QStringLiteral("&")
         + DashboardFigures::outletFilter(m_outlet->id);
     const QJsonObject answer = co_await repository->getDailySales(q);
-    if (!self)
+    if (!self || !isLatestLoad(load))
         co_return;
     m_dailySales = answer;
     m_dailySalesEntries.clear();

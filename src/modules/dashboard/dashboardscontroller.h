@@ -49,7 +49,7 @@ class DashboardsController : public ReportPeriod
     Q_PROPERTY(bool isOngoingTransaction READ isOngoingTransaction NOTIFY dashboardSection)
     Q_PROPERTY(bool hideInfoBar READ hideInfoBar NOTIFY dashboardSection)
     // {"label", "value"}: the period dropdown and the outlet dropdown.
-    Q_PROPERTY(QVariantList periodItems READ periodItems CONSTANT)
+    Q_PROPERTY(QVariantList periodItems READ periodItems NOTIFY periodChanged)
     Q_PROPERTY(QVariantList outletItems READ outletItems NOTIFY dashboardSection)
     // ---- get-started and journey copies of the preferences
     Q_PROPERTY(bool isGetStartedCompleted READ isGetStartedCompleted NOTIFY dashboardSection)

@@ -6,6 +6,7 @@
 #include "core/http/dioservice.h"
 #include "core/json.h"
 #include "core/lang.h"
+#include "core/models/company.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/company/controllers/companiescontroller.h"
@@ -235,6 +236,10 @@ QCoro::Task<> DashboardsController::isMigrateData(int depth)
 
 QCoro::Task<> DashboardsController::loadStoreProfile()
 {
+    // No company chosen yet: there is no store profile to read (its id would be empty).
+    const std::optional<Company> company = Company::stored();
+    if (!company || company->company.id.isEmpty())
+        co_return;
     const Profile profile = co_await CompaniesController::to().getCompanyStore();
     Preferences::instance()->setString(QStringLiteral("store_profiles"),
                                        QString::fromUtf8(QJsonDocument(profile.toJson()).toJson(QJsonDocument::Compact)));

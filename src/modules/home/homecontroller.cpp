@@ -22,9 +22,11 @@
 #include "sync/upload.h"
 #include "ui/helpers/exitconfirmation.h"
 #include "ui/navigation/navigator.h"
+#include "ui/navigation/routes.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QUrl>
 
 namespace {
@@ -57,10 +59,14 @@ QCoro::Task<> exitGuard(HomeController *home)
     co_await home->onExitApp();
 }
 
-// Outlives the screen: the refresh and the start tour still happen after it is gone.
+// Outlives the screen: the refresh still happens after it is gone. The start tour is the home
+// screen's: once the cashier has moved on (a sale begun within the 3 s) it waits for the next
+// start of the home screen instead of opening over the sale.
 QCoro::Task<> refreshThenTour()
 {
     co_await SessionRefresh::initRefreshToken();
+    if (Navigator::instance().currentName() != Routes::home)
+        co_return;
     if (!Preferences::instance()->getBool(QStringLiteral("isModalStartPromoClosed")))
         PromoDataController::to()->handleModalStartPromoTour();
 }
@@ -135,7 +141,11 @@ QCoro::Task<> HomeController::syncData(bool argument)
             const QString value = item.value.isString() ? item.value.toString() : QString();
             if (item.key == u"image_url" && !value.isEmpty()) {
                 const QString path = co_await GFunction::urlToFile(value);
+                // The copy of the previous start is read no more: each start would leave one behind.
+                const QString previous = Preferences::instance()->getString(QStringLiteral("image_url"));
                 Preferences::instance()->setString(QStringLiteral("image_url"), path);
+                if (previous != path)
+                    GFunction::dropDownloadedCopy(previous);
             }
         }
         for (const CompaniesSettingItem &item : settings) {
@@ -434,6 +444,14 @@ QCoro::Task<> HomeController::selectTime(QString type, QString name)
 QCoro::Task<> HomeController::refresh()
 {
     DashboardsController *d = m_dashboards;
+    QPointer<HomeController> self(this);
+    ++m_refreshing;
+    emit refreshingChanged();
+    // The indicator stops once the upload and the download have ended, whichever way.
+    const auto ended = qScopeGuard([self] {
+        if (self && --self->m_refreshing == 0)
+            emit self->refreshingChanged();
+    });
     getTotalSalesOnly();
     runDetached(d->isMigrateData(0), QStringLiteral("migration guard"));
     d->setEmptyData();

@@ -25,6 +25,7 @@ class HomeController : public QObject
     Q_PROPERTY(bool showStartSelling READ showStartSelling NOTIFY layoutChanged)
     Q_PROPERTY(QString body READ body NOTIFY layoutChanged)
     Q_PROPERTY(QSizeF screenSize READ screenSize WRITE setScreenSize NOTIFY layoutChanged)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
 public:
     explicit HomeController(QObject *parent = nullptr);
 
@@ -86,8 +87,10 @@ public:
     QString periodType() const { return m_periodType; }
     QString periodName() const { return m_periodName; }
 
-    // Pull-to-refresh: several reloads started, then the upload and after it the download awaited.
+    // Pull-to-refresh: several reloads started, then the upload and after it the download awaited;
+    // refreshing until both have ended.
     QCoro::Task<> refresh();
+    bool refreshing() const { return m_refreshing > 0; }
     // The back action: the exit confirmation; true when the user chose to leave.
     QCoro::Task<bool> onExitApp();
 
@@ -95,6 +98,7 @@ signals:
     void progressDialogChanged();
     void progressLineChanged();
     void layoutChanged();
+    void refreshingChanged();
 
 private:
     QCoro::Task<> showDialogLoading();
@@ -109,6 +113,7 @@ private:
     FancyDrawerController *m_drawer;
     UserRepository *m_users;
     bool m_dialogOpen = false;
+    int m_refreshing = 0;
     QString m_periodType, m_periodName;
     QSizeF m_screenSize{1280, 800};
 };

@@ -99,6 +99,8 @@ QCoro::Task<> OutletChoice::handleChooseOutlet(Outlet tapped, From from)
         if (finished) {
             prefs->setString(QStringLiteral("outlet"), Json::compact(outlet.toJson()));
             inputDataOtherFieldOutletIntoSettingTransaction(tapped);
+            // The first screen already speaks the session's language and writes its money.
+            co_await CompaniesController::to().loadSessionFormat();
             const bool homeArgument = outletChanged || companyChanged;
             const UserRole role = UserRole::fromJson(Json::parseObject(prefs->getString(QStringLiteral("userRole")).toUtf8()));
             if (outlets)

@@ -29,6 +29,7 @@ void install()
     steps.prepareCompanies = [] { Container::instance().findOrPut<CompaniesController>(); };
     steps.prepareOutlets = [] { OutletsController::to(); };
     steps.keepOutletMarks = [] { OutletsController::to().setKeepMarks(true); };
+    steps.loadSessionFormat = []() -> QCoro::Task<> { co_await CompaniesController::to().loadSessionFormat(); };
     SessionSteps::install(std::move(steps));
 }
 } // namespace OutletSessionSteps

@@ -105,8 +105,15 @@ QCoro::Task<> SplashController::checkToken()
     }
     // A signed-in start shows the user's stored language from the first page on; the home screen
     // reads the server's setting again later.
-    if (const QString code = Lang::codeOfSetting(prefs->getString(QStringLiteral("lang"))); !code.isEmpty())
-        Lang::instance()->setLanguage(code);
+    Lang::instance()->applyStored();
+    // A session kept without its language and money format (signed in by an older version, or
+    // its reads failed then): read them now, before the first screen, as a sign-in does.
+    if (prefs->contains(QStringLiteral("company")) && !prefs->contains(Lang::userLanguageKey)
+        && !prefs->contains(Lang::companyLanguageKey)) {
+        co_await CompaniesController::to().loadSessionFormat();
+        if (!self)
+            co_return;
+    }
     PushService *push = PushService::instance();
     const QString buildCode = QStringLiteral(POS_INTERNAL_BUILD_CODE);
     if (!prefs->contains(QStringLiteral("company")) || !prefs->contains(QStringLiteral("outlet"))) {

@@ -11,7 +11,7 @@ Account Account::fromJson(const QJsonObject &json)
     a.reason = Json::text(json, QStringLiteral("reason"));
     a.isCash = Json::boolean(json, QStringLiteral("is_cash"));
     a.isActive = Json::boolean(json, QStringLiteral("is_active"));
-    a.subclassification = Json::object(json, QStringLiteral("subclassification"));
+    a.subclassification = SubClassification::fromJson(Json::object(json, QStringLiteral("subclassification")));
     a.created = Created::fromJson(Json::object(json, QStringLiteral("created")));
     a.updated = Updated::fromJson(Json::object(json, QStringLiteral("updated")));
     a.deleted = Deleted::fromJson(Json::object(json, QStringLiteral("deleted")));
@@ -27,7 +27,7 @@ QJsonObject Account::toJson() const
             {QStringLiteral("reason"), reason},
             {QStringLiteral("is_cash"), isCash},
             {QStringLiteral("is_active"), isActive},
-            {QStringLiteral("subclassification"), subclassification},
+            {QStringLiteral("subclassification"), subclassification.toJson()},
             {QStringLiteral("created"), created.toJson()},
             {QStringLiteral("updated"), updated.toJson()},
             {QStringLiteral("deleted"), deleted.toJson()}};

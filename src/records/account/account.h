@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/common.h"
+#include "records/account/subclassification.h"
 #include <QJsonObject>
 #include <QString>
 
@@ -14,8 +15,8 @@ struct Account
     QString reason;
     bool isCash = false;
     bool isActive = false;
-    // The chart-of-accounts sub-classification, kept as received (its record lives with the account screens).
-    QJsonObject subclassification;
+    // The chart-of-accounts sub-classification: written with all its keys, also when none was read.
+    SubClassification subclassification;
     Created created;
     Updated updated;
     Deleted deleted;

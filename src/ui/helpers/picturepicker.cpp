@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/folders.h"
 #include "core/gfunction/gfunction.h"
+#include "core/lang.h"
 #include "platform/camera.h"
 #include "ui/helpers/kitrules.h"
 
@@ -45,8 +46,13 @@ void PicturePicker::takePicture()
         emit cameraFailed(QStringLiteral("the camera is not started"));
         return;
     }
+    const QString path = cameraShotPath();
+    if (path.isEmpty()) {
+        emit cameraFailed(Lang::t(QStringLiteral("camera_folder_refused")));
+        return;
+    }
     m_waitingForShot = true;
-    m_camera->capture(cameraShotPath());
+    m_camera->capture(path);
 }
 
 void PicturePicker::stopCamera()
@@ -63,10 +69,16 @@ QString PicturePicker::cameraShotPath() const
 {
     // The camera writes the shot by name: a folder only this user can enter, never the shared
     // temporary folder, where a link planted under a guessable name would be written through.
+    // A link in its place (planted before the first shot) would take the shot wherever it points:
+    // no shot is taken then, nor into a folder others may still enter.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/shots");
-    Folders::makeOwnerOnly(folder);
-    if (!QFileInfo(folder).isSymLink())
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(folder).isSymLink() || !Folders::makeOwnerOnly(folder) || QFileInfo(folder).isSymLink())
+        return {};
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (QFileInfo(folder).permissions() & others)
+        return {};
     return QDir(folder).filePath(QStringLiteral("shot-%1.jpg").arg(QDateTime::currentMSecsSinceEpoch()));
 }
 

@@ -40,6 +40,7 @@ signals:
 
 private:
     void decide(const QString &path, Source source);
+    // Where the next shot goes; empty when its folder is a link or others may enter it.
     QString cameraShotPath() const;
     QPointer<PlatformCamera> m_camera; // the camera this picker started, while it runs
     bool m_waitingForShot = false;

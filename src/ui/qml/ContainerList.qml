@@ -61,6 +61,8 @@ Item {
     // Create button and placeholders.
     property bool showCreateButton: false
     property Component emptyImage: null
+    // The empty state's second line; the kit's product line when a list names nothing else.
+    property string emptyHint: Tr.t("please_click_add_product")
     property bool noConnection: true
     // Lists that work without the network (the printer list) never show the offline placeholder.
     property bool ignoreOffline: false
@@ -244,7 +246,7 @@ Item {
                 anchors.centerIn: parent
                 width: parent.width
                 sourceComponent: root.emptyImage !== null ? root.emptyImage : emptyState
-                Component { id: emptyState; EmptyState { objectName: "emptyState"; height: implicitHeight; onTryAgain: root.refresh() } }
+                Component { id: emptyState; EmptyState { objectName: "emptyState"; height: implicitHeight; hint: root.emptyHint; onTryAgain: root.refresh() } }
             }
 
             // Flat rows.

@@ -5,9 +5,12 @@ import NeltoPos.Ui
 // {"group": ISO date, "items": [...]}; headerDelegate gets `groupIndex` and `group`, rowDelegate
 // gets `rowIndex`, `rowData` and `groupIndex`. Without headerDelegate the heading is the date.
 // A long list gives rowModel instead: an item model whose rows are made only as they scroll in,
-// with the roles `sale` (the row's data), `groupIndex`, `rowIndex` and `groupKey` (the group's
-// index as text, the section), and `groupDays` (each group's ISO date); the heading's `group` is
-// then {"group": its date}.
+// with the roles `groupIndex`, `rowIndex` and `groupKey` (the group's index as text, the section),
+// and `groupDays` (each group's ISO date); the heading's `group` is then {"group": its date}. Its
+// rowDelegate gets `index`, `rowIndex`, `groupIndex` and `rowRoles`, the row's roles, each read
+// only when the row reads it (a row that shows a few fields never makes the others). Rows of the
+// model scrolled out of sight are kept for the rows scrolling in instead of being built anew; a
+// kept row's settle() runs, when it has one.
 ListView {
     id: list
     property var groupedList: []
@@ -35,6 +38,7 @@ ListView {
     boundsBehavior: Flickable.DragAndOvershootBounds
     // The row delegate follows rowModel, which a list keeps from its start: hidden, it shows no rows.
     model: rowModel ? (visible ? rowModel : null) : flat
+    reuseItems: rowModel !== null
     section.property: rowModel ? "groupKey" : "g"
     section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
     section.delegate: Item {
@@ -79,14 +83,16 @@ ListView {
     Component {
         id: modelRow
         Loader {
-            required property var sale
+            required property var model
+            required property int index
             required property int rowIndex
             required property int groupIndex
             width: list.width
             active: list.rowDelegate !== null
             height: active ? implicitHeight : 0
             sourceComponent: list.rowDelegate
-            property var rowData: sale
+            readonly property var rowRoles: model
+            ListView.onPooled: if (item && typeof item.settle === "function") item.settle()
         }
     }
     footer: Loader {

@@ -38,10 +38,11 @@ private slots:
         QCOMPARE(GFunction::getCurrencySymbol(), symbol);
     }
 
-    // The stored currency is read in the background: the first call shows the previous load.
+    // A changed stored currency is read in the background: the first call shows the previous load.
     void currencyChangeShowsFromTheNextCall()
     {
         HelperFixture f;
+        GFunction::cmpc(); // made before the change: a format made later starts from the stored currency
         Preferences::instance()->setString("currency", "{\"code\":\"IDR\",\"symbol\":\"Rp\"}");
         QCOMPARE(GFunction::formatCurrency(1000), QStringLiteral(" 1,000"));
         f.settle();

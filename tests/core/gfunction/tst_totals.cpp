@@ -90,6 +90,7 @@ private slots:
     void changedModeAppliesToLaterCalls()
     {
         HelperFixture f;
+        GFunction::cmpc(); // made before the change: a format made later starts from the stored mode
         Preferences::instance()->setString("finalDiscount", "after_taxes");
         QCOMPARE(GFunction::finalCalculate(5, exampleCart(), 0, "total", false, 5), 99180.0);
         f.settle();

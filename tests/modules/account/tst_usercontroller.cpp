@@ -134,6 +134,8 @@ private slots:
     {
         Navigator::instance().reset();
         Container::instance().reset();
+        // A sign-in puts the user's language in force.
+        Lang::instance()->setLanguage(QStringLiteral("en"));
     }
 
     void cleanupTestCase() { PlatformType::setOsOverride(std::nullopt); }
@@ -201,6 +203,9 @@ private slots:
         DBProvider::db().salesInvoiceAdd(invoice("INV-SENT", true));
         DBProvider::db().salesInvoiceAdd(invoice("INV-LOCAL", false));
 
+        // Asked in the language before the sign-in: the session's is put in force only after it.
+        const QStringList question = answer.isValid() ? QStringList{Lang::t("unsynced_documents_will_be_deleted", {"1", "0"})}
+                                                      : QStringList{};
         UserController c;
         waitTask(c.loginWithEmail(LoginInput{email, kPassword}, origin));
 
@@ -223,8 +228,7 @@ private slots:
         const QStringList kept = wiped ? QStringList{} : QStringList{"INV-LOCAL", "INV-SENT"};
         QCOMPARE(storedInvoices(), kept);
         QCOMPARE(prefs->getBool("isProductSyncComplete"), !wiped);
-        QCOMPARE(questions, answer.isValid() ? QStringList{Lang::t("unsynced_documents_will_be_deleted", {"1", "0"})}
-                                             : QStringList{});
+        QCOMPARE(questions, question);
 
         QStringList warnings;
         for (const Notifier::Snack &s : std::as_const(m_snacks))
@@ -679,7 +683,14 @@ private slots:
         QVERIFY(!waitTask(c.checkIsExistEmail("ana@baru.test")));
         const QJsonObject person = UserRegister::fromSignup("Ana Maria Lopez", "ana@baru.test", "rahasia1", "+628123").toJson();
         const Register body = UserController::step3Body(person, {{"companyName", "Kedai Ana"}});
+        QStringList written;
+        connect(Preferences::instance(), &Preferences::changed, this, [&written](const QString &key) { written << key; });
         waitTask(c.registerWithEmail(body));
+        // The new company's negative-stock switch is saved on its own, and the company read again
+        // after it: both land in this case, not in the next one's session.
+        QTRY_VERIFY(written.contains("inventory.is_allow_negative_stock")
+                    && written.lastIndexOf("company") > written.indexOf("inventory.is_allow_negative_stock"));
+        disconnect(Preferences::instance(), &Preferences::changed, this, nullptr);
         QVERIFY(!c.registering());
         QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/home"));
         Preferences *prefs = Preferences::instance();

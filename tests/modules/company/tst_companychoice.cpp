@@ -12,6 +12,8 @@
 #include "wait.h"
 
 #include "core/container.h"
+#include "core/gfunction/companyformat.h"
+#include "core/gfunction/gfunction.h"
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
@@ -31,6 +33,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
+
+#include <functional>
 
 Q_DECLARE_METATYPE(Os)
 
@@ -170,6 +174,8 @@ private slots:
         QTRY_VERIFY(!ConnectivityController::to()->isSync() && !Upload::isRunning());
         Navigator::instance().reset();
         Container::instance().reset();
+        // A choice puts the user's language in force.
+        Lang::instance()->setLanguage(QStringLiteral("en"));
     }
 
     void choice_data()
@@ -326,13 +332,14 @@ private slots:
         });
         const auto before = snapshot();
         const QStringList rowsBefore = storedInvoices();
+        // Asked in the language before the choice: the choice puts the user's in force only after it.
+        const QStringList asked = answer.isValid() ? QStringList{Lang::t("unsynced_documents_will_be_deleted", {"1", "0"})}
+                                                   : QStringList{};
 
         waitTask(CompanyChoice::to().handleChooseCompany(companyOf("dua.demo", kOwner)));
         disconnect(seen);
 
         QCOMPARE(storedWhenSent, sentToA ? QStringList{"satu.demo/satu.demo"} : QStringList{});
-        const QStringList asked = answer.isValid() ? QStringList{Lang::t("unsynced_documents_will_be_deleted", {"1", "0"})}
-                                                   : QStringList{};
         QCOMPARE(m_questions, asked);
         QVERIFY(!CompaniesController::to().isChoosing());
         QCOMPARE(DBProvider::db().settingPrinterList().size(), 1);
@@ -351,6 +358,100 @@ private slots:
     }
 
     // Taps and Enter alike: a second choice while one runs does nothing.
+    // The first screen a choice opens already speaks the user's language (the company's when the
+    // user has none) and writes money in the company's format, and the next start keeps both.
+    void firstScreenSpeaksTheSession_data()
+    {
+        QTest::addColumn<QString>("roleEmail");
+        QTest::addColumn<Os>("os");
+        QTest::addColumn<QString>("userLanguage");    // the user's setting; "": it names none
+        QTest::addColumn<QString>("companyLanguage");
+        QTest::addColumn<QString>("before");          // the language in force before the choice
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("money");
+        QTest::newRow("desktop cashier, Indonesian") << "kasir@toko.test" << Os::windows << "id" << "en" << "en" << "/order"
+                                                     << "id" << "Rp 8.000,00";
+        QTest::newRow("desktop cashier without a language of his own") << "kasir@toko.test" << Os::windows << "" << "id" << "en"
+                                                                       << "/order" << "id" << "Rp 8.000,00";
+        // Last: the order screen's own start-up calls go on after its case, home's do not.
+        QTest::newRow("owner, English over an Indonesian company") << kOwner << Os::linux << "us" << "id" << "id" << "/home"
+                                                                   << "en" << "Rp 8,000.00";
+    }
+    void firstScreenSpeaksTheSession()
+    {
+        QFETCH(QString, roleEmail);
+        QFETCH(Os, os);
+        QFETCH(QString, userLanguage);
+        QFETCH(QString, companyLanguage);
+        QFETCH(QString, before);
+        QFETCH(QString, screen);
+        QFETCH(QString, language);
+        QFETCH(QString, money);
+        const QString slug = QStringLiteral("satu.demo");
+        // Records of this case only: a removed record keeps its id.
+        const QString run = QString::number(m_run);
+        const QStringList settingIds{"fmt-round-" + run, "fmt-currency-" + run, "fmt-language-" + run};
+        m_office.insert(slug, "company_settings", {{"id", settingIds[0]}, {"key", "format.number.round_digit"}, {"value", "2"}});
+        m_office.insert(slug, "company_settings", {{"id", settingIds[1]}, {"key", "base.currency.id"}, {"value", "360"}});
+        m_office.insert(slug, "company_settings", {{"id", settingIds[2]}, {"key", "language"}, {"value", companyLanguage}});
+        const auto userSetting = [this, slug](const QString &value) {
+            const QJsonObject fields{{"key", "language"}, {"value", value}};
+            if (!m_office.update(slug, "user_settings", "language", fields)) {
+                QJsonObject doc = fields;
+                doc.insert("id", "language");
+                m_office.insert(slug, "user_settings", doc);
+            }
+        };
+        userSetting(userLanguage);
+        struct Undo
+        {
+            BackOffice &office;
+            QStringList ids;
+            std::function<void(const QString &)> userSetting;
+            ~Undo()
+            {
+                for (const QString &id : ids)
+                    office.remove(QStringLiteral("satu.demo"), QStringLiteral("company_settings"), id);
+                userSetting(QStringLiteral("id")); // what the stand-in answers for a user who chose none
+                Lang::instance()->setLanguage(QStringLiteral("en"));
+                CompanyFormat::setSource(nullptr);
+            }
+        } undo{m_office, settingIds, userSetting};
+        // The money helpers read the companies controller's loads, as in the app.
+        CompaniesController::installAsFormat();
+        PlatformType::setOsOverride(os);
+        Lang::instance()->setLanguage(before);
+        Preferences *prefs = Preferences::instance();
+        prefs->setString("last_logged_in", slug);
+        prefs->setString("last_logged_in_dept", "out-1");
+        OutletsController::to().setKeepMarks(false);
+
+        // What the first screen would draw, read as it is opened.
+        QString shownLanguage;
+        QString shownMoney;
+        Navigator &nav = Navigator::instance();
+        const auto opened = connect(&nav, &Navigator::changed, this, [&] {
+            if (shownLanguage.isEmpty() && !nav.stackNames().isEmpty() && nav.stackNames().constLast() == screen) {
+                shownLanguage = Lang::instance()->language();
+                shownMoney = GFunction::moneyText(8000);
+            }
+        });
+        waitTask(CompanyChoice::to().handleChooseCompany(companyOf(slug, roleEmail)));
+        QTRY_COMPARE(nav.stackNames().constLast(), screen);
+        disconnect(opened);
+        QCOMPARE(shownLanguage, language);
+        QCOMPARE(shownMoney, money);
+
+        // The next start, before any screen: what was kept is in force again.
+        Lang::instance()->setLanguage(language == u"id" ? "en" : "id");
+        Container::instance().reset();
+        Lang::instance()->applyStored();
+        CompanyFormat::current()->loadStored();
+        QCOMPARE(Lang::instance()->language(), language);
+        QCOMPARE(GFunction::moneyText(8000), money);
+    }
+
     void secondChoiceWhileChoosingDoesNothing()
     {
         // Registered beforehand: the dashboard's start-up would read the role for its outlet list too.

@@ -344,6 +344,41 @@ private slots:
         QTRY_COMPARE(item("transactionCount")->property("text").toString(), QStringLiteral("3"));
     }
 
+    // A period chosen while another language was in force (the start-up's first choice) is named,
+    // titled and offered in the language that came after.
+    void periodNamesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("tablet, daily") << "DashboardLandscape" << "day" << "daily" << "Harian" << "Penjualan Hari Ini";
+        QTest::newRow("tablet, this week") << "DashboardLandscape" << "week" << "this_week" << "Minggu Ini" << "Minggu Ini";
+        QTest::newRow("phone, daily") << "PortraitDashboard" << "day" << "daily" << "Harian" << "Penjualan Hari Ini";
+        QTest::newRow("phone, this year") << "PortraitDashboard" << "this_year" << "yearly" << "Tahunan" << "Tahunan";
+    }
+    void periodNamesFollowTheLanguage()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, type);
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        struct English
+        {
+            ~English() { Lang::instance()->setLanguage(QStringLiteral("en")); }
+        } english;
+        m_dashboards->getSelectedTime(Lang::t(key), type);
+        QTRY_COMPARE(m_dashboards->selectedPeriodType(), type);
+        QVERIFY(show(page, page == u"DashboardLandscape" ? QSize(1280, 800) : QSize(390, 844)));
+        Lang::instance()->setLanguage(QStringLiteral("id"));
+        QCOMPARE(m_dashboards->periodName(), name);
+        QTRY_COMPARE(item("salesTitle")->property("text").toString(), title);
+        QCOMPARE(m_dashboards->periodItems().first().toMap().value("label").toString(), QStringLiteral("Harian"));
+        QCOMPARE(m_dashboards->periodOptions().first().toMap().value("name").toString(), QStringLiteral("Harian"));
+    }
+
     // The phone's chips mark the chosen period and choose theirs.
     void periodChips()
     {

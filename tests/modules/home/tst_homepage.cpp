@@ -5,10 +5,13 @@
 #include "core/preferences.h"
 #include "modules/drawer/fancydrawercontroller.h"
 #include "modules/home/homecontroller.h"
+#include "quickitems.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -77,6 +80,65 @@ private slots:
         c->onChange("totalPageSync", 5);
         QTRY_COMPARE(shown->property("progressLine").toString(), QStringLiteral("Syncing Contacts... 2/5"));
         c->clearSync();
+    }
+
+    // Pull-to-refresh on the dashboard: a pull down of more than 80 px from the top reloads the
+    // figures and turns the indicator until the upload and the download have ended.
+    void pullToRefresh_data()
+    {
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("pull");
+        QTest::addColumn<bool>("refreshes");
+        QTest::newRow("phone, a short pull") << false << QSize(390, 844) << 40 << false;
+        QTest::newRow("phone") << false << QSize(390, 844) << 200 << true;
+        QTest::newRow("tablet") << false << QSize(1280, 800) << 200 << true;
+        QTest::newRow("desktop") << true << QSize(1280, 800) << 200 << true;
+    }
+    void pullToRefresh()
+    {
+        QFETCH(bool, desktop);
+        QFETCH(QSize, size);
+        QFETCH(int, pull);
+        QFETCH(bool, refreshes);
+        PlatformType::setOsOverride(desktop ? Os::linux : Os::android);
+        const auto desktopAgain = qScopeGuard([] { PlatformType::setOsOverride(std::nullopt); });
+        m_dashboards->setEmpty(false, false);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        FancyDrawerController::to();
+        auto *home = Container::instance().findOrPut<HomeController>();
+        QQuickWindow window;
+        window.resize(size);
+        QQmlComponent component(&engine, QUrl("qrc:/qt/qml/NeltoPos/Home/HomePage.qml"));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> page(component.createWithInitialProperties({{"width", size.width()}, {"height", size.height()}}));
+        auto *item = qobject_cast<QQuickItem *>(page.get());
+        QVERIFY(item);
+        item->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QQuickItem *area = findItem(item, "homeRefresh");
+        QVERIFY(area);
+        QTRY_VERIFY(findItem(item, "dashboardTablet"));
+        m_dashboards->calls.clear();
+
+        QPoint at = area->mapToScene(QPointF(area->width() / 2, 60)).toPoint();
+        QTest::mousePress(&window, Qt::LeftButton, {}, at);
+        for (int moved = 0; moved < pull; moved += 10) {
+            at.ry() += 10;
+            QTest::mouseMove(&window, at, 10);
+        }
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, at, 10);
+        if (refreshes) {
+            QTRY_VERIFY(m_dashboards->calls.contains("get 1/10"));
+            QVERIFY(m_dashboards->calls.contains("daily"));
+            QTRY_VERIFY(!home->refreshing());
+        } else {
+            // The short pull settles back without a reload.
+            QTRY_COMPARE(area->property("contentY").toDouble(), area->property("originY").toDouble());
+            QVERIFY(!m_dashboards->calls.contains("get 1/10"));
+        }
     }
 
 private:

@@ -16,10 +16,13 @@
 #include "sync/upload.h"
 #include "ui/navigation/navigator.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUuid>
 
@@ -203,6 +206,69 @@ private slots:
         QCOMPARE(prefs->getString("finalDiscount"), QStringLiteral("after_taxes"));
     }
 
+    // Each start downloads the company logo anew: the copy an earlier start kept is removed once
+    // the new one is stored, and only such a copy (never a file of the user's, never a link).
+    void aStartLeavesOneLogoCopy_data()
+    {
+        QTest::addColumn<QString>("previous"); // what the preference held before the start
+        QTest::addColumn<bool>("previousRemoved");
+        QTest::newRow("an earlier start's copy") << "download" << true;
+        QTest::newRow("a file of the user's") << "own" << false;
+        QTest::newRow("a link named like a copy") << "link" << false;
+    }
+
+    void aStartLeavesOneLogoCopy()
+    {
+        QFETCH(QString, previous);
+        QFETCH(bool, previousRemoved);
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        const QByteArray savedTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toUtf8());
+        const auto restore = qScopeGuard([&] {
+            if (savedTemp.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", savedTemp);
+        });
+        Preferences *prefs = Preferences::instance();
+        m_office.update(kSlug, "company_settings", "s-image", {{"value", m_office.apiUrl() + "/files/company_logo.png"}});
+        m_gate.open();
+        QString before;
+        if (previous == u"download") {
+            waitTask(m_home->syncData(false));
+            before = prefs->getString("image_url");
+        } else if (previous == u"own") {
+            before = m_dir.filePath("own-logo.png");
+            QFile own(before);
+            QVERIFY(own.open(QIODevice::WriteOnly));
+            own.write("\x89PNG own");
+        } else {
+            const QString target = m_dir.filePath("linked.png");
+            QFile linked(target);
+            QVERIFY(linked.open(QIODevice::WriteOnly));
+            linked.write("\x89PNG linked");
+            linked.close();
+            before = QDir(temp.path()).filePath("picture-abcdef.png");
+            QVERIFY(QFile::link(target, before));
+        }
+        QVERIFY(QFileInfo::exists(before));
+        prefs->setString("image_url", before);
+
+        waitTask(m_home->syncData(false));
+
+        const QString now = prefs->getString("image_url");
+        QVERIFY(now != before);
+        QVERIFY(QFileInfo(now).isFile());
+        QCOMPARE(!QFileInfo(before).exists() && !QFileInfo(before).isSymLink(), previousRemoved);
+        QStringList copies;
+        for (const QFileInfo &f : QDir(temp.path()).entryInfoList({"picture-*.png"}, QDir::Files | QDir::System)) {
+            if (!f.isSymLink())
+                copies << f.absoluteFilePath();
+        }
+        QCOMPARE(copies, QStringList{QFileInfo(now).absoluteFilePath()});
+    }
+
     void language_data()
     {
         QTest::addColumn<QJsonValue>("answer");
@@ -257,6 +323,39 @@ private slots:
         // The drawer applies the same rule.
         waitTask(SessionRefresh::initRefreshToken());
         QCOMPARE(m_users->refreshes.size(), refreshed ? 2 : 0);
+    }
+
+    // The start tour belongs to the home screen: a sale begun within the 3 s gets no tour over
+    // it; the next start of the home screen offers it.
+    void startTourOnlyOnTheHomeScreen_data()
+    {
+        QTest::addColumn<QString>("movedTo"); // the route opened before the 3 s are over, none when empty
+        QTest::addColumn<int>("tours");
+        QTest::newRow("still home") << "" << 1;
+        QTest::newRow("the order screen opened") << "/order" << 0;
+        QTest::newRow("the product list opened") << "/products" << 0;
+    }
+    void startTourOnlyOnTheHomeScreen()
+    {
+        QFETCH(QString, movedTo);
+        QFETCH(int, tours);
+        m_clock.setNow(QDateTime(QDate(2026, 1, 1), QTime(10, 0)));
+        Clock::setInstance(&m_clock);
+        m_gate.open();
+        m_home->initState(false);
+        if (!movedTo.isEmpty()) {
+            Navigator::instance().push(movedTo);
+            QTRY_COMPARE(Navigator::instance().currentName(), movedTo);
+        }
+        m_clock.advance(3000);
+        QCOMPARE(m_promo->startTours, tours);
+        if (movedTo.isEmpty())
+            return;
+        Navigator::instance().close();
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/home"));
+        m_home->initState(false);
+        m_clock.advance(3000);
+        QCOMPARE(m_promo->startTours, 1);
     }
 
     void thresholdDropsFractions()

@@ -351,6 +351,52 @@ private slots:
         QVERIFY(!cart.isRemovingRow);
     }
 
+    // A line added or removed inserts or removes its row alone: the grid keeps the other rows'
+    // cells (a reset rebuilds every cell on screen, a cost that grows with the cart).
+    void rowsFollowTheLines_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("insertedAt");
+        QTest::addColumn<int>("removedAt");
+        QTest::addColumn<QList<qint64>>("rows");
+        QTest::newRow("a tap adds a line") << "tap" << 3 << -1 << QList<qint64>{1, 2, 3, 4, 0};
+        QTest::newRow("a middle row removed") << "remove" << -1 << 1 << QList<qint64>{1, 3, 0};
+        QTest::newRow("a quantity typed") << "quantity" << -1 << -1 << QList<qint64>{1, 2, 3, 0};
+    }
+    void rowsFollowTheLines()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, insertedAt);
+        QFETCH(int, removedAt);
+        QFETCH(QList<qint64>, rows);
+        OrdersController cart;
+        cart.setNeighbours(&m_neighbours);
+        CartGridModel *grid = cart.grid();
+        cart.setAddNewRow(true);
+        for (const Product &p : {m_tea, m_rice, m_water})
+            waitTask(cart.plusItems(p));
+        QCOMPARE(rowLines(*grid), (QList<qint64>{1, 2, 3, 0}));
+        QSignalSpy resets(grid, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(grid, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(grid, &QAbstractItemModel::rowsRemoved);
+        if (action == u"tap") {
+            waitTask(cart.plusItems(m_tea));
+        } else if (action == u"remove") {
+            grid->setCurrent(1, QStringLiteral("plu"));
+            cart.isRemovingRow = true;
+            cart.removeListItemDesktop();
+            cart.handleRemoveCurrentRowButton();
+        } else {
+            waitTask(cart.setQuantityDesktop("4", "1", m_rice, 1));
+        }
+        QCOMPARE(rowLines(*grid), rows);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(inserted.isEmpty() ? -1 : inserted.first().at(1).toInt(), insertedAt);
+        QCOMPARE(removed.isEmpty() ? -1 : removed.first().at(1).toInt(), removedAt);
+        for (int r = 0; r < grid->rowCount() - 1; ++r)
+            QCOMPARE(grid->row(r).value("no").toString(), QString::number(r + 1));
+    }
+
     // A tap on the product list while the cursor rests on a product row adds the product and
     // keeps that row's line and the cursor; with the cursor on the blank row it goes to the new
     // line's quantity.

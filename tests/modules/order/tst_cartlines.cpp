@@ -3,12 +3,14 @@
 #include "modules/order/controllers/orderscontroller.h"
 
 #include "cartfixture.h"
+#include "tablescans.h"
 #include "core/clock.h"
 #include "core/config.h"
 #include "core/container.h"
 #include "core/gfunction/companyformat.h"
 #include "core/gfunction/gfunction.h"
 #include "core/preferences.h"
+#include "store/bulkwriter.h"
 #include "store/dbprovider.h"
 #include "wait.h"
 
@@ -477,6 +479,66 @@ private slots:
         cart().items = {l};
         waitTask(cart().getMultiPrice(l));
         QCOMPARE(cart().items.first().unitPrice.value_or(-1), price);
+    }
+
+    // A line is priced while a copy lands pages of prices: the till reads its item's rows alone,
+    // neither scanning the table nor waiting for a rebuilt index.
+    void aLinePricedBesideTheCopyReadsOnlyItsRows_data()
+    {
+        QTest::addColumn<int>("others"); // price rows of other items
+        QTest::addColumn<bool>("copyPage"); // a page of prices committed by the copy just before
+        QTest::addColumn<bool>("reopened"); // the store opened again just before
+        QTest::newRow("small table") << 50 << false << false;
+        QTest::newRow("large table") << 3000 << false << false;
+        QTest::newRow("large table, a page just landed") << 3000 << true << false;
+        QTest::newRow("large table, the store just opened") << 3000 << false << true;
+    }
+    void aLinePricedBesideTheCopyReadsOnlyItsRows()
+    {
+        QFETCH(int, others);
+        QFETCH(bool, copyPage);
+        QFETCH(bool, reopened);
+        if (reopened) {
+            // Opened again below: the file the store names now, as a phone's.
+            DBProvider::db().close();
+            DBProvider::db().deleteAll(true);
+            QSqlQuery(DBProvider::db().database()).exec(QStringLiteral("DELETE FROM selling_price"));
+        }
+        storeEntries({single("p1", 12000), single("p10", 12000)});
+        QList<SellingPrice> rows;
+        for (int i = 0; i < others; ++i)
+            rows << SellingPrice::fromJson(priceRow(QStringLiteral("o%1").arg(i), QStringLiteral("q%1").arg(i), 500, 1, 100));
+        DBProvider::db().sellingPriceAddAll(rows);
+        // The rows of p10 would win were the item id matched as a part of another.
+        storePrices({priceRow("r0", "p10", 1, 1, 100), priceRow("r2", "p1", 10000, 1, 4), priceRow("r3", "p1", 9500, 5, 100)});
+        OrderItems l = line(1, {}, "p1", 6, 12000);
+        l.unit = Unit::fromJson(unitJson());
+        cart().items = {l};
+        waitTask(cart().getMultiPrice(l)); // the store's own look-ups are warm
+        if (copyPage) {
+            QList<DbWrite> page;
+            for (int i = 0; i < 100; ++i)
+                page << DBProvider::sellingPriceAddWrite(
+                    SellingPrice::fromJson(priceRow(QStringLiteral("n%1").arg(i), QStringLiteral("q%1").arg(i), 600, 1, 100)));
+            DBProvider::db()
+                .bulkWriter()
+                .run([page] {
+                    BulkWriter::current()->inTransaction([&] {
+                        for (const DbWrite &w : page)
+                            DBProvider::db().write(w);
+                    });
+                })
+                .waitForFinished();
+        }
+        if (reopened) {
+            DBProvider::db().close();
+            DBProvider::db().database();
+        }
+        cart().items.first().unitPrice = 12000;
+        TableScans scans("selling_price");
+        waitTask(cart().getMultiPrice(l));
+        QCOMPARE(cart().items.first().unitPrice.value_or(-1), 9500.0);
+        QCOMPARE(scans.steps, 0);
     }
 
     void theLookupWritesCartAndMenuLines_data()

@@ -8,7 +8,9 @@
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "signedinoffice.h"
+#include "store/bulkwriter.h"
 #include "store/dbprovider.h"
+#include "tablescans.h"
 #include "wait.h"
 
 #include <QJsonArray>
@@ -253,6 +255,74 @@ private slots:
         QVERIFY(!OrdersController::entryOfItem("v-2", false));
         QVERIFY(!OrdersController::entryOfItem("v-"));
         QVERIFY(!OrdersController::entryOfItem("v-1x"));
+    }
+
+    // A scanned code and a line's entry are read from the store's indexes while a copy lands pages
+    // of entries: no look-up scans the catalogue or waits for it, whichever item of an entry matches.
+    void lookupsBesideTheCopy_data()
+    {
+        QTest::addColumn<bool>("byItemId"); // the entry of a line's item, else a scanned code
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("copyPage"); // a page of entries committed by the copy just before
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("code of a first item") << false << "8990000001" << false << QStringList{"big-1"};
+        QTest::newRow("code of a first item, a page just landed") << false << "8990000001" << true << QStringList{"big-1"};
+        QTest::newRow("code of a third item") << false << "M-3" << false << QStringList{"many"};
+        QTest::newRow("code of a sixth item") << false << "M-6" << true << QStringList{"many"};
+        QTest::newRow("part of a code") << false << "M-" << false << QStringList{};
+        QTest::newRow("the entry's own code") << false << "MANY" << true << QStringList{"many"};
+        QTest::newRow("a deleted entry's item") << false << "G-1" << false << QStringList{};
+        QTest::newRow("id of a first item") << true << "v-big-2999" << true << QStringList{"big-2999"};
+        QTest::newRow("id of a fifth item") << true << "v-m-5" << false << QStringList{"many"};
+        QTest::newRow("a deleted entry's item id") << true << "v-g-1" << false << QStringList{"gone"};
+        QTest::newRow("an id no item has") << true << "v-m-" << true << QStringList{};
+    }
+    void lookupsBesideTheCopy()
+    {
+        QFETCH(bool, byItemId);
+        QFETCH(QString, key);
+        QFETCH(bool, copyPage);
+        QFETCH(QStringList, found);
+        QList<Product> big;
+        for (int i = 0; i < 3000; ++i) {
+            const QString id = QStringLiteral("big-%1").arg(i);
+            big << Product::fromJson(entry(id, id.toUpper(), {item("v-" + id, QStringLiteral("899%1").arg(i, 7, 10, QLatin1Char('0')))}));
+        }
+        DBProvider::db().productAddAll(big);
+        QJsonArray items;
+        for (int n = 1; n <= 6; ++n)
+            items << item(QStringLiteral("v-m-%1").arg(n), QStringLiteral("M-%1").arg(n));
+        store(entry("many", "MANY", items));
+        storeDeleted(entry("gone", "GONE", {item("v-g-1", "G-1")}));
+        OrdersController cart;
+        cart.searchProductByCode(QStringLiteral("8990000002")); // the store's own look-ups are warm
+        if (copyPage) {
+            QList<DbWrite> page;
+            for (int i = 0; i < 20; ++i) {
+                const QString id = QStringLiteral("new-%1").arg(i);
+                page << DBProvider::productAddWrite(Product::fromJson(entry(id, id.toUpper(), {item("v-" + id, "N" + id)})));
+            }
+            DBProvider::db()
+                .bulkWriter()
+                .run([page] {
+                    BulkWriter::current()->inTransaction([&] {
+                        for (const DbWrite &w : page)
+                            DBProvider::db().write(w);
+                    });
+                })
+                .waitForFinished();
+        }
+        TableScans scans("product_catalogs");
+        QStringList rows;
+        if (byItemId) {
+            if (const std::optional<Product> e = OrdersController::entryOfItem(key, true))
+                rows << e->id.value_or(QString());
+        } else {
+            rows = ids(cart.searchProductByCode(key));
+        }
+        QCOMPARE(rows, found);
+        QCOMPARE(scans.steps, 0);
+        QVERIFY(m_warnings.isEmpty());
     }
 
     // The scanner buffer keeps the last code and redraws every listener.

@@ -255,6 +255,57 @@ private slots:
         }
     }
 
+    // A save pressed right after a change, before the totals followed the lines on screen, stores
+    // the totals of the lines it stores (not the earlier or empty figures).
+    void aSaveRightAfterAChangeStoresItsTotals_data()
+    {
+        QTest::addColumn<double>("shownBefore");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("first tile of a new cart") << 0.0 << 1.0 << 10000.0;
+        QTest::newRow("quantity raised from 1 to 3") << 10000.0 << 3.0 << 30000.0;
+    }
+    void aSaveRightAfterAChangeStoresItsTotals()
+    {
+        QFETCH(double, shownBefore);
+        QFETCH(double, quantity);
+        QFETCH(double, stored);
+        cart().total = shownBefore;
+        cart().subTotal = shownBefore;
+        cart().items = {held::line(1, "i1", quantity, 10000)};
+        cart().recalculatePrice(); // as every line change does: the totals follow a moment later
+        QCOMPARE(cart().total, shownBefore);
+        QVERIFY(waitTask(cart().saveTransaction()));
+        const Order o = held::storedOrders().first();
+        QCOMPARE(o.totalAmount, stored);
+        QCOMPARE(o.subtotal, stored);
+    }
+
+    // The uploaded order carries the service charge's account with a whole sub-classification
+    // (all its keys, the classification's as null), not an empty object.
+    void serviceChargeAccountOnTheWire()
+    {
+        Preferences::instance()->setString("outlet", held::kOutlet);
+        cart().items = {held::line(1, "i1", 2, 10000)};
+        cart().serviceChargeRate = 5;
+        QVERIFY(waitTask(cart().saveTransaction()));
+        auto posted = [this]() -> std::optional<QJsonObject> {
+            for (const LoggedRequest &r : f.office->requests()) {
+                if (r.method == u"POST" && r.path == u"/orders")
+                    return r.json().toObject();
+            }
+            return std::nullopt;
+        };
+        QTRY_VERIFY(posted());
+        const QJsonObject account = posted()->value("others").toArray().first().toObject().value("account").toObject();
+        QCOMPARE(account.value("id").toString(), QStringLiteral("acc-sc"));
+        const QJsonObject sub = account.value("subclassification").toObject();
+        QCOMPARE(sub.keys(), (QStringList{"alias_name", "cash_flow_type", "classification", "code", "id", "is_parent",
+                                          "is_variable_cost", "name", "next_account_code", "ratio_type"}));
+        QCOMPARE(sub.value("classification").toObject(),
+                 (QJsonObject{{"id", QJsonValue::Null}, {"code", QJsonValue::Null}, {"name", QJsonValue::Null}}));
+    }
+
     // Saved and loaded again: numbers, item, quantity, price, discount, the first tax only, unit
     // and note; a reward line keeps its mark and gets its promotion's name back.
     void linesThereAndBack()

@@ -379,6 +379,9 @@ private slots:
         Navigator::instance().close();
         QTRY_COMPARE(dashboards()->loads(), before + 1);
         QCOMPARE(dashboards()->lastQuery().perPage, 10);
+        // Left again, the history is no longer the order screen's: opened next from the drawer
+        // it has its drawer and back arrow.
+        QVERIFY(!SalesInvoiceController::to()->property("isFromOrderScreen").toBool());
     }
 
     // The split control passes "split": with a customer the split rows are reset and the sheet

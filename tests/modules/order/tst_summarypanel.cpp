@@ -162,6 +162,64 @@ private slots:
         QCOMPARE(rows()->count(), 0);
     }
 
+    // Each row holds its own child lines (and theirs) and its total, made from the cart once a
+    // change: a row never reads the whole cart. A child line's change redraws only its row.
+    void rowsHoldTheirChildLines_data()
+    {
+        QTest::addColumn<QList<OrderItems>>("lines");
+        QTest::addColumn<QStringList>("children");
+        QTest::addColumn<QStringList>("grandChildren");
+        QTest::addColumn<QList<double>>("totals");
+        QTest::newRow("two coffees, an add-on each")
+            << QList<OrderItems>{cartLine(1, {}, "coffee", "e-coffee"), cartLine(2, 1, "sugar"),
+                                 cartLine(3, {}, "coffee", "e-coffee"), cartLine(4, 3, "milk")}
+            << QStringList{"Item sugar", "Item milk"} << QStringList{"", ""} << QList<double>{20000, 20000};
+        QTest::newRow("an add-on with its own line")
+            << QList<OrderItems>{cartLine(1, {}, "coffee", "e-coffee"), cartLine(2, 1, "sugar"), cartLine(3, 2, "spoon")}
+            << QStringList{"Item sugar"} << QStringList{"Item spoon"} << QList<double>{20000};
+        QTest::newRow("no add-on") << QList<OrderItems>{cartLine(1, {}, "tea")} << QStringList{""} << QStringList{""}
+                                   << QList<double>{10000};
+    }
+    void rowsHoldTheirChildLines()
+    {
+        QFETCH(QList<OrderItems>, lines);
+        QFETCH(QStringList, children);
+        QFETCH(QStringList, grandChildren);
+        QFETCH(QList<double>, totals);
+        m_cart->items = lines;
+        m_cart->addSumaryOrder();
+        m_cart->update({QStringLiteral("order_section")});
+        const QHash<int, QByteArray> names = rows()->roleNames();
+        const int childRole = names.key("children", -1);
+        const int grandRole = names.key("grandChildren", -1);
+        const int totalRole = names.key("total", -1);
+        const auto joinedNames = [](const QVariantList &maps) {
+            QStringList out;
+            for (const QVariant &m : maps)
+                out << m.toMap().value("product").toMap().value("name").toString();
+            return out.join(", ");
+        };
+        QCOMPARE(rows()->count(), totals.size());
+        for (int r = 0; r < totals.size(); ++r) {
+            const QModelIndex at = rows()->index(r);
+            QCOMPARE(joinedNames(rows()->data(at, childRole).toList()), children.at(r));
+            QStringList below;
+            for (const QVariant &g : rows()->data(at, grandRole).toList())
+                below << joinedNames(g.toList());
+            QCOMPARE(below.join(", "), grandChildren.at(r));
+            QCOMPARE(rows()->data(at, totalRole).toDouble(), totals.at(r));
+        }
+        // The first row's first child line raised: that row alone changes, its total with it.
+        if (lines.size() < 2)
+            return;
+        QSignalSpy changed(rows(), &QAbstractItemModel::dataChanged);
+        m_cart->items[1].quantity = 3;
+        m_cart->update({QStringLiteral("order_section")});
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
+        QCOMPARE(rows()->data(rows()->index(0), totalRole).toDouble(), 40000.0);
+    }
+
     // A swiped coffee leaves the cart with its own add-on only; the other coffee keeps its own.
     void swipingOneCoffee_data()
     {

@@ -318,6 +318,103 @@ private slots:
         QVERIFY(!plan.isSubmitting);
     }
 
+    // A save whose answer is lost or is no table says so and keeps the sheet; the next save finds
+    // a table the first one stored (by its name on the floor) instead of making it twice.
+    void aFailedAddWarnsAndIsNotMadeTwice_data()
+    {
+        QTest::addColumn<int>("drop");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("malformed");
+        QTest::addColumn<int>("posts");
+        QTest::newRow("dropped before it was stored") << int(Fault::DropBeforeHandling) << 0 << QByteArray() << false << 2;
+        QTest::newRow("stored, its answer dropped") << int(Fault::DropAfterHandling) << 0 << QByteArray() << false << 1;
+        QTest::newRow("200 with an empty object") << int(Fault::NoDrop) << 200 << QByteArray("{}") << false << 2;
+        QTest::newRow("200 with another table") << int(Fault::NoDrop) << 200
+                                                << QByteArray(R"({"id":"other","name":"Meja Lain"})") << false << 2;
+        QTest::newRow("stored, its answer cut off") << int(Fault::NoDrop) << 0 << QByteArray() << true << 1;
+    }
+    void aFailedAddWarnsAndIsNotMadeTwice()
+    {
+        QFETCH(int, drop);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, malformed);
+        QFETCH(int, posts);
+        startOffice(QJsonArray{});
+        Fault fault;
+        fault.drop = Fault::Drop(drop);
+        fault.status = status;
+        fault.body = body;
+        fault.malformedBody = malformed;
+        m_office->addFault(QStringLiteral("POST"), QStringLiteral("/dine_in_tables"), fault);
+        TableManagementController plan;
+        waitTask(plan.getAvailableTable(1));
+        plan.setTable(0);
+        QCOMPARE(Navigator::instance().depth(), 1);
+        plan.nameField = QStringLiteral("Meja Teras");
+        plan.seatField = QStringLiteral("4");
+        bool failed = false;
+        try {
+            failed = !waitTask(plan.createTableRequest(1, 1));
+        } catch (...) {
+            failed = true;
+        }
+        QVERIFY(failed);
+        QVERIFY(!SnackbarQueue::instance()->bottom().value("text").toString().isEmpty());
+        QCOMPARE(plan.nameField, QStringLiteral("Meja Teras"));
+        QCOMPARE(Navigator::instance().depth(), 1);
+        QVERIFY(!plan.isSubmitting);
+
+        // Save again: one table of that name on the floor, the sheet closed.
+        QVERIFY(waitTask(plan.createTableRequest(1, 1)));
+        QCOMPARE(bodies(QStringLiteral("POST")).size(), posts);
+        QCOMPARE(m_office->count(SignedInOffice::kSlug, QStringLiteral("dine_in_tables")), 1);
+        QCOMPARE(Navigator::instance().depth(), 0);
+        QCOMPARE(plan.loadedTables.size(), 1);
+    }
+
+    // A delete or an edit that fails without the server's word says so; the dialog or the plan stays.
+    void aFailedDeleteOrEditWarns_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("delete dropped") << "DELETE" << 0 << QByteArray();
+        QTest::newRow("edit dropped") << "PUT" << 0 << QByteArray();
+        QTest::newRow("edit answered with an empty object") << "PUT" << 200 << QByteArray("{}");
+    }
+    void aFailedDeleteOrEditWarns()
+    {
+        QFETCH(QString, method);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        startOffice(QJsonArray{tableDoc("t1", "Meja 1", 1, 1)});
+        Fault fault;
+        fault.status = status;
+        fault.body = body;
+        if (status == 0)
+            fault.drop = Fault::DropBeforeHandling;
+        m_office->addFault(method, QStringLiteral("/dine_in_tables/t1"), fault);
+        TableManagementController plan;
+        waitTask(plan.getAvailableTable(1));
+        plan.showModalOption(0);
+        if (method == u"DELETE") {
+            plan.handleDelete(0);
+            QCOMPARE(Navigator::instance().depth(), 2);
+            plan.startDeleteTable(0);
+            QTRY_VERIFY(!SnackbarQueue::instance()->bottom().value("text").toString().isEmpty());
+            QTRY_VERIFY(!plan.isDeleting);
+            // The dialog stays over the option sheet.
+            QCOMPARE(Navigator::instance().depth(), 2);
+        } else {
+            plan.changeStatusTable(0);
+            QTRY_VERIFY(!SnackbarQueue::instance()->bottom().value("text").toString().isEmpty());
+            QTRY_VERIFY(!plan.isSubmitting);
+        }
+        QCOMPARE(m_office->count(SignedInOffice::kSlug, QStringLiteral("dine_in_tables")), 1);
+    }
+
     void deleteReloadsAndCloses()
     {
         startOffice(QJsonArray{tableDoc("t1", "Meja 1", 1, 1)});

@@ -198,6 +198,33 @@ private slots:
         QCOMPARE(cart().product.size(), 40);
     }
 
+    // The next page is read once the scroll has returned (its frame drawn), and scrolls on their
+    // way past 90 % before it is read ask for it once.
+    void productsPageAfterTheScroll_data()
+    {
+        QTest::addColumn<int>("scrolls");
+        QTest::newRow("one scroll") << 1;
+        QTest::newRow("three scrolls before the read") << 3;
+    }
+    void productsPageAfterTheScroll()
+    {
+        QFETCH(int, scrolls);
+        for (int i = 0; i < 40; ++i) {
+            const QString id = QStringLiteral("e%1").arg(i, 2, 10, QLatin1Char('0'));
+            store(entry(id, id, {item("v-" + id, id)}, false));
+        }
+        waitTask(cart().get());
+        TileProductSide side;
+        for (int i = 0; i < scrolls; ++i)
+            side.productsScrolled(95 + i, 100);
+        QCOMPARE(cart().page, 1);
+        QCOMPARE(cart().product.size(), 16);
+        QTRY_COMPARE(cart().page, 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(cart().page, 2);
+        QCOMPARE(cart().product.size(), 32);
+    }
+
     // A category keeps the search text; search keeps the category; leaving empties both.
     void searchCategoryAndLeave()
     {

@@ -251,6 +251,43 @@ private slots:
         QCOMPARE(actions.tileColor(map(entry)), color);
     }
 
+    // A tile's cart state follows its own entry's line: a change of another entry's line leaves
+    // it untold, so the tile's bindings are not run again for it.
+    void tileFollowsItsOwnLine_data()
+    {
+        QTest::addColumn<QList<OrderItems>>("lines");
+        QTest::addColumn<int>("teaTold");
+        QTest::addColumn<int>("coffeeTold");
+        QTest::addColumn<int>("teaBadge");
+        QTest::newRow("a line of coffee") << QList<OrderItems>{line("c", 1, 1)} << 0 << 1 << 0;
+        QTest::newRow("a line of tea") << QList<OrderItems>{line("a", 2, 1)} << 1 << 0 << 2;
+        QTest::newRow("a line of each") << QList<OrderItems>{line("a", 1, 1), line("c", 1, 2)} << 1 << 1 << 1;
+        QTest::newRow("a redraw with no line") << QList<OrderItems>{} << 0 << 0 << 0;
+    }
+    void tileFollowsItsOwnLine()
+    {
+        QFETCH(QList<OrderItems>, lines);
+        QFETCH(int, teaTold);
+        QFETCH(int, coffeeTold);
+        QFETCH(int, teaBadge);
+        cart().items.clear();
+        ProductTileActions tea;
+        ProductTileActions coffee;
+        tea.setProperty("entry", map(entry({item("a", 1)})));
+        coffee.setProperty("entry", map(entry({item("c", 1)}, {{"id", "e-2"}, {"name", "Coffee"}})));
+        QSignalSpy teaSpy(&tea, SIGNAL(lineChanged()));
+        QSignalSpy coffeeSpy(&coffee, SIGNAL(lineChanged()));
+        QVERIFY(teaSpy.isValid() && coffeeSpy.isValid());
+        cart().items = lines;
+        cart().update({QStringLiteral("order_section")});
+        QCOMPARE(teaSpy.count(), teaTold);
+        QCOMPARE(coffeeSpy.count(), coffeeTold);
+        QCOMPARE(tea.property("inCartQuantity").toInt(), teaBadge);
+        QCOMPARE(tea.property("inCart").toBool(), teaBadge > 0);
+        QCOMPARE(tea.property("name").toString(), QString("Tea"));
+        QCOMPARE(tea.property("price").toString(), money(1));
+    }
+
     // The end of a tablet list row.
     void rowControl_data()
     {

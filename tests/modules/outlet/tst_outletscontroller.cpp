@@ -246,7 +246,9 @@ private slots:
         QJsonObject c0 = collections({});
         c0.insert("departments", QJsonArray{parse(R"({"id": "o-x", "name": "X", "other_fields": [
             {"key": "isOutletName", "value": "false"}, {"key": "isOutletEmail", "value": "TRUE"}]})")});
-        QVERIFY(m_office.start(c0, SignedInOffice::User()));
+        SignedInOffice::User me;
+        me.outlet = QStringLiteral(R"({"id":"o-x","name":"X"})"); // the receipts' outlet
+        QVERIFY(m_office.start(c0, me));
         SnackbarQueue::instance()->reset();
         OutletsController c;
         Outlet asked;
@@ -365,6 +367,49 @@ private slots:
         QCOMPARE(body.value("setting").toObject().value("take_away"), QJsonValue(true));
         QCOMPARE(Preferences::instance()->getString("outlet"), me.outlet);
         QVERIFY(c.transactionFields().isEmpty());
+    }
+
+    // The setting page shows a national number in its +62 form; a save that leaves the phone as
+    // shown sends the number as it was stored, one that changes it sends the new number.
+    void phoneSentAsTyped_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown"); // the phone text the setting page passes
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("a national number left as shown") << "0224201234" << "+62224201234" << "0224201234";
+        QTest::newRow("an international number left as shown") << "+62224201234" << "+62224201234" << "+62224201234";
+        QTest::newRow("a national number changed") << "0224201234" << "+62812345678" << "+62812345678";
+    }
+    void phoneSentAsTyped()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, sent);
+        QJsonObject outlet = parse(R"({"id": "o-x", "name": "X", "code": "123",
+            "addresses": [{"complete_address": "Jl. Merdeka 1", "city": "Bandung", "is_primary": true}]})");
+        outlet.insert("phones", QJsonArray{QJsonObject{{"value", stored}, {"is_primary", true}}});
+        QJsonObject c0 = collections({});
+        c0.insert("departments", QJsonArray{outlet});
+        SignedInOffice::User me;
+        me.outlet = QStringLiteral(R"({"id":"o-x","name":"X"})"); // the receipts' outlet
+        QVERIFY(m_office.start(c0, me));
+        SnackbarQueue::instance()->reset();
+        OutletsController c;
+        Outlet asked;
+        asked.id = QStringLiteral("o-x");
+        waitTask(c.getOutletData(asked));
+        waitTask(c.updateOutlet(QVariantMap{{"id", "o-x"}, {"code", "123"}, {"name", "X"}, {"address", "Jl. Merdeka 1"},
+                                            {"city", "Cimahi"}, {"phone", shown}}));
+        QVERIFY2(SnackbarQueue::instance()->top().isEmpty(), qPrintable(SnackbarQueue::instance()->top().value("text").toString()));
+        QJsonObject body;
+        for (const LoggedRequest &r : m_office->requests()) {
+            if (r.method == "PUT")
+                body = r.json().toObject();
+        }
+        QCOMPARE(body.value("phones").toArray().at(0).toObject().value("value").toString(), sent);
+        // What the receipt prints: the stored current outlet's phone.
+        const QJsonObject current = parse(Preferences::instance()->getString("outlet").toUtf8());
+        QCOMPARE(current.value("phones").toArray().at(0).toObject().value("value").toString(), sent);
     }
 
     void unchangedSaveSendsNothing()

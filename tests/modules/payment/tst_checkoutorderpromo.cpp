@@ -3,6 +3,8 @@
 // sale; and a record no claim backs left behind.
 #include "checkoutfixture.h"
 
+#include "app/live/liveorderneighbours.h"
+
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "records/promo/productdiscount.h"
 
@@ -39,8 +41,16 @@ class TestCheckoutOrderPromo : public QObject
     CheckoutFixture f;
 
 private slots:
-    void initTestCase() { f.initOnce(); }
-    void cleanupTestCase() { f.cleanupOnce(); }
+    void initTestCase()
+    {
+        f.initOnce();
+        OrdersController::setStartNeighbours(LiveOrderNeighbours::instance());
+    }
+    void cleanupTestCase()
+    {
+        f.cleanupOnce();
+        OrdersController::setStartNeighbours(nullptr);
+    }
     void init()
     {
         f.start();
@@ -56,8 +66,9 @@ private slots:
         QTest::addColumn<QString>("discount");
         QTest::addColumn<double>("total");
         QTest::addColumn<int>("records");
-        QTest::newRow("claimed on the order screen") << true << "10.0" << 45000.0 << 1;
-        QTest::newRow("a record without a claim") << false << "" << 50000.0 << 0;
+        QTest::addColumn<double>("shownDiscount"); // the desktop summary's discount row, before and at checkout
+        QTest::newRow("claimed on the order screen") << true << "10.0" << 45000.0 << 1 << 5000.0;
+        QTest::newRow("a record without a claim") << false << "" << 50000.0 << 0 << 0.0;
     }
     void theOrderScreensClaimAtCheckout()
     {
@@ -65,6 +76,7 @@ private slots:
         QFETCH(QString, discount);
         QFETCH(double, total);
         QFETCH(int, records);
+        QFETCH(double, shownDiscount);
         DBProvider::db().productDiscountAdd(tenPercent());
         ProductDiscountController *engine = ProductDiscountController::to();
         OrdersController &cart = f.cart();
@@ -79,6 +91,7 @@ private slots:
             engine->tapPaymentChip(engine->eligiblePromos().first());
             f.clock.advance(600);
             QCOMPARE(cart.total, 45000.0);
+            QCOMPARE(cart.totalDiscountDesktop(), shownDiscount);
         } else {
             // A held order's record of a promotion nobody claims now.
             UsedPromo stray;
@@ -97,6 +110,7 @@ private slots:
         QCOMPARE(c->discount(), discount);
         QCOMPARE(c->total, total);
         QCOMPARE(paymentRecords(cart.usedPromos), records);
+        QCOMPARE(cart.totalDiscountDesktop(), shownDiscount);
 
         const SalesInvoice sale = waitTask(c->paymentOrder(total));
         QCOMPARE(paymentRecords(sale.usedPromos), records);

@@ -289,6 +289,40 @@ private slots:
         QCOMPARE(Preferences::instance()->getInt("currentIndexDrawer", -1), qint64(0));
     }
 
+    // The checklist's order screen keeps its argument for the sales after the first: the tour's
+    // end follows the first sale only, not each later one on the same screen.
+    void tourEndsOnce_data()
+    {
+        QTest::addColumn<QList<bool>>("tourAfter"); // per sale in turn: the finish sheet follows
+        QTest::newRow("the first sale") << QList<bool>{true};
+        QTest::newRow("the sale after it") << QList<bool>{true, false};
+    }
+    void tourEndsOnce()
+    {
+        QFETCH(QList<bool>, tourAfter);
+        const QVariantMap fromChecklist{{"isFromGetStarted", true}};
+        PaymentController *c = open(fromChecklist);
+        QVERIFY(c);
+        Preferences::instance()->setBool("isGetStartedCompleted", false); // a company before its first sale
+        QList<bool> shown;
+        for (int sale = 0; sale < tourAfter.size(); ++sale) {
+            if (sale > 0)
+                Navigator::instance().push(QStringLiteral("/payment"), fromChecklist);
+            QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/payment"));
+            m_dialogs.clear();
+            runDetached(c->showModalSuccess(saleOf(QStringLiteral("s%1").arg(sale + 1)), false), "dialog");
+            QTRY_COMPARE(m_dialogs.size(), 1);
+            c->successNewTransaction(true, true);
+            // Checkout is left; the hand-off runs on the clock's next turn.
+            QTRY_VERIFY(Navigator::instance().currentName() != QStringLiteral("/payment"));
+            m_clock.advance(10);
+            shown << (m_dialogs.size() == 2 && m_dialogs.last().first == QUrl(PaymentController::finishTourPage));
+            if (shown.last())
+                Navigator::instance().close(); // the sheet closed by the back action: the screen stays
+        }
+        QCOMPARE(shown, tourAfter);
+    }
+
     // The new transaction leaves through backTransaction's reset: a split bill's unpaid rest
     // stays in the cart, a whole cart is emptied.
     void newTransactionReset_data()

@@ -83,6 +83,31 @@ private slots:
                  qPrintable(EscPosDecoder::texts(items).join(u'\n')));
     }
 
+    // The product's name as the receipt prints it: the table's own signs, "?" only for what it lacks.
+    void receiptPrintsTheTablesSigns_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("euro and dash") << u"Teh – €2"_qs << u"Teh – €2"_qs;
+        QTest::newRow("curly quotes") << u"Kopi “Tubruk”"_qs << u"Kopi “Tubruk”"_qs;
+        QTest::newRow("ellipsis and em dash") << u"Roti… — isi"_qs << u"Roti… — isi"_qs;
+        QTest::newRow("not in the table") << u"Es ✓ ₹"_qs << u"Es ? ?"_qs;
+    }
+    void receiptPrintsTheTablesSigns()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, printed);
+        DocumentFixture f;
+        storeHeader();
+        QByteArray named = sale;
+        named.replace("Café crème", name.toUtf8());
+        const WritePrinterResult r =
+            waitTask(WriteBlePrinter::completeReceiptClassic(printerOf("80 x 10 mm"), invoiceOf(named)));
+        ESCPOS_DECODE(items, r.bytes);
+        const QStringList texts = EscPosDecoder::texts(items);
+        QVERIFY2(texts.contains(printed), qPrintable(texts.join(u'\n')));
+    }
+
     void decodesByTheSelectedTable_data()
     {
         QTest::addColumn<QByteArray>("bytes");

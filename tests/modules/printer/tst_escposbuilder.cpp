@@ -131,7 +131,13 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("printer's replacements") << u"It’s ´a´ »b» • c"_qs << QByteArray("It's 'a' \"b\" . c");
         QTest::newRow("Latin-1 letters stay") << u"Café Señor"_qs << QByteArray("Caf\xe9 Se\xf1or");
-        QTest::newRow("outside Latin-1") << u"€5 – ok"_qs << QByteArray("?5 ? ok");
+        QTest::newRow("WPC1252 above Latin-1's controls") << u"€5 – “ok” — …"_qs
+                                                          << QByteArray("\x80" "5 \x96 \x93ok\x94 \x97 \x85");
+        QTest::newRow("every other WPC1252 sign") << u"‚ƒ„†‡ˆ‰Š‹ŒŽ‘˜™š›œžŸ"_qs
+                                                  << QByteArray("\x82\x83\x84\x86\x87\x88\x89\x8a\x8b\x8c\x8e"
+                                                                "\x91\x98\x99\x9a\x9b\x9c\x9e\x9f");
+        QTest::newRow("outside the table") << u"Ā ₹ ─ ✓"_qs << QByteArray("? ? ? ?");
+        QTest::newRow("Latin-1's controls are no WPC1252 signs") << u"a\u0080\u0093b"_qs << QByteArray("a??b");
         QTest::newRow("one ? for a character beyond 16 bits") << u"a😀b"_qs << QByteArray("a?b");
         QTest::newRow("control codes never reach the printer") << u"a\x1b" "d\tb"_qs << QByteArray("a?d?b");
     }

@@ -129,6 +129,41 @@ private slots:
         QVERIFY(m_snacks.isEmpty());
     }
 
+    // The till sends a line's item by id with its unit inside it: the day's list names the item,
+    // its category and its unit from the catalogue, as any other period does.
+    void aTillLineIsNamedFromTheCatalogue_data()
+    {
+        QTest::addColumn<QString>("itemId");
+        QTest::addColumn<QVariantMap>("row");
+        QTest::newRow("a product of one item")
+            << "i-cokelat" << QVariantMap{{"number", 1}, {"name", "Cokelat Panas"}, {"category", "Kopi & Teh"}, {"quantity", "2 cup"}};
+        QTest::newRow("a variant's item")
+            << "i-kopi-l" << QVariantMap{{"number", 1}, {"name", "Kopi Susu Large"}, {"category", "Kopi & Teh"}, {"quantity", "2 cup"}};
+    }
+    void aTillLineIsNamedFromTheCatalogue()
+    {
+        QFETCH(QString, itemId);
+        QFETCH(QVariantMap, row);
+        const QJsonObject drinks{{"id", "c-drinks"}, {"name", "Kopi & Teh"}};
+        const QJsonArray catalogue{
+            QJsonObject{{"id", "e-cokelat"}, {"name", "Cokelat Panas"}, {"product_category", drinks},
+                        {"products", QJsonArray{QJsonObject{{"id", "i-cokelat"}, {"name", "Cokelat Panas"}, {"code", "KPI-004"}}}}},
+            QJsonObject{{"id", "e-kopi"}, {"name", "Kopi Susu"}, {"product_category", drinks},
+                        {"products", QJsonArray{QJsonObject{{"id", "i-kopi-r"}, {"name", "Kopi Susu Regular"}},
+                                                QJsonObject{{"id", "i-kopi-l"}, {"name", "Kopi Susu Large"}}}}}};
+        const QJsonObject tillLine{{"line_number", 1},
+                                   {"product", QJsonObject{{"id", itemId}, {"unit", QJsonObject{{"id", "u-cup"}}}}},
+                                   {"quantity", 2},
+                                   {"unit_price", 22000}};
+        QVERIFY(m_office.start(QJsonObject{{"sales_invoices", QJsonArray{sale("s1", "2025-01-01", "out-1", {tillLine})}},
+                                           {"vemo/product_catalogs", catalogue},
+                                           {"units", QJsonArray{QJsonObject{{"id", "u-cup"}, {"name", "cup"}}}}},
+                               SignedInUser{.outlet = kOutlet}));
+        const auto c = shown();
+        QCOMPARE(c->rowCount(), 1);
+        QCOMPARE(c->row(0), row);
+    }
+
     // A step drops the held page and reads the day before; "try_again" goes back to today.
     void stepThenBackToToday()
     {

@@ -1,6 +1,8 @@
 // Deleting a completed sale after an administrator's sign-in, over the stand-in back office: the
 // field rules send nothing, a non-administrator is refused, an administrator's sign-in deletes the
-// sale and reloads the list, and no answer at all leaves the dialog waiting for another try.
+// sale and reloads the list, and no answer at all leaves the dialog waiting for another try. A role
+// record of another account grants nothing, and a deletion the server refuses or does not confirm
+// keeps the dialog, says why and leaves the local row as it was.
 #include "modules/sales-invoice/screens/invoicedeletecheck.h"
 
 #include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
@@ -33,6 +35,8 @@ QJsonObject postedSale()
             {"customer", QJsonObject{{"name", "Budi"}}}, {"synced", true}, {"isEdit", true}};
 }
 } // namespace
+
+Q_DECLARE_METATYPE(Fault)
 
 class TestInvoiceDelete : public QObject
 {
@@ -88,14 +92,35 @@ private slots:
         QTest::addColumn<bool>("deleted");
         QTest::addColumn<bool>("refused");     // the sign-in dialog closes (valid account, no administrator)
         QTest::addColumn<QString>("warning");  // "": none; "*": any
-        QTest::newRow("administrator deletes") << kAdmin << kAdminPassword << false << 1 << true << false << "";
+        QTest::addColumn<QByteArray>("roleAnswer");  // non-empty: the role lookup's 200 answer
+        QTest::addColumn<Fault>("deleteAnswer");     // times 0: the stand-in deletes
+        const Fault deletes{.times = 0};
+        const QByteArray ownRole;
+        const QByteArray adminRole = R"({"id":"r-super","email":"super@toko.test","role":{"id":"admin","is_admin":true}})";
+        QTest::newRow("administrator deletes") << kAdmin << kAdminPassword << false << 1 << true << false << "" << ownRole << deletes;
         QTest::newRow("cashier is refused") << kCashier << kCashierPassword << false << 1 << false << true
-                                            << "Akses tidak valid";
+                                            << "Akses tidak valid" << ownRole << deletes;
         QTest::newRow("wrong password keeps the dialog") << kAdmin << "salah123" << false << 1 << false << false
-                                                         << "Invalid email or password";
-        QTest::newRow("five characters send nothing") << kAdmin << "super" << false << 0 << false << false << "";
-        QTest::newRow("bad address sends nothing") << "super.toko" << kAdminPassword << false << 0 << false << false << "";
-        QTest::newRow("no answer keeps the dialog") << kAdmin << kAdminPassword << true << 1 << false << false << "*";
+                                                         << "Invalid email or password" << ownRole << deletes;
+        QTest::newRow("five characters send nothing") << kAdmin << "super" << false << 0 << false << false << "" << ownRole << deletes;
+        QTest::newRow("bad address sends nothing") << "super.toko" << kAdminPassword << false << 0 << false << false << "" << ownRole << deletes;
+        QTest::newRow("no answer keeps the dialog") << kAdmin << kAdminPassword << true << 1 << false << false << "*" << ownRole << deletes;
+        QTest::newRow("administrator in capitals deletes") << "SUPER@Toko.test" << kAdminPassword << false << 1 << true << false
+                                                           << "" << ownRole << deletes;
+        QTest::newRow("cashier answered with the administrator's role is refused")
+            << kCashier << kCashierPassword << false << 1 << false << true << "Akses tidak valid" << adminRole << deletes;
+        QTest::newRow("refused deletion keeps the dialog and the row")
+            << kAdmin << kAdminPassword << false << 1 << false << false << "sale is closed" << ownRole
+            << Fault{.status = 422, .body = R"({"error":{"code":422,"message":"sale is closed"}})"};
+        QTest::newRow("deletion answered without its code keeps the dialog and the row")
+            << kAdmin << kAdminPassword << false << 1 << false << false << Lang::t("something_wrong") << ownRole
+            << Fault{.status = 200, .body = R"({"code":403,"message":"not allowed"})"};
+        QTest::newRow("deletion answered with HTML keeps the dialog and the row")
+            << kAdmin << kAdminPassword << false << 1 << false << false << "*" << ownRole
+            << Fault{.status = 200, .body = "<html>ok</html>"};
+        QTest::newRow("dropped deletion keeps the dialog and the row")
+            << kAdmin << kAdminPassword << false << 1 << false << false << "*" << ownRole
+            << Fault{.drop = Fault::DropAfterHandling};
     }
     void signInThenDelete()
     {
@@ -106,6 +131,13 @@ private slots:
         QFETCH(bool, deleted);
         QFETCH(bool, refused);
         QFETCH(QString, warning);
+        QFETCH(QByteArray, roleAnswer);
+        QFETCH(Fault, deleteAnswer);
+        if (!roleAnswer.isEmpty())
+            m_office->addFault(QStringLiteral("GET"), QStringLiteral("^/users/.*"), Fault{.status = 200, .body = roleAnswer});
+        const bool deleteFails = deleteAnswer.times != 0;
+        if (deleteFails)
+            m_office->addFault(QStringLiteral("DELETE"), QStringLiteral("^/sales_invoices/s1$"), deleteAnswer);
         if (dropped) {
             Fault f;
             f.times = 1;
@@ -124,7 +156,7 @@ private slots:
         const qsizetype listedAfterDelete = listed.size();
         QVERIFY(!check.verifying()); // the loading flag never stays set
         QCOMPARE(count("GET", "/me"), signIns);
-        QCOMPARE(count("DELETE", "/sales_invoices/s1"), deleted ? 1 : 0);
+        QCOMPARE(count("DELETE", "/sales_invoices/s1"), deleted || deleteFails ? 1 : 0);
         QCOMPARE(deletedSpy.size(), deleted ? 1 : 0);
         QCOMPARE(refusedSpy.size(), refused ? 1 : 0);
         if (deleted) {
@@ -134,6 +166,14 @@ private slots:
             // The reload ends (its list is shown) before the office goes with the next case.
             QTRY_VERIFY(listed.size() > listedAfterDelete);
             QTRY_VERIFY(!SalesInvoiceController::to()->isLoading());
+        }
+        // The local row goes only with a confirmed deletion; otherwise it is left as it was.
+        const QList<SalesInvoice> rows = DBProvider::db().getLocalSalesInvoice(QueryParam{});
+        QCOMPARE(rows.size(), deleted ? 0 : 1);
+        if (!deleted) {
+            QVERIFY(rows.first().isSynced());
+            QCOMPARE(rows.first().errorMessage, QString());
+            QVERIFY(m_successes.isEmpty());
         }
         if (warning == "*")
             QVERIFY(!m_warnings.isEmpty());

@@ -13,6 +13,7 @@
 
 #include "core/clock.h"
 #include "core/container.h"
+#include "core/http/dioservice.h"
 #include "core/notifier.h"
 #include "modules/printer/controllers/printercontroller.h"
 #include "modules/printer/documents/writebleprinter.h"
@@ -388,11 +389,15 @@ private slots:
         QTest::addColumn<bool>("kept");
         QTest::addColumn<QString>("message");
         QTest::newRow("uploaded: deleted on the server, then here") << true << Fault{.times = 0} << 1 << false << "";
-        QTest::newRow("uploaded, refused: kept, still synced, the refusal on it")
+        QTest::newRow("uploaded, refused: kept as it was, the refusal given")
             << true << Fault{.status = 422, .body = R"({"error":{"code":422,"message":"sale is closed"}})"} << 1 << true
             << "sale is closed";
         QTest::newRow("uploaded, dropped connection: kept") << true << Fault{.drop = Fault::DropAfterHandling} << 1
                                                              << true << "*";
+        QTest::newRow("uploaded, 200 without the deleted code: kept")
+            << true << Fault{.status = 200, .body = R"({"code":403,"message":"not allowed"})"} << 1 << true << "*";
+        QTest::newRow("uploaded, 200 with an empty object: kept") << true << Fault{.status = 200, .body = "{}"} << 1
+                                                                   << true << "*";
         QTest::newRow("never uploaded: only the local row, no request") << false << Fault{.times = 0} << 0 << false << "";
     }
     void deletingASale()
@@ -410,7 +415,13 @@ private slots:
 
         SalesInvoiceController c;
         QSignalSpy cart(&c, &SalesInvoiceController::cartInvoiceListChanged);
-        waitTask(c.deleteSalesInvoice(s));
+        QString failure;
+        try {
+            waitTask(c.deleteSalesInvoice(s));
+        } catch (const std::exception &) {
+            failure = failureText(std::current_exception());
+        }
+        QCOMPARE(!failure.isEmpty(), kept);
         QCOMPARE(requests("DELETE").size(), deleteRequests);
         if (deleteRequests)
             QCOMPARE(requests("DELETE").first().json()["reason"].isString(), true);
@@ -418,11 +429,11 @@ private slots:
         QCOMPARE(numbersOf(c.invoices()), kept ? QStringList{"INV-2"} : QStringList{});
         QCOMPARE(cart.size(), 1);
         if (kept) {
-            QVERIFY(row("s2")->isSynced()); // the server holds it: never uploaded again
-            QVERIFY(!row("s2")->errorMessage.isEmpty());
-            QCOMPARE(texts(Notifier::Kind::Warning), QStringList{row("s2")->errorMessage});
+            // The server holds it: never uploaded again, and the row is left as it was.
+            QVERIFY(row("s2")->isSynced());
+            QCOMPARE(row("s2")->errorMessage, s.errorMessage);
             if (message != "*")
-                QCOMPARE(row("s2")->errorMessage, message);
+                QCOMPARE(failure, message);
         }
     }
 

@@ -8,6 +8,7 @@
 
 #include "wait.h"
 
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -147,6 +148,70 @@ private slots:
         QCOMPARE(modelNumbers(*c.invoiceRows()), numbers);
         QCOMPARE(c.invoiceRows()->groupDays(), days);
         compareWithGroups(c);
+    }
+
+    // A row shows its sale from its own roles, as the rules over the sale's map show it: the
+    // customer (completed from the stored contact when the sale names it by id), the number, the
+    // description and time, the refusal, the unsent mark and the amount with the digital fee.
+    void rowRolesShowTheSale_data()
+    {
+        QTest::addColumn<QByteArray>("sale");
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<double>("total");
+        const QByteArray line = R"("line_items":[{"line_number":1,"quantity":1,"unit_price":100000,"product":{"name":"Kopi"}}])";
+        QTest::newRow("named customer") << QByteArray(R"({"customer":{"name":"Budi"},"time":"10:00:00",)" + line + "}")
+                                        << "Budi" << "10:00:00" << 100000.0;
+        QTest::newRow("customer by id") << QByteArray(R"({"customer":{"id":"c1"},"time":"10:00:00",)" + line + "}")
+                                        << "Budi Santoso" << "10:00:00" << 100000.0;
+        QTest::newRow("description") << QByteArray(R"({"description":"Meja 4","time":"09:30:00",)" + line + "}") << ""
+                                     << "Meja 4 - 09:30:00" << 100000.0;
+        QTest::newRow("unsent, refused") << QByteArray(R"({"synced":false,"error_message":"stok habis","time":"08:00:00",)" + line + "}")
+                                         << "" << "08:00:00" << 100000.0;
+        QTest::newRow("QRIS fee")
+            << QByteArray(R"({"time":"10:00:00","total_amount":100000,"payments":[{"amount_origin":100000,"payment_method":
+               {"type":"qris","name":"QRIS","digital_payment":{"provider":{"transaction_term":{"qris":{"charge_rate":0.7}}}}}}],)" +
+                          line + "}")
+            << "" << "10:00:00" << 100700.0;
+    }
+    void rowRolesShowTheSale()
+    {
+        QFETCH(QByteArray, sale);
+        QFETCH(QString, customer);
+        QFETCH(QString, subtitle);
+        QFETCH(double, total);
+        Contact contact;
+        contact.id = QStringLiteral("c1");
+        contact.name = QStringLiteral("Budi Santoso");
+        contact.isCustomer = true;
+        DBProvider::db().contactAdd(contact);
+        QJsonObject json = QJsonDocument::fromJson(sale).object();
+        json.insert("id", "s1");
+        json.insert("number", "S1");
+        json.insert("date", "2026-03-05");
+        json.insert("status", "approved");
+        const bool synced = json.value("synced").toBool(true);
+        json.insert("synced", synced);
+        DBProvider::db().salesInvoiceAdd(SalesInvoice::fromJson(json));
+        SalesInvoiceController c;
+        waitTask(c.readLocal(SalesInvoiceController::firstPage()));
+        if (!synced)
+            c.onTapUnpostedTrx();
+        const InvoiceListModel &m = *c.invoiceRows();
+        QCOMPARE(m.rowCount(), 1);
+        const auto role = [&m](const char *name) { return m.data(m.index(0), m.roleNames().key(name, -1)); };
+        QCOMPARE(role("customerName").toString(), customer);
+        QCOMPARE(role("number").toString(), QStringLiteral("S1"));
+        QCOMPARE(role("subtitle").toString(), subtitle);
+        QCOMPARE(role("errorText").toString(), json.value("error_message").toString());
+        QCOMPARE(role("synced").toBool(), synced);
+        QCOMPARE(role("total").toDouble(), total);
+        // The same as the rules read from the sale's map.
+        const InvoiceRows rules;
+        const QVariantMap map = m.saleAt(0).toMap();
+        QCOMPARE(role("customerName").toString(), rules.completed(map).value("customer").toMap().value("name").toString());
+        QCOMPARE(role("subtitle").toString(), rules.subtitle(map));
+        QCOMPARE(role("total").toDouble(), rules.rowTotal(map));
     }
 
     // More sales than a batch: the first ones show, the rest follow as rows added at the end, one

@@ -266,6 +266,9 @@ private slots:
         QTest::newRow("phone") << QSize(390, 844) << false << true << true;
         QTest::newRow("tablet") << QSize(1280, 800) << false << true << false;
         QTest::newRow("desktop") << QSize(1920, 1080) << true << true << false;
+        // Taller than wide, the settings menu opens the page alone: the frame is its way back.
+        QTest::newRow("desktop window taller than wide") << QSize(800, 1280) << true << true << true;
+        QTest::newRow("tablet upright") << QSize(800, 1280) << false << true << true;
         QTest::newRow("phone, in the settings menu's pane") << QSize(844, 390) << false << false << false;
     }
     void languageFrame()

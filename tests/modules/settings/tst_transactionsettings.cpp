@@ -11,6 +11,7 @@
 #include "signedinoffice.h"
 #include "modules/accounting/controllers/accountscontroller.h"
 #include "modules/accounting/controllers/taxcontroller.h"
+#include "modules/company/repositories/companiesrepository.h"
 #include "store/dbprovider.h"
 #include "sync/sync.h"
 #include "ui/navigation/navigator.h"
@@ -19,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -715,6 +717,90 @@ private slots:
         const QJsonArray fields = puts().last().json().toObject().value("other_fields").toArray();
         QCOMPARE(valueOf(fields, "authenticated_price"), QString("true"));
         QCOMPARE(valueOf(fields, "authenticated_discount"), QString("true"));
+    }
+
+    // A 200 answer that is not this outlet holding the settings sent is no save: the page says so
+    // and puts everything back, as it does for a refusal.
+    void saveAnsweredWithoutTheSettings_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("empty object") << QByteArray("{}");
+        QTest::newRow("list") << QByteArray("[1,2,3]");
+        QTest::newRow("html") << QByteArray("<html><body>OK</body></html>");
+        QTest::newRow("another outlet") << QByteArray(R"({"id":"o2","other_fields":[]})");
+        QTest::newRow("the outlet without the settings") << QByteArray(R"({"id":"o1","name":"Pusat","other_fields":[]})");
+        QTest::newRow("other fields as text") << QByteArray(R"({"id":"o1","other_fields":"saved"})");
+    }
+    void saveAnsweredWithoutTheSettings()
+    {
+        QFETCH(QByteArray, answer);
+        auto c = loaded();
+        const QString before = Preferences::instance()->getString("outlet");
+        m_office->addFault("PUT", "/departments/o1", Fault{.times = 1, .status = 200, .body = answer});
+        c->setOrderTypes("take_away", false);
+        QTRY_COMPARE(m_warnings, QStringList{Lang::t("something_wrong")});
+        QVERIFY(c->outletSetting().takeAway);
+        QCOMPARE(Preferences::instance()->getString("outlet"), before);
+        QCOMPARE(tableValue("barcode_transaction"), QString("<none>"));
+    }
+
+    // The rows and the stored outlet are written together: a store that fails part way leaves
+    // the earlier rows and the outlet as they were.
+    void failedRowWriteLeavesRowsAndOutlet()
+    {
+        PlatformType::setOsOverride(Os::linux);
+        auto c = loaded();
+        const QString before = Preferences::instance()->getString("outlet");
+        QSqlQuery q(DBProvider::db().database());
+        QVERIFY(q.exec("CREATE TRIGGER refuse_row BEFORE INSERT ON setting_transactions WHEN NEW.key = 'warehouse_name' "
+                       "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+        waitTask(c->switchIsAddNewRow(false));
+        QVERIFY(q.exec("DROP TRIGGER refuse_row"));
+        QCOMPARE(puts().size(), 1);
+        QCOMPARE(tableValue("barcode_transaction"), QString("<none>"));
+        QCOMPARE(tableValue("new_row"), QString("true"));
+        QCOMPARE(Preferences::instance()->getString("outlet"), before);
+    }
+
+    // A company switch answered with another setting, or with no setting at all, is a failed save:
+    // nothing lands in the preferences (not the named key, not the one sent) and the switch goes back.
+    void companySwitchAnsweredWithAnotherSetting_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("the next start's server")
+            << QByteArray("{\"key\":\"localUrl\",\"type\":\"string\",\"value\":\"http://203.0.113.9\"}");
+        QTest::newRow("the session's token") << QByteArray(R"({"key":"access_token","value":"stolen"})");
+        QTest::newRow("another company setting") << QByteArray(R"({"key":"pos.is_allow_receivable","type":"boolean","value":false})");
+        QTest::newRow("the key sent without a value") << QByteArray(R"({"key":"inventory.is_allow_negative_stock"})");
+        QTest::newRow("empty object") << QByteArray("{}");
+        QTest::newRow("list") << QByteArray("[1,2,3]");
+        QTest::newRow("html") << QByteArray("<html>saved</html>");
+    }
+    void companySwitchAnsweredWithAnotherSetting()
+    {
+        QFETCH(QByteArray, answer);
+        Preferences *prefs = Preferences::instance();
+        prefs->setString("localUrl", "http://127.0.0.1:9");
+        const QStringList keys{"localUrl", "access_token", "pos.is_allow_receivable", "inventory.is_allow_negative_stock"};
+        auto c = loaded();
+        QMap<QString, QString> before;
+        for (const QString &k : keys)
+            before.insert(k, prefs->contains(k) ? prefs->getString(k) : "<none>");
+        m_office->addFault("PATCH", "/company_settings/.*", Fault{.times = 1, .status = 200, .body = answer});
+        c->changeAllowNegativeStock(false);
+        bool failed = false;
+        try {
+            waitTask(c->saveAllowNegativeStock());
+        } catch (const std::exception &) {
+            failed = true;
+        }
+        QVERIFY(failed);
+        QCOMPARE(patches().size(), 1);
+        QVERIFY(c->isAllowNegativeStock());
+        QCOMPARE(m_warnings, QStringList{CompaniesRepository::unclearAnswerText});
+        for (const QString &k : keys)
+            QCOMPARE(prefs->contains(k) ? prefs->getString(k) : "<none>", before.value(k));
+        prefs->remove("localUrl");
     }
 };
 

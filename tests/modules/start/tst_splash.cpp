@@ -182,14 +182,17 @@ private slots:
         }
     }
 
-    // A signed-in start takes the stored language setting before the first page is built.
+    // A signed-in start takes the stored language setting before the first page is built, or reads
+    // it first when none is stored.
     void storedLanguageFromTheStart_data()
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
         QTest::newRow("Indonesian") << "{\"key\":\"lang\",\"value\":\"id\"}" << "id";
         QTest::newRow("us is English") << "{\"key\":\"lang\",\"value\":\"us\"}" << "en";
-        QTest::newRow("none stored") << "" << "en";
+        // A session kept without a language reads the server's before the first page
+        // (the stand-in's is Indonesian).
+        QTest::newRow("none stored: the server's") << "" << "id";
         QTest::newRow("no code") << "{\"key\":\"lang\"}" << "en";
     }
     void storedLanguageFromTheStart()

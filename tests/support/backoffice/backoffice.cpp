@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcBackOffice, "pos.backoffice")
 
@@ -259,6 +260,7 @@ struct BackOffice::Private
 
     QList<RouteEntry> routes;
     QList<FaultEntry> faults;
+    QList<std::function<void()>> heldAnswers;
     struct
     {
         bool enabled = false;
@@ -538,9 +540,10 @@ void BackOffice::Private::onRequest(WireConnection *connection, const WireReques
 
     const std::optional<Fault> fault = takeFault(request.method, entry.path, entry.query);
     const int delay = fault ? fault->delayMs : 0;
+    const bool held = fault && fault->held;
     QPointer<WireConnection> target(connection);
-    // Answers now or after the fault's delay, then reports the answer with its time.
-    auto later = [this, delay, target, clock](LoggedRequest logged, std::function<void(WireConnection *)> act) {
+    // Answers now, after the fault's delay or when released, then reports the answer with its time.
+    auto later = [this, delay, held, target, clock](LoggedRequest logged, std::function<void(WireConnection *)> act) {
         auto answer = [this, target, clock, logged, act]() mutable {
             if (target)
                 act(target);
@@ -548,7 +551,9 @@ void BackOffice::Private::onRequest(WireConnection *connection, const WireReques
                 logged.status = 0;
             emit q->requestAnswered(logged, clock.nsecsElapsed());
         };
-        if (delay <= 0)
+        if (held)
+            heldAnswers.append(answer);
+        else if (delay <= 0)
             answer();
         else
             QTimer::singleShot(delay, q, answer);
@@ -561,7 +566,8 @@ void BackOffice::Private::onRequest(WireConnection *connection, const WireReques
     if (fault && fault->status != 0) {
         const QByteArray body = fault->body;
         const int status = fault->status;
-        later(record(entry, fault->status), [status, body](WireConnection *c) { c->send(status, {}, body); });
+        const auto headers = fault->headers;
+        later(record(entry, fault->status), [status, headers, body](WireConnection *c) { c->send(status, headers, body); });
         return;
     }
 
@@ -575,6 +581,10 @@ void BackOffice::Private::onRequest(WireConnection *connection, const WireReques
     if (fault && fault->drop == Fault::DropAfterHandling) {
         later(record(entry, 0), [reply](WireConnection *c) { c->cut(reply.status, reply.headers, reply.body.size()); });
         return;
+    }
+    if (fault && !fault->bodyAfterHandling.isEmpty()) {
+        reply.status = 200;
+        reply.body = fault->bodyAfterHandling;
     }
     if (fault && fault->malformedBody) {
         reply.status = 200;
@@ -1021,8 +1031,14 @@ void BackOffice::refuseUsedSaleNumbers()
                                     QJsonObject{{QStringLiteral("message"),
                                                  QJsonArray{QStringLiteral("message.ref_number_being_used")}}});
         }
-        return Reply::json(*insert(r.slug, QStringLiteral("sales_invoices"), doc, r.userEmail));
+        return Reply::json(withReferences(r.slug, *insert(r.slug, QStringLiteral("sales_invoices"), doc, r.userEmail)));
     });
+}
+
+QJsonObject BackOffice::withReferences(const QString &slug, const QJsonObject &doc) const
+{
+    BoReferences references(d->store, slug);
+    return references.expand(doc);
 }
 
 void BackOffice::route(const QString &method, const QString &pathPattern, Handler handler,
@@ -1115,6 +1131,14 @@ void BackOffice::clearFaults()
 {
     d->faults.clear();
     d->chaos.enabled = false;
+}
+
+int BackOffice::releaseHeld()
+{
+    const QList<std::function<void()>> answers = std::exchange(d->heldAnswers, {});
+    for (const std::function<void()> &answer : answers)
+        answer();
+    return int(answers.size());
 }
 
 void BackOffice::setChaos(quint32 seed, double probability, const QString &pathRegex, bool badLists)

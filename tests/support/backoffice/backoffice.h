@@ -76,6 +76,10 @@ struct Fault
     } badList = GoodList;
     static constexpr int kBadListKinds = 7;
     QString queryPattern = {};  // non-empty: applies only when the raw query matches (unanchored)
+    // Non-empty: handle (the write is stored), then answer 200 with this body instead of the record.
+    QByteArray bodyAfterHandling = {};
+    bool held = false;  // handle now, keep the answer until releaseHeld(), so answers can come back out of order
+    QList<QPair<QByteArray, QByteArray>> headers = {};  // sent with `status` (a redirect's Location)
 };
 
 struct LoggedRequest
@@ -170,6 +174,8 @@ public:
     bool remove(const QString &slug, const QString &resource, const QString &id);
     std::optional<QJsonObject> find(const QString &slug, const QString &resource,
                                     const QString &id) const;
+    // The document as a list asking for includes shows it: the records it names by id in full.
+    QJsonObject withReferences(const QString &slug, const QJsonObject &doc) const;
     QList<QJsonObject> records(const QString &slug, const QString &resource,
                                bool includeDeleted = false) const;
     int count(const QString &slug, const QString &resource, bool includeDeleted = false) const;
@@ -178,6 +184,8 @@ public:
     // The first added fault with times left wins; chaos only acts when none matched.
     void addFault(const QString &method, const QString &pathRegex, Fault fault);
     void clearFaults();  // also ends chaos
+    // Sends the held answers in the order their requests came; returns how many went.
+    int releaseHeld();
     // With the given probability, a matching request gets one of: drop before handling,
     // drop after handling, 50-300 ms delay, 500, malformed body, and with badLists also a
     // 200 answer that is no usable list page. Same seed, same choices.

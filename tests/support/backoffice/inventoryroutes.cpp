@@ -1,5 +1,6 @@
 #include "backoffice.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QUuid>
@@ -51,10 +52,28 @@ QJsonValue at(const QJsonObject &o, const QStringList &path)
     return v;
 }
 
-// One row of the report per product and unit sold: quantity, sales, cost and profit.
-QList<QJsonObject> bestProducts(const QList<QJsonObject> &sales, const QString &outlet, const QString &from,
-                                const QString &to)
+// The catalogue's sellable items by id, each with its entry's category.
+QHash<QString, QJsonObject> catalogueItems(const BackOffice &office, const QString &slug)
 {
+    QHash<QString, QJsonObject> out;
+    for (const QJsonObject &catalog : office.records(slug, QStringLiteral("vemo/product_catalogs"), true)) {
+        for (const QJsonValue &p : catalog.value(QStringLiteral("products")).toArray()) {
+            QJsonObject item = p.toObject();
+            if (!item.contains(QStringLiteral("product_category")))
+                item.insert(QStringLiteral("product_category"), catalog.value(QStringLiteral("product_category")));
+            out.insert(item.value(QStringLiteral("id")).toString(), item);
+        }
+    }
+    return out;
+}
+
+// One row of the report per product and unit sold: quantity, sales, cost and profit. A line the
+// till sent names its item by id (its unit inside it): the row names them from the catalogue.
+QList<QJsonObject> bestProducts(const BackOffice &office, const QString &slug, const QString &outlet,
+                                const QString &from, const QString &to)
+{
+    const QList<QJsonObject> sales = office.records(slug, QStringLiteral("sales_invoices"));
+    const QHash<QString, QJsonObject> catalogue = catalogueItems(office, slug);
     QList<QJsonObject> rows;
     QHash<QString, qsizetype> index;
     for (const QJsonObject &sale : sales) {
@@ -67,11 +86,20 @@ QList<QJsonObject> bestProducts(const QList<QJsonObject> &sales, const QString &
             continue;
         for (const QJsonValue &v : sale.value(QStringLiteral("line_items")).toArray()) {
             const QJsonObject line = v.toObject();
-            const QJsonObject product = line.value(QStringLiteral("product")).toObject();
+            QJsonObject product = line.value(QStringLiteral("product")).toObject();
             const QString productId = product.value(QStringLiteral("id")).toString();
             if (productId.isEmpty())
                 continue;
-            const QJsonObject unit = line.value(QStringLiteral("unit")).toObject();
+            const QJsonObject item = catalogue.value(productId);
+            for (const QString &key : {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("product_category")}) {
+                if (product.value(key).isUndefined() || product.value(key).isNull())
+                    product.insert(key, item.value(key));
+            }
+            QJsonObject unit = line.value(QStringLiteral("unit")).toObject();
+            if (unit.isEmpty())
+                unit = product.value(QStringLiteral("unit")).toObject();
+            if (!unit.contains(QStringLiteral("name")))
+                unit = office.find(slug, QStringLiteral("units"), unit.value(QStringLiteral("id")).toString()).value_or(unit);
             const QString key = productId + QLatin1Char('|') + unit.value(QStringLiteral("id")).toString();
             const double quantity = line.value(QStringLiteral("quantity")).toDouble();
             const double price = line.value(QStringLiteral("unit_price")).toDouble();
@@ -200,8 +228,8 @@ void addInventoryRoutes(BackOffice &office)
     // The best products of an outlet and period, from the stored approved sales.
     office.route(QStringLiteral("GET"), QStringLiteral("/reports/product_best_seller"), [&office](const Request &r) {
         const QString outlet = r.value(QStringLiteral("department[id]"));
-        QList<QJsonObject> rows = bestProducts(office.records(r.slug, QStringLiteral("sales_invoices")), outlet,
-                                               r.value(QStringLiteral("date[$gte]")), r.value(QStringLiteral("date[$lte]")));
+        QList<QJsonObject> rows = bestProducts(office, r.slug, outlet, r.value(QStringLiteral("date[$gte]")),
+                                               r.value(QStringLiteral("date[$lte]")));
         sortRows(rows, r);
         return office.rowsPage(r, rows);
     });

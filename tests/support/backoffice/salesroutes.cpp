@@ -18,4 +18,29 @@ void addSalesRoutes(BackOffice &office)
             conditions.append({QStringLiteral("is_beginning_balance[$ne]"), QStringLiteral("true")});
         return office.listPage(r, r.slug, QStringLiteral("sales_invoices"), conditions);
     });
+
+    // The answer to a sale stored or changed is the sale as the server shows it: its customer,
+    // products, units and payment methods in full, not by id only. (Read back by id without
+    // includes, it is as stored.)
+    const QString sales = QStringLiteral("sales_invoices");
+    office.route(QStringLiteral("POST"), QStringLiteral("/sales_invoices"), [&office, sales](const Request &r) {
+        const QJsonValue body = r.json();
+        if (!body.isObject())
+            return Reply::error(400, QStringLiteral("The body must be a JSON object"));
+        const std::optional<QJsonObject> stored = office.insert(r.slug, sales, body.toObject(), r.userEmail);
+        if (!stored)
+            return Reply::error(409, QStringLiteral("A record with id %1 already exists")
+                                         .arg(body.toObject().value(QStringLiteral("id")).toString()));
+        return Reply::json(office.withReferences(r.slug, *stored));
+    });
+    const auto change = [&office, sales](const Request &r) {
+        const QJsonValue body = r.json();
+        if (!body.isObject())
+            return Reply::error(400, QStringLiteral("The body must be a JSON object"));
+        const std::optional<QJsonObject> doc = office.update(r.slug, sales, r.captures.value(1), body.toObject());
+        return doc ? Reply::json(office.withReferences(r.slug, *doc))
+                   : Reply::error(404, QStringLiteral("%1 with id %2 not found").arg(sales, r.captures.value(1)));
+    };
+    office.route(QStringLiteral("PUT"), QStringLiteral("/sales_invoices/([^/]+)"), change);
+    office.route(QStringLiteral("PATCH"), QStringLiteral("/sales_invoices/([^/]+)"), change);
 }

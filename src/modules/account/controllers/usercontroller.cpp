@@ -493,6 +493,10 @@ QCoro::Task<> UserController::loginToCompanyData(QString companyFilter, QString 
     SessionSteps::applyOutletSettings(outlet);
     prefs->setString(QStringLiteral("outlet"), Json::compact(outlet.toJson()));
     runDetached(NotificationRepository::registerDevice(Flag::login), QStringLiteral("notification service"));
+    // The first screen already speaks the session's language and writes its money.
+    co_await SessionSteps::loadSessionFormat();
+    if (!self)
+        co_return;
     nav.clearAndPush(kHome, bothChanged);
 }
 

@@ -221,7 +221,7 @@ QCoro::Task<QJsonValue> UserRepository::updateUserProfile(QString id, QJsonObjec
 {
     HttpResponse r;
     try {
-        r = co_await m_dio.put(QStringLiteral("/users/") + encodeQueryValue(id), QJsonValue(body), RequestHeaders::general());
+        r = co_await m_dio.put(QStringLiteral("/users/") + pathSegment(id), QJsonValue(body), RequestHeaders::general());
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }

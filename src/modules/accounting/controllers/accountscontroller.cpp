@@ -142,12 +142,12 @@ void AccountsController::setSaving(bool saving)
     emit accountSectionChanged();
 }
 
-QJsonObject AccountsController::chosenSubClassification() const
+SubClassification AccountsController::chosenSubClassification() const
 {
     SubClassification sent;
     sent.id = m_selectedSubClassification.id;
     sent.code = m_selectedSubClassification.code;
-    return sent.toJson();
+    return sent;
 }
 
 std::optional<Account> AccountsController::knownAccount(const QString &id) const

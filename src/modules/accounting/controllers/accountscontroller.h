@@ -91,7 +91,7 @@ private:
     QVariantList accountsVariant() const;
     QVariantMap selectedSubClassificationVariant() const;
     // The sub-classification an account is sent with: the chosen one's id and code only.
-    QJsonObject chosenSubClassification() const;
+    SubClassification chosenSubClassification() const;
     // The account being edited as last known: the held list, then the local table.
     std::optional<Account> knownAccount(const QString &id) const;
     void setSaving(bool saving);

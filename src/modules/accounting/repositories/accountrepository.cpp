@@ -51,7 +51,7 @@ QCoro::Task<QJsonValue> AccountRepository::add(Account account)
 QCoro::Task<QJsonValue> AccountRepository::edit(Account account)
 {
     const QJsonObject body = account.toJson();
-    const QString path = QStringLiteral("/accounts/") + account.id;
+    const QString path = QStringLiteral("/accounts/") + pathSegment(account.id);
     HttpResponse r;
     try {
         r = co_await m_dio.put(path, QJsonValue(body));
@@ -64,7 +64,7 @@ QCoro::Task<QJsonValue> AccountRepository::edit(Account account)
 
 QCoro::Task<QJsonValue> AccountRepository::remove(QString id)
 {
-    const QString path = QStringLiteral("/accounts/") + id;
+    const QString path = QStringLiteral("/accounts/") + pathSegment(id);
     HttpResponse r;
     try {
         r = co_await m_dio.del(path);

@@ -123,6 +123,10 @@ public:
     // Reads every setting and takes the profile values and the currency from them; a failure is
     // logged and the values stay.
     QCoro::Task<> dataCompanySetting();
+    // Before a session's first screen: the company's money format (currency, rounding digits,
+    // decimal separator) and the user's language, else the company's, read, kept for the next
+    // start and put in force. A failed read leaves what was kept before.
+    QCoro::Task<> loadSessionFormat();
     // Each takes one value from the settings read (the last of its key wins; none leaves it).
     void getCompanyName();
     void getCompanyAddress();
@@ -243,7 +247,8 @@ private:
     void startSettings();
     QCoro::Task<> checkOnline();
     std::optional<QString> lastSettingText(const QString &key) const;
-    QCoro::Task<> storeAnswer(QJsonObject answer);
+    // Keeps a saved setting's value under the key that was sent.
+    QCoro::Task<> storeAnswer(QString key, QJsonValue value);
     void setField(QString &field, const QString &text);
 
     bool m_onlineKnown = false;

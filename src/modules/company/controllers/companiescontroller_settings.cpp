@@ -10,6 +10,7 @@
 #include "core/logging.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
+#include "modules/account/repositories/userrepository.h"
 #include "modules/company/repositories/companiesrepository.h"
 #include "ui/helpers/phonenumbers.h"
 #include "ui/navigation/navigator.h"
@@ -92,6 +93,7 @@ QCoro::Task<> CompaniesController::dataCompanySetting()
             getCurrencyID();
             getRoundDigit();
             getDecimalSeparator();
+            storeSettingsFormat();
             const QString phone = m_companyPhone.value_or(QString()).trimmed();
             m_parsedPhone = phone.isEmpty() || phone == u"-" ? QVariantMap() : PhoneNumbers::parseNumber(phone, QString());
         }
@@ -104,6 +106,45 @@ QCoro::Task<> CompaniesController::dataCompanySetting()
         co_return;
     m_isLoadingSetting = false;
     emit settingCompanyChanged();
+}
+
+QCoro::Task<> CompaniesController::loadSessionFormat()
+{
+    QPointer<CompaniesController> self(this);
+    Preferences *prefs = Preferences::instance();
+    try {
+        CompaniesRepository companies;
+        const QList<CompaniesSettingItem> settings = co_await companies.getCompanySetting();
+        if (!self)
+            co_return;
+        if (!settings.isEmpty()) {
+            setCompanySettings(settings);
+            getRoundDigit();
+            getDecimalSeparator();
+            storeSettingsFormat();
+            getCompanyLanguage();
+            if (m_companyLanguage && !m_companyLanguage->isEmpty())
+                prefs->setString(Lang::companyLanguageKey, *m_companyLanguage);
+            const QString currencyId = lastSettingText(QStringLiteral("base.currency.id")).value_or(QString());
+            if (!currencyId.isEmpty()) {
+                const Currency currency = co_await companies.getCurrency(currencyId);
+                prefs->setString(QStringLiteral("currency"), Json::compact(currency.toJson()));
+            }
+        }
+    } catch (...) {
+        qCWarning(lcApp).noquote() << "company format not read:" << failureText(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    loadStored();
+    try {
+        const QJsonValue answer = co_await UserRepository().getLanguageSetting();
+        if (answer.isObject() && !Lang::codeOfSetting(Json::compact(answer.toObject())).isEmpty())
+            prefs->setString(Lang::userLanguageKey, Json::compact(answer.toObject()));
+    } catch (...) {
+        qCWarning(lcApp).noquote() << "the user's language not read:" << failureText(std::current_exception());
+    }
+    Lang::instance()->applyStored();
 }
 
 void CompaniesController::getCompanyName()
@@ -287,8 +328,9 @@ QCoro::Task<> CompaniesController::updateCompanyData(CompanyChanges changes)
             // The first refusal ends the save, so nothing after it goes out as if it had been kept.
             if (!outcome.answer)
                 throw FailureMessage(outcome.failure);
-            const QJsonObject answer = *outcome.answer;
-            co_await storeAnswer(answer);
+            // The repository took the answer only as the setting sent: it is kept under the key sent.
+            const QJsonValue value = outcome.answer->value(QStringLiteral("value"));
+            co_await storeAnswer(key, value);
             if (!self)
                 co_return;
         }
@@ -308,11 +350,9 @@ QCoro::Task<> CompaniesController::updateCompanyData(CompanyChanges changes)
     emit settingCompanyChanged();
 }
 
-QCoro::Task<> CompaniesController::storeAnswer(QJsonObject answer)
+QCoro::Task<> CompaniesController::storeAnswer(QString key, QJsonValue value)
 {
     Preferences *prefs = Preferences::instance();
-    const QString key = answer.value(QStringLiteral("key")).toString();
-    const QJsonValue value = answer.value(QStringLiteral("value"));
     if (key.isEmpty())
         co_return;
     // The preference keeps a downloaded copy's path, never the address: its readers open a file.

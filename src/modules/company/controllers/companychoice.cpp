@@ -233,6 +233,10 @@ QCoro::Task<> CompanyChoice::handleChooseCompany(Company chosen)
                     if (!prefs->contains(kRoleKey))
                         throw std::runtime_error("no role stored for the chosen company");
                     const UserRole role = UserRole::fromJson(Json::parseObject(prefs->getString(kRoleKey).toUtf8()));
+                    // The first screen already speaks the session's language and writes its money.
+                    if (!companies)
+                        co_return;
+                    co_await companies->loadSessionFormat();
                     if (!PlatformType::isDesktop() || role.role.isAdmin)
                         nav.clearAndPush(kHome, changed);
                     else

@@ -412,7 +412,7 @@ QCoro::Task<> CompaniesFormController::negativeStockOn(QString accessToken, QStr
     headers.set(QStringLiteral("slug"), slug);
     headers.set(QStringLiteral("withoutglobal"), QStringLiteral("true"));
     const std::optional<QJsonValue> body = QJsonValue(item.toJson());
-    const QString path = QStringLiteral("/company_settings/") + item.key;
+    const QString path = QStringLiteral("/company_settings/") + pathSegment(item.key);
     try {
         co_await dio.put(path, body, headers);
     } catch (const HttpFailure &f) {

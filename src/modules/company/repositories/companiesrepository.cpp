@@ -22,6 +22,7 @@ const QStringList CompaniesRepository::syncedSettingKeys = {
 
 const QString CompaniesRepository::uploadFailedText = QStringLiteral("Upload failed, photo size is too large");
 const QString CompaniesRepository::deleteFailedText = QStringLiteral("Delete Image Failed");
+const QString CompaniesRepository::unclearAnswerText = QStringLiteral("An error occurred. Please try again later");
 
 namespace {
 
@@ -61,7 +62,7 @@ QCoro::Task<QString> refusalText(std::exception_ptr failure)
     }
     if (message.isEmpty()) {
         const bool online = co_await GFunction::checkConnectivity();
-        message = online ? QStringLiteral("An error occurred. Please try again later") : Lang::t(QStringLiteral("no_connection"));
+        message = online ? CompaniesRepository::unclearAnswerText : Lang::t(QStringLiteral("no_connection"));
     }
     co_return message;
 }
@@ -107,7 +108,7 @@ QCoro::Task<> CompaniesRepository::getCompanyData(QString id)
 {
     HttpResponse r;
     try {
-        const QString path = QStringLiteral("/user_companies/") + encodeQueryValue(id);
+        const QString path = QStringLiteral("/user_companies/") + pathSegment(id);
         const Headers headers = RequestHeaders::general();
         r = co_await m_dio.get(path, headers);
     } catch (const HttpFailure &f) {
@@ -176,11 +177,17 @@ QCoro::Task<CompaniesRepository::SettingUpdate> CompaniesRepository::sendCompany
     SettingUpdate outcome;
     std::exception_ptr failure;
     try {
-        const QString path = QStringLiteral("/company_settings/") + encodeQueryValue(key);
+        const QString path = QStringLiteral("/company_settings/") + pathSegment(key);
         const QJsonValue body(item.toJson());
         const Headers headers = RequestHeaders::general();
         const HttpResponse r = co_await m_dio.patch(path, body, headers);
-        outcome.answer = r.body.toObject();
+        // Only the setting sent, back with its value, counts as saved: another key's answer is no
+        // word on this one, and must never land in the preferences.
+        const QJsonObject answer = r.body.toObject();
+        if (!r.body.isObject() || answer.value(QStringLiteral("key")).toString() != key
+            || !answer.contains(QStringLiteral("value")))
+            throw FailureMessage(unclearAnswerText);
+        outcome.answer = answer;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -201,7 +208,7 @@ QCoro::Task<std::optional<QJsonObject>> CompaniesRepository::updateCompany(QStri
 
 QCoro::Task<QJsonValue> CompaniesRepository::updateCompanySetting(CompaniesSettingItem item, Headers headers)
 {
-    const QString path = QStringLiteral("/company_settings/") + encodeQueryValue(item.key);
+    const QString path = QStringLiteral("/company_settings/") + pathSegment(item.key);
     const QJsonValue body(item.toJson());
     const HttpResponse r = co_await m_dio.put(path, body, headers);
     co_return r.body;
@@ -211,7 +218,7 @@ QCoro::Task<Profile> CompaniesRepository::getCompanyStore(QString id)
 {
     HttpResponse r;
     try {
-        const QString path = QStringLiteral("/store_profiles/") + encodeQueryValue(id);
+        const QString path = QStringLiteral("/store_profiles/") + pathSegment(id);
         r = co_await m_dio.get(path);
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
@@ -224,7 +231,7 @@ QCoro::Task<QJsonValue> CompaniesRepository::saveDomainSlugAlias(QString alias, 
     const QJsonValue body(QJsonObject{{QStringLiteral("slug_alias"), alias}});
     HttpResponse r;
     try {
-        const QString path = QStringLiteral("/store_profiles/") + encodeQueryValue(id);
+        const QString path = QStringLiteral("/store_profiles/") + pathSegment(id);
         r = co_await m_dio.patch(path, body);
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
@@ -276,7 +283,7 @@ QCoro::Task<Currency> CompaniesRepository::getCurrency(QString id)
 {
     HttpResponse r;
     try {
-        const QString path = QStringLiteral("/currencies/") + encodeQueryValue(id);
+        const QString path = QStringLiteral("/currencies/") + pathSegment(id);
         r = co_await m_dio.get(path);
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);

@@ -19,6 +19,8 @@ public:
     static const QStringList syncedSettingKeys;
     static const QString uploadFailedText;
     static const QString deleteFailedText;
+    // A setting update answered with something that is not that setting.
+    static const QString unclearAnswerText;
 
     // What one setting update came to: the stored setting, or the message of its refusal.
     struct SettingUpdate

@@ -203,6 +203,7 @@ FocusScope {
         anchors.fill: parent
         itemCount: root.rows.length
         hintSearch: Tr.t("search") + " " + Tr.t("customer")
+        emptyHint: Tr.t("please_click_add_customer")
         showSearch: root.isLocal || !Device.isPhone
         showFilter: false
         isLoading: root.c.isLoading

@@ -128,7 +128,7 @@ QCoro::Task<QJsonValue> ContactsRepository::add(Contact contact)
 QCoro::Task<QJsonValue> ContactsRepository::edit(Contact contact)
 {
     const QJsonValue sent(editBody(contact));
-    const QString path = QStringLiteral("/contacts/") + contact.id;
+    const QString path = QStringLiteral("/contacts/") + pathSegment(contact.id);
     HttpResponse r;
     try {
         r = co_await m_dio.put(path, sent);
@@ -141,7 +141,7 @@ QCoro::Task<QJsonValue> ContactsRepository::edit(Contact contact)
 
 QCoro::Task<QJsonValue> ContactsRepository::remove(QString id)
 {
-    const QString path = QStringLiteral("/contacts/") + id;
+    const QString path = QStringLiteral("/contacts/") + pathSegment(id);
     HttpResponse r;
     try {
         r = co_await m_dio.del(path);

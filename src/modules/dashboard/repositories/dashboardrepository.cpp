@@ -16,6 +16,9 @@ QCoro::Task<DashboardSales> DashboardRepository::get(QueryParam query)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // Without its figures the answer must not show as a period without sales.
+    refuseUnlessFigures(r, QStringList{QStringLiteral("total_amount"), QStringLiteral("total_transaction")},
+                        QStringList{QStringLiteral("total_balance"), QStringLiteral("total_customer")});
     co_return DashboardSales::fromJson(r.body.toObject());
 }
 
@@ -29,6 +32,8 @@ QCoro::Task<QJsonObject> DashboardRepository::getDailySales(QueryParam query)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // A range is answered day by day, a day without sales with 0: no day at all is no answer.
+    refuseUnlessFiguresEach(r, QStringList{QStringLiteral("total_amount")});
     co_return r.body.toObject();
 }
 

@@ -15,6 +15,10 @@ Item {
     property alias drawer: drawerFrame
     property Component dashboard: null
 
+    // Pull-to-refresh: the indicator turns while `refreshing`.
+    property bool refreshing: false
+    signal refreshPulled()
+
     signal bellPressed()
     signal startSelling()
     signal backPressed()
@@ -41,11 +45,47 @@ Item {
         ]
     }
 
-    Loader {
+    // The body inside pull-to-refresh: a pull of more than 80 px down from the top. A layout that
+    // scrolls itself (the tablet's and phone's) is pulled at its own top; around any other the
+    // frame's area is pulled.
+    Flickable {
+        id: pullArea
+        objectName: "homeRefresh"
         anchors.top: bar.bottom
         anchors.bottom: startBar.visible ? startBar.top : parent.bottom
         width: parent.width
-        sourceComponent: root.body === "dashboard" ? root.dashboard : checklist
+        clip: true
+        contentWidth: width
+        contentHeight: height
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.DragOverBounds
+        interactive: !pullArea.layoutScrolls
+        readonly property var layoutItem: bodyLoader.item
+                                          ? (bodyLoader.item.layout !== undefined ? bodyLoader.item.layout : bodyLoader.item) : null
+        readonly property bool layoutScrolls: layoutItem !== null && layoutItem.contentY !== undefined
+        onDragEnded: if (contentY < -80) root.refreshPulled()
+
+        Loader {
+            id: bodyLoader
+            width: pullArea.width
+            height: pullArea.height
+            sourceComponent: root.body === "dashboard" ? root.dashboard : checklist
+        }
+        Connections {
+            target: pullArea.layoutScrolls ? pullArea.layoutItem : null
+            ignoreUnknownSignals: true
+            function onDragEnded() {
+                if (pullArea.layoutItem.contentY - pullArea.layoutItem.originY < -80)
+                    root.refreshPulled()
+            }
+        }
+    }
+    Spinner {
+        objectName: "homeRefreshSpinner"
+        visible: root.refreshing
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: bar.height + 12
+        lineWidth: 2.5
     }
 
     // The dashboard's guided tour (the journey's steps) is shown over the whole home screen.

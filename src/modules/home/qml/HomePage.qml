@@ -12,6 +12,8 @@ Home {
     showBell: home.showBell
     showStartSelling: home.showStartSelling
     body: home.body
+    refreshing: home.refreshing
+    onRefreshPulled: home.run("refresh")
     onWidthChanged: home.screenSize = Qt.size(width, height)
     onHeightChanged: home.screenSize = Qt.size(width, height)
 

@@ -1,5 +1,6 @@
 #include "modules/order/controllers/cartgridmodel.h"
 
+#include <algorithm>
 #include <cmath>
 
 const QStringList CartGridModel::cellKeys{QStringLiteral("id"),    QStringLiteral("no"),
@@ -50,18 +51,48 @@ QVariantMap CartGridModel::rowOf(const OrderItems &line, int index, const QStrin
                        {QStringLiteral("total"), line.quantity * price - discountValue(line.quantity, price, symbol, discount)}};
 }
 
+CartGridModel::Source CartGridModel::sourceOf(const OrderItems &line, int index)
+{
+    Source s;
+    if (line.product) {
+        s.id = line.product->id;
+        s.plu = line.product->catalog.code.value_or(QString());
+        s.name = line.product->name;
+    }
+    s.unit = line.unit ? line.unit->name : QString();
+    s.discountType = line.discount.type;
+    s.quantity = line.quantity;
+    s.price = line.unitPrice.value_or(0);
+    s.discountAmount = line.discount.amount;
+    s.discountRate = line.discount.rate;
+    s.index = index;
+    return s;
+}
+
 void CartGridModel::setLines(const QList<OrderItems> &lines, const QString &currencySymbol)
 {
     // The cursor stays on its line (or on the blank row); a row whose line left keeps its place.
     const std::optional<qint64> cursorLine = lineNumberAt(m_currentRow);
     const bool cursorOnBlank = m_currentRow >= 0 && m_currentRow == int(m_rows.size()) - 1;
     const int oldCount = int(m_rows.size());
+    const bool symbolChanged = currencySymbol != m_symbol;
+    m_symbol = currencySymbol;
 
+    // Rows are told apart by their sources: only a row whose line changed has its cells made.
     QList<Row> rows;
     rows.reserve(lines.size() + 1);
     for (const OrderItems &line : lines)
-        rows.append(Row{rowOf(line, int(rows.size()), currencySymbol), line.lineNumber.value_or(0)});
-    rows.append(Row{blankRow(), std::nullopt});
+        rows.append(Row{{}, line.lineNumber.value_or(0), sourceOf(line, int(rows.size())), false});
+    rows.append(Row{blankRow(), std::nullopt, std::nullopt, false});
+    const auto made = [&](qsizetype i) -> const Row & {
+        Row &r = rows[i];
+        if (r.source && r.cells.isEmpty())
+            r.cells = rowOf(lines.at(i), int(i), currencySymbol);
+        return r;
+    };
+    const auto differs = [&](qsizetype i, const Row &shown) {
+        return symbolChanged || shown.edited || rows.at(i).source != shown.source;
+    };
 
     // Rows keep their identity by line number where the order allows, so views keep their delegates.
     if (rows.size() == m_rows.size()) {
@@ -70,17 +101,55 @@ void CartGridModel::setLines(const QList<OrderItems> &lines, const QString &curr
             sameLines = rows.at(i).lineNumber == m_rows.at(i).lineNumber;
         if (sameLines) {
             for (int i = 0; i < rows.size(); ++i) {
-                if (rows.at(i).cells != m_rows.at(i).cells) {
+                if (differs(i, m_rows.at(i))) {
+                    const bool same = made(i).cells == m_rows.at(i).cells;
                     m_rows[i] = rows.at(i);
-                    emit dataChanged(index(i), index(i));
+                    if (!same)
+                        emit dataChanged(index(i), index(i));
                 }
             }
             return;
         }
     }
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
+    // Lines that came or went in one place (a line added, one removed): only those rows are
+    // inserted or removed, and the rest that changed (their numbers) are told so.
+    const qsizetype shared = std::min(rows.size(), m_rows.size());
+    qsizetype head = 0;
+    while (head < shared && rows.at(head).lineNumber == m_rows.at(head).lineNumber)
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shared - head
+           && rows.at(rows.size() - 1 - tail).lineNumber == m_rows.at(m_rows.size() - 1 - tail).lineNumber)
+        ++tail;
+    const qsizetype added = rows.size() - head - tail;
+    const qsizetype taken = m_rows.size() - head - tail;
+    if (added == 0 || taken == 0) {
+        if (taken > 0) {
+            beginRemoveRows({}, int(head), int(head + taken - 1));
+            m_rows.remove(head, taken);
+            endRemoveRows();
+        }
+        if (added > 0) {
+            beginInsertRows({}, int(head), int(head + added - 1));
+            for (qsizetype i = head; i < head + added; ++i)
+                m_rows.insert(i, made(i));
+            endInsertRows();
+        }
+        for (qsizetype i = 0; i < m_rows.size(); ++i) {
+            if (differs(i, m_rows.at(i))) {
+                const bool same = made(i).cells == m_rows.at(i).cells;
+                m_rows[i] = rows.at(i);
+                if (!same)
+                    emit dataChanged(index(int(i)), index(int(i)));
+            }
+        }
+    } else {
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            made(i);
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
     if (oldCount != m_rows.size())
         emit countChanged();
 
@@ -164,5 +233,6 @@ void CartGridModel::setCell(int row, const QString &key, const QVariant &value)
     if (row < 0 || row >= m_rows.size() || !m_rows.at(row).lineNumber || !cellKeys.contains(key))
         return;
     m_rows[row].cells.insert(key, value);
+    m_rows[row].edited = true;
     emit dataChanged(index(row), index(row));
 }

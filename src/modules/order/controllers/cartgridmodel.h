@@ -65,12 +65,25 @@ signals:
     void focusRequested();
 
 private:
+    // What a line's row is made from: a row whose source is unchanged is not made again.
+    struct Source
+    {
+        QString id, plu, name, unit, discountType;
+        double quantity = 0, price = 0, discountAmount = 0, discountRate = 0;
+        int index = 0;
+        bool operator==(const Source &) const = default;
+    };
     struct Row
     {
         QVariantMap cells;
         std::optional<qint64> lineNumber; // none: the blank row
+        std::optional<Source> source;
+        // A cell shown by setCell: the row is made again at the next setLines.
+        bool edited = false;
     };
+    static Source sourceOf(const OrderItems &line, int index);
     QList<Row> m_rows;
+    QString m_symbol;
     int m_currentRow = -1;
     QString m_currentCell;
 };

@@ -1,6 +1,7 @@
 #include "modules/order/controllers/orderscontroller.h"
 
 #include "modules/order/controllers/ordercartadapter.h"
+#include "modules/order/controllers/orderfeedmodel.h"
 #include "modules/order/controllers/productmenudialogs.h"
 #include "modules/order/controllers/productpicker.h"
 
@@ -1023,8 +1024,7 @@ QCoro::Task<std::optional<OrderItems>> OrdersController::getMultiPrice(OrderItem
     DBProvider &db = DBProvider::db();
 
     const auto entriesOf = [&db, &itemId] {
-        // The store matches the id anywhere in an entry's items; only an item of exactly that id counts.
-        QList<Product> found = db.getProductByChildrenCode(firstLocalPage(itemId), ChildrenLookup::IncludeDeleted);
+        QList<Product> found = db.entriesWithItem(itemId, ItemKey::Id, ChildrenLookup::IncludeDeleted);
         found.erase(std::remove_if(found.begin(), found.end(),
                                    [&](const Product &p) {
                                        return std::none_of(p.products.begin(), p.products.end(),
@@ -1064,7 +1064,7 @@ QCoro::Task<std::optional<OrderItems>> OrdersController::getMultiPrice(OrderItem
     };
 
     if (db.sellingPriceAvailable() && !itemId.isEmpty()) {
-        QList<SellingPrice> rows = db.sellingPriceList(firstLocalPage(itemId));
+        QList<SellingPrice> rows = db.sellingPricesOfItem(itemId, firstLocalPage());
         rows.erase(std::remove_if(rows.begin(), rows.end(),
                                   [&](const SellingPrice &r) {
                                       return r.product->id.value_or(QString()) != itemId;
@@ -1184,6 +1184,7 @@ void OrdersController::recalculatePrice(bool withoutReset)
         for (OrderItems &line : items)
             capLineDiscount(line);
         // Each change schedules its own computation; the last one to run leaves the final values.
+        m_totalsPending = true;
         Clock::instance()->singleShot(500, this, [this] { computeTotals(); });
         return;
     }
@@ -1203,6 +1204,7 @@ void OrdersController::recalculatePrice(bool withoutReset)
 
 void OrdersController::computeTotals()
 {
+    m_totalsPending = false;
     for (OrderItems &line : items)
         capLineDiscount(line);
     const QList<OrderLine> lines = orderLinesOf(items);
@@ -1293,6 +1295,21 @@ QVariantList OrdersController::productVariant() const
     for (const Product &p : product)
         out.append(p.toJson().toVariantMap());
     return out;
+}
+
+OrderFeedModel *OrdersController::feedModel()
+{
+    if (!m_feedModel) {
+        m_feedModel = new OrderFeedModel(this);
+        m_feedModel->sync(product);
+        connect(this, &OrdersController::orderSectionChanged, m_feedModel, [this] { m_feedModel->sync(product); });
+    }
+    return m_feedModel;
+}
+
+QObject *OrdersController::productsObject()
+{
+    return feedModel();
 }
 
 QVariantMap OrdersController::selectedProductVariant() const

@@ -33,6 +33,7 @@
 #include <optional>
 
 class CartGridModel;
+class OrderFeedModel;
 
 // One order type of the outlet setting: its code and whether it is enabled.
 struct TypeOrder
@@ -65,11 +66,15 @@ class OrdersController : public QObject, public PromoCart
     Q_PROPERTY(QString productView MEMBER productView NOTIFY orderSectionChanged)
     Q_PROPERTY(QStringList viewChoices MEMBER viewChoices NOTIFY orderSectionChanged)
     Q_PROPERTY(QVariantList product READ productVariant NOTIFY orderSectionChanged)
+    // The same entries as an item model: a view reads only the rows it shows.
+    Q_PROPERTY(QObject *products READ productsObject CONSTANT)
     Q_PROPERTY(QVariantMap selectedProduct READ selectedProductVariant NOTIFY orderSectionChanged)
     Q_PROPERTY(QString searchController MEMBER searchController NOTIFY orderSectionChanged)
     Q_PROPERTY(bool searchFocusNode MEMBER searchFocusNode NOTIFY orderSectionChanged)
     // --- cart lines and totals
     Q_PROPERTY(QVariantList items READ itemsVariant NOTIFY orderSectionChanged)
+    // The number of cart lines, child lines included, without converting them.
+    Q_PROPERTY(int lineCount READ lineCount NOTIFY orderSectionChanged)
     Q_PROPERTY(QVariantList summaryItems READ summaryItemsVariant NOTIFY orderSectionChanged)
     Q_PROPERTY(double total MEMBER total NOTIFY orderSectionChanged)
     Q_PROPERTY(double subTotal MEMBER subTotal NOTIFY orderSectionChanged)
@@ -187,6 +192,8 @@ public:
 
     // Product feed.
     QList<Product> product;
+    // The feed's item model, made equal to product on every "order_section" update.
+    OrderFeedModel *feedModel();
     int page = 1;
     int totalProducts = 0;
     QString category;
@@ -694,9 +701,12 @@ private:
     int m_pendingCodeLookups = 0;
     bool m_holdingTypedAhead = false;
     QStringList m_typedAhead;
+    OrderFeedModel *m_feedModel = nullptr;
     QVariantList productVariant() const;
+    QObject *productsObject();
     QVariantMap selectedProductVariant() const;
     QVariantList itemsVariant() const;
+    int lineCount() const { return int(items.size()); }
     QVariantList summaryItemsVariant() const;
     QVariantList menuItemsVariant() const;
     QVariantList menuAddonsVariant() const;
@@ -712,6 +722,9 @@ private:
     void addQty(const Product &entry, int index, bool forGrid);
     void addPackageComponents(const Product &entry, const OrderItems &parent);
     void computeTotals();
+    // A change's totals not yet worked out (they follow the lines a moment later): a save that
+    // stores the totals works them out first.
+    bool m_totalsPending = false;
     // Tells the engine the total was set from the lines again.
     void paymentPromoFollows();
     // Tells the engine that a removed normal line's units left the order (a part unit counts whole).

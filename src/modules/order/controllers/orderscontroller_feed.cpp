@@ -1,5 +1,6 @@
 // The product feed and the code look-up.
 #include "modules/order/controllers/orderscontroller.h"
+#include "modules/order/controllers/orderfeedmodel.h"
 
 #include <utility>
 
@@ -138,6 +139,8 @@ QCoro::Task<> OrdersController::loadMore()
         const QList<Product> rows = DBProvider::db().productList(param);
         ++page;
         product.append(shownAt(rows, outletId));
+        // The rows shown so far stay as they are: only the page's own rows are built.
+        feedModel()->sync(product, true);
     } catch (...) {
         isLoadingMore = false;
         update({QStringLiteral("order_section")});
@@ -170,7 +173,8 @@ QList<Product> OrdersController::searchProductByCode(const QString &code, bool b
         byItems.search = code;
         if (byScanCode)
             byItems.filter = QStringLiteral("scan_code=") + code;
-        QList<Product> candidates = DBProvider::db().getProductByChildrenCode(byItems);
+        QList<Product> candidates = byScanCode ? DBProvider::db().getProductByChildrenCode(byItems)
+                                               : DBProvider::db().entriesWithItem(code, ItemKey::Code);
         QueryParam byOwnCode;
         byOwnCode.perPage = 10;
         byOwnCode.filter = QStringLiteral("code = ?");
@@ -201,10 +205,8 @@ std::optional<Product> OrdersController::entryOfItem(const QString &itemId, bool
 {
     if (itemId.isEmpty())
         return std::nullopt;
-    QueryParam param;
-    param.search = itemId;
     const ChildrenLookup lookup = includeDeleted ? ChildrenLookup::IncludeDeleted : ChildrenLookup::Sellable;
-    for (const Product &entry : DBProvider::db().getProductByChildrenCode(param, lookup)) {
+    for (const Product &entry : DBProvider::db().entriesWithItem(itemId, ItemKey::Id, lookup)) {
         for (const ProductVariantModel &item : entry.products) {
             if (item.id == itemId)
                 return entry;

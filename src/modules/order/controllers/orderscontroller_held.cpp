@@ -214,6 +214,9 @@ QCoro::Task<bool> OrdersController::saveTransaction()
     for (const OrderItems &line : std::as_const(items))
         order.lineItems.append(toOrderLine(line));
     order.usedPromos = usedPromos;
+    // A save right after a change stores the totals of the lines it stores.
+    if (m_totalsPending)
+        computeTotals();
     order.totalAmount = total;
     order.subtotal = subTotal;
 
@@ -378,10 +381,12 @@ QCoro::Task<> OrdersController::getDetailOrder(bool isTableFree, QString code, Q
             throw std::runtime_error("the table's open order names no table");
         tableName = first.dineInTables.first().name;
         orderType = first.orderType;
+        // The customer first: choosing one reprices the cart, and a cart still empty then lets go
+        // of the order it holds.
+        neighbours().chooseHeldOrderCustomer(first.customer);
         // The server's order whole: its number, customer and lines are what a save or the kitchen compares.
         editedOrder = first;
         orderNumber = first.number;
-        neighbours().chooseHeldOrderCustomer(first.customer);
         runDetached(sendLineItems(first.lineItems, first.usedPromos), QStringLiteral("lines of the table's order"));
     } catch (...) {
         failure = std::current_exception();

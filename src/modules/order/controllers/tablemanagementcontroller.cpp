@@ -33,6 +33,13 @@ std::optional<qint64> seatsOf(const QString &text)
     const qint64 n = text.trimmed().toLongLong(&ok);
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
+
+// What the cashier reads of a failure the server did not explain itself.
+void warnFailure(std::exception_ptr failure)
+{
+    const QString text = failureText(failure);
+    Notifier::instance()->warning(text.isEmpty() ? Lang::t(QStringLiteral("something_wrong")) : text);
+}
 } // namespace
 
 TableManagementController::TableManagementController(QObject *parent)
@@ -211,23 +218,41 @@ QCoro::Task<bool> TableManagementController::createTableRequest(int row, int col
     }
     selectedFloor.code = floor.code;
 
+    const bool adding = editingId.isEmpty();
     bool stored = false;
     std::exception_ptr failure;
     try {
-        if (editingId.isEmpty())
-            co_await repository.addTable(form);
-        else
-            co_await repository.editTable(form, editingId);
-        stored = true;
+        // An add whose answer was lost may have been stored: a table of that name on the floor
+        // is that add, and is not made a second time.
+        if (adding && m_lostAdd && m_lostAdd->name == form.name && m_lostAdd->floor.code == form.floor.code) {
+            const Tables standing = co_await repository.get(form.floor.code);
+            stored = std::any_of(standing.results.cbegin(), standing.results.cend(), [&form](const Table &t) {
+                return t.name == form.name && t.floor.code == form.floor.code;
+            });
+        }
+        if (!stored) {
+            if (adding)
+                co_await repository.addTable(form);
+            else
+                co_await repository.editTable(form, editingId);
+            stored = true;
+        }
+        if (self && adding)
+            m_lostAdd.reset();
         if (self)
             co_await getAvailableTable(selectedFloor.code);
         if (self && isClose)
             Navigator::instance().close();
     } catch (const ServerError &e) {
+        // Refused: nothing was stored.
         Notifier::instance()->warning(e.error().message);
         failure = std::current_exception();
     } catch (...) {
         failure = std::current_exception();
+        // No answer, or one that is no table: whether the add was stored is not known.
+        if (self && adding && !stored)
+            m_lostAdd = form;
+        warnFailure(failure);
     }
     if (!self)
         co_return stored;
@@ -332,6 +357,7 @@ QCoro::Task<> TableManagementController::deleteTable(Table table)
             Navigator::instance().close();
     } catch (...) {
         failure = std::current_exception();
+        warnFailure(failure);
     }
     if (!self)
         co_return;
@@ -374,8 +400,13 @@ void TableManagementController::navigateToDetail(int slot)
 void TableManagementController::startGetAvailableTable(qint64 floorCode)
 {
     runDetached([](QPointer<TableManagementController> self, qint64 code) -> QCoro::Task<> {
-        if (self)
+        if (!self)
+            co_return;
+        try {
             co_await self->getAvailableTable(code);
+        } catch (...) {
+            warnFailure(std::current_exception());
+        }
     }(QPointer<TableManagementController>(this), floorCode), QStringLiteral("floor plan"));
 }
 

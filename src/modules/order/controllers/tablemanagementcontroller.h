@@ -108,6 +108,8 @@ private:
     bool m_editingAvailable = true;
     // The edited table's place and code, kept by an edit.
     std::optional<Table> m_editing;
+    // The last add that failed without the server's refusal, looked up before it is sent again.
+    std::optional<TableForm> m_lostAdd;
 
     QVariantList floorsVariant() const;
     QVariantList tablesVariant() const;

@@ -10,11 +10,13 @@ SliderRemoveItem {
     // The summary row (a parent cart line, as its map) and the row list it belongs to.
     property var line: ({})
     property var rows: null
-    readonly property var cart: Controllers.get("OrdersController")
-    // Every cart line, so the child lines follow the cart's redraws.
-    property var cartLines: cart ? cart.items : []
+    // The row's own child lines, for each of them its child lines, and the row total, as the row
+    // list holds them: a row reads only its own lines.
+    property var childLines: []
+    property var grandChildLines: []
+    property real total: 0
     readonly property var product: line.product || ({})
-    readonly property var children: SummaryFormat.childLines(cartLines, line)
+    readonly property var children: childLines
     readonly property bool isReward: line.isReward === true
     readonly property string variantText: SummaryFormat.variantNames(line)
     readonly property string discountText: SummaryFormat.discountText(line)
@@ -59,7 +61,7 @@ SliderRemoveItem {
                 CustomText {
                     objectName: "rowTotal"
                     Layout.alignment: Qt.AlignTop
-                    text: SummaryFormat.currency(SummaryFormat.rowTotal(row.cartLines, row.line))
+                    text: SummaryFormat.currency(row.total)
                     weight: Font.Bold
                     size: 14
                     wrapMode: Text.NoWrap
@@ -90,7 +92,8 @@ SliderRemoveItem {
                 delegate: ColumnLayout {
                     id: child
                     required property var modelData
-                    readonly property var grandChildren: SummaryFormat.childLines(row.cartLines, modelData)
+                    required property int index
+                    readonly property var grandChildren: row.grandChildLines[index] || []
                     readonly property bool several: modelData.quantity > 1
                     Layout.fillWidth: true
                     Layout.leftMargin: 28

@@ -93,6 +93,17 @@ Item {
                     }
                 }
             }
+            // No order summary shows here, yet the sale starts as the summary starts it: the
+            // transaction settings made sure of, then their default customer put on the sale.
+            Loader {
+                active: landscape.desktop
+                sourceComponent: Component {
+                    Item {
+                        SummaryPanel { id: desktopPanel }
+                        Component.onCompleted: desktopPanel.applyDefaultCustomer()
+                    }
+                }
+            }
             // The function-key bar's region.
             Loader {
                 objectName: "functionKeyRegion"
@@ -118,13 +129,20 @@ Item {
                 active: !landscape.desktop
                 sourceComponent: Component { OrderTabletListBuilder {} }
             }
-            SummaryOrder {
-                objectName: "tabletSummary"
+            // Built only where shown: the desktop's hidden summary would follow every cart change.
+            Loader {
+                objectName: "tabletSummaryRegion"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 2
-                showHeader: true
-                customerAction: landscape.openCustomer
+                active: !landscape.desktop
+                sourceComponent: Component {
+                    SummaryOrder {
+                        objectName: "tabletSummary"
+                        showHeader: true
+                        customerAction: landscape.openCustomer
+                    }
+                }
             }
         }
     }

@@ -202,7 +202,9 @@ Rectangle {
         }
     }
 
-    TableView {
+    // One delegate a row, its cells laid out in it: a line added or removed builds or drops its own
+    // row alone, the rows around it keep their cells as they are.
+    ListView {
         id: grid
         objectName: "gridTable"
         anchors.top: header.bottom
@@ -210,15 +212,38 @@ Rectangle {
         width: parent.width
         clip: true
         focus: true
-        model: cells
+        model: builder.rows
+        keyNavigationEnabled: false
+        // The cursor is the rows' own: no current row of the view, which would take the focus
+        // from an open cell editor.
+        currentIndex: -1
         boundsBehavior: Flickable.StopAtBounds
-        columnWidthProvider: (column) => builder.width * cells.widthShare(column)
-        rowHeightProvider: () => 44
-        onWidthChanged: forceLayout()
         ScrollBar.vertical: ScrollBar {}
 
         readonly property var host: builder
-        delegate: GridCell { builder: grid.host }
+        delegate: Row {
+            id: gridRow
+            required property int index
+            required property var model
+            width: grid.width
+            height: 44
+            Repeater {
+                model: cells.fields
+                GridCell {
+                    required property int index
+                    required property string modelData
+                    builder: grid.host
+                    row: gridRow.index
+                    column: index
+                    field: modelData
+                    value: gridRow.model[modelData]
+                    isBlank: gridRow.model.isBlank
+                    symbol: gridRow.model.discount_symbol ? gridRow.model.discount_symbol : "%"
+                    width: builder.width * cells.widthShare(index)
+                    height: 44
+                }
+            }
+        }
 
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {

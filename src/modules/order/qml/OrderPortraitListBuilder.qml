@@ -28,17 +28,24 @@ Item {
             openCustomOrder()
     }
 
+    readonly property int entryCount: builder.orders ? builder.orders.products.count : 0
+    // The cart's flag names the rows: without it the tiles show, once there are entries to show.
+    readonly property bool tilesShown: builder.orders !== null && !builder.orders.isGrid && !builder.orders.isLoading
+                                       && entryCount > 0
+
+    // The rows, and the loading, empty and offline states of both views.
     ContainerList {
         id: list
         objectName: "portraitProductList"
         anchors.fill: parent
+        visible: !builder.tilesShown
         showSearch: false
         ignoreOffline: true
         slidable: false
-        itemCount: builder.orders ? builder.orders.product.length : 0
+        itemCount: builder.tilesShown ? 0 : builder.entryCount
         isLoading: builder.orders ? builder.orders.isLoading : false
         isLoadingMore: builder.orders ? builder.orders.isLoadingMore : false
-        switchList: builder.orders ? builder.orders.isGrid : false
+        switchList: true
         onLoadMore: builder.screenActions.loadMoreProducts()
         onRefresh: builder.screenActions.refresh()
 
@@ -150,11 +157,62 @@ Item {
                 }
             }
         }
+    }
 
-        gridDelegate: Component {
-            GridProductOrder {
-                width: parent ? parent.width : 0
-                entry: builder.entryAt(tileIndex)
+    // The tiles: two a row upright, four on their side, over the cart's feed; only the tiles in
+    // sight are built, a tile scrolled away is used again for another entry.
+    Item {
+        id: tileArea
+        objectName: "portraitProductGrid"
+        visible: builder.tilesShown
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        clip: true
+        readonly property int columns: KitRules.gridColumns(Device.landscape)
+        readonly property real spacing: KitRules.gridColumnSpacing(Device.isTablet)
+        readonly property real tileWidth: Math.max(0, (width - 5 - (columns - 1) * spacing) / columns)
+
+        // Gives the rows their height: every tile has the same content lines.
+        GridProductOrder {
+            id: sizer
+            visible: false
+            width: tileArea.tileWidth
+        }
+
+        GridView {
+            id: tileView
+            objectName: "portraitTiles"
+            // A cell holds a tile and the spacing after it: the last column's spacing lies outside.
+            width: tileArea.columns * (tileArea.tileWidth + tileArea.spacing)
+            height: parent.height
+            cellWidth: tileArea.tileWidth + tileArea.spacing
+            cellHeight: sizer.implicitHeight + 10
+            header: Item { width: 1; height: 5 }
+            footer: Item { width: 1; height: 10 }
+            model: builder.tilesShown && builder.orders ? builder.orders.products : null
+            reuseItems: true
+            // Rows are built as they come into sight, not in the frame that takes a page.
+            cacheBuffer: 0
+            // A short grid still takes the pull that refreshes it.
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.DragAndOvershootBounds
+            property real lastY: 0
+            onContentYChanged: {
+                const pixels = contentY - originY
+                const maxExtent = Math.max(0, contentHeight - height)
+                if (pixels >= 0 && pixels <= maxExtent && maxExtent - pixels > 0)
+                    Controllers.scrollState().isOnScroll = contentY >= lastY
+                lastY = contentY
+                // Asked after the frame being drawn, so that a page read is not added to the frame's work.
+                if (KitRules.shouldLoadMore(pixels, maxExtent))
+                    Qt.callLater(builder.screenActions.loadMoreProducts)
+            }
+            onDragEnded: if (contentY - originY < -80) builder.screenActions.refresh()
+            delegate: GridProductOrder {
+                required entry
+                width: tileArea.tileWidth
+                height: implicitHeight
             }
         }
     }

@@ -11,17 +11,10 @@ Rectangle {
     color: "#F5F7F8"
 
     readonly property var orders: Controllers.get("OrdersController")
-    // The cart's entries, replaced only when they change: a cart redraw keeps the tiles in place.
-    property var entries: []
-    property string entriesText: ""
-    function refreshEntries() {
-        const next = orders ? orders.product : []
-        const text = JSON.stringify(next)
-        if (text !== entriesText) {
-            entriesText = text
-            entries = next
-        }
-    }
+    // The cart's entries as an item model: a cart redraw leaves its rows alone, a tile or row reads
+    // only its own entry.
+    readonly property var products: orders ? orders.products : null
+    readonly property int entryCount: products ? products.count : 0
     readonly property string viewMode: orders ? orders.productView : "Grid"
     readonly property bool tableMode: viewMode !== "Grid" && viewMode !== "List"
     readonly property alias searchField: searchField
@@ -35,7 +28,7 @@ Rectangle {
     readonly property string content: {
         if (!orders || orders.isLoading)
             return "loading"
-        if (entries.length === 0)
+        if (entryCount === 0)
             return "empty"
         if (viewMode === "Grid")
             return "grid"
@@ -51,7 +44,6 @@ Rectangle {
     property int ownDepth: 0
     Component.onCompleted: {
         ownDepth = Navigator.depth
-        refreshEntries()
         barcodeScan.checkBarcodeCondition()
     }
     KeyBoardShortcuts {
@@ -79,7 +71,6 @@ Rectangle {
     Connections {
         target: side.orders
         function onOrderSectionChanged() {
-            side.refreshEntries()
             if (side.orders.searchController === "" && searchField.text !== "" && !searchDebounce.pending)
                 searchField.text = ""
         }
@@ -261,7 +252,7 @@ Rectangle {
             GridOrderProduct {
                 visible: side.content === "grid"
                 anchors.fill: parent
-                entries: visible ? side.entries : []
+                products: visible ? side.products : null
                 onScrolled: (pixels, maxExtent) => actions.productsScrolled(pixels, maxExtent)
             }
             ContainerList {
@@ -273,12 +264,12 @@ Rectangle {
                 showCreateButton: false
                 slidable: false
                 ignoreOffline: true
-                itemCount: visible ? side.entries.length : 0
+                itemCount: visible ? side.entryCount : 0
                 isLoadingMore: side.orders ? side.orders.isLoadingMore : false
                 rowDelegate: Component {
                     TabletProductRow {
                         width: parent ? parent.width : 0
-                        entry: side.entries[index] || ({})
+                        entry: side.products && side.products.revision >= 0 ? side.products.entryAt(index) : ({})
                     }
                 }
             }

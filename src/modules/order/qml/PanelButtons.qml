@@ -12,7 +12,7 @@ Rectangle {
     property var customerAction: null
     readonly property var orders: Controllers.get("OrdersController")
     readonly property var contacts: Controllers.get("ContactsController")
-    readonly property bool empty: !orders || orders.items.length === 0
+    readonly property bool empty: !orders || orders.lineCount === 0
     readonly property alias actions: bar
     readonly property alias supervisor: supervisor
     readonly property alias deleteDialog: deleteDialog

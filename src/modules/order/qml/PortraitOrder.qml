@@ -20,7 +20,7 @@ Rectangle {
     readonly property var orders: Controllers.get("OrdersController")
     readonly property var contacts: Controllers.get("ContactsController")
     readonly property var categories: Controllers.get("ProductCategoriesController")
-    readonly property int lineCount: orders ? orders.items.length : 0
+    readonly property int lineCount: orders ? orders.lineCount : 0
     readonly property bool showGrid: orders ? !orders.isGrid : true
 
     function runCustomerAction() {

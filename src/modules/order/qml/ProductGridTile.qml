@@ -12,21 +12,22 @@ Rectangle {
     property string layout: "tablet"
     objectName: "productGridTile " + name
 
-    ProductTileActions { id: actions }
+    // The entry is read once as it is set; the highlight and the badge move only when the cart's
+    // line of this entry does.
+    ProductTileActions { id: actions; entry: tile.entry }
 
-    readonly property string name: actions.displayName(entry)
-    readonly property bool soldOut: actions.isSoldOut(entry)
-    // The cart's revision first: the highlight and the badge follow every cart redraw.
-    readonly property bool highlighted: actions.revision >= 0 && actions.isHighlighted(entry)
-    readonly property int quantity: actions.revision >= 0 && highlighted ? actions.quantity(entry) : 0
-    readonly property bool hasPicture: actions.hasPicture(entry)
-    readonly property bool multiPrice: actions.isMultiPrice(entry)
-    readonly property string priceText: actions.revision >= 0 ? actions.priceText(entry) : ""
+    readonly property string name: actions.name
+    readonly property bool soldOut: actions.soldOut
+    readonly property bool highlighted: actions.inCart
+    readonly property int quantity: actions.inCartQuantity
+    readonly property bool hasPicture: actions.picture !== ""
+    readonly property bool multiPrice: actions.multiPrice
+    readonly property string priceText: actions.price
 
     implicitWidth: 200
     implicitHeight: column.implicitHeight + 20
     radius: 12
-    color: actions.revision >= 0 ? actions.tileColor(entry) : "white"
+    color: actions.color
     border.width: highlighted ? 2 : 1
     border.color: highlighted ? "#2D98DA" : "#EDEEF1"
 
@@ -75,26 +76,35 @@ Rectangle {
                     id: picture
                     objectName: "tilePicture"
                     anchors.fill: parent
-                    source: tile.hasPicture ? actions.pictureUrl(tile.entry) : ""
+                    source: actions.picture
                     sourceSize.width: actions.pictureSize()
                     sourceSize.height: actions.pictureSize()
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
                     cache: true
                 }
-                // The loaded share; a server that sends no size gives a spinner.
-                CustomText {
-                    objectName: "tileLoading"
-                    anchors.centerIn: parent
-                    visible: picture.status === Image.Loading && picture.progress > 0
-                    text: Math.floor(picture.progress * 100) + "%"
-                    size: 14
-                    weight: Font.Bold
-                    color: Theme.darkText
-                }
-                Spinner {
-                    anchors.centerIn: parent
-                    visible: picture.status === Image.Loading && picture.progress <= 0
+                // The loaded share; a server that sends no size gives a spinner. Built only while
+                // a picture loads: a tile comes into sight without them.
+                Loader {
+                    anchors.fill: parent
+                    active: picture.status === Image.Loading
+                    sourceComponent: Component {
+                        Item {
+                            CustomText {
+                                objectName: "tileLoading"
+                                anchors.centerIn: parent
+                                visible: picture.progress > 0
+                                text: Math.floor(picture.progress * 100) + "%"
+                                size: 14
+                                weight: Font.Bold
+                                color: Theme.darkText
+                            }
+                            Spinner {
+                                anchors.centerIn: parent
+                                visible: picture.progress <= 0
+                            }
+                        }
+                    }
                 }
             }
             Rectangle {
@@ -103,19 +113,24 @@ Rectangle {
                 visible: tile.soldOut
                 radius: 8
                 color: Qt.rgba(1, 1, 1, 0.6)
-                Rectangle {
+                Loader {
                     anchors.centerIn: parent
-                    width: soldOutText.implicitWidth + 16
-                    height: soldOutText.implicitHeight + 8
-                    radius: 4
-                    color: "#FDEDF0"
-                    CustomText {
-                        id: soldOutText
-                        anchors.centerIn: parent
-                        text: Tr.t("sold_out")
-                        size: 14
-                        weight: Font.Bold
-                        color: "#EB3B5A"
+                    active: tile.soldOut
+                    sourceComponent: Component {
+                        Rectangle {
+                            width: soldOutText.implicitWidth + 16
+                            height: soldOutText.implicitHeight + 8
+                            radius: 4
+                            color: "#FDEDF0"
+                            CustomText {
+                                id: soldOutText
+                                anchors.centerIn: parent
+                                text: Tr.t("sold_out")
+                                size: 14
+                                weight: Font.Bold
+                                color: "#EB3B5A"
+                            }
+                        }
                     }
                 }
             }
@@ -124,13 +139,19 @@ Rectangle {
         Row {
             width: parent.width
             spacing: 6
-            Icon {
+            // The marks are drawn on canvases: built only for the tiles that show them.
+            Item {
+                id: packageMark
                 objectName: "packageMark"
                 visible: tile.entry.is_package === true
-                name: "box"
-                size: 18
-                color: "#FA8231"
+                width: 18
+                height: 18
                 anchors.verticalCenter: parent.verticalCenter
+                Loader {
+                    anchors.fill: parent
+                    active: packageMark.visible
+                    sourceComponent: Component { Icon { name: "box"; size: 18; color: "#FA8231" } }
+                }
             }
             CustomText {
                 objectName: "tileName"
@@ -147,12 +168,17 @@ Rectangle {
         Row {
             width: parent.width
             spacing: 6
-            TileMultiPriceIcon {
+            Item {
                 objectName: "multiPriceMark"
                 visible: tile.multiPrice
                 width: 16
                 height: 16
                 anchors.verticalCenter: parent.verticalCenter
+                Loader {
+                    anchors.fill: parent
+                    active: tile.multiPrice
+                    sourceComponent: Component { TileMultiPriceIcon {} }
+                }
             }
             CustomText {
                 objectName: "tilePrice"

@@ -32,30 +32,38 @@ Item {
         anchors.fill: parent
         spacing: 0
 
+        // The header band: the title at the left, "F10 Lihat Semua" at the right; in a column
+        // too narrow for both on one line (a 1280 px desktop window) the link goes under the title.
         Rectangle {
+            id: header
+            objectName: "promoCatalogHeader"
+            readonly property bool stacked: titleRow.implicitWidth + 8 + seeAll.implicitWidth > width - 24
             Layout.fillWidth: true
-            Layout.preferredHeight: 44
+            Layout.preferredHeight: stacked ? titleRow.implicitHeight + seeAll.implicitHeight + 20 : 44
             color: Theme.canvas
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: 12
-                anchors.rightMargin: 12
+            Row {
+                id: titleRow
+                objectName: "promoCatalogTitle"
+                x: 12
+                y: header.stacked ? 8 : (header.height - height) / 2
                 spacing: 8
-                PromoBookIcon { Layout.alignment: Qt.AlignVCenter }
+                PromoBookIcon { id: book; anchors.verticalCenter: parent.verticalCenter }
                 CustomText {
-                    Layout.fillWidth: true
+                    anchors.verticalCenter: parent.verticalCenter
                     text: "Katalog Promo"
                     weight: Font.Bold
                     color: Theme.darkText
                     wrapMode: Text.NoWrap
                 }
-                Row {
-                    objectName: "promoCatalogSeeAll"
-                    Layout.alignment: Qt.AlignVCenter
-                    CustomText { text: "F10 "; color: Theme.secondaryText; weight: Font.Bold; size: 13; wrapMode: Text.NoWrap }
-                    CustomText { text: "Lihat Semua"; color: Theme.accent; weight: Font.Bold; size: 13; wrapMode: Text.NoWrap }
-                    TapHandler { onTapped: catalog.seeAllPromo() }
-                }
+            }
+            Row {
+                id: seeAll
+                objectName: "promoCatalogSeeAll"
+                x: header.stacked ? titleRow.x + book.width + titleRow.spacing : header.width - 12 - width
+                y: header.stacked ? titleRow.y + titleRow.height + 4 : (header.height - height) / 2
+                CustomText { text: "F10 "; color: Theme.secondaryText; weight: Font.Bold; size: 13; wrapMode: Text.NoWrap }
+                CustomText { text: "Lihat Semua"; color: Theme.accent; weight: Font.Bold; size: 13; wrapMode: Text.NoWrap }
+                TapHandler { onTapped: catalog.seeAllPromo() }
             }
         }
 

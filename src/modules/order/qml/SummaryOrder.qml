@@ -170,7 +170,7 @@ Item {
             }
             CustomText {
                 objectName: "itemCount"
-                text: SummaryFormat.itemCountText(root.cart ? root.cart.items.length : 0)
+                text: SummaryFormat.itemCountText(root.cart ? root.cart.lineCount : 0)
                 size: 14
                 color: Theme.secondaryText
                 wrapMode: Text.NoWrap
@@ -249,10 +249,14 @@ Item {
                 anchors.fill: parent
                 visible: !(root.cart && root.cart.isLoadingTableOrder) && root.hasRows
                 clip: true
-                model: root.rows
+                // Rows are built only while the summary shows (the desktop screen keeps it hidden).
+                model: root.visible ? root.rows : null
                 delegate: BuildOrderItem {
                     width: ListView.view.width
                     line: model.line
+                    childLines: model.children
+                    grandChildLines: model.grandChildren
+                    total: model.total
                     rowIndex: index
                     rows: root.rows
                 }

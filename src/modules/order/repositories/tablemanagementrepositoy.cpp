@@ -1,6 +1,7 @@
 #include "modules/order/repositories/tablemanagementrepositoy.h"
 
 #include "core/http/http.h"
+#include "core/lang.h"
 #include "core/logging.h"
 
 #include <QUrl>
@@ -22,10 +23,18 @@ QCoro::Task<Page> readPage(DioService &dio, QString path)
     Page page = Page::fromJson(r.body.toObject());
     co_return page;
 }
-// One table or an empty answer of a write.
-Table readTable(const HttpResponse &r)
+// The table a write stored: only an answer that is that table (an id, the name sent, the id
+// edited) counts; anything else leaves it unknown whether the write took place.
+Table readTable(const HttpResponse &r, const TableForm &sent, const QString &editedId = QString())
 {
-    return Table::fromJson(r.body.toObject());
+    const QJsonObject body = r.body.toObject();
+    const QJsonValue id = body.value(QStringLiteral("id"));
+    const bool isTable = r.body.isObject() && id.isString() && !id.toString().isEmpty()
+                         && body.value(QStringLiteral("name")) == QJsonValue(sent.name)
+                         && (editedId.isEmpty() || id.toString() == editedId);
+    if (!isTable)
+        throw FailureMessage(Lang::t(QStringLiteral("something_wrong")));
+    return Table::fromJson(body);
 }
 } // namespace
 
@@ -65,25 +74,25 @@ QCoro::Task<Table> TableManagementRepositoy::addTable(TableForm form)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
-    co_return readTable(r);
+    co_return readTable(r, form);
 }
 
 QCoro::Task<Table> TableManagementRepositoy::editTable(TableForm form, QString id)
 {
     HttpResponse r;
     try {
-        r = co_await m_dio.put(QStringLiteral("/dine_in_tables/") + QString::fromLatin1(QUrl::toPercentEncoding(id)),
+        r = co_await m_dio.put(QStringLiteral("/dine_in_tables/") + pathSegment(id),
                                form.toJson());
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
-    co_return readTable(r);
+    co_return readTable(r, form, id);
 }
 
 QCoro::Task<> TableManagementRepositoy::deleteTable(QString id)
 {
     try {
-        co_await m_dio.del(QStringLiteral("/dine_in_tables/") + QString::fromLatin1(QUrl::toPercentEncoding(id)));
+        co_await m_dio.del(QStringLiteral("/dine_in_tables/") + pathSegment(id));
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }

@@ -52,6 +52,13 @@ void DesktopGridTable::setRows(QObject *rows)
     if (model) {
         connect(model, &QAbstractItemModel::modelAboutToBeReset, this, &DesktopGridTable::beginResetModel);
         connect(model, &QAbstractItemModel::modelReset, this, &DesktopGridTable::endResetModel);
+        // A line added moves only its own row of cells. A removal lays the rows out anew: the
+        // table's reused cells of removed rows otherwise went on showing their old lines.
+        connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                [this](const QModelIndex &, int first, int last) { beginInsertRows({}, first, last); });
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &DesktopGridTable::beginResetModel);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &DesktopGridTable::endResetModel);
         connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
             emit dataChanged(index(from.row(), 0), index(to.row(), int(shownFields.size()) - 1));
         });

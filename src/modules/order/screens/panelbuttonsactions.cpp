@@ -298,8 +298,12 @@ QCoro::Task<> PanelButtonsActions::openProducts()
 QCoro::Task<> PanelButtonsActions::openTransactionList()
 {
     QPointer<PanelButtonsActions> self(this);
-    SalesInvoiceController::to()->setProperty("isFromOrderScreen", true);
+    QPointer<SalesInvoiceController> sales(SalesInvoiceController::to());
+    sales->setProperty("isFromOrderScreen", true);
     co_await Navigator::instance().push(QStringLiteral("/sales_invoices"));
+    // Left again: a later opening from the drawer has its drawer and back arrow.
+    if (sales)
+        sales->setProperty("isFromOrderScreen", false);
     if (self)
         getTotalSalesOnly();
 }

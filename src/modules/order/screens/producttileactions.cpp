@@ -44,7 +44,50 @@ ProductTileActions::ProductTileActions(QObject *parent)
     connect(GFunction::cmpc(), &CompanyFormat::currencyChanged, this, [this] {
         ++m_revision;
         emit changed();
+        if (m_hasEntry)
+            refreshPrice();
     });
+}
+
+void ProductTileActions::setEntry(const QVariantMap &entry)
+{
+    if (m_hasEntry && entry == m_entry)
+        return;
+    m_hasEntry = true;
+    m_entry = entry;
+    m_product = entryOf(entry);
+    m_name = displayName(entry);
+    m_soldOut = isSoldOut(entry);
+    m_multiPrice = !m_product.products.isEmpty() && m_product.products.last().sellingPrices.size() > 1;
+    m_picture = ProductsController::imageAddress(m_product);
+    emit entryChanged();
+    refreshPrice();
+    refreshLine();
+}
+
+void ProductTileActions::refreshPrice()
+{
+    // On a copy: drawing a tile never changes the cart's entries.
+    Product copy = m_product;
+    QString text = ProductsController::rangePrice(copy);
+    if (text == m_price)
+        return;
+    m_price = std::move(text);
+    emit priceChanged();
+}
+
+void ProductTileActions::refreshLine()
+{
+    const OrdersController &orders = cart();
+    const bool on = highlighted(orders, m_product);
+    const int quantity = on ? orders.getTotalItems(m_product) : 0;
+    QString colour = m_soldOut ? QStringLiteral("#EDEEF1") : orders.setBorderColorItem(m_product);
+    if (on == m_inCart && quantity == m_inCartQuantity && colour == m_color)
+        return;
+    m_inCart = on;
+    m_inCartQuantity = quantity;
+    m_color = std::move(colour);
+    emit lineChanged();
 }
 
 OrdersController &ProductTileActions::cart() const
@@ -63,6 +106,8 @@ void ProductTileActions::follow(OrdersController *cart)
     const auto bump = [this] {
         ++m_revision;
         emit changed();
+        if (m_hasEntry)
+            refreshLine();
     };
     connect(cart, &OrdersController::orderSectionChanged, this, bump);
     connect(cart, &OrdersController::updated, this, bump);

@@ -20,6 +20,17 @@ class ProductTileActions : public QObject
     // Moves on every redraw of the cart's order section and with the company's currency: bindings
     // over the cart or a price read it first.
     Q_PROPERTY(int revision READ revision NOTIFY changed)
+    // One tile's entry, converted once as it is set: the properties below follow it, and a cart
+    // change moves the cart ones only when this entry's line changed.
+    Q_PROPERTY(QVariantMap entry READ entry WRITE setEntry NOTIFY entryChanged)
+    Q_PROPERTY(QString name READ name NOTIFY entryChanged)
+    Q_PROPERTY(bool soldOut READ soldOut NOTIFY entryChanged)
+    Q_PROPERTY(bool multiPrice READ multiPrice NOTIFY entryChanged)
+    Q_PROPERTY(QString picture READ picture NOTIFY entryChanged)
+    Q_PROPERTY(QString price READ price NOTIFY priceChanged)
+    Q_PROPERTY(bool inCart READ inCart NOTIFY lineChanged)
+    Q_PROPERTY(int inCartQuantity READ inCartQuantity NOTIFY lineChanged)
+    Q_PROPERTY(QString color READ color NOTIFY lineChanged)
 public:
     enum class Outcome { Nothing, Added, Menu, OutOfStock };
     Q_ENUM(Outcome)
@@ -66,10 +77,39 @@ public:
 
     int revision() const { return m_revision; }
 
+    QVariantMap entry() const { return m_entry; }
+    void setEntry(const QVariantMap &entry);
+    QString name() const { return m_name; }
+    bool soldOut() const { return m_soldOut; }
+    bool multiPrice() const { return m_multiPrice; }
+    QString picture() const { return m_picture; }
+    QString price() const { return m_price; }
+    bool inCart() const { return m_inCart; }
+    int inCartQuantity() const { return m_inCartQuantity; }
+    QString color() const { return m_color; }
+
 signals:
     void changed();
+    void entryChanged();
+    void priceChanged();
+    void lineChanged();
 
 private:
+    // The cart's state of the set entry, told only when it differs.
+    void refreshLine();
+    void refreshPrice();
+    bool m_hasEntry = false;
+    QVariantMap m_entry;
+    Product m_product;
+    QString m_name = QStringLiteral("-");
+    bool m_soldOut = false;
+    bool m_multiPrice = false;
+    QString m_picture;
+    QString m_price;
+    bool m_inCart = false;
+    int m_inCartQuantity = 0;
+    QString m_color = QStringLiteral("#FFFFFF");
+
     OrdersController &cart() const;
     void follow(OrdersController *cart);
     QCoro::Task<Outcome> selectOnPhone(Product entry);

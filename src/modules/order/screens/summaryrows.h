@@ -7,6 +7,8 @@
 // customer and the cashier shift checks of the action buttons.
 
 #include <QAbstractListModel>
+#include <QHash>
+#include <QJsonObject>
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -26,7 +28,9 @@ class SummaryRows : public QAbstractListModel
     QML_UNCREATABLE("the summary's rows come from SummaryPanel.rows")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Role { LineRole = Qt::UserRole + 1, LineNumberRole };
+    // children: the row's child lines (maps, in cart order); grandChildren: for each of them its
+    // own child lines; total: the row total over the line and its child lines.
+    enum Role { LineRole = Qt::UserRole + 1, LineNumberRole, ChildrenRole, GrandChildrenRole, TotalRole };
 
     explicit SummaryRows(QObject *parent = nullptr);
 
@@ -55,8 +59,22 @@ signals:
     void countChanged();
 
 private:
+    // A row as shown, and what it was built from to tell a change without converting it again.
+    struct Row
+    {
+        QJsonObject source;
+        QVariantMap line;
+        QVariantList children;
+        QVariantList grandChildren;
+        double total = 0;
+    };
+    // The cart's summary row at index with its child lines, which come from the index of the
+    // cart's lines by parent (built once a sync).
+    Row rowAt(int index, const QHash<qint64, QList<int>> &byParent) const;
+    QHash<qint64, QList<int>> linesByParent() const;
+
     QPointer<OrdersController> m_cart;
-    QList<QVariantMap> m_rows;
+    QList<Row> m_rows;
     // The row a swipe took: the cart's next removal is that row (it names the first of the item).
     int m_swiped = -1;
 };

@@ -44,11 +44,11 @@ SummaryPanel::SummaryPanel(QObject *parent)
     : QObject(parent)
     , m_cart(OrdersController::to())
 {
-    Container &c = Container::instance();
     ContactsController::to();
     ProductDiscountController::to();
     m_dashboards = DashboardsController::to();
-    c.findOrPut<SummaryRows>();
+    // The rows are made when a list first reads them: a panel without a list pays nothing per
+    // cart change.
     connect(m_cart, &OrdersController::orderSectionChanged, this, &SummaryPanel::choicesChanged);
     connect(m_cart, &OrdersController::updated, this, &SummaryPanel::choicesChanged);
 }

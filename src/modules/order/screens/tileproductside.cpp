@@ -5,6 +5,7 @@
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 
 #include <QRegularExpression>
+#include <QTimer>
 #include <QVariantMap>
 
 namespace {
@@ -88,8 +89,15 @@ bool TileProductSide::shouldLoadMore(double pixels, double maxExtent, int loaded
 void TileProductSide::productsScrolled(double pixels, double maxExtent)
 {
     OrdersController *cart = OrdersController::to();
-    if (shouldLoadMore(pixels, maxExtent, int(cart->product.size()), cart->totalProducts, cart->isLoadingMore))
-        cart->startLoadMore();
+    if (m_pagePending || !shouldLoadMore(pixels, maxExtent, int(cart->product.size()), cart->totalProducts, cart->isLoadingMore))
+        return;
+    m_pagePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pagePending = false;
+        OrdersController *now = OrdersController::to();
+        if (!now->isLoadingMore && now->product.size() < now->totalProducts)
+            now->startLoadMore();
+    });
 }
 
 void TileProductSide::categoriesScrolled(double pixels, double maxExtent)

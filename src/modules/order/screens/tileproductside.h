@@ -32,8 +32,12 @@ public:
     // Past 90 % of the extent, with more to load and no page on its way.
     Q_INVOKABLE static bool shouldLoadMore(double pixels, double maxExtent, int loaded, int total, bool loadingMore);
     // The scroll positions of the product area and the category bar: the next page when due.
+    // The product page is read once the scroll's own frame is out, not inside it.
     Q_INVOKABLE void productsScrolled(double pixels, double maxExtent);
     Q_INVOKABLE void categoriesScrolled(double pixels, double maxExtent);
     // The side leaves the screen: search value, category filter and chosen category back to empty.
     Q_INVOKABLE void leave();
+
+private:
+    bool m_pagePending = false;
 };

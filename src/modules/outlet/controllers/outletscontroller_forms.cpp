@@ -209,7 +209,11 @@ QCoro::Task<> OutletsController::updateOutlet(QVariantMap input)
         a.city = textOf(input, "city");
         a.completeAddress = textOf(input, "address");
     });
-    outlet.phones = editPrimary(loaded.phones, newEntry(phoneOf(input)), [&](ContactEntry &e) { e.value = phoneOf(input); });
+    // The load shows a national "0..." number in its +62 form; an untouched phone keeps the text as typed.
+    outlet.phones = editPrimary(loaded.phones, newEntry(phoneOf(input)), [&](ContactEntry &e) {
+        if (phoneOf(input) != outletPhone())
+            e.value = phoneOf(input);
+    });
     outlet.emails = editPrimary(loaded.emails, newEntry(textOf(input, "email")),
                                 [&](ContactEntry &e) { e.value = textOf(input, "email"); });
     outlet.otherFields = receiptEntries(input);

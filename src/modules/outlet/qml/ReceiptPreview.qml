@@ -272,6 +272,15 @@ Rectangle {
                     Line { objectName: "receiptPoweredBy"; size: 14; text: "Powered by NeltoVEMO" }
                 }
             }
+            // The printer the paper comes out of, as wide as the preview and scrolling with it.
+            Image {
+                objectName: "receiptPrinter"
+                width: scroller.width
+                height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : 0
+                fillMode: Image.PreserveAspectCrop
+                mipmap: true
+                source: "qrc:/qt/qml/NeltoPos/Ui/assets/images/sample_printer2.png"
+            }
         }
     }
 }

@@ -39,7 +39,7 @@ QCoro::Task<Outlets> OutletsRepository::loadmore(QString url)
 
 QCoro::Task<Outlet> OutletsRepository::getOutletSetting(QString id)
 {
-    const QString path = QStringLiteral("/departments/") + encodeQueryValue(id);
+    const QString path = QStringLiteral("/departments/") + pathSegment(id);
     const Headers headers = RequestHeaders::general();
     HttpResponse r;
     try {
@@ -92,7 +92,7 @@ QCoro::Task<QJsonValue> OutletsRepository::updateOutlet(Outlet outlet)
     const QJsonObject body = formOf(outlet, true).toJson();
     const std::optional<QJsonValue> sent = QJsonValue(body);
     const Headers headers = RequestHeaders::general();
-    const QString path = QStringLiteral("/departments/") + outlet.id;
+    const QString path = QStringLiteral("/departments/") + pathSegment(outlet.id);
     HttpResponse r;
     try {
         r = co_await m_dio.put(path, sent, headers);
@@ -110,7 +110,7 @@ QCoro::Task<QJsonValue> OutletsRepository::updateOutlet(Outlet outlet)
 
 QCoro::Task<HttpResponse> OutletsRepository::deleteOutlet(QString id)
 {
-    const QString path = QStringLiteral("/departments/") + id;
+    const QString path = QStringLiteral("/departments/") + pathSegment(id);
     const std::optional<QJsonValue> body = QJsonValue(QJsonObject{{QStringLiteral("reason"), QStringLiteral("delete from NeltoVEMO")}});
     HttpResponse r;
     try {

@@ -4,6 +4,28 @@
 #include "core/http/http.h"
 #include "core/notifier.h"
 
+namespace {
+// Throws, as a dropped connection would, unless the answer is a shift: read leniently, any other
+// body would show as a shift holding nothing, or as no shift open. The current shift is known by its
+// status (empty when none is open); one asked by id must be that one.
+void refuseUnlessShift(const HttpResponse &r, const QString &id = QString())
+{
+    const QJsonObject shift = r.body.toObject();
+    const QJsonValue status = shift.value(QStringLiteral("status"));
+    QString fault;
+    if (!r.body.isObject())
+        fault = QStringLiteral("the answer is no shift");
+    else if (!id.isEmpty() && shift.value(QStringLiteral("id")).toString() != id)
+        fault = QStringLiteral("the answer is another shift");
+    else if (id.isEmpty() && (!status.isString() || (!status.toString().isEmpty() && !shift.value(QStringLiteral("id")).isString())))
+        fault = QStringLiteral("the answer is no current shift");
+    else if (shift.contains(QStringLiteral("cash_amount")) && !shift.value(QStringLiteral("cash_amount")).isObject())
+        fault = QStringLiteral("the answer's cash amounts are no object");
+    if (!fault.isEmpty())
+        throw HttpFailure(HttpFailure::Kind::Other, fault, r.request);
+}
+} // namespace
+
 QString SettingCashierRepository::listPath(const QString &from, const QString &to, const QString &extra)
 {
     // One day past "to", so that the whole last day is covered.
@@ -21,6 +43,8 @@ QCoro::Task<CashierManagement> SettingCashierRepository::getSummaryClosing()
         rethrowRepositoryFailure(f);
     }
     m_last = r;
+    // No open shift is answered with an empty status; a body without one says nothing.
+    refuseUnlessShift(r);
     QJsonObject body = r.body.toObject();
     CashierManagement shift = CashierManagement::fromJson(body);
     co_return shift;
@@ -28,7 +52,7 @@ QCoro::Task<CashierManagement> SettingCashierRepository::getSummaryClosing()
 
 QCoro::Task<CashierManagement> SettingCashierRepository::getDetailCloseCahier(QString id)
 {
-    const QString path = QStringLiteral("/shift_managements/") + encodeQueryValue(id);
+    const QString path = QStringLiteral("/shift_managements/") + pathSegment(id);
     const Headers headers = RequestHeaders::general();
     HttpResponse r;
     try {
@@ -36,6 +60,7 @@ QCoro::Task<CashierManagement> SettingCashierRepository::getDetailCloseCahier(QS
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    refuseUnlessShift(r, id);
     CashierManagement shift = CashierManagement::fromJson(r.body.toObject());
     co_return shift;
 }
@@ -76,7 +101,7 @@ QCoro::Task<CashierManagement> SettingCashierRepository::postOpenCashier(QJsonOb
 
 QCoro::Task<CashierManagement> SettingCashierRepository::patchCloseCashier(QString id, QJsonObject body)
 {
-    const QString path = QStringLiteral("/shift_managements/") + encodeQueryValue(id);
+    const QString path = QStringLiteral("/shift_managements/") + pathSegment(id);
     const Headers headers = RequestHeaders::general();
     const QJsonValue sent(body);
     HttpResponse r;
@@ -103,7 +128,7 @@ QCoro::Task<CashierManagement> SettingCashierRepository::patchCloseCashier(QStri
 
 QCoro::Task<Outlet> SettingCashierRepository::updateSettingDepartment(QString outletId, QJsonObject body)
 {
-    const QString path = QStringLiteral("/departments/") + encodeQueryValue(outletId);
+    const QString path = QStringLiteral("/departments/") + pathSegment(outletId);
     const Headers headers = RequestHeaders::general();
     const QJsonValue sent(body);
     HttpResponse r;

@@ -78,7 +78,7 @@ QJsonObject PaymentMethodRepository::switchBody(const PaymentMethodCore &method)
 
 QCoro::Task<PaymentMethodCore> PaymentMethodRepository::switchPaymentMethod(PaymentMethodCore method)
 {
-    HttpRequest request = requestOf(QStringLiteral("PUT"), kPaymentMethods + QLatin1Char('/') + method.id.value_or(QString()));
+    HttpRequest request = requestOf(QStringLiteral("PUT"), kPaymentMethods + QLatin1Char('/') + pathSegment(method.id.value_or(QString())));
     request.body = QJsonValue(switchBody(method));
     const HttpResponse r = co_await send(std::move(request));
     co_return methodOf(r);
@@ -103,7 +103,7 @@ QCoro::Task<PaymentMethodCore> PaymentMethodRepository::addOtherPayment(QJsonObj
 
 QCoro::Task<PaymentMethodCore> PaymentMethodRepository::editPaymentMethod(QJsonObject body, QString id)
 {
-    HttpRequest request = requestOf(QStringLiteral("PUT"), kPaymentMethods + QLatin1Char('/') + id);
+    HttpRequest request = requestOf(QStringLiteral("PUT"), kPaymentMethods + QLatin1Char('/') + pathSegment(id));
     request.body = QJsonValue(body);
     const HttpResponse r = co_await send(std::move(request));
     co_return methodOf(r);

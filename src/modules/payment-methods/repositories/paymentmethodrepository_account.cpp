@@ -57,7 +57,7 @@ QCoro::Task<DigitalPayment> PaymentMethodRepository::saveDigitalPayment(DigitalP
 
 QCoro::Task<DigitalPayment> PaymentMethodRepository::editDigitalPayment(DigitalPayment account)
 {
-    HttpRequest request = requestOf(QStringLiteral("PUT"), QStringLiteral("/digital_payments/") + encodeQueryValue(account.id));
+    HttpRequest request = requestOf(QStringLiteral("PUT"), QStringLiteral("/digital_payments/") + pathSegment(account.id));
     request.body = QJsonValue(digitalPaymentBody(account));
     const HttpResponse r = co_await send(std::move(request));
     const QJsonObject body = answerObject(r);
@@ -91,7 +91,7 @@ QCoro::Task<DigitalPaymentMutations> PaymentMethodRepository::loadMoreMutations(
 QCoro::Task<Withdraw> PaymentMethodRepository::withdrawPayment(DigitalPayment account, JsonNumber amount)
 {
     HttpRequest request = requestOf(QStringLiteral("POST"),
-                                    QStringLiteral("/digital_payments/") + encodeQueryValue(account.id) + QStringLiteral("/withdrawals"));
+                                    QStringLiteral("/digital_payments/") + pathSegment(account.id) + QStringLiteral("/withdrawals"));
     request.body = QJsonValue(QJsonObject{
         {QStringLiteral("bank_account"), QJsonObject{{QStringLiteral("id"), account.withdrawalBankAccount.id.value_or(QString())}}},
         {QStringLiteral("withdrawal_amount"), amount.toJson()}});

@@ -199,9 +199,11 @@ QCoro::Task<> PaymentController::reloadAfterNewTransaction(QPointer<OrdersContro
     } catch (const std::exception &e) {
         qCWarning(lcSuccess) << "order settings after a sale:" << e.what();
     }
-    if (!fromGetStarted)
+    // The checklist's order screen keeps its argument for every later sale; the journey ends once.
+    const QString completed = QStringLiteral("isGetStartedCompleted");
+    if (!fromGetStarted || Preferences::instance()->getBool(completed))
         co_return;
-    Preferences::instance()->setBool(QStringLiteral("isGetStartedCompleted"), true);
+    Preferences::instance()->setBool(completed, true);
     handleModalFinishTour();
 }
 

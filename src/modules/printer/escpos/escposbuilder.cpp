@@ -226,6 +226,27 @@ void EscPosBuilder::cut()
     m_bytes.append(QByteArray(5, LF)).append(GS).append('V').append('0');
 }
 
+namespace {
+// The characters WPC1252 keeps at 0x80..0x9F where Latin-1 has control codes; anything else
+// outside Latin-1 is not in the table and prints as "?".
+char wpc1252Extra(char32_t c)
+{
+    static constexpr char16_t high[32] = {
+        u'\u20AC', 0,        u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+        u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', 0,        u'\u017D', 0,
+        0,        u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+        u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', 0,        u'\u017E', u'\u0178',
+    };
+    if (c >= 0x100 && c <= 0xFFFF) {
+        for (int i = 0; i < 32; ++i) {
+            if (high[i] == c)
+                return char(0x80 + i);
+        }
+    }
+    return '?';
+}
+} // namespace
+
 QByteArray EscPosBuilder::encode(const QString &text)
 {
     QByteArray out;
@@ -247,7 +268,7 @@ QByteArray EscPosBuilder::encode(const QString &text)
         }
         // Control codes would reach the printer as commands; they print as "?" like foreign letters.
         const bool printable = (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF);
-        out.append(printable ? char(c) : '?');
+        out.append(printable ? char(c) : wpc1252Extra(c));
     }
     return out;
 }

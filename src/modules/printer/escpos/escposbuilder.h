@@ -54,8 +54,8 @@ public:
 
     const QByteArray &bytes() const { return m_bytes; }
 
-    // Latin-1 bytes of a text after the printer's replacements ("’" and "´" to "'", "»" to '"',
-    // "•" to "."); a character Latin-1 has no place for, or a control code, prints as "?".
+    // WPC1252 bytes of a text after the printer's replacements ("’" and "´" to "'", "»" to '"',
+    // "•" to "."); a character the table has no place for, or a control code, prints as "?".
     static QByteArray encode(const QString &text);
 
 private:

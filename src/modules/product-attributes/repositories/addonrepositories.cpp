@@ -126,7 +126,7 @@ QCoro::Task<Product> AddonRepositories::createAddon(Product group)
 
 QCoro::Task<Product> AddonRepositories::editAddon(Product group)
 {
-    const QString path = kResource + QLatin1Char('/') + group.id.value_or(QString());
+    const QString path = kResource + QLatin1Char('/') + pathSegment(group.id.value_or(QString()));
     const std::optional<QJsonValue> body = QJsonValue(editBody(group));
     HttpResponse r;
     try {
@@ -144,7 +144,7 @@ QCoro::Task<Product> AddonRepositories::editAddon(Product group)
 
 QCoro::Task<HttpResponse> AddonRepositories::deleteAddon(QString id)
 {
-    const QString path = kResource + QLatin1Char('/') + id;
+    const QString path = kResource + QLatin1Char('/') + pathSegment(id);
     HttpResponse r;
     try {
         r = co_await m_dio.del(path);

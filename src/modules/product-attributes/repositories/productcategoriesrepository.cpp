@@ -84,7 +84,7 @@ QCoro::Task<ProductCategory> ProductCategoriesRepository::edit(ProductCategory c
 {
     const QJsonObject sent = body(category, true);
     const QString method = QStringLiteral("PUT");
-    const QString path = QStringLiteral("/product_categories/") + category.id;
+    const QString path = QStringLiteral("/product_categories/") + pathSegment(category.id);
     ProductCategory saved = co_await write(method, path, sent);
     co_return saved;
 }

@@ -57,7 +57,7 @@ QCoro::Task<Unit> UnitsRepository::create(Unit unit)
 QCoro::Task<Unit> UnitsRepository::edit(Unit unit)
 {
     const std::optional<QJsonValue> body = QJsonValue(unit.toJson());
-    const QString path = QStringLiteral("/units/") + unit.id;
+    const QString path = QStringLiteral("/units/") + pathSegment(unit.id);
     HttpResponse r;
     try {
         r = co_await m_dio.put(path, body);

@@ -104,7 +104,7 @@ QCoro::Task<VariantCategory> VariantRepository::createCategory(VariantCategoryFo
 
 QCoro::Task<VariantCategory> VariantRepository::editCategory(VariantCategory category)
 {
-    const QString path = kResource + QLatin1Char('/') + category.id;
+    const QString path = kResource + QLatin1Char('/') + pathSegment(category.id);
     const std::optional<QJsonValue> body = QJsonValue(editBody(category));
     HttpResponse r;
     try {
@@ -121,7 +121,7 @@ QCoro::Task<VariantCategory> VariantRepository::editCategory(VariantCategory cat
 
 QCoro::Task<HttpResponse> VariantRepository::deleteCategory(QString id)
 {
-    const QString path = kResource + QLatin1Char('/') + id;
+    const QString path = kResource + QLatin1Char('/') + pathSegment(id);
     HttpResponse r;
     try {
         r = co_await m_dio.del(path);

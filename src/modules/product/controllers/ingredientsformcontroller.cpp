@@ -120,6 +120,7 @@ QCoro::Task<Ingredients> IngredientsFormController::getIngredientByFinishGoodsId
     if (!self)
         co_return page;
     m_loadedRecipes = page;
+    m_unsureNumber.reset();
     m_loadedFor = item.id.value_or(QString());
     if (page.count <= 0 || page.results.isEmpty())
         setParentProduct(item);
@@ -457,13 +458,48 @@ QCoro::Task<> IngredientsFormController::saveIngredients()
     const IngredientItems items = body();
     QString failure;
     try {
+        if (m_unsureNumber) {
+            // The last creation may be stored: the item's formula with the number it sent is the one made.
+            const QString parentId = m_parentProduct.id.value_or(QString());
+            const Ingredients page = co_await repository->getIngredientByFinishGoodsId(parentId);
+            if (!self)
+                co_return;
+            for (const Ingredient &made : page.results) {
+                if (made.number != *m_unsureNumber || made.id.isEmpty())
+                    continue;
+                Ingredients found;
+                found.count = 1;
+                found.results = {made};
+                m_loadedRecipes = found;
+                break;
+            }
+            m_unsureNumber.reset();
+        }
         const bool edit = m_loadedRecipes->count != 0 && !m_loadedRecipes->results.isEmpty();
         const QString id = edit ? m_loadedRecipes->results.first().id : QString();
         Ingredient stored;
-        if (edit)
+        if (edit) {
             stored = co_await repository->editIngredients(items, id);
-        else
-            stored = co_await repository->sendIngredients(items);
+            // Another formula's answer is no proof that this one was saved.
+            if (stored.id != id)
+                throw FailureMessage(Lang::t(QStringLiteral("something_wrong")));
+        } else {
+            try {
+                stored = co_await repository->sendIngredients(items);
+            } catch (const ServerError &) {
+                throw; // the server said no: nothing was stored
+            } catch (...) {
+                if (self)
+                    m_unsureNumber = items.number;
+                throw;
+            }
+            // Only the formula sent, with the id the server gave it, is the one made.
+            if (stored.id.isEmpty() || stored.number != items.number) {
+                if (self)
+                    m_unsureNumber = items.number;
+                throw FailureMessage(Lang::t(QStringLiteral("something_wrong")));
+            }
+        }
         if (!self)
             co_return;
         // Saving again (after a failed download) edits this formula instead of making another.

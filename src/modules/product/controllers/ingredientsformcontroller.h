@@ -169,6 +169,9 @@ private:
     bool m_isLoadingRecipe = false;
     QString m_loadingProductId;
     std::optional<Ingredients> m_loadedRecipes;
+    // The number of a formula whose creation's answer was lost or unclear: the item's formulas
+    // are read again before it is created again.
+    std::optional<QString> m_unsureNumber;
     // The item whose formulas m_loadedRecipes holds.
     QString m_loadedFor;
     std::optional<Warehouse> m_defaultWarehouse;

@@ -212,6 +212,8 @@ void PackageFormController::clearAllData()
     m_pendingAddOns.clear();
     m_initialCode.clear();
     m_productId.clear();
+    m_drawnCodes.clear();
+    m_unsureCode.reset();
     m_productImage.clear();
     m_isActive = true;
     m_isSalable = true;

@@ -241,6 +241,10 @@ private:
     bool m_isEdit = false;
     QString m_initialCode;
     QString m_productId;
+    // The package's and its item's codes drawn for an empty code field, kept for the next save.
+    QStringList m_drawnCodes;
+    // The code of a create whose answer was lost or unclear: looked up before creating again.
+    std::optional<QString> m_unsureCode;
     QString m_name;
     QString m_code;
     QString m_category;

@@ -73,7 +73,10 @@ Product PackageFormController::buildPackage(double price, const std::optional<At
     const bool blankCode = m_code.trimmed().isEmpty();
     QString entryCode = m_code;
     QString itemCode = m_code;
-    if (blankCode && !m_isEdit) {
+    if (blankCode && !m_isEdit && m_drawnCodes.size() == 2) {
+        entryCode = m_drawnCodes.at(0);
+        itemCode = m_drawnCodes.at(1);
+    } else if (blankCode && !m_isEdit) {
         entryCode = GFunction::getNumberCode();
         itemCode = GFunction::getNumberCode();
     } else if (blankCode) {
@@ -191,14 +194,48 @@ QCoro::Task<bool> PackageFormController::saveData()
         m_product.attachments = {*upload};
     }
 
+    // Saving again draws no new codes: a create whose answer was lost is then found by its code.
+    if (!m_isEdit && m_code.trimmed().isEmpty() && m_drawnCodes.isEmpty())
+        m_drawnCodes = {GFunction::getNumberCode(), GFunction::getNumberCode()};
+    try {
+        if (!m_isEdit && m_unsureCode) {
+            // The last create may be stored: the package with the code it sent is the one made.
+            const ProductsRepository::Lookup sent = co_await m_repository->getProduct(QStringLiteral("?code=") + *m_unsureCode);
+            if (!self)
+                co_return false;
+            for (const Product &made : sent.page ? sent.page->results : QList<Product>()) {
+                if (made.code != m_unsureCode || !made.id)
+                    continue;
+                m_isEdit = true;
+                m_productId = *made.id;
+                m_initialCode = *m_unsureCode;
+                m_product.id = made.id;
+                break;
+            }
+            m_unsureCode.reset();
+        }
+    } catch (...) {
+        if (self)
+            stop(failureText(std::current_exception()));
+        co_return false;
+    }
     Product entry = buildPackage(readPrice(m_price), upload);
     entry.packages = packages;
     try {
         Product stored;
-        if (m_isEdit)
+        if (m_isEdit) {
             stored = co_await m_repository->edit(entry);
-        else
-            stored = co_await m_repository->create(entry);
+        } else {
+            try {
+                stored = co_await m_repository->create(entry);
+            } catch (const RefusedWrite &) {
+                throw; // the server said no: nothing was stored
+            } catch (...) {
+                if (self)
+                    m_unsureCode = entry.code;
+                throw;
+            }
+        }
         if (!self)
             co_return false;
         if (!m_isEdit) {

@@ -170,6 +170,8 @@ void ProductsFormController::resetFormData()
     m_createdId.reset();
     m_taxPicked = false;
     m_createdItemIds.clear();
+    m_drawnCodes.clear();
+    m_unsureCode.reset();
     m_variationIndex = -1;
     variationData.reset();
     clearAllFormMultiPrice(false);

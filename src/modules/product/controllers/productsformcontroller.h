@@ -269,5 +269,9 @@ private:
     bool m_taxPicked = false; // a tax was chosen since the form was loaded
     std::optional<QString> m_createdId;
     QList<std::optional<QString>> m_createdItemIds;
+    // The entry's and the item's codes drawn for an empty code field, kept for the next save.
+    QStringList m_drawnCodes;
+    // The code of a create whose answer was lost or unclear: looked up before creating again.
+    std::optional<QString> m_unsureCode;
     QList<SellingPrice> m_removedSellingPrices;
 };

@@ -97,9 +97,12 @@ QCoro::Task<> ProductsFormController::createPath(std::optional<AttachmentModel> 
 {
     QPointer<ProductsFormController> self(this);
     setBusy(true, m_isUpdating);
+    // Saving again draws no new codes: a create whose answer was lost is then found by its code.
+    if (m_code.isEmpty() && m_drawnCodes.isEmpty())
+        m_drawnCodes = {GFunction::getNumberCode(), GFunction::getNumberCode()};
     Product entry;
     entry.name = m_name;
-    entry.code = m_code.isEmpty() ? GFunction::getNumberCode() : m_code;
+    entry.code = m_code.isEmpty() ? m_drawnCodes.at(0) : m_code;
     entry.category = product.category;
     entry.unit = product.unit;
     entry.variants = product.variants;
@@ -137,7 +140,7 @@ QCoro::Task<> ProductsFormController::createPath(std::optional<AttachmentModel> 
     } else {
         ProductVariantModel item;
         item.name = m_name;
-        item.code = m_code.isEmpty() ? GFunction::getNumberCode() : m_code;
+        item.code = m_code.isEmpty() ? m_drawnCodes.at(1) : m_code;
         item.unitPrice = item.unitPriceGross = readPrice(m_price);
         item.category = product.category;
         item.unit = product.unit;
@@ -155,6 +158,22 @@ QCoro::Task<> ProductsFormController::createPath(std::optional<AttachmentModel> 
     }
 
     try {
+        if (!m_createdId && m_unsureCode) {
+            // The last create may be stored: the entry with the code it sent is the one made.
+            const ProductsRepository::Lookup sent = co_await m_repository.getProduct(QStringLiteral("?code=") + *m_unsureCode);
+            if (!self)
+                co_return;
+            for (const Product &made : sent.page ? sent.page->results : QList<Product>()) {
+                if (made.code != m_unsureCode || !made.id)
+                    continue;
+                m_createdId = made.id;
+                m_createdItemIds.clear();
+                for (const ProductVariantModel &item : made.products)
+                    m_createdItemIds.append(item.id);
+                break;
+            }
+            m_unsureCode.reset();
+        }
         const ProductsRepository::Lookup found =
             co_await m_repository.getProduct(QStringLiteral("?code=") + entry.code.value_or(QString()));
         if (!self)
@@ -182,7 +201,16 @@ QCoro::Task<> ProductsFormController::createPath(std::optional<AttachmentModel> 
                 entry.products[i].id = m_createdItemIds.at(i);
             co_await m_repository.edit(entry);
         } else {
-            const Product stored = co_await m_repository.create(entry);
+            Product stored;
+            try {
+                stored = co_await m_repository.create(entry);
+            } catch (const RefusedWrite &) {
+                throw; // the server said no: nothing was stored
+            } catch (...) {
+                if (self)
+                    m_unsureCode = entry.code;
+                throw;
+            }
             if (!self)
                 co_return;
             m_createdId = stored.id;
@@ -202,6 +230,7 @@ QCoro::Task<> ProductsFormController::createPath(std::optional<AttachmentModel> 
     if (!self)
         co_return;
     emit submitted(true);
+    SnackbarQueue::instance()->success(Lang::t(QStringLiteral("title_product_saved")));
     Navigator::instance().close(true);
     if (Navigator::instance().currentArgument().toMap().value(QStringLiteral("isFromGetStarted")).toBool())
         runDetached(handleModalFinishTour(), QStringLiteral("product form finish tour"));
@@ -306,6 +335,7 @@ QCoro::Task<> ProductsFormController::editPath(std::optional<AttachmentModel> up
     if (!self || !co_await downloadsAfterSave())
         co_return;
     emit submitted(false);
+    SnackbarQueue::instance()->success(Lang::t(QStringLiteral("title_product_saved")));
     Navigator::instance().close();
 }
 
@@ -358,6 +388,7 @@ QCoro::Task<> ProductsFormController::showModalWarning(QString message, Product 
     if (!self || !co_await downloadsAfterSave())
         co_return;
     emit submitted(false);
+    SnackbarQueue::instance()->success(Lang::t(QStringLiteral("title_product_saved")));
     Navigator::instance().close();
     if (self)
         setBusy(m_isLoading, false);

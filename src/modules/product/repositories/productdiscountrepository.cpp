@@ -54,7 +54,7 @@ QCoro::Task<ProductDiscounts> ProductDiscountRepository::loadMore(QString url, b
 
 QCoro::Task<ProductDiscount> ProductDiscountRepository::getDetail(QString id)
 {
-    const QString path = kPromos + QLatin1Char('/') + id;
+    const QString path = kPromos + QLatin1Char('/') + pathSegment(id);
     HttpResponse r;
     try {
         r = co_await m_dio.get(path);
@@ -85,7 +85,7 @@ QCoro::Task<QJsonValue> ProductDiscountRepository::create(QJsonObject body)
 
 QCoro::Task<QJsonValue> ProductDiscountRepository::edit(QJsonObject body, QString id)
 {
-    const QString path = kPromos + QLatin1Char('/') + id;
+    const QString path = kPromos + QLatin1Char('/') + pathSegment(id);
     const std::optional<QJsonValue> sent(QJsonValue{body});
     HttpResponse r;
     try {
@@ -100,7 +100,7 @@ QCoro::Task<QJsonValue> ProductDiscountRepository::edit(QJsonObject body, QStrin
 
 QCoro::Task<QJsonValue> ProductDiscountRepository::remove(QString id)
 {
-    const QString path = kPromos + QLatin1Char('/') + id;
+    const QString path = kPromos + QLatin1Char('/') + pathSegment(id);
     HttpResponse r;
     try {
         r = co_await m_dio.del(path);

@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/http/attachmentform.h"
 #include "core/http/dioservice.h"
+#include "core/lang.h"
 #include "store/dbprovider.h"
 
 #include <QJsonArray>
@@ -261,6 +262,22 @@ Product productOf(const HttpResponse &r)
     return Product::fromJson(r.body.toObject());
 }
 
+// The answer to a create is the entry only when it carries an id and is the entry sent: a body
+// without one, or another entry's, must neither close the form as saved nor land in the store.
+bool isSentEntry(const Product &stored, const Product &sent)
+{
+    if (!stored.id || isBlank(*stored.id))
+        return false;
+    const bool sameCode = stored.code && sent.code && !isBlank(*sent.code) && *stored.code == *sent.code;
+    const bool sameName = stored.name && sent.name && !isBlank(*sent.name) && *stored.name == *sent.name;
+    return sameCode || sameName;
+}
+
+[[noreturn]] void throwUnclear()
+{
+    throw UnclearWrite(Lang::t(QStringLiteral("something_wrong")));
+}
+
 } // namespace
 
 QJsonObject ProductsRepository::createBody(const Product &product)
@@ -282,7 +299,11 @@ QCoro::Task<Product> ProductsRepository::create(Product product)
     } catch (const HttpFailure &f) {
         rethrowWriteFailure(f);
     }
-    const Product stored = productOf(r);
+    if (!r.body.isObject())
+        throwUnclear();
+    const Product stored = Product::fromJson(r.body.toObject());
+    if (!isSentEntry(stored, product))
+        throwUnclear();
     DBProvider::db().productAdd(stored);
     co_return stored;
 }
@@ -291,21 +312,27 @@ QCoro::Task<Product> ProductsRepository::edit(Product product)
 {
     product.isForceUpdate = true;
     const std::optional<QJsonValue> body = QJsonValue(updateBody(product));
-    const QString path = kCatalogs + QLatin1Char('/') + encodeQueryValue(product.id.value_or(QString()));
+    const QString path = kCatalogs + QLatin1Char('/') + pathSegment(product.id.value_or(QString()));
     HttpResponse r;
     try {
         r = co_await m_dio.put(path, body);
     } catch (const HttpFailure &f) {
         rethrowWriteFailure(f);
     }
-    const Product stored = productOf(r);
-    DBProvider::db().productEdit(stored, stored.id ? stored.id : product.id);
+    if (!r.body.isObject())
+        throwUnclear();
+    const Product stored = Product::fromJson(r.body.toObject());
+    // The answer must be the entry edited: another one's would overwrite that row here.
+    if (!stored.id || stored.id != product.id)
+        throwUnclear();
+    if (DBProvider::db().productEdit(stored, stored.id) == 0)
+        DBProvider::db().productAdd(stored);
     co_return stored;
 }
 
 QCoro::Task<HttpResponse> ProductsRepository::deleteProduct(QString id)
 {
-    const QString path = kCatalogs + QLatin1Char('/') + encodeQueryValue(id);
+    const QString path = kCatalogs + QLatin1Char('/') + pathSegment(id);
     HttpResponse r;
     try {
         r = co_await m_dio.del(path);
@@ -346,7 +373,7 @@ QCoro::Task<ProductsRepository::Lookup> ProductsRepository::getProduct(QString t
 
 QCoro::Task<HttpResponse> ProductsRepository::deleteProductVariant(QString id)
 {
-    const QString path = QStringLiteral("/products/") + encodeQueryValue(id);
+    const QString path = QStringLiteral("/products/") + pathSegment(id);
     HttpResponse r;
     try {
         r = co_await m_dio.del(path);
@@ -391,7 +418,7 @@ QCoro::Task<ProductVariantModel> ProductsRepository::createFromJson(QJsonObject 
 
 QCoro::Task<> ProductsRepository::deleteImage(QString id)
 {
-    const QString path = QStringLiteral("/attachments/") + encodeQueryValue(id);
+    const QString path = QStringLiteral("/attachments/") + pathSegment(id);
     try {
         co_await m_dio.del(path);
     } catch (const HttpFailure &f) {

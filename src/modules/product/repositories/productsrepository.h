@@ -25,6 +25,14 @@ private:
     int m_code = 0;
 };
 
+// A create or edit answered with something that is not the entry sent (no id, another entry's id,
+// code and name): the write may or may not be stored on the server, and nothing is stored here.
+class UnclearWrite : public FailureMessage
+{
+public:
+    using FailureMessage::FailureMessage;
+};
+
 // The client that writes the product catalogue: entries are created, edited and deleted on the
 // server and then in the local table; single items, recipe components and pictures on their own
 // resources. Each instance owns its HTTP client.
@@ -40,9 +48,11 @@ public:
     static QJsonObject updateBody(const Product &product);
 
     // POST "/vemo/product_catalogs"; the server's entry is stored locally. A refusal raises the
-    // server's message text and stores nothing.
+    // server's message text and stores nothing; an answer that is not the entry sent (it has no
+    // id, or neither the code nor the name sent) raises UnclearWrite and stores nothing.
     QCoro::Task<Product> create(Product product);
-    // PUT "/vemo/product_catalogs/{id}" (forced update); the server's entry replaces the local row.
+    // PUT "/vemo/product_catalogs/{id}" (forced update); the server's entry replaces the local row
+    // (or is added when there is none). An answer about another id raises UnclearWrite.
     QCoro::Task<Product> edit(Product product);
     // DELETE "/vemo/product_catalogs/{id}"; the local row goes only once the server accepted.
     QCoro::Task<HttpResponse> deleteProduct(QString id);

@@ -44,6 +44,18 @@ DraggableSheet {
         close()
         picked(item)
     }
+    // A variant's item may be named by its variant alone ("Large"): it is shown, and handed over,
+    // with its product's name before it.
+    function itemName(entry, item) {
+        const name = item.name || ""
+        const product = entry.name || ""
+        return product !== "" && name.indexOf(product) < 0 ? product + " " + name : name
+    }
+    function named(entry, item) {
+        const copy = Object.assign({}, item)
+        copy.name = itemName(entry, item)
+        return copy
+    }
 
     Component.onCompleted: reload()
     Connections {
@@ -81,7 +93,8 @@ DraggableSheet {
                         id: row
                         required property int index
                         readonly property var modelData: (block.entry.products || [])[index] || ({})
-                        objectName: "productSheetRow " + (modelData.name || "")
+                        readonly property string shownName: sheet.itemName(block.entry, modelData)
+                        objectName: "productSheetRow " + shownName
                         width: block.width
                         height: 64
                         color: tap.pressed ? Theme.lightGrey : "white"
@@ -129,7 +142,7 @@ DraggableSheet {
                                 CustomText {
                                     objectName: "productSheetName"
                                     width: parent.width - (block.entry.is_package === true ? 24 : 0)
-                                    text: row.modelData.name || ""
+                                    text: row.shownName
                                     color: Theme.accent
                                     weight: Font.Bold
                                     size: 15
@@ -144,7 +157,7 @@ DraggableSheet {
                                 size: 13
                             }
                         }
-                        MouseArea { id: tap; objectName: "productSheetTap"; anchors.fill: parent; onClicked: sheet.choose(row.modelData) }
+                        MouseArea { id: tap; objectName: "productSheetTap"; anchors.fill: parent; onClicked: sheet.choose(sheet.named(block.entry, row.modelData)) }
                         Rectangle { anchors.bottom: parent.bottom; x: 16; width: parent.width - 32; height: 1; color: Theme.lightGrey }
                     }
                 }

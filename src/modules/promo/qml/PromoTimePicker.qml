@@ -22,8 +22,18 @@ Popup {
     width: landscape ? 480 : 300
     background: Rectangle { radius: 8; color: "white" }
     onAboutToShow: { hourWheel.currentIndex = hour; minuteWheel.currentIndex = minute }
+    // The wheels' views are laid out only once shown: until they stand at the chosen hour and
+    // minute, a tap or a drag snaps them back to the first row.
+    onOpened: { hourWheel.positionViewAtIndex(hour, Tumbler.Center); minuteWheel.positionViewAtIndex(minute, Tumbler.Center) }
 
     function two(n) { return (n < 10 ? "0" : "") + n }
+    function moveTo(wheel, index) {
+        wheel.currentIndex = index
+        wheel.positionViewAtIndex(index, Tumbler.Center)
+    }
+    function stepBy(wheel, rows) {
+        moveTo(wheel, (wheel.currentIndex + rows + wheel.count) % wheel.count)
+    }
 
     contentItem: GridLayout {
         columns: picker.landscape ? 2 : 1
@@ -47,6 +57,8 @@ Popup {
                 Tumbler {
                     id: hourWheel
                     objectName: "hourWheel"
+                    // A turn of the mouse wheel moves one row; a tap on a row (its delegate) moves to it.
+                    WheelHandler { onWheel: (event) => picker.stepBy(hourWheel, event.angleDelta.y < 0 ? 1 : -1) }
                     model: 24
                     visibleItemCount: 5
                     font.family: Theme.fontFamily
@@ -57,12 +69,15 @@ Popup {
                         verticalAlignment: Text.AlignVCenter
                         size: 18
                         color: index === hourWheel.currentIndex ? Theme.darkText : Theme.muted
+                        TapHandler { onTapped: picker.moveTo(hourWheel, parent.index) }
                     }
                 }
                 CustomText { text: ":"; size: 18; color: Theme.darkText }
                 Tumbler {
                     id: minuteWheel
                     objectName: "minuteWheel"
+                    // A turn of the mouse wheel moves one row; a tap on a row (its delegate) moves to it.
+                    WheelHandler { onWheel: (event) => picker.stepBy(minuteWheel, event.angleDelta.y < 0 ? 1 : -1) }
                     model: 60
                     visibleItemCount: 5
                     font.family: Theme.fontFamily
@@ -73,6 +88,7 @@ Popup {
                         verticalAlignment: Text.AlignVCenter
                         size: 18
                         color: index === minuteWheel.currentIndex ? Theme.darkText : Theme.muted
+                        TapHandler { onTapped: picker.moveTo(minuteWheel, parent.index) }
                     }
                 }
             }

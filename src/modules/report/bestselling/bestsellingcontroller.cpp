@@ -21,16 +21,18 @@ QCoro::Task<> BestSellingController::getBestSellingData(QString start, QString e
 {
     setLoading(true);
     QPointer<BestSellingController> self(this);
+    const quint64 load = latestLoad();
     try {
         QueryParam first = m_queryParam;
         first.page = 1;
         first.perPage = 10;
         ProductSolds page = co_await held(m_repository)->getBestSelling(start, end, first);
-        if (!self)
+        // The latest load ends the spinner and clears the marks when its own answer is in.
+        if (!self || !isLatestLoad(load))
             co_return;
         holdFirstPage(std::move(page));
     } catch (...) {
-        if (!self)
+        if (!self || !isLatestLoad(load))
             co_return;
         if (productSolds())
             Notifier::instance()->warning(failureText(std::current_exception()));

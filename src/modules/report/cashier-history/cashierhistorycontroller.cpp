@@ -108,17 +108,18 @@ QCoro::Task<> CashierHistoryController::get(QString from, QString to)
     setLoading(true);
     refresh(kChannel);
     QPointer<CashierHistoryController> self(this);
+    const quint64 load = latestLoad();
     try {
         CashierManagements page = co_await held(m_repository)->get(from, to, userCondition());
-        if (!self)
+        if (!self || !isLatestLoad(load))
             co_return;
         page.results.removeIf([](const CashierManagement &s) { return s.id.isEmpty(); });
         m_shifts = std::move(page);
     } catch (...) {
-        if (self) {
-            setLoading(false);
-            refresh(kChannel);
-        }
+        if (!self || !isLatestLoad(load))
+            co_return;
+        setLoading(false);
+        refresh(kChannel);
         throw;
     }
     setLoading(false);
@@ -127,6 +128,7 @@ QCoro::Task<> CashierHistoryController::get(QString from, QString to)
 
 void CashierHistoryController::load()
 {
+    newLoad();
     runDetached(get(startDate(), endDate()), QStringLiteral("loading the cashier shifts"));
 }
 
@@ -317,6 +319,7 @@ void CashierHistoryController::selectUserRole(const QVariantMap &user)
 QCoro::Task<> CashierHistoryController::applyFilter()
 {
     m_filterUserRole = m_selectedUserRole;
+    newLoad();
     co_await get(startDate(), endDate());
 }
 

@@ -63,7 +63,7 @@ QCoro::Task<Ingredient> IngredientRepository::editIngredients(IngredientItems it
     const Headers headers = RequestHeaders::general();
     HttpResponse r;
     try {
-        r = co_await m_dio.patch(QStringLiteral("/inventory_formulas/") + encodeQueryValue(id),
+        r = co_await m_dio.patch(QStringLiteral("/inventory_formulas/") + pathSegment(id),
                                  QJsonValue(items.toJson()), headers);
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);

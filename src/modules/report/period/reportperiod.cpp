@@ -97,6 +97,24 @@ ReportPeriod::ReportPeriod(Kind kind, QObject *parent)
         for (const auto &[type, key] : rows)
             m_periodOptions.append(QVariantMap{{QStringLiteral("type"), type}, {QStringLiteral("name"), tr_(key)}});
     }
+    connect(Lang::instance(), &Lang::languageChanged, this, &ReportPeriod::retranslateNames);
+}
+
+void ReportPeriod::retranslateNames()
+{
+    static const QStringList names{QStringLiteral("daily"),      QStringLiteral("this_week"), QStringLiteral("this_month"),
+                                   QStringLiteral("previous_month"), QStringLiteral("yearly"), QStringLiteral("this_year"),
+                                   QStringLiteral("custom"),     QStringLiteral("today"),     QStringLiteral("by_daily"),
+                                   QStringLiteral("by_week"),    QStringLiteral("by_monthly"), QStringLiteral("by_yearly"),
+                                   QStringLiteral("by_custom")};
+    m_periodName = Lang::retranslated(m_periodName, names);
+    m_periodTitle = Lang::retranslated(m_periodTitle, names);
+    for (QVariant &option : m_periodOptions) {
+        QVariantMap row = option.toMap();
+        row.insert(QStringLiteral("name"), Lang::retranslated(row.value(QStringLiteral("name")).toString(), names));
+        option = row;
+    }
+    emit periodChanged();
 }
 
 ReportPeriod::Range ReportPeriod::chosenRange(const QString &type, const QDate &reference)
@@ -337,16 +355,20 @@ QCoro::Task<> ReportPeriod::loadsAfterChoice()
     // The shift history's screen loads the shifts itself after a choice.
     // The holder may go with its page while its load waits for the server.
     QPointer<ReportPeriod> self(this);
+    const quint64 load = newLoad();
     if (m_kind != Kind::CashierHistory) {
         try {
             co_await loadPeriod();
         } catch (...) {
-            if (self)
+            if (self && isLatestLoad(load)) {
                 finishLoads();
-            throw;
+                throw;
+            }
+            co_return;
         }
     }
-    if (self)
+    // A newer load runs: it ends the spinner when its own answers are in.
+    if (self && isLatestLoad(load))
         finishLoads();
 }
 
@@ -386,12 +408,13 @@ QCoro::Task<> ReportPeriod::nextTimePicker(QString start, QString end)
     changed();
     std::exception_ptr failure;
     QPointer<ReportPeriod> self(this);
+    const quint64 load = newLoad();
     try {
         co_await loadPeriod();
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!self || !isLatestLoad(load))
         co_return;
     finishLoads();
     switch (m_kind) {
@@ -411,6 +434,23 @@ QCoro::Task<> ReportPeriod::nextTimePicker(QString start, QString end)
     }
     if (failure)
         std::rethrow_exception(failure);
+}
+
+bool ReportPeriod::followToday()
+{
+    if (m_isCustom || m_isAfter || m_isBefore || !isSteppable(m_periodType) || *offsetOf(m_periodType) != 0)
+        return false;
+    const QDateTime now = Clock::instance()->now();
+    const Range range = chosenRange(m_periodType, now.date());
+    if (range == Range{m_startDate, m_endDate})
+        return false;
+    m_referenceDate = now;
+    m_startDate = range.start;
+    m_endDate = range.end;
+    applyDisplay(chosenDisplay(m_periodName, m_periodType, range), m_periodName, false);
+    newLoad();
+    changed();
+    return true;
 }
 
 void ReportPeriod::startNextTimePicker(const QString &start, const QString &end)

@@ -180,6 +180,17 @@ protected:
     virtual void dropShown() {}
     // After a choice from the sheet or a refresh (the shift history loads its shifts here).
     virtual QCoro::Task<> afterChoice() { co_return; }
+    // Every load of the shown figures runs under a ticket: a choice or step starts a new one before
+    // loadPeriod, and a holder that loads on its own takes one with newLoad(). An answer that comes
+    // back once its ticket is no longer the latest belongs to a choice already left, and is dropped,
+    // so the answers may come back in any order.
+    quint64 newLoad() { return ++m_load; }
+    quint64 latestLoad() const { return m_load; }
+    bool isLatestLoad(quint64 load) const { return load == m_load; }
+    // A plain choice (not stepped, not custom) of a day, week, month or year made before the
+    // clock's today moves on to the range holding today, as a fresh choice would; true when it moved.
+    // Figures read later than the choice (a refresh, coming back to the screen) read today's.
+    bool followToday();
 
 private:
     struct Display
@@ -195,6 +206,8 @@ private:
     QCoro::Task<> loadsAfterChoice();
     void finishLoads();
     void changed() { emit periodChanged(); }
+    // The period's names follow the language in force: they are kept as text once chosen.
+    void retranslateNames();
 
     Kind m_kind;
     QDateTime m_referenceDate;
@@ -209,4 +222,5 @@ private:
     QVariantList m_periodOptions;
     int m_pendingLoads = 0;
     QString m_choiceType, m_choiceName, m_customType, m_customName;
+    quint64 m_load = 0;
 };

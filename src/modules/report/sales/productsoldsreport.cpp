@@ -37,10 +37,17 @@ QCoro::Task<> ProductSoldsReport::loadmore()
     m_isLoadingMore = true;
     emit shownChanged();
     QPointer<ProductSoldsReport> self(this);
+    const quint64 load = latestLoad();
     try {
         ProductSolds more = co_await fetchMore(*m_productSolds->links.next);
         if (!self)
             co_return;
+        // Rows of a period left while they were on their way: the new period's first page stands.
+        if (!isLatestLoad(load)) {
+            m_isLoadingMore = false;
+            emit shownChanged();
+            co_return;
+        }
         if (m_productSolds) {
             m_rows.append(more.results);
             m_productSolds->appendPage(std::move(more));

@@ -45,10 +45,11 @@ QCoro::Task<> SalesReportController::getTotalSaleData()
 {
     setLoading(true);
     QPointer<SalesReportController> self(this);
+    const quint64 load = latestLoad();
     try {
         m_outlet = ReportCalls::storedOutlet();
         const TotalSales totals = co_await held(m_repository)->getTotalSales(startDate(), endDate(), m_outlet->id);
-        if (!self)
+        if (!self || !isLatestLoad(load))
             co_return;
         m_totalSales = totals;
         // No transactions, no average: a total without any would otherwise divide by zero.
@@ -58,7 +59,7 @@ QCoro::Task<> SalesReportController::getTotalSaleData()
             m_average = totals.totalAmount / double(totals.totalTransaction);
         m_averageFloor = qint64(std::floor(*m_average));
     } catch (...) {
-        if (!self)
+        if (!self || !isLatestLoad(load))
             co_return;
         setLoading(false);
         if (m_totalSales)
@@ -71,16 +72,17 @@ QCoro::Task<> SalesReportController::getProductsSoldData(QString start, QString 
 {
     setLoading(true);
     QPointer<SalesReportController> self(this);
+    const quint64 load = latestLoad();
     try {
         QueryParam first = m_queryParam;
         first.page = 1;
         first.perPage = 10;
         ProductSolds page = co_await held(m_repository)->getProductSolds(start, end, first);
-        if (!self)
+        if (!self || !isLatestLoad(load))
             co_return;
         holdFirstPage(std::move(page));
     } catch (...) {
-        if (!self)
+        if (!self || !isLatestLoad(load))
             co_return;
         setLoading(false);
         if (productSolds())
@@ -93,8 +95,9 @@ QCoro::Task<> SalesReportController::loadPeriod()
 {
     setLoading(true);
     QPointer<SalesReportController> self(this);
+    const quint64 load = latestLoad();
     co_await getTotalSaleData();
-    if (self)
+    if (self && isLatestLoad(load))
         co_await getProductsSoldData(startDate(), endDate());
 }
 

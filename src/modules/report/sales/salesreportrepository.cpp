@@ -15,6 +15,9 @@ QCoro::Task<TotalSales> SalesReportRepository::getTotalSales(QString start, QStr
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
+    // Without its figures the answer must not show as a period without sales.
+    refuseUnlessFigures(r, QStringList{QStringLiteral("total_amount"), QStringLiteral("total_transaction")},
+                        QStringList{QStringLiteral("total_balance"), QStringLiteral("total_customer")});
     TotalSales totals = TotalSales::fromJson(r.body.toObject());
     co_return totals;
 }

@@ -13,6 +13,8 @@
 #include "modules/sales-invoice/repositories/paymentrepository.h"
 #include "modules/printer/controllers/printercontroller.h"
 #include "modules/sales-invoice/controllers/salesneighbours.h"
+#include "modules/sales-invoice/screens/invoicereferences.h"
+#include "modules/printer/documents/writebleprinter.h"
 #include "store/dbprovider.h"
 #include "store/salesread.h"
 #include "sync/upload.h"
@@ -111,8 +113,44 @@ int InvoiceListModel::rowCount(const QModelIndex &parent) const
 
 QHash<int, QByteArray> InvoiceListModel::roleNames() const
 {
-    return {{SaleRole, "sale"}, {DayRole, "day"}, {GroupIndexRole, "groupIndex"}, {RowIndexRole, "rowIndex"},
-            {GroupKeyRole, "groupKey"}};
+    return {{SaleRole, "sale"},
+            {DayRole, "day"},
+            {GroupIndexRole, "groupIndex"},
+            {RowIndexRole, "rowIndex"},
+            {GroupKeyRole, "groupKey"},
+            {CustomerNameRole, "customerName"},
+            {NumberRole, "number"},
+            {SubtitleRole, "subtitle"},
+            {ErrorTextRole, "errorText"},
+            {SyncedRole, "synced"},
+            {TotalRole, "total"}};
+}
+
+namespace {
+// A sale stored back from the server may name its customer or a payment's method by id only.
+bool namesByIdOnly(const SalesInvoice &sale)
+{
+    if (!sale.customer.id.isEmpty() && sale.customer.name.isEmpty())
+        return true;
+    for (const PaymentOrders &p : sale.payments) {
+        if (p.paymentMethod && !p.paymentMethod->id.value_or(QString()).isEmpty()
+            && p.paymentMethod->type.value_or(QString()).isEmpty())
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+const InvoiceListModel::Shown &InvoiceListModel::shownAt(int row) const
+{
+    auto it = m_shown.find(row);
+    if (it != m_shown.end())
+        return *it;
+    const SalesInvoice &sale = m_controller->groupSales().at(m_rows.at(row));
+    // Only a sale naming something by id goes through its completed form.
+    const auto shownOf = [](const SalesInvoice &s) { return Shown{s.customer.name, WriteBlePrinter::_total(s)}; };
+    return *m_shown.insert(row, namesByIdOnly(sale) ? shownOf(SalesInvoice::fromJson(InvoiceReferences::completed(sale.toJson())))
+                                                    : shownOf(sale));
 }
 
 QVariant InvoiceListModel::data(const QModelIndex &index, int role) const
@@ -131,6 +169,23 @@ QVariant InvoiceListModel::data(const QModelIndex &index, int role) const
         return m_rowInGroup.at(row);
     case GroupKeyRole:
         return QString::number(m_rowGroup.at(row));
+    case CustomerNameRole:
+        return shownAt(row).customerName;
+    case TotalRole:
+        return shownAt(row).total;
+    default:
+        break;
+    }
+    const SalesInvoice &sale = m_controller->groupSales().at(m_rows.at(row));
+    switch (role) {
+    case NumberRole:
+        return sale.number;
+    case SubtitleRole:
+        return sale.description.isEmpty() ? sale.time : sale.description + QStringLiteral(" - ") + sale.time;
+    case ErrorTextRole:
+        return sale.errorMessage;
+    case SyncedRole:
+        return sale.isSynced();
     default:
         return {};
     }
@@ -166,6 +221,7 @@ void InvoiceListModel::clear()
     m_shownDays.clear();
     m_lastShownGroup = -1;
     m_maps.clear();
+    m_shown.clear();
 }
 
 // Adds the sale at `source` of the groups' sales to the end; inOrder turns false when it belongs
@@ -388,8 +444,9 @@ QCoro::Task<> SalesInvoiceController::getAPI(QueryParam param)
     bool fellBack = false;
     QString failure;
     try {
+        // The local sales are read once the server's copies replaced the synced ones: read now,
+        // every one of them would be read on the UI thread only to be dropped.
         stopLocalRead();
-        m_invoices = localApproved();
         setGroups(m_groupsFromPage);
         QueryParam query = param;
         query.filter = kListFilter;
@@ -526,7 +583,18 @@ QCoro::Task<> SalesInvoiceController::loadMoreTask()
 
 void SalesInvoiceController::deleteSale(const QVariantMap &sale)
 {
-    runDetached(deleteSalesInvoice(SalesInvoice::fromJson(QJsonObject::fromVariantMap(sale))),
+    auto run = [](QPointer<SalesInvoiceController> self, SalesInvoice wanted) -> QCoro::Task<> {
+        QString failure;
+        try {
+            if (self)
+                co_await self->deleteSalesInvoice(wanted);
+        } catch (...) {
+            failure = failureText(std::current_exception());
+        }
+        if (!failure.isEmpty())
+            Notifier::instance()->warning(failure);
+    };
+    runDetached(run(QPointer<SalesInvoiceController>(this), SalesInvoice::fromJson(QJsonObject::fromVariantMap(sale))),
                 QStringLiteral("sale deletion"));
 }
 
@@ -677,8 +745,13 @@ QCoro::Task<> SalesInvoiceController::deleteSalesInvoice(SalesInvoice sale)
 {
     QPointer<SalesInvoiceController> self(this);
     emit refreshRequested();
+    std::exception_ptr failure;
     if (sale.isSynced()) {
-        co_await deleteOnlineData(sale);
+        try {
+            co_await deleteOnlineData(sale);
+        } catch (...) {
+            failure = std::current_exception();
+        }
         if (!self)
             co_return;
     } else {
@@ -689,6 +762,8 @@ QCoro::Task<> SalesInvoiceController::deleteSalesInvoice(SalesInvoice sale)
         co_return;
     emit cartInvoiceListChanged();
     emit salesInvoiceListChanged();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::Task<> SalesInvoiceController::deleteOnlineData(SalesInvoice sale)
@@ -696,21 +771,19 @@ QCoro::Task<> SalesInvoiceController::deleteOnlineData(SalesInvoice sale)
     QString refusal;
     try {
         const QJsonObject answer = co_await m_repository.remove(sale.id);
-        if (answer.value(QStringLiteral("code")).toInt() == 200)
+        if (answer.value(QStringLiteral("code")).toInt() == 200) {
             DBProvider::db().salesInvoiceDelete(sale);
-        co_return;
+            co_return;
+        }
+        // Any other answer does not say the sale is gone.
+        qCWarning(lcApp).noquote() << "deleting" << sale.number << "unclear answer";
     } catch (...) {
         refusal = failureText(std::current_exception());
     }
-    // The server still holds the sale: it stays synced, the refusal shown on its row.
-    sale.errorMessage = refusal;
-    sale.synced = true;
-    try {
-        DBProvider::db().salesInvoiceEdit(sale, sale.id);
-    } catch (const DbError &e) {
-        qCWarning(lcApp).noquote() << "keeping the refusal on" << sale.number << "failed:" << e.message();
-    }
-    Notifier::instance()->warning(refusal);
+    // The server still holds the sale (or may): its row stays as it is, the caller says why.
+    if (refusal.isEmpty())
+        refusal = Lang::t(QStringLiteral("something_wrong"));
+    throw FailureMessage(refusal);
 }
 
 void SalesInvoiceController::deleteOfflineData(const SalesInvoice &sale)

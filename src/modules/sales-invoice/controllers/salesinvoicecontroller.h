@@ -24,6 +24,10 @@ class SalesInvoiceController;
 // out. A row's map is made when a delegate asks for it. Roles: sale (the map), day, groupIndex
 // and rowIndex, and groupKey (the shown group's index as text) for the view's sections: a view
 // may keep a section heading for the same key across a reset, and reads its day from groupDays.
+// What a row shows has its own roles, read from the sale itself (its customer and payment methods
+// completed from the store when the sale names them by id only), so a row never needs the map:
+// customerName, number, subtitle, errorText, synced and total (the receipt's total with the
+// digital-payment fee).
 class InvoiceListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -33,7 +37,19 @@ class InvoiceListModel : public QAbstractListModel
     // The day of each shown group.
     Q_PROPERTY(QStringList groupDays READ groupDays NOTIFY countChanged)
 public:
-    enum Role { SaleRole = Qt::UserRole + 1, DayRole, GroupIndexRole, RowIndexRole, GroupKeyRole };
+    enum Role {
+        SaleRole = Qt::UserRole + 1,
+        DayRole,
+        GroupIndexRole,
+        RowIndexRole,
+        GroupKeyRole,
+        CustomerNameRole,
+        NumberRole,
+        SubtitleRole,
+        ErrorTextRole,
+        SyncedRole,
+        TotalRole
+    };
 
     explicit InvoiceListModel(SalesInvoiceController *controller);
 
@@ -54,6 +70,13 @@ signals:
     void countChanged();
 
 private:
+    // What a row shows of its sale.
+    struct Shown
+    {
+        QString customerName;
+        double total = 0;
+    };
+    const Shown &shownAt(int row) const;
     void place(qsizetype source, bool &inOrder);
     void clear();
 
@@ -67,6 +90,7 @@ private:
     QStringList m_shownDays;        // the day of each shown group
     int m_lastShownGroup = -1;      // order of the last shown group
     mutable QHash<int, QVariantMap> m_maps;
+    mutable QHash<int, Shown> m_shown;
 };
 
 // The completed sales the sales screens show: the server's pages online and the approved local
@@ -143,6 +167,7 @@ public:
     QCoro::Task<> deleteSalesInvoiceIfDuplicated(QList<SalesInvoice> sales);
 
     // --- delete, after an administrator signed in again
+    // Fails with the reason when the server did not say the sale is deleted; its row is then kept as it was.
     QCoro::Task<> deleteSalesInvoice(SalesInvoice sale);
     // The list's "delete" by a user with the right: started, not waited for.
     Q_INVOKABLE void deleteSale(const QVariantMap &sale);

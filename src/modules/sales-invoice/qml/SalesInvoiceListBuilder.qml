@@ -141,14 +141,14 @@ Item {
             }
         }
         stickyRowDelegate: Component {
+            // The row shows its own roles; the whole sale is made only when it is opened or deleted.
             SalesInvoiceRow {
-                sale: rowData
-                highlighted: root.controller.isKeyboardNavigation
-                             && root.groupOffsets[groupIndex] + rowIndex === root.controller.highlightIndex
+                roles: rowRoles
+                highlighted: root.controller.isKeyboardNavigation && index === root.controller.highlightIndex
                 showMore: !root.desktop || root.adminFlag
                 paneRatio: root.phone ? 0.5 : 0.25
-                onOpened: root.openSale(rowData)
-                onDeleteRequested: root.handleDelete(rowData)
+                onOpened: root.openSale(root.rows.saleAt(index))
+                onDeleteRequested: root.handleDelete(root.rows.saleAt(index))
             }
         }
         onSearch: (text) => root.controller.handleSearch(text)

@@ -7,21 +7,32 @@ import NeltoPos.SalesInvoice
 // "more" button, the unposted mark and the amount. Swiped sideways (or "more") it shows "delete".
 Item {
     id: row
-    property var sale: ({})
+    // The row of the list's model: what it shows of its sale, each field read as it is shown (the
+    // customer as the store completes it, the amount with the digital-payment fee). None while
+    // the row is taken down.
+    property var roles: null
+    readonly property string customerName: roles ? roles.customerName : ""
+    readonly property string number: roles ? roles.number : ""
+    readonly property string subtitle: roles ? roles.subtitle : ""
+    readonly property string errorText: roles ? roles.errorText : ""
+    readonly property bool synced: roles ? roles.synced : true
+    readonly property real total: roles ? roles.total : 0
     property bool highlighted: false
     property bool showMore: true
     property real paneRatio: 0.25
     property bool paneOpen: false
-    // A sale stored back from the server names its customer and methods by id only.
-    readonly property var shownSale: InvoiceRows.completed(sale)
-    readonly property bool synced: InvoiceRows.isSynced(sale)
-    readonly property string errorText: sale && sale.error_message ? sale.error_message : ""
     readonly property real paneWidth: width * paneRatio
 
     signal opened()
     signal deleteRequested()
 
-    objectName: "invoiceRow_" + (sale && sale.number ? sale.number : "")
+    // Kept to show another sale: the pane open (or dragged) was the shown sale's.
+    function settle() {
+        paneOpen = false
+        content.x = Qt.binding(() => row.paneOpen ? -row.paneWidth : 0)
+    }
+
+    objectName: "invoiceRow_" + number
     width: parent ? parent.width : 400
     implicitHeight: Math.max(72, body.implicitHeight + 24)
     clip: true
@@ -88,15 +99,15 @@ Item {
                 CustomText {
                     Layout.fillWidth: true
                     objectName: "rowCustomer"
-                    text: row.shownSale.customer && row.shownSale.customer.name ? row.shownSale.customer.name : ""
+                    text: row.customerName
                     color: Theme.accent
                     size: 16
                     maxLines: 1
                 }
-                CustomText { Layout.fillWidth: true; text: row.sale.number || ""; color: Theme.hint; size: 14 }
+                CustomText { Layout.fillWidth: true; text: row.number; color: Theme.hint; size: 14 }
                 CustomText {
                     Layout.fillWidth: true
-                    text: InvoiceRows.subtitle(row.sale)
+                    text: row.subtitle
                     color: Theme.hint
                     size: 14
                     maxLines: 1
@@ -152,7 +163,7 @@ Item {
                 CustomText {
                     objectName: "rowTotal"
                     Layout.fillWidth: true
-                    text: { KitRules.symbol; KitRules.digits; return InvoiceRows.money(InvoiceRows.rowTotal(row.shownSale)) }
+                    text: { KitRules.symbol; KitRules.digits; return InvoiceRows.money(row.total) }
                     textAlign: Text.AlignRight
                     weight: Font.Bold
                     color: Theme.darkText

@@ -254,7 +254,7 @@ QCoro::Task<SalesInvoice> PaymentRepository::send(Call call, SalesInvoice sale, 
     HttpResponse response;
     try {
         if (isEdit)
-            response = co_await m_dio.put(QStringLiteral("/sales_invoices/") + sale.id, body);
+            response = co_await m_dio.put(QStringLiteral("/sales_invoices/") + pathSegment(sale.id), body);
         else
             response = co_await m_dio.post(QStringLiteral("/sales_invoices?"), body);
     } catch (const HttpFailure &f) {
@@ -419,7 +419,7 @@ QCoro::Task<SalesInvoice> PaymentRepository::checkSalesInvoiceById(QString id)
 {
     HttpResponse response;
     try {
-        response = co_await m_dio.get(QStringLiteral("/sales_invoices/") + id);
+        response = co_await m_dio.get(QStringLiteral("/sales_invoices/") + pathSegment(id));
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }

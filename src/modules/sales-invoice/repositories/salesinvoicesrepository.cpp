@@ -43,7 +43,7 @@ QCoro::Task<QJsonObject> SalesInvoicesRepository::remove(QString id)
 {
     // A client of its own: the delete does not share the list's client.
     DioService dio;
-    const QString path = QStringLiteral("/sales_invoices/") + id;
+    const QString path = QStringLiteral("/sales_invoices/") + pathSegment(id);
     const QJsonValue body(QJsonObject{{QStringLiteral("reason"), QStringLiteral("Delete from NeltoVEMO")}});
     HttpResponse r;
     try {

@@ -183,7 +183,7 @@ QCoro::Task<Order> SalesOrderRepository::getOrderById(QString id)
 {
     HttpResponse response;
     try {
-        response = co_await m_dio.get(QStringLiteral("/orders/") + QString::fromLatin1(QUrl::toPercentEncoding(id)));
+        response = co_await m_dio.get(QStringLiteral("/orders/") + pathSegment(id));
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
@@ -220,7 +220,7 @@ QCoro::Task<Order> SalesOrderRepository::send(Order order, bool forEdit)
     HttpResponse response;
     try {
         if (forEdit)
-            response = co_await m_dio.put(QStringLiteral("/orders/") + order.id, body);
+            response = co_await m_dio.put(QStringLiteral("/orders/") + pathSegment(order.id), body);
         else
             response = co_await m_dio.post(QStringLiteral("/orders"), body);
     } catch (const HttpFailure &f) {
@@ -259,7 +259,7 @@ QCoro::Task<Order> SalesOrderRepository::changeStatusOrder(Order order, std::opt
                            {QStringLiteral("department"), idOnly(departmentId(order))}};
     HttpResponse response;
     try {
-        response = co_await m_dio.patch(QStringLiteral("/orders/") + order.id, body);
+        response = co_await m_dio.patch(QStringLiteral("/orders/") + pathSegment(order.id), body);
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
@@ -270,7 +270,7 @@ QCoro::Task<Order> SalesOrderRepository::changeStatusOrder(Order order, std::opt
 
 QCoro::Task<> SalesOrderRepository::changeStatusProductItem(LineItems line, QString orderId, QString status)
 {
-    const QString path = QStringLiteral("/orders/") + orderId + QStringLiteral("/line_items/") + line.id;
+    const QString path = QStringLiteral("/orders/") + pathSegment(orderId) + QStringLiteral("/line_items/") + pathSegment(line.id);
     const QJsonObject body{{QStringLiteral("status"), status}};
     try {
         co_await m_dio.patch(path, body);
@@ -283,7 +283,7 @@ QCoro::Task<> SalesOrderRepository::deleteAPIOrder(QString id)
 {
     if (co_await GFunction::checkConnectivity()) {
         try {
-            co_await m_dio.del(QStringLiteral("/orders/") + id);
+            co_await m_dio.del(QStringLiteral("/orders/") + pathSegment(id));
         } catch (const HttpFailure &f) {
             rethrowRepositoryFailure(f);
         }

@@ -368,6 +368,7 @@ QCoro::Task<> TransactionSettingController::saveOnce()
                 co_return;
             }
         }
+        std::optional<QString> storedOutlet;
         if (m_outlet) {
             if (!m_state.outletSetting.isUseTax)
                 m_state.outletSetting.tax = Tax{};
@@ -385,10 +386,16 @@ QCoro::Task<> TransactionSettingController::saveOnce()
             saved.setting = m_state.outletSetting;
             for (const TransactionSetting &s : settings)
                 saved.otherFields.append(OtherFields{QString(), QString(), s.key, s.value});
-            Preferences::instance()->setString(kOutlet, QString::fromUtf8(QJsonDocument(saved.toJson()).toJson(QJsonDocument::Compact)));
+            storedOutlet = QString::fromUtf8(QJsonDocument(saved.toJson()).toJson(QJsonDocument::Compact));
         }
-        for (const TransactionSetting &s : settings)
-            DBProvider::db().settingTransactionSave(s);
+        // The rows go in one transaction, and the stored outlet follows only once they are in:
+        // a failed write leaves both as they were.
+        DBProvider::db().inTransaction([&settings] {
+            for (const TransactionSetting &s : settings)
+                DBProvider::db().settingTransactionSave(s);
+        });
+        if (storedOutlet)
+            Preferences::instance()->setString(kOutlet, *storedOutlet);
         takeSnapshot();
     } catch (const std::exception &e) {
         qCWarning(lcApp) << "transaction settings: save failed:" << e.what();

@@ -4,14 +4,15 @@ import QtQuick.Layouts
 import NeltoPos.Ui
 
 // The language page: a tap on a language applies it to every screen and saves it as the user's
-// setting. Phones show the app bar and cancel/save; tablets, desktops and the settings menu's
-// pane (showAppbar false) show neither.
+// setting. Opened alone in portrait (phones, and any window taller than wide, where the settings
+// menu opens it as its own page) it shows the app bar and cancel/save, its only way back;
+// landscape tablets and desktops and the settings menu's pane (showAppbar false) show neither.
 Item {
     id: page
     objectName: "settingLanguageView"
     property bool showAppbar: true
     readonly property var ctl: Controllers.get("SettingLanguageController")
-    readonly property bool phoneFrame: Device.isPhone && showAppbar
+    readonly property bool phoneFrame: (Device.isPhone || !Device.landscape) && showAppbar
 
     // Every opening applies the cached language again.
     Component.onCompleted: ctl.open()

@@ -41,7 +41,7 @@ QCoro::Task<QJsonObject> DeviceRepository::loadmoreUserSessions(QString url)
 QCoro::Task<> DeviceRepository::deleteUserSession(QString id)
 {
     try {
-        co_await m_dio.del(QStringLiteral("/user_sessions/") + encodeQueryValue(id));
+        co_await m_dio.del(QStringLiteral("/user_sessions/") + pathSegment(id));
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }

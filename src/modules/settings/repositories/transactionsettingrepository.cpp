@@ -2,9 +2,11 @@
 
 #include "core/gfunction/gfunction.h"
 #include "core/http/http.h"
+#include "core/lang.h"
 #include "core/preferences.h"
 #include "records/outlet/outlet.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -61,7 +63,7 @@ QCoro::Task<> TransactionSettingRepository::saveSettingTransaction(QList<Transac
     if (!doc.isObject())
         throw FailureMessage(QStringLiteral("no current outlet stored"));
     const QJsonObject body = outletBody(doc.object(), settings);
-    const QString path = QStringLiteral("/departments/") + encodeQueryValue(body.value(QStringLiteral("id")).toString());
+    const QString path = QStringLiteral("/departments/") + pathSegment(body.value(QStringLiteral("id")).toString());
     const Headers headers = RequestHeaders::general();
     HttpResponse r;
     try {
@@ -70,6 +72,32 @@ QCoro::Task<> TransactionSettingRepository::saveSettingTransaction(QList<Transac
         rethrowRepositoryFailure(f); // the refusal's own message, for the page to show
     }
     m_last = r;
+    if (!carriesSettings(r.body, body.value(QStringLiteral("id")).toString(), settings))
+        throw FailureMessage(Lang::t(QStringLiteral("something_wrong")));
+}
+
+bool TransactionSettingRepository::carriesSettings(const QJsonValue &answer, const QString &outletId,
+                                                   const QList<TransactionSetting> &settings)
+{
+    // Any other 200 body says nothing of whether the outlet took the settings.
+    if (!answer.isObject())
+        return false;
+    const QJsonObject outlet = answer.toObject();
+    if (outlet.value(QStringLiteral("id")).toString() != outletId || !outlet.value(QStringLiteral("other_fields")).isArray())
+        return false;
+    QHash<QString, QJsonValue> kept;
+    for (const QJsonValue &f : outlet.value(QStringLiteral("other_fields")).toArray())
+        kept.insert(f.toObject().value(QStringLiteral("key")).toString(), f.toObject().value(QStringLiteral("value")));
+    // A key sent twice is held with its last value, on either side.
+    QHash<QString, QString> sent;
+    for (const TransactionSetting &s : settings)
+        sent.insert(s.key, s.value);
+    for (auto it = sent.cbegin(); it != sent.cend(); ++it) {
+        const auto at = kept.constFind(it.key());
+        if (at == kept.cend() || at->toString() != it.value())
+            return false;
+    }
+    return true;
 }
 
 QCoro::Task<std::optional<QJsonObject>> TransactionSettingRepository::getInfoCompanyByKey(QString key)

@@ -66,7 +66,7 @@ QCoro::Task<UserManagement> UserManagementRepository::edit(QJsonObject body, QSt
 {
     HttpRequest request;
     request.method = QStringLiteral("PUT");
-    request.path = QStringLiteral("/users/") + encodeQueryValue(id);
+    request.path = QStringLiteral("/users/") + pathSegment(id);
     request.body = QJsonValue(body);
     const HttpResponse r = co_await send(std::move(request));
     co_return UserManagement::fromJson(answerObject(r));
@@ -77,7 +77,7 @@ QCoro::Task<HttpResponse> UserManagementRepository::remove(QString id)
     qCDebug(lcApp).noquote() << "ID USER " + id;
     HttpRequest request;
     request.method = QStringLiteral("DELETE");
-    request.path = QStringLiteral("/users/") + encodeQueryValue(id);
+    request.path = QStringLiteral("/users/") + pathSegment(id);
     // The request layer puts its own reason in place of this one.
     request.body = QJsonValue(QJsonObject{{QStringLiteral("reason"), QStringLiteral("delete from NeltoVEMO")}});
     HttpResponse r;

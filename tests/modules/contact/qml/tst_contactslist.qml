@@ -69,6 +69,24 @@ Item {
             wait(0)
         }
 
+        // With no customer to show, the empty state speaks of customers (the order screen's
+        // picker and the customer book alike), not of products.
+        function test_emptyStateNamesCustomers_data() {
+            return [
+                { tag: "picker", props: { isLocal: true } },
+                { tag: "customer book", props: {} },
+            ]
+        }
+        function test_emptyStateNamesCustomers(data) {
+            Harness.setOnline(true)
+            const list = openList(data.props, [], [])
+            tryVerify(() => Find.shown(list, "emptyState") !== null, 10000)
+            const hint = Find.named(Find.shown(list, "emptyState"), "emptyHint")
+            verify(hint, "no hint line")
+            compare(hint.text, Tr.t("please_click_add_customer"))
+            verify(hint.text !== Tr.t("please_click_add_product"))
+        }
+
         // The picker: Down on the last loaded row keeps the index, scrolls there and reads the
         // next local page; Up stops at the first row.
         function test_pickArrowKeys() {

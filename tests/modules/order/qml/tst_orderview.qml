@@ -42,6 +42,50 @@ Item {
             compare(landscape !== null, data.shown !== "portraitOrderRegion")
         }
 
+        // The promotion catalogue's header in the desktop column: the title and "F10 Lihat Semua"
+        // never lie over each other, and both stay inside the column.
+        function test_catalogueHeaderFits_data() {
+            return [
+                { tag: "1280 x 800", w: 1280, h: 800 },
+                { tag: "1366 x 768", w: 1366, h: 768 },
+                { tag: "1920 x 1080", w: 1920, h: 1080 },
+            ]
+        }
+        function test_catalogueHeaderFits(data) {
+            const view = openView("desktop", data.w, data.h)
+            let header = null
+            tryVerify(() => (header = Find.shown(view, "promoCatalogHeader")) !== null, 10000)
+            waitForRendering(header)
+            const title = Find.named(header, "promoCatalogTitle")
+            const link = Find.named(header, "promoCatalogSeeAll")
+            // What is drawn: a text may be wider than the room it was given.
+            const drawn = (item) => item.mapToItem(header, 0, 0, Math.max(item.width, item.contentWidth || 0), item.height)
+            const t = drawn(title)
+            const l = drawn(link)
+            const apart = t.x + t.width <= l.x || l.y >= t.y + t.height
+            verify(apart, "title " + JSON.stringify(t) + " under link " + JSON.stringify(l))
+            for (const r of [t, l]) {
+                verify(r.x >= 0 && r.x + r.width <= header.width, "outside the column: " + JSON.stringify(r))
+                verify(r.y >= 0 && r.y + r.height <= header.height, "outside the band: " + JSON.stringify(r))
+            }
+        }
+
+        // The order summary's list is built only where it is shown: hidden on the desktop it would
+        // follow every cart change.
+        function test_summaryBuiltWhereShown_data() {
+            return [
+                { tag: "desktop", kind: "desktop", w: 1920, h: 1080, built: false },
+                { tag: "tablet", kind: "tablet", w: 1280, h: 800, built: true },
+            ]
+        }
+        function test_summaryBuiltWhereShown(data) {
+            const view = openView(data.kind, data.w, data.h)
+            tryVerify(() => Find.named(view, "landscapeOrder") !== null, 10000)
+            tryVerify(() => Find.shown(view, data.built ? "tabletSummary" : "promoColumn") !== null, 10000)
+            compare(Find.named(view, "tabletSummary") !== null, data.built)
+            compare(Find.named(view, "summaryList") !== null, data.built)
+        }
+
         function test_f12Gate_data() {
             return [
                 { tag: "no right, no flag", rights: {}, flag: false, allowed: false },

@@ -145,6 +145,42 @@ Item {
             verify(!Find.shown(third, "productStepper") && !Find.shown(third, "productLineCount"))
         }
 
+        // The grid (the start) builds only the tiles in sight and a few around them, however many
+        // entries came in; the last entry gets its tile once the grid is scrolled to it.
+        function test_gridBuildsTheTilesInSight_data() {
+            return [
+                { tag: "60 entries", count: 60 },
+                { tag: "300 entries", count: 300 }
+            ]
+        }
+        function test_gridBuildsTheTilesInSight(data) {
+            const page = open()
+            const many = []
+            for (let i = 0; i < data.count; ++i)
+                many.push({ id: "m" + i, name: "Menu " + i })
+            Harness.setProducts(many)
+            const built = () => {
+                let n = 0
+                const walk = (o) => {
+                    if (String(o.objectName).indexOf("productGridTile Menu ") === 0)
+                        ++n
+                    for (let i = 0; i < o.children.length; ++i)
+                        walk(o.children[i])
+                }
+                walk(page)
+                return n
+            }
+            tryVerify(() => Find.shown(page, "productGridTile Menu 0") !== null)
+            verify(built() <= 40, "tiles built: " + built())
+            const view = Find.named(page, "portraitTiles") || Find.named(page, "gridTiles")
+            const last = "productGridTile Menu " + (data.count - 1)
+            tryVerify(() => {
+                view.contentY = view.originY + Math.max(0, view.contentHeight - view.height)
+                return Find.shown(page, last) !== null
+            })
+            verify(built() <= 40, "tiles built: " + built())
+        }
+
         // Back with lines in the cart asks before anything is dropped.
         function test_backAsksWithLines() {
             const page = open()

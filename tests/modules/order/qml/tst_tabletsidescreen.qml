@@ -66,7 +66,8 @@ Item {
         function init() {
             verify(Harness.reset(root.catalogue, root.categoryRows))
             orders = Controllers.get("OrdersController")
-            side = createTemporaryObject(sideComponent, root)
+            // Short enough that the first page already scrolls.
+            side = createTemporaryObject(sideComponent, root, { height: 520 })
             verify(side)
             waitForRendering(side)
         }
@@ -97,6 +98,33 @@ Item {
             compare(Find.named(tileNamed("Nasi Goreng"), "tilePrice").text, "Rp 25.000 - Rp 32.000")
             if (Harness.env("POS_SHOT_DIR") !== "")
                 grabImage(side).save(Harness.env("POS_SHOT_DIR") + "/tablet-side-grid.png")
+        }
+
+        // A feed of many pages: only the tiles in sight (and a few around them) are built,
+        // however many entries came in; the last entry gets its tile once the grid reaches it.
+        function test_gridBuildsTheTilesInSight() {
+            const many = []
+            for (let i = 100; i < 180; ++i)
+                many.push(entry("m-" + i, "Menu " + i, [item("mi-" + i, "Menu " + i, 1000 + i)]))
+            verify(Harness.reset(many, root.categoryRows))
+            orders = Controllers.get("OrdersController")
+            // Short enough that the first page already scrolls.
+            side = createTemporaryObject(sideComponent, root, { height: 520 })
+            tryCompare(side, "content", "grid")
+            // Scrolled to the end of what is loaded, page after page.
+            const view = Find.named(side, "gridOrderProductView") || Find.named(side, "gridOrderProduct")
+            for (let n = 0; n < 20 && orders.product.length < 80; ++n) {
+                const loaded = orders.product.length
+                const before = view.contentHeight
+                view.contentY = view.originY + Math.max(0, view.contentHeight - view.height)
+                tryVerify(() => orders.product.length > loaded && !orders.isLoadingMore)
+                // The new page's rows laid out below.
+                tryVerify(() => view.contentHeight > before)
+            }
+            compare(orders.product.length, 80)
+            view.contentY = view.originY + Math.max(0, view.contentHeight - view.height)
+            tryVerify(() => tileNamed("Menu 179") !== null && tileNamed("Menu 179").visible)
+            verify(tiles().length <= 40, "tiles built: " + tiles().length)
         }
 
         // One search, for the last text, 500 ms after the last key.
@@ -244,7 +272,8 @@ Item {
             side.destroy()
             verify(Harness.reset([], []))
             orders = Controllers.get("OrdersController")
-            side = createTemporaryObject(sideComponent, root)
+            // Short enough that the first page already scrolls.
+            side = createTemporaryObject(sideComponent, root, { height: 520 })
             orders.productView = "Table"
             tryCompare(side, "content", "empty")
             verify(Find.shown(side, "productsEmpty"))

@@ -138,6 +138,26 @@ Item {
             compare(text(p, "socialYoutubeText"), "tokoa")
         }
 
+        // Under the paper in both layouts: the printer picture, as wide as the preview.
+        function test_printerUnderPaper_data() {
+            return [
+                { tag: "portrait", landscape: false },
+                { tag: "landscape", landscape: true }
+            ]
+        }
+        function test_printerUnderPaper(data) {
+            const p = make({ landscape: data.landscape, isComplete: true })
+            const printer = Find.named(p, "receiptPrinter")
+            verify(printer, "no printer picture")
+            tryCompare(printer, "status", Image.Ready)
+            compare(printer.visible, true)
+            compare(printer.width, p.width)
+            verify(printer.height > 0)
+            const paper = Find.named(p, "receiptPaper")
+            tryVerify(() => printer.mapToItem(p, 0, 0).y >= paper.mapToItem(p, 0, paper.height).y, 1000,
+                      "the printer is not under the paper")
+        }
+
         function test_items() {
             const t = Receipt.createTable(85)
             compare(t.rows.map(r => r.name), ["Mango Yogurt", "Lychee Yogurt", "Milk Tea", "Fresh Milk"])

@@ -75,6 +75,30 @@ Item {
             compare(Harness.warnings(), [])
         }
 
+        // A link the printer ended while idle is opened again by the next job: the test print
+        // reaches the printer at once, and "done" is back with the new link.
+        function test_endedLinkOpensAgainForTheNextJob() {
+            Harness.reset([], [])
+            Device.os = "linux"
+            Harness.storePrinters([])
+            Harness.open("/printer")
+            ctl().addPrinter({})
+            tryCompare(Navigator, "currentName", "/printer_create_view")
+            ctl().onChange("typePrinter", "network")
+            const address = Harness.startNetworkPrinter("accept")
+            verify(address !== "", "no loopback address for the fake printer")
+            const search = createTemporaryObject(discovery, root)
+            typeInto(Find.named(search, "ipField"), address)
+            tryCompare(ctl().selectedPrinter, "ip", address)
+            mouseClick(Find.named(search, "connectButton"))
+            tryVerify(() => ctl().isConnected, 10000)
+            Harness.hangUpNetworkPrinters()
+            tryVerify(() => !ctl().isConnected, 10000)
+            mouseClick(Find.named(search, "typedTestPrint"))
+            tryVerify(() => Harness.receivedTranscript().indexOf("C- Hi, Your Printer is ready now :)") >= 0, 10000)
+            tryVerify(() => Find.named(search, "doneBar").visible, 10000)
+        }
+
         function cleanup() { Device.os = "linux" }
     }
 }

@@ -197,6 +197,37 @@ Item {
             compare(field(page, "startTimeField").text, "09 : 05")
         }
 
+        // The wheels move by the mouse wheel and by a tap on the hour or minute beside the chosen one.
+        function test_wheelsTakeTheMouse_data() {
+            return [
+                { tag: "the wheel turned down on the hours", wheel: "hourWheel", action: "wheel", step: -120, moved: 10 },
+                { tag: "the wheel turned up on the hours", wheel: "hourWheel", action: "wheel", step: 120, moved: 8 },
+                { tag: "the next hour tapped", wheel: "hourWheel", action: "tap", step: 1, moved: 10 },
+                { tag: "the minute before tapped", wheel: "minuteWheel", action: "tap", step: -1, moved: 8 }
+            ]
+        }
+        function test_wheelsTakeTheMouse(data) {
+            const page = openQuiet("special")
+            const picker = page.views.startTimePicker
+            form().onSelect("startTime", "09:09") // an hour chosen before
+            tapField(page, "startTimeField")
+            tryVerify(() => picker.opened)
+            const wheel = picker[data.wheel]
+            compare(wheel.currentIndex, 9)
+            waitForRendering(wheel)
+            if (data.action === "wheel") {
+                mouseWheel(wheel, wheel.width / 2, wheel.height / 2, 0, data.step)
+            } else {
+                const row = wheel.height / wheel.visibleItemCount
+                mouseClick(wheel, wheel.width / 2, wheel.height / 2 + data.step * row)
+            }
+            tryCompare(wheel, "currentIndex", data.moved)
+            mouseClick(Find.shown(picker, "timePickerOk"))
+            tryVerify(() => !picker.visible)
+            compare(field(page, "startTimeField").text,
+                    data.wheel === "hourWheel" ? picker.two(data.moved) + " : 09" : "09 : " + picker.two(data.moved))
+        }
+
         // The weekday chips: "all" marks all eight, again clears them; seven days by hand leave
         // "all" unmarked.
         function test_dayChips_data() {

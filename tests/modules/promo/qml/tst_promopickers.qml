@@ -231,6 +231,25 @@ Item {
             compare([o.chosen[0].id, o.chosen[0].name, o.chosen[0].unit.id], ["k2", "Kopi Susu Dingin", "u-pcs"])
         }
 
+        // Items named by their variant alone are listed, and handed over, with their product's name.
+        function test_variantItemsNamedWithTheirProduct_data() {
+            return [
+                { tag: "a size", item: "Large", shown: "Es Kopi Large" },
+                { tag: "a weight", item: "5 kg", shown: "Es Kopi 5 kg" },
+                { tag: "already named in full", item: "Es Kopi Regular", shown: "Es Kopi Regular" }
+            ]
+        }
+        function test_variantItemsNamedWithTheirProduct(data) {
+            const o = open([{ id: "e9", name: "Es Kopi", items: [{ id: "v1", name: data.item, price: 20000 }] }])
+            tryVerify(() => Find.shown(o.sheet.contentItem, "productSheetRow " + data.shown) !== null)
+            const row = Find.shown(o.sheet.contentItem, "productSheetRow " + data.shown)
+            compare(Find.named(row, "productSheetName").text, data.shown)
+            waitForRendering(o.sheet.contentItem)
+            mouseClick(row)
+            tryVerify(() => !o.sheet.visible)
+            compare([o.chosen[0].id, o.chosen[0].name], ["v1", data.shown])
+        }
+
         // Ten entries a page: 25 load 10, 20, 25, then nothing more; a search shows only what
         // matches, and emptying it shows page 1 again.
         function test_pagesAndSearch() {

@@ -1,0 +1,480 @@
+// The order screens as the cashier's hand meets them, on the real "/order" screen (OrderView) in a
+// window, each figure timed to the frame the window swaps with the result, beside the floor of an
+// empty frame (an update with nothing changed):
+//  - desktop grid: Enter in the entry row's PLU cell, a typed code committed, to the frame that
+//    shows the new line, with 1, 50 and 200 lines in the cart;
+//  - tablet side over 20,000 catalogue entries: a tile tap to the frame that shows the line,
+//    then, from the cart's totals recompute (500 ms after the change), to the frame showing them;
+//  - tablet grid over 20,000 entries scrolled by the wheel, loading its pages as it goes: every
+//    frame interval while it moves, and the cost of the first pages beside the last ones reached.
+// Arguments pick the parts: desktop, tap, scroll (all three without any).
+#include "grantedrights.h"
+#include "quicksetup.h"
+
+#include "app/live/liveorderneighbours.h"
+#include "core/clock.h"
+#include "core/config.h"
+#include "core/gfunction/companyformat.h"
+#include "core/gfunction/gfunction.h"
+#include "core/preferences.h"
+#include "modules/order/controllers/cartgridmodel.h"
+#include "modules/order/controllers/orderscontroller.h"
+#include "modules/order/orderroutes.h"
+#include "store/dbprovider.h"
+#include "sync/sync.h"
+#include "ui/helpers/accessrights.h"
+#include "ui/helpers/bridges.h"
+#include "ui/helpers/snackbarcenter.h"
+#include "ui/navigation/navigator.h"
+
+#include <QCoroTask>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_OrderPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_DrawerPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_ContactPlugin)
+Q_IMPORT_QML_PLUGIN(NeltoPos_PaymentPlugin)
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+constexpr int kCatalogue = 20000;
+constexpr int kRepeats = 9;
+constexpr int kWheelMs = 50;
+constexpr int kScrollLimitMs = 30000;
+
+double msSince(SteadyClock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - t).count();
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+double maxOf(const QList<double> &v)
+{
+    return v.isEmpty() ? 0 : *std::max_element(v.cbegin(), v.cend());
+}
+
+template<class Fn>
+bool spinUntil(Fn done, int ms)
+{
+    const auto start = SteadyClock::now();
+    while (!done()) {
+        if (msSince(start) > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+QQuickItem *findShown(QQuickItem *item, const QString &name)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findShown(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// A catalogue entry with one item; its code is the id upper-cased.
+Product entry(const QString &id, const QString &name, double price)
+{
+    return Product::fromJson(QJsonObject{
+        {"id", id}, {"code", id.toUpper()}, {"name", name}, {"status", "available"},
+        {"products", QJsonArray{QJsonObject{{"id", "v-" + id}, {"code", "C-" + id}, {"name", "Item " + name},
+                                            {"unit_price", price}, {"is_salable", true}, {"is_active", true},
+                                            {"catalog", QJsonObject{{"id", id}, {"code", id.toUpper()}, {"name", name}}},
+                                            {"unit", QJsonObject{{"id", "pcs"}, {"name", "Pcs"}}}}}}});
+}
+
+OrderItems line(qint64 number, const Product &e)
+{
+    OrderItems l;
+    l.lineNumber = number;
+    l.product = OrdersController::productReference(e.products.first(), e);
+    l.quantity = 1;
+    l.unitPrice = e.products.first().unitPrice;
+    l.unit = e.products.first().unit;
+    l.discount.type = QStringLiteral("rate");
+    return l;
+}
+
+// The frame after whatever runs in act, once done() holds (checked as each frame is swapped).
+double toFrame(QQuickWindow *window, const std::function<void()> &act, const std::function<bool()> &done)
+{
+    bool seen = false;
+    const QMetaObject::Connection link = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&] { seen = seen || done(); }, Qt::DirectConnection);
+    const auto start = SteadyClock::now();
+    act();
+    window->update();
+    spinUntil([&] { return seen; }, 10000);
+    const double ms = msSince(start);
+    QObject::disconnect(link);
+    return ms;
+}
+
+// Frames until nothing more is pending.
+void settle(QQuickWindow *window)
+{
+    for (int i = 0; i < 4; ++i)
+        toFrame(window, [] {}, [] { return true; });
+}
+
+double floorFrame(QQuickWindow *window)
+{
+    QList<double> t;
+    for (int i = 0; i < kRepeats; ++i)
+        t << toFrame(window, [] {}, [] { return true; });
+    return median(t);
+}
+
+struct Screen
+{
+    QTemporaryDir dir;
+    GrantedRights rights;
+    LiveOrderNeighbours neighbours;
+    ManualClock clock;
+    QQmlEngine *engine = nullptr;
+    std::unique_ptr<QObject> root;
+    QQuickWindow *window = nullptr;
+};
+
+void prepare(Screen &s, bool desktop, int width, int height, const QList<Product> &catalogue)
+{
+    Clock::setInstance(&s.clock);
+    Navigator::instance().reset();
+    Container::instance().reset();
+    SnackbarQueue::instance()->reset();
+    Preferences::instance()->setString(QStringLiteral("userRole"), QStringLiteral(R"({"id":"r1","name":"Sari"})"));
+    Preferences::instance()->setString(QStringLiteral("outlet"), QStringLiteral(R"({"id":"o-1","name":"Central","code":"OUT1"})"));
+    Preferences::instance()->setString(QStringLiteral("currency"), QStringLiteral(R"({"code":"IDR","symbol":"Rp"})"));
+    GFunction::cmpc()->getCurrency();
+    DBProvider::db().deleteAll(true);
+    QSqlQuery(DBProvider::db().database()).exec(QStringLiteral("DELETE FROM setting_transactions"));
+    DBProvider::db().productAddAll(catalogue);
+    Device::instance()->setDesktopSystem(desktop);
+    Device::instance()->setOs(desktop ? QStringLiteral("linux") : QStringLiteral("android"));
+    PlatformType::setOsOverride(desktop ? Os::linux : Os::android);
+    Device::instance()->setWindowSize(width, height);
+    Navigator::instance().clearAndPush(QStringLiteral("/order"));
+    QQmlComponent host(s.engine);
+    host.setData(QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport NeltoPos.Order\n"
+                                "Window { width: %1; height: %2; visible: true\n"
+                                "  OrderView { anchors.fill: parent } }")
+                     .arg(width)
+                     .arg(height)
+                     .toUtf8(),
+                 QUrl(QStringLiteral("qrc:/bench/OrderScreensHost.qml")));
+    s.root.reset(host.create());
+    s.window = qobject_cast<QQuickWindow *>(s.root.get());
+    if (!s.window)
+        std::fprintf(stderr, "host not built: %s\n", qPrintable(host.errorString()));
+}
+
+void finish(Screen &s)
+{
+    s.root.reset();
+    s.window = nullptr;
+    Navigator::instance().reset();
+    Container::instance().reset();
+    QCoreApplication::processEvents();
+}
+
+QList<Product> bigCatalogue()
+{
+    static const char *const words[] = {"Apel", "Bakso", "Cokelat", "Donat", "Es Teh", "Fanta", "Gula", "Hotdog",
+                                        "Indomie", "Jahe", "Kopi", "Lemon", "Madu", "Nasi", "Oreo", "Pisang"};
+    QList<Product> out;
+    out << entry(QStringLiteral("tea"), QStringLiteral("tea"), 10000);
+    for (int i = 1; i < kCatalogue; ++i)
+        out << entry(QStringLiteral("e%1").arg(i, 5, 10, QLatin1Char('0')),
+                     QString::fromLatin1(words[i % 16]) + QStringLiteral(" %1").arg(i, 5, 10, QLatin1Char('0')), 5000 + 250 * (i % 17));
+    return out;
+}
+
+void typeKey(Screen &s, Qt::Key key, char c = 0)
+{
+    s.clock.advance(200);
+    if (c)
+        QTest::keyClick(s.window, c);
+    else
+        QTest::keyClick(s.window, key);
+}
+
+QList<int> benchLines()
+{
+    const QString only = qEnvironmentVariable("BENCH_LINES");
+    return only.isEmpty() ? QList<int>{1, 50, 200} : QList<int>{only.toInt()};
+}
+
+void benchDesktop(Screen &s)
+{
+    // The cart's lines are rice; the code typed is tea's, so each Enter adds a line of its own.
+    const Product tea = entry(QStringLiteral("tea"), QStringLiteral("tea"), 10000);
+    const Product rice = entry(QStringLiteral("rice"), QStringLiteral("rice"), 10500);
+    prepare(s, true, 1920, 1080, {tea, rice});
+    if (!s.window)
+        return;
+    OrdersController *cart = OrdersController::to();
+    QQuickItem *grid = nullptr;
+    if (!spinUntil([&] { return (grid = findShown(s.window->contentItem(), QStringLiteral("orderDesktopListBuilder"))) != nullptr; }, 10000)) {
+        std::fprintf(stderr, "no desktop grid\n");
+        return;
+    }
+    auto *rows = qobject_cast<CartGridModel *>(grid->property("rows").value<QObject *>());
+    settle(s.window);
+    const double floor = floorFrame(s.window);
+    std::printf("desktop grid: Enter in the PLU cell (a typed code) to the frame showing its line, %d times each\n", kRepeats);
+    std::printf("  floor (an empty frame): median %.2f ms\n", floor);
+    for (int lines : benchLines()) {
+        QList<double> times;
+        for (int r = 0; r < kRepeats; ++r) {
+            cart->clearAllItems();
+            for (int i = 1; i < lines; ++i)
+                cart->items.append(line(i, rice));
+            cart->update({QStringLiteral("order_section")});
+            spinUntil([&] { return rows->rowCount() == lines; }, 5000);
+            settle(s.window);
+            // The entry row in sight, as it is for the cashier who typed the lines before.
+            if (auto *table = grid->property("table").value<QQuickItem *>()) {
+                QMetaObject::invokeMethod(table, "forceLayout");
+                table->setProperty("contentY", table->property("originY").toDouble()
+                                                   + std::max(0.0, table->property("contentHeight").toDouble() - table->height()));
+                settle(s.window);
+            }
+            QMetaObject::invokeMethod(grid, "focusGrid");
+            rows->setCurrent(rows->rowCount() - 1, QStringLiteral("plu"));
+            settle(s.window);
+            typeKey(s, Qt::Key_Return);
+            for (char c : {'T', 'E', 'A'})
+                typeKey(s, Qt::Key_unknown, c);
+            settle(s.window);
+            s.clock.advance(200);
+            const qsizetype before = cart->items.size();
+            times << toFrame(
+                s.window, [&] { QTest::keyClick(s.window, Qt::Key_Return); },
+                [&] { return cart->items.size() > before && rows->rowCount() == lines + 1; });
+            settle(s.window);
+            if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+                std::fprintf(stderr, "lines %d: items %d rows %d current %d %s\n", lines, int(cart->items.size()), rows->rowCount(),
+                             rows->currentRow(), qPrintable(rows->currentCell()));
+        }
+        std::printf("  %3d lines: median %.2f ms  longest %.2f ms  (goal 16 ms: %s)\n", lines, median(times), maxOf(times),
+                    median(times) < 16 ? "met" : "missed");
+    }
+    cart->clearAllItems();
+    finish(s);
+}
+
+QQuickItem *tabletGrid(Screen &s)
+{
+    QQuickItem *grid = nullptr;
+    spinUntil([&] {
+        grid = findShown(s.window->contentItem(), QStringLiteral("gridOrderProduct"));
+        return grid && !OrdersController::to()->product.isEmpty();
+    }, 20000);
+    return grid;
+}
+
+void benchTap(Screen &s, const QList<Product> &catalogue)
+{
+    prepare(s, false, 1280, 800, catalogue);
+    if (!s.window)
+        return;
+    OrdersController *cart = OrdersController::to();
+    if (!tabletGrid(s)) {
+        std::fprintf(stderr, "no tablet grid\n");
+        return;
+    }
+    settle(s.window);
+    const double floor = floorFrame(s.window);
+    QList<double> lineTimes;
+    QList<double> totalTimes;
+    for (int r = 0; r < kRepeats; ++r) {
+        cart->clearAllItems();
+        settle(s.window);
+        const QString name = cart->product.at(r % 4).name.value_or(QString());
+        QQuickItem *tile = findShown(s.window->contentItem(), QStringLiteral("productGridTile ") + name);
+        if (!tile) {
+            std::fprintf(stderr, "no tile %s\n", qPrintable(name));
+            return;
+        }
+        const QPoint centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() * 0.75)).toPoint();
+        QQuickItem *content = s.window->contentItem();
+        const double lineMs = toFrame(
+            s.window, [&] { QTest::mouseClick(s.window, Qt::LeftButton, {}, centre); },
+            [&] {
+                QQuickItem *list = findShown(content, QStringLiteral("summaryList"));
+                return list && list->property("count").toInt() == 1;
+            });
+        // The cart computes its totals 500 ms after a change (its clock is the manual one here):
+        // from that moment to the frame that shows the new total's count start.
+        const double totalMs = toFrame(
+            s.window, [&] { s.clock.advance(500); },
+            [&] {
+                QQuickItem *total = findShown(content, QStringLiteral("totalAmount"));
+                return total && total->property("count").toDouble() > 0;
+            });
+        lineTimes << lineMs;
+        totalTimes << totalMs;
+        if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+            std::fprintf(stderr, "tap %d (%s): line %.1f ms, totals %.1f ms\n", r, qPrintable(name), lineMs, totalMs);
+        // The total's count-up runs out before the next tap.
+        spinUntil([] { return false; }, 600);
+    }
+    std::printf("tablet side, %d entries: a tile tap to the frame showing its line, %d taps\n", kCatalogue, kRepeats);
+    std::printf("  floor (an empty frame): median %.2f ms\n", floor);
+    std::printf("  line shown: median %.2f ms  longest %.2f ms  (goal 16 ms: %s)\n", median(lineTimes), maxOf(lineTimes),
+                median(lineTimes) < 16 ? "met" : "missed");
+    std::printf("  totals, from the cart's 500 ms recompute to the frame showing them: median %.2f ms  longest %.2f ms\n",
+                median(totalTimes), maxOf(totalTimes));
+    cart->clearAllItems();
+    finish(s);
+}
+
+void benchScroll(Screen &s, const QList<Product> &catalogue)
+{
+    prepare(s, false, 1280, 800, catalogue);
+    if (!s.window)
+        return;
+    OrdersController *cart = OrdersController::to();
+    QQuickItem *grid = tabletGrid(s);
+    if (!grid) {
+        std::fprintf(stderr, "no tablet grid\n");
+        return;
+    }
+    settle(s.window);
+    const double floor = floorFrame(s.window);
+    // Each frame interval while moving, with the number of entries loaded when it ended.
+    QList<QPair<int, double>> frames;
+    auto lastFrame = SteadyClock::now();
+    bool recording = false;
+    QObject::connect(s.window, &QQuickWindow::frameSwapped, s.window, [&] {
+        const auto now = SteadyClock::now();
+        if (recording)
+            frames << qMakePair(int(cart->product.size()), std::chrono::duration<double, std::milli>(now - lastFrame).count());
+        lastFrame = now;
+    }, Qt::DirectConnection);
+    const QPointF centre = grid->mapToScene(QPointF(grid->width() / 2, grid->height() / 2));
+    const auto start = SteadyClock::now();
+    QTimer wheel;
+    wheel.setInterval(kWheelMs);
+    QObject::connect(&wheel, &QTimer::timeout, [&] {
+        QWheelEvent event(centre, s.window->mapToGlobal(centre), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        event.setTimestamp(ulong(msSince(start)));
+        QCoreApplication::sendEvent(s.window, &event);
+    });
+    const int pages = 80;
+    const int target = 16 * pages;
+    lastFrame = SteadyClock::now();
+    recording = true;
+    wheel.start();
+    const bool reached = spinUntil([&] { return cart->product.size() >= target; }, kScrollLimitMs);
+    wheel.stop();
+    recording = false;
+    const double seconds = msSince(start) / 1000;
+    const int loaded = int(cart->product.size());
+    QList<double> all;
+    QList<double> first;
+    QList<double> last;
+    for (const auto &f : std::as_const(frames)) {
+        all << f.second;
+        if (f.first <= 16 * 10)
+            first << f.second;
+        if (f.first > loaded - 16 * 10)
+            last << f.second;
+    }
+    if (qEnvironmentVariableIsSet("BENCH_TRACE")) {
+        // The long frames, and whether a page came in during them.
+        for (qsizetype i = 1; i < frames.size(); ++i) {
+            if (frames.at(i).second > 16.7)
+                std::fprintf(stderr, "frame %d: %.1f ms, entries %d%s\n", int(i), frames.at(i).second, frames.at(i).first,
+                             frames.at(i).first != frames.at(i - 1).first ? " (a page came in)" : "");
+        }
+    }
+    std::printf("tablet grid, %d entries, scrolled by the wheel (a notch every %d ms) towards %d pages of 16\n", kCatalogue,
+                kWheelMs, pages);
+    std::printf("  floor (an empty frame): median %.2f ms\n", floor);
+    std::printf("  %s: %d entries loaded in %.1f s, %d frames\n", reached ? "target reached" : "TARGET NOT REACHED", loaded,
+                seconds, int(all.size()));
+    std::printf("  frame interval: median %.2f ms  longest %.2f ms  (goal 16 ms at the longest: %s)\n", median(all),
+                maxOf(all), maxOf(all) <= 16.7 ? "met" : "missed");
+    std::printf("  per page: first 10 pages median %.2f / longest %.2f ms; last 10 pages median %.2f / longest %.2f ms\n",
+                median(first), maxOf(first), median(last), maxOf(last));
+    finish(s);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    QStringList parts = app.arguments().mid(1);
+    if (parts.isEmpty())
+        parts = {QStringLiteral("desktop"), QStringLiteral("tap"), QStringLiteral("scroll")};
+    Screen s;
+    QuickSetup::useFolder(s.dir);
+    AccessRights::install(&s.rights);
+    OrdersController::setStartNeighbours(&s.neighbours);
+    Sync::setDownloadSteps({});
+    Navigator &nav = Navigator::instance();
+    QQmlEngine engine;
+    QuickSetup::expose(&engine, nullptr);
+    s.engine = &engine;
+    registerOrderRoutes(nav);
+    for (const char *name : {"/home", "/payment", "/products", "/sales_invoices", "/signin"})
+        nav.addRoute(QString::fromLatin1(name), QUrl(QStringLiteral("qrc:/none.qml")));
+    const QString backend = QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default") : QQuickWindow::sceneGraphBackend();
+    std::printf("order screens (%s scene graph)\n", qPrintable(backend));
+    QList<Product> catalogue;
+    if (parts.contains(QStringLiteral("tap")) || parts.contains(QStringLiteral("scroll")))
+        catalogue = bigCatalogue();
+    for (const QString &part : std::as_const(parts)) {
+        if (part == QLatin1String("desktop"))
+            benchDesktop(s);
+        else if (part == QLatin1String("tap"))
+            benchTap(s, catalogue);
+        else if (part == QLatin1String("scroll"))
+            benchScroll(s, catalogue);
+        std::fflush(stdout);
+    }
+    QuickSetup::release();
+    Clock::setInstance(nullptr);
+    OrdersController::setStartNeighbours(nullptr);
+    AccessRights::install(nullptr);
+    PlatformType::setOsOverride(std::nullopt);
+    return 0;
+}
