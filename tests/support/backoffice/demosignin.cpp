@@ -51,6 +51,12 @@ bool signInDemoClient(BackOffice &office, const QString &email, const QString &f
             membership = m;
     }
     prefs.setValue(QStringLiteral("company"), text(membership));
+    // The user's role in the company, as the sign-in stores it once the company is chosen: the
+    // receipts print its name, and the first sale may come before any download has ended.
+    for (const QJsonObject &role : office.records(slug, QStringLiteral("user_roles"))) {
+        if (role.value(QStringLiteral("email")).toString().compare(email, Qt::CaseInsensitive) == 0)
+            prefs.setValue(QStringLiteral("userRole"), text(role));
+    }
     prefs.setValue(QStringLiteral("outlet"), text(outlets.first()));
     prefs.setValue(QStringLiteral("is_onboarding_finished"), true);
     // The device whose inbox the notification service holds, as a push enrolment would leave it.
