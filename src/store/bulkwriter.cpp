@@ -250,7 +250,7 @@ void BulkWriter::open()
         // checkpointIfDue() decides, not SQLite.
         runSql(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
         runSql(db, QStringLiteral("PRAGMA wal_autocheckpoint=0"));
-        runSql(db, QStringLiteral("PRAGMA mmap_size=268435456"));
+        runSql(db, QStringLiteral("PRAGMA mmap_size=0"));
         runSql(db, QStringLiteral("PRAGMA cache_size=-16384"));
     } catch (const DbError &) {
         db.close();

@@ -375,7 +375,7 @@ QSqlDatabase DBProvider::initDB()
     }
     try {
         run(db, QStringLiteral("PRAGMA synchronous=FULL"));
-        run(db, QStringLiteral("PRAGMA mmap_size=268435456"));
+        run(db, QStringLiteral("PRAGMA mmap_size=0"));
         run(db, QStringLiteral("PRAGMA cache_size=-16384"));
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
