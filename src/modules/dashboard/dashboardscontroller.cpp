@@ -70,6 +70,7 @@ DashboardsController::DashboardsController(QObject *parent)
     namePeriods();
     connect(Lang::instance(), &Lang::languageChanged, this, [this, namePeriods] {
         namePeriods();
+        emit periodItemsChanged();
         emit periodChanged();
     });
     const auto rate = [](const char *id, const char *emoji, const char *description) {

@@ -49,7 +49,7 @@ class DashboardsController : public ReportPeriod
     Q_PROPERTY(bool isOngoingTransaction READ isOngoingTransaction NOTIFY dashboardSection)
     Q_PROPERTY(bool hideInfoBar READ hideInfoBar NOTIFY dashboardSection)
     // {"label", "value"}: the period dropdown and the outlet dropdown.
-    Q_PROPERTY(QVariantList periodItems READ periodItems NOTIFY periodChanged)
+    Q_PROPERTY(QVariantList periodItems READ periodItems NOTIFY periodItemsChanged)
     Q_PROPERTY(QVariantList outletItems READ outletItems NOTIFY dashboardSection)
     // ---- get-started and journey copies of the preferences
     Q_PROPERTY(bool isGetStartedCompleted READ isGetStartedCompleted NOTIFY dashboardSection)
@@ -227,6 +227,8 @@ public:
     Q_INVOKABLE void chooseOutlet(const QVariantMap &outlet);
 
 signals:
+    // The period names again, in the language now in force.
+    void periodItemsChanged();
     // The outlet chooser sheet may close: the outlet in use was read again and stored.
     void outletChooserDone();
 
