@@ -5,6 +5,7 @@
 #include "modules/payment/controllers/paymentcontroller.h"
 
 #include "backoffice.h"
+#include "cashpay.h"
 #include "escposdecoder.h"
 #include "fakeconnectionmanager.h"
 #include "fakenetworkprinter.h"
@@ -501,21 +502,6 @@ private:
     }
 
     // Quick cash of the exact total, then the pay key.
-    static void payInCash(PaymentController *checkout)
-    {
-        checkout->setTypePayment(QStringLiteral("cash"));
-        const std::optional<PaymentMethodCore> cash = checkout->cashMethod();
-        QVERIFY(cash);
-        PaymentOrders line;
-        line.isCash = true;
-        line.paymentMethod = *cash;
-        line.amountOrigin = checkout->total;
-        checkout->cashPayment = line;
-        checkout->cashTendered = checkout->total;
-        checkout->recalculate();
-        QVERIFY(checkout->canPay());
-        checkout->pressPay();
-    }
 };
 
 QTEST_MAIN(TestCheckoutRoad)

@@ -7,6 +7,7 @@
 #include "modules/sales-invoice/screens/invoicedetailfigures.h"
 
 #include "backoffice.h"
+#include "cashpay.h"
 #include "signedin.h"
 #include "sync/sync.h"
 #include "wait.h"
@@ -223,16 +224,9 @@ private:
         checkout->onInit();
         waitTask(checkout->startUp());
         checkout->recalculate();
-        checkout->setTypePayment(QStringLiteral("cash"));
-        const std::optional<PaymentMethodCore> cash = checkout->cashMethod();
-        QVERIFY(cash);
-        PaymentOrders line;
-        line.isCash = true;
-        line.paymentMethod = *cash;
-        line.amountOrigin = checkout->total;
-        checkout->cashPayment = line;
-        checkout->cashTendered = tendered;
-        checkout->recalculate();
+        takeCash(checkout, tendered);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(checkout->change(), tendered - 42000.0);
         lastDialog = 0;
         checkout->pressPay();

@@ -3,6 +3,8 @@
 // check, paid in cash, printed, uploaded, and counted by the server as one use.
 #include "modules/payment/controllers/paymentcontroller.h"
 
+#include "cashpay.h"
+
 #include "backoffice.h"
 #include "cashierprinter.h"
 #include "escposdecoder.h"
@@ -209,18 +211,9 @@ private slots:
         QCOMPARE(checkout->total, total);
 
         // Paid in cash and printed.
-        checkout->setTypePayment(QStringLiteral("cash"));
-        const std::optional<PaymentMethodCore> cash = checkout->cashMethod();
-        QVERIFY(cash);
-        PaymentOrders line;
-        line.isCash = true;
-        line.paymentMethod = *cash;
-        line.amountOrigin = checkout->total;
-        checkout->cashPayment = line;
-        checkout->cashTendered = checkout->total;
-        checkout->recalculate();
-        QVERIFY(checkout->canPay());
-        checkout->pressPay();
+        payInCash(checkout);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(checkout->lastSale);
         const SalesInvoice sale = *checkout->lastSale;
         QCOMPARE(sale.totalAmount, total);

@@ -6,6 +6,8 @@
 // goes the second half of the road.
 #include "modules/payment/controllers/paymentcontroller.h"
 
+#include "cashpay.h"
+
 #include "backoffice.h"
 #include "cashierprinter.h"
 #include "fakeconnectionmanager.h"
@@ -225,18 +227,9 @@ private slots:
         checkout->onInit();
         waitTask(checkout->startUp());
         checkout->recalculate();
-        checkout->setTypePayment(QStringLiteral("cash"));
-        const std::optional<PaymentMethodCore> cash = checkout->cashMethod();
-        QVERIFY(cash);
-        PaymentOrders line;
-        line.isCash = true;
-        line.paymentMethod = *cash;
-        line.amountOrigin = checkout->total;
-        checkout->cashPayment = line;
-        checkout->cashTendered = checkout->total;
-        checkout->recalculate();
-        QVERIFY(checkout->canPay());
-        checkout->pressPay();
+        payInCash(checkout);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(checkout->lastSale);
         QTRY_VERIFY_WITH_TIMEOUT(office.find(kSlug, QStringLiteral("orders"), orderId)->value(QStringLiteral("status")).toString()
                                      == u"finished",
