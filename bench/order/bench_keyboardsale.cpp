@@ -81,7 +81,12 @@ int main(int argc, char **argv)
             const Run r = scannerSale(extra);
             if (!r.ok) {
                 ++wrong;
-                out << "run " << i + 1 << " failed:\n" << r.output.right(3000) << "\n";
+                // The failed checks first: the app's log after them can be long.
+                QStringList checks;
+                for (const QString &line : r.output.split(u'\n'))
+                    if (line.startsWith(QStringLiteral("FAIL!")) || line.trimmed().startsWith(QStringLiteral("Loc:")))
+                        checks << line;
+                out << "run " << i + 1 << " failed:\n" << checks.join(u'\n') << "\n" << r.output.right(3000) << "\n";
                 continue;
             }
             times << r.ms;
