@@ -138,6 +138,7 @@ struct FrameClock
     bool idle = true; // no frame is due: the next counts from the next start()
     SteadyClock::time_point last;
     std::function<double()> position;
+    std::function<void(double)> trace;
     double lastPosition = 0;
     QMetaObject::Connection connection;
     void attach(QQuickWindow *window)
@@ -147,8 +148,12 @@ struct FrameClock
             const double at = position();
             if (at == lastPosition)
                 idle = true;
-            else if (recording && !idle)
-                frames.add(std::chrono::duration<double, std::milli>(now - last).count());
+            else if (recording && !idle) {
+                const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+                frames.add(ms);
+                if (trace && ms > 16.7)
+                    trace(ms);
+            }
             lastPosition = at;
             last = now;
         }, Qt::DirectConnection);
@@ -274,6 +279,26 @@ int main(int argc, char **argv)
     });
     FrameClock frames;
     frames.position = [view] { return view->property("contentY").toDouble(); };
+    // BENCH_TRACE: each late frame with where its time went (the steps of the frame are timed
+    // from the window's signals; "before" is the time from the previous frame to this one's start).
+    SteadyClock::time_point animated, synced, rendering, rendered;
+    if (qEnvironmentVariableIsSet("BENCH_TRACE")) {
+        QObject::connect(window, &QQuickWindow::afterAnimating, window, [&] { animated = SteadyClock::now(); }, Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [&] { synced = SteadyClock::now(); }, Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::beforeRendering, window, [&] { rendering = SteadyClock::now(); }, Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::afterRendering, window, [&] { rendered = SteadyClock::now(); }, Qt::DirectConnection);
+        frames.trace = [&, view](double ms) {
+            const auto span = [](SteadyClock::time_point a, SteadyClock::time_point b) {
+                return std::chrono::duration<double, std::milli>(b - a).count();
+            };
+            std::fprintf(stderr, "late frame %.1f ms at contentY %.0f, %d rows listed: before %.1f, polish %.1f, sync %.1f, render %.1f\n",
+                         ms, view->property("contentY").toDouble(), int(ctl.listed().count()), ms - span(animated, SteadyClock::now()),
+                         span(animated, synced), span(synced, rendering), span(rendering, rendered));
+        };
+        QObject::connect(&ctl.listed(), &ProductListModel::countChanged, [&ctl] {
+            std::fprintf(stderr, "rows listed: %d\n", int(ctl.listed().count()));
+        });
+    }
     frames.attach(window);
 
     const QPointF centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
