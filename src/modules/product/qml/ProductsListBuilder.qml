@@ -116,7 +116,10 @@ FocusScope {
         const view = list.scroller
         if (listedModel === null || !list.switchList || !view || !view.moving)
             return
-        if (view.contentHeight - (view.contentY - view.originY) - view.height < view.height)
+        const pixels = view.contentY - view.originY
+        const maxExtent = Math.max(0, view.contentHeight - view.height)
+        // Past the list's own mark the list asks itself (once: both would read a page each).
+        if (maxExtent - pixels < view.height && !KitRules.shouldLoadMore(pixels, maxExtent))
             Qt.callLater(loadMore)
     }
     Connections {
