@@ -1,8 +1,8 @@
-// The package form's product picker searching 20,000 local catalogue entries (the entries of
-// bench_productsearch): from the end of the 500 ms typing pause to the first frame that shows the
-// new page of ten. The pause runs on a hand-moved clock, so only the query, the list's update and
-// the drawing are timed. Prints the median, fastest and slowest of the runs; the goal is a median
-// under 100 ms.
+// The package form's product picker searching 20,000 local catalogue entries (or BENCH_ENTRIES; the
+// entries of bench_productsearch): from the end of the 500 ms typing pause to the first frame that
+// shows the new page of ten. The pause runs on a hand-moved clock, so only the query, the list's
+// update and the drawing are timed. Prints the median, fastest and slowest of the runs; the goal is
+// a median under 100 ms.
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/gfunction/gfunction.h"
@@ -33,7 +33,8 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_ProductPlugin)
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-constexpr int kEntries = 20000;
+// BENCH_ENTRIES reads another number of entries.
+const int kEntries = qEnvironmentVariableIsSet("BENCH_ENTRIES") ? qEnvironmentVariableIntValue("BENCH_ENTRIES") : 20000;
 constexpr int kRuns = 15;
 constexpr int kWarmUps = 2;
 

@@ -1,11 +1,11 @@
 // The products screen ("/products" over the registered controllers) scrolled by the mouse wheel
 // from its first row to its last over 600 local catalogue entries, loading the next pages as it
-// goes: every frame interval while the rows move, from the frames swapped (a frame counts from
-// the previous one, or from the notch that set still rows moving; a frame that moved nothing ends
-// the count), beside the floor: the same window drawing a moving bar and nothing else. The event
-// loop's pauses (a 0 ms timer's gaps) are reported beside them; a frame can be late while the loop
-// is free. The goal is no frame interval over 16 ms (60 Hz: over 16.7 ms a frame is late, over
-// 25 ms one is missed).
+// goes: every frame interval while the rows move, from the frames swapped (a frame counts from the
+// previous one, or from the notch that set still rows moving; a frame that moved nothing ends the
+// count; the two kinds are reported apart too), beside the floor: the same window drawing a moving
+// bar and nothing else. The event loop's pauses (a 0 ms timer's gaps) are reported beside them; a
+// frame can be late while the loop is free. The goal is no frame interval over 16 ms (60 Hz: over
+// 16.7 ms a frame is late, over 25 ms one is missed).
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/gfunction/companyformat.h"
@@ -134,10 +134,15 @@ struct Figures
 struct FrameClock
 {
     Figures frames;
+    // The frames counted from the notch that set still rows moving (also in frames): how soon
+    // the list answers the wheel, beside how evenly it moves.
+    Figures starts;
+    bool fromNotch = false;
     bool recording = false;
     bool idle = true; // no frame is due: the next counts from the next start()
     SteadyClock::time_point last;
     std::function<double()> position;
+    std::function<void(double)> trace;
     double lastPosition = 0;
     QMetaObject::Connection connection;
     void attach(QQuickWindow *window)
@@ -147,10 +152,17 @@ struct FrameClock
             const double at = position();
             if (at == lastPosition)
                 idle = true;
-            else if (recording && !idle)
-                frames.add(std::chrono::duration<double, std::milli>(now - last).count());
+            else if (recording && !idle) {
+                const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+                frames.add(ms);
+                if (fromNotch)
+                    starts.add(ms);
+                if (trace && ms > 16.7)
+                    trace(ms);
+            }
             lastPosition = at;
             last = now;
+            fromNotch = false;
         }, Qt::DirectConnection);
     }
     // Something is set going now; still (idle, or at rest since the last frame) it counts from here.
@@ -159,6 +171,7 @@ struct FrameClock
         if (idle || still) {
             last = SteadyClock::now();
             idle = false;
+            fromNotch = true;
         }
     }
 };
@@ -274,6 +287,26 @@ int main(int argc, char **argv)
     });
     FrameClock frames;
     frames.position = [view] { return view->property("contentY").toDouble(); };
+    // BENCH_TRACE: each late frame with where its time went (the steps of the frame are timed
+    // from the window's signals; "before" is the time from the previous frame to this one's start).
+    SteadyClock::time_point animated, synced, rendering, rendered;
+    if (qEnvironmentVariableIsSet("BENCH_TRACE")) {
+        QObject::connect(window, &QQuickWindow::afterAnimating, window, [&] { animated = SteadyClock::now(); }, Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [&] { synced = SteadyClock::now(); }, Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::beforeRendering, window, [&] { rendering = SteadyClock::now(); }, Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::afterRendering, window, [&] { rendered = SteadyClock::now(); }, Qt::DirectConnection);
+        frames.trace = [&, view](double ms) {
+            const auto span = [](SteadyClock::time_point a, SteadyClock::time_point b) {
+                return std::chrono::duration<double, std::milli>(b - a).count();
+            };
+            std::fprintf(stderr, "late frame %.1f ms at contentY %.0f, %d rows listed: before %.1f, polish %.1f, sync %.1f, render %.1f\n",
+                         ms, view->property("contentY").toDouble(), int(ctl.listed().count()), ms - span(animated, SteadyClock::now()),
+                         span(animated, synced), span(synced, rendering), span(rendering, rendered));
+        };
+        QObject::connect(&ctl.listed(), &ProductListModel::countChanged, [&ctl] {
+            std::fprintf(stderr, "rows listed: %d\n", int(ctl.listed().count()));
+        });
+    }
     frames.attach(window);
 
     const QPointF centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
@@ -315,6 +348,15 @@ int main(int argc, char **argv)
     std::printf("  %s in %.1f s: %d notches, %d rows listed of %d\n", reached ? "end reached" : "END NOT REACHED", seconds,
                 notches, ctl.listed().count(), ctl.totalCount());
     printFrames("frames while moving", frames.frames);
+    Figures moving;
+    {
+        QList<double> rest = frames.frames.values;
+        for (double v : frames.starts.values)
+            rest.removeOne(v);
+        moving.values = rest;
+    }
+    printFrames("of them counted from the previous frame", moving);
+    printFrames("of them counted from a notch that set still rows moving", frames.starts);
     printFrames("floor (a moving bar alone)", floor);
     std::printf("  event-loop gaps: %d over 16 ms, %d over 30 ms; median of those over 16 ms %.1f ms; longest %.1f ms\n",
                 loopGaps.over(16), loopGaps.over(30), loopGaps.median(16), loopGaps.max());

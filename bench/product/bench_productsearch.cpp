@@ -1,6 +1,6 @@
-// A six-letter word typed into the product search over 20,000 local catalogue entries: the
-// page-1 read of each keystroke (count, page of ten, filters), one prefix at a time, and the
-// whole word typed in a row.
+// A six-letter word typed into the product search over 20,000 local catalogue entries (or
+// BENCH_ENTRIES): the page-1 read of each keystroke (count, page of ten, filters), one prefix at
+// a time, and the whole word typed in a row.
 #include "modules/product/controllers/productscontroller.h"
 
 #include "core/container.h"
@@ -13,10 +13,12 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <string>
 
 namespace {
 
-constexpr int kEntries = 20000;
+// BENCH_ENTRIES reads another number of entries.
+const int kEntries = qEnvironmentVariableIsSet("BENCH_ENTRIES") ? qEnvironmentVariableIntValue("BENCH_ENTRIES") : 20000;
 const QString kWord = QStringLiteral("coffee");
 
 struct Fixture
@@ -79,6 +81,7 @@ int main(int argc, char **argv)
     Fixture fixture;
     g_fixture = &fixture;
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("entries", std::to_string(kEntries));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_fixture = nullptr;

@@ -195,13 +195,14 @@ QCoro::Task<> ProductsController::get(QueryParam param)
     }
     m_isLoading = false;
     emit productListChanged();
+    emit pagingChanged();
     co_return;
 }
 
 QCoro::Task<> ProductsController::loadMoreLocal()
 {
     m_isLoadingMore = true;
-    emit productListChanged();
+    emit pagingChanged();
     try {
         const QList<Product> rows = DBProvider::db().productList(localQuery(m_page + 1, m_searchText, true));
         ++m_page;
@@ -209,11 +210,11 @@ QCoro::Task<> ProductsController::loadMoreLocal()
     } catch (...) {
         m_isLoadingMore = false;
         showPlain(failureText(std::current_exception()));
-        emit productListChanged();
+        emit pagingChanged();
         co_return;
     }
     m_isLoadingMore = false;
-    emit productListChanged();
+    emit pagingChanged();
     co_return;
 }
 
@@ -348,13 +349,14 @@ QCoro::Task<> ProductsController::getLocalPkg(QueryParam param)
     }
     m_isLoading = false;
     emit productListChanged();
+    emit pagingChanged();
     co_return;
 }
 
 QCoro::Task<> ProductsController::loadMoreLocalPkg(QString search)
 {
     m_isLoadingMore = true;
-    emit productListChanged();
+    emit pagingChanged();
     try {
         const QList<Product> rows = DBProvider::db().productList(localQuery(m_page + 1, search, false));
         ++m_page;
@@ -362,11 +364,11 @@ QCoro::Task<> ProductsController::loadMoreLocalPkg(QString search)
     } catch (...) {
         m_isLoadingMore = false;
         showPlain(failureText(std::current_exception()));
-        emit productListChanged();
+        emit pagingChanged();
         co_return;
     }
     m_isLoadingMore = false;
-    emit productListChanged();
+    emit pagingChanged();
     co_return;
 }
 

@@ -29,7 +29,7 @@ class ProductsController : public QObject
     Q_PROPERTY(QObject *packagePickerProducts READ packagePickerObject CONSTANT)
     Q_PROPERTY(QVariantMap productIngredients READ productIngredientsMap NOTIFY productIngredientListChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY productListChanged)
-    Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY productListChanged)
+    Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY pagingChanged)
     Q_PROPERTY(bool isUpdatingStatus READ isUpdatingStatus NOTIFY productListChanged)
     Q_PROPERTY(bool isUpdatingFavorite READ isUpdatingFavorite NOTIFY productListChanged)
     Q_PROPERTY(QString deletingId READ deletingId NOTIFY productListChanged)
@@ -37,7 +37,7 @@ class ProductsController : public QObject
     Q_PROPERTY(bool isListView READ isListView WRITE setListView NOTIFY productListChanged)
     Q_PROPERTY(QString searchValue READ searchValue NOTIFY productListChanged)
     Q_PROPERTY(int totalCount READ totalCount NOTIFY productListChanged)
-    Q_PROPERTY(int page READ page NOTIFY productListChanged)
+    Q_PROPERTY(int page READ page NOTIFY pagingChanged)
     Q_PROPERTY(QString selectedCategoryId READ selectedCategoryId NOTIFY productListChanged)
     Q_PROPERTY(QString categoryText READ categoryText NOTIFY productListChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY productListChanged)
@@ -202,6 +202,9 @@ public:
 signals:
     // "product_list"
     void productListChanged();
+    // A further page is being read, or the page read moved. Apart from "product_list", as a
+    // further page changes no listed entry: the rows shown need not read theirs again.
+    void pagingChanged();
     // "product_ingredient_list"
     void productIngredientListChanged();
     // "products_table_import"

@@ -108,6 +108,24 @@ FocusScope {
             ctl.startLoadMoreLocal()
         }
     }
+    // Rows of the model: a page asked only near the end (the list's own rule) is put where the
+    // view keeps rows ready beyond its edge, and the view builds all of them in one frame; asked
+    // while a view's height of rows is still below, its rows are built one at a time as they
+    // scroll in.
+    function readAhead() {
+        const view = list.scroller
+        if (listedModel === null || !list.switchList || !view || !view.moving)
+            return
+        const pixels = view.contentY - view.originY
+        const maxExtent = Math.max(0, view.contentHeight - view.height)
+        // Past the list's own mark the list asks itself (once: both would read a page each).
+        if (maxExtent - pixels < view.height && !KitRules.shouldLoadMore(pixels, maxExtent))
+            Qt.callLater(loadMore)
+    }
+    Connections {
+        target: list.scroller
+        function onContentYChanged() { root.readAhead() }
+    }
     // Rows counted without a model (and the tiles) are built again when their number changes; a
     // further page puts the position back where the user was. Rows of the model stay where they
     // are, and a wheel's or finger's flick runs on.

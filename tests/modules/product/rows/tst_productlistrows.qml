@@ -26,6 +26,8 @@ Item {
         }
     }
 
+    Component { id: entrySpy; SignalSpy { signalName: "entryChanged" } }
+
     TestCase {
         name: "ProductListRows"
         when: windowShown
@@ -60,6 +62,42 @@ Item {
             tryVerify(() => ctl().listedProducts.count >= 20, 5000)
             const y = view.contentY
             tryVerify(() => view.contentY > y + 200, 5000, "stopped at " + view.contentY + " from " + y)
+        }
+
+        // A further page changes no listed entry: the rows shown keep the entry they read (each
+        // read again runs every binding of the row, in the frame the page arrives in).
+        function test_furtherPageLeavesTheShownEntries() {
+            const page = openPage()
+            const first = Find.shown(page, "productRow Produk 01")
+            const reads = createTemporaryObject(entrySpy, root, { target: first })
+            Find.named(page, "productsList").loadMore()
+            tryCompare(ctl().listedProducts, "count", 20)
+            compare(reads.count, 0)
+        }
+
+        // Turned by the wheel past the end of page 1, the list builds the next page's rows as they
+        // scroll in, not several in the one frame the page arrives in.
+        function test_wheelBuildsTheNextRowsOneByOne() {
+            const page = openPage()
+            const view = Find.named(page, "listRows")
+            const window = view.Window.window
+            let last = view.contentItem.children.length
+            let most = 0
+            const onFrame = () => {
+                const built = view.contentItem.children.length
+                most = Math.max(most, built - last)
+                last = built
+            }
+            window.frameSwapped.connect(onFrame)
+            // Until rows of page 2 fill the view's lower half.
+            for (let i = 0; i < 60 && !(ctl().listedProducts.count >= 20 && view.contentY > 1000); ++i) {
+                mouseWheel(view, view.width / 2, view.height / 2, 0, -120)
+                waitForRendering(view)
+            }
+            window.frameSwapped.disconnect(onFrame)
+            verify(ctl().listedProducts.count >= 20, "rows listed: " + ctl().listedProducts.count)
+            verify(view.contentY > 1000, "scrolled to " + view.contentY)
+            verify(most <= 1, most + " rows built in one frame")
         }
 
         function test_rowOpensTheWholeEntry() {
