@@ -2,9 +2,10 @@
 // argument), offline or, with "online" as the second, beside the stand-in back office answering
 // its first page (on a thread of its own, as a server does from its own process). First: the time
 // from the list's first load (the sales controller's initialData, run as the tab is built) to its
-// first frame drawn with rows, to the whole list read, the longest pause of the event loop
-// meanwhile, and the parts the wait is made of (the connectivity answer, the store's read of the
-// approved sales on the UI thread, the server's first page). Then the rows scrolled by the mouse
+// first frame drawn with rows, to the whole list read (online: the page's copies stored in place of
+// the synced sales and the local sales read again), the longest pause of the event loop meanwhile,
+// and the parts the wait is made of (the connectivity answer, the store's read of the approved
+// sales on the UI thread, the server's first page). Then the rows scrolled by the mouse
 // wheel for 15 s (a notch every 50 ms, down and back), each frame interval measured from the
 // frames swapped: a frame counts from the previous one, or from the notch that set still rows
 // moving. Beside it the floor: the same window drawing a moving bar and nothing else. Goals: the
@@ -320,7 +321,9 @@ int main(int argc, char **argv)
     QObject::connect(sales, &SalesInvoiceController::salesInvoiceListChanged, &app, [&] {
         if (probedMs < 0)
             probedMs = clock.nsecsElapsed() / 1e6;
-        if (loadedMs < 0 && !sales->isLoading() && !sales->isReadingLocal() && sales->invoiceRows()->rowCount() >= expected) {
+        // Online the list is done once the store holds the page's copies and the local sales are read again.
+        if (loadedMs < 0 && !sales->isLoading() && !sales->isReadingLocal() && sales->invoiceRows()->rowCount() >= expected
+            && sales->invoiceCount() >= expected) {
             loadedMs = clock.nsecsElapsed() / 1e6;
             finishWhenDone();
         }

@@ -7,6 +7,7 @@
 
 #include <QAbstractListModel>
 #include <QCoroTask>
+#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -161,8 +162,9 @@ public:
     // --- tidying the local table while reading online
     // Open orders whose sale is on the page are linked to it once and the sale sent again.
     QCoro::Task<SalesInvoices> updateSalesInvoiceFromSalesOrder(SalesInvoices page);
-    // The synced rows give way to the server's copies; a row not yet uploaded is kept.
-    void sendDatabaseSalesInvoice(const QList<SalesInvoice> &sales);
+    // The synced rows give way to the server's copies; a row not yet uploaded is kept. Done on the
+    // store's writer thread: the future ends once the copies are stored.
+    QFuture<void> sendDatabaseSalesInvoice(QList<SalesInvoice> sales);
     // Unsent rows the server confirms it holds (same number, date, time and total) are deleted.
     QCoro::Task<> deleteSalesInvoiceIfDuplicated(QList<SalesInvoice> sales);
 
@@ -282,6 +284,8 @@ private:
     InvoiceListModel *m_rows;
     std::unique_ptr<LocalSalesRead> m_read;
     bool m_firstBatchPending = false;
+    // The last server copies handed to the store (a local delete waits for them).
+    QFuture<void> m_serverCopies;
     std::optional<SalesInvoices> m_invoicePage;
     std::optional<SalesInvoice> m_selectedInvoice;
     bool m_isLoading = false;
