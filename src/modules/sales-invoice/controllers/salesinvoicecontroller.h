@@ -138,8 +138,9 @@ public:
     // --- the list
     // Reads the list as the screens open or refresh it; fromOrders keeps the order detail pane open.
     QCoro::Task<> initialData(QueryParam param, bool fromOrders = false);
-    // Online: the server's first page, tidying the local table. Any failure shows its message and
-    // falls back to the local sales.
+    // Online: the server's first page, shown (no longer loading) once read and its held orders
+    // linked; the local table is tidied behind it. Any failure shows its message and falls back to
+    // the local sales.
     QCoro::Task<> getAPI(QueryParam param);
     // The approved local sales matching the search text, newest first. They are read on a thread
     // of the store: the first ones replace the list, the rest are added as they come.
