@@ -2,12 +2,14 @@
 // argument), offline or, with "online" as the second, beside the stand-in back office answering
 // its first page (on a thread of its own, as a server does from its own process). First: the time
 // from the list's first load (the sales controller's initialData, run as the tab is built) to its
-// first frame drawn with rows, to the whole list read, the longest pause of the event loop
-// meanwhile, and the parts the wait is made of (the connectivity answer, the store's read of the
-// approved sales on the UI thread, the server's first page). Then the rows scrolled by the mouse
+// first frame drawn with rows, to the whole list read (online: the page's copies stored in place of
+// the synced sales and the local sales read again), the longest pause of the event loop meanwhile,
+// and the parts the wait is made of (the connectivity answer, the store's read of the approved
+// sales on the UI thread, the server's first page). Then the rows scrolled by the mouse
 // wheel for 15 s (a notch every 50 ms, down and back), each frame interval measured from the
 // frames swapped: a frame counts from the previous one, or from the notch that set still rows
-// moving. Beside it the floor: the same window drawing a moving bar and nothing else. Goals: the
+// moving (those are also given apart: they include the render loop's wait for its next tick).
+// Beside it the floor: the same window drawing a moving bar and nothing else. Goals: the
 // first frame with rows under 200 ms, no frame interval over 16 ms while scrolling (60 Hz: over
 // 16.7 ms a frame is late; over 25 ms one is missed).
 #include "core/config.h"
@@ -130,23 +132,40 @@ struct Frames
 // Frame intervals of a window while something moves: from the previous frame, or from the moment
 // the movement was set going after the window had nothing to draw. A frame that moved nothing
 // (the rows at their end, a spinner turning) is no scrolling frame: it ends the count.
+// With BENCH_LATE_FRAMES set, each frame over 16.7 ms is written to stderr as it comes: when, where
+// the rows were, and whether it counted from a notch.
 struct FrameClock
 {
     Frames frames;
+    // Of those, the first frames after a notch set still rows going, counted from the notch: they
+    // wait for the render loop's next tick, then for the window's update.
+    Frames fromRest;
     bool recording = false;
     bool idle = true; // no frame is due: the next counts from the next start()
+    bool fromNotch = false;
     SteadyClock::time_point last;
+    SteadyClock::time_point begun = SteadyClock::now();
     std::function<double()> position;
     double lastPosition = 0;
+    const bool logLate = qEnvironmentVariableIsSet("BENCH_LATE_FRAMES");
     void attach(QQuickWindow *window)
     {
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
             const auto now = SteadyClock::now();
             const double at = position();
-            if (at == lastPosition)
+            if (at == lastPosition) {
                 idle = true;
-            else if (recording && !idle)
-                frames.values << std::chrono::duration<double, std::milli>(now - last).count();
+            } else if (recording && !idle) {
+                const double interval = std::chrono::duration<double, std::milli>(now - last).count();
+                frames.values << interval;
+                if (fromNotch)
+                    fromRest.values << interval;
+                if (logLate && interval > 16.7)
+                    std::fprintf(stderr, "late frame at %.3f s: %.1f ms, y %.0f%s\n",
+                                 std::chrono::duration<double>(now - begun).count(), interval, at,
+                                 fromNotch ? ", from a notch at rest" : "");
+            }
+            fromNotch = false;
             lastPosition = at;
             last = now;
         }, Qt::DirectConnection);
@@ -157,6 +176,7 @@ struct FrameClock
         if (idle || still) {
             last = SteadyClock::now();
             idle = false;
+            fromNotch = true;
         }
     }
 };
@@ -320,7 +340,9 @@ int main(int argc, char **argv)
     QObject::connect(sales, &SalesInvoiceController::salesInvoiceListChanged, &app, [&] {
         if (probedMs < 0)
             probedMs = clock.nsecsElapsed() / 1e6;
-        if (loadedMs < 0 && !sales->isLoading() && !sales->isReadingLocal() && sales->invoiceRows()->rowCount() >= expected) {
+        // Online the list is done once the store holds the page's copies and the local sales are read again.
+        if (loadedMs < 0 && !sales->isLoading() && !sales->isReadingLocal() && sales->invoiceRows()->rowCount() >= expected
+            && sales->invoiceCount() >= expected) {
             loadedMs = clock.nsecsElapsed() / 1e6;
             finishWhenDone();
         }
@@ -418,6 +440,7 @@ int main(int argc, char **argv)
     std::printf("  scrolled by the wheel 15 s: %d notches, down to y %.0f and back to %.0f\n", notches, deepest,
                 view->property("contentY").toDouble());
     frames.frames.print("frames while scrolling");
+    frames.fromRest.print("of them from a notch with the rows at rest");
     floor.print("floor (a moving bar alone)");
     delete item;
     Container::instance().reset();

@@ -1,7 +1,10 @@
 // Query families of the locally saved sales documents: sales invoices and held orders.
 #include "records/sales-invoice/salesinvoicejsonwriter.h"
+#include "store/bulkwriter.h"
 #include "store/dbprovider.h"
 #include "store/dbrows.h"
+
+#include <QCoreApplication>
 
 using namespace DbRows;
 
@@ -317,6 +320,42 @@ QString DBProvider::removeAllSyncSalesInvoices()
 {
     exec(QStringLiteral("DELETE FROM sales_invoices WHERE synced = ?"), {1});
     return QStringLiteral("success");
+}
+
+QFuture<void> DBProvider::replaceSyncedSalesInvoices(const QList<SalesInvoice> &copies)
+{
+    // Built here, run on the writer: the delete and the copies in one piece, so that no copy is
+    // ever written before a delete still to come, and a reader meets either state whole.
+    QList<DbWrite> writes{{QStringLiteral("DELETE FROM sales_invoices WHERE synced = ?"), {1}}};
+    // A row left after the delete is waiting for its upload: its copy is skipped, checked as the
+    // copy is written, not as it is handed over (the till may store a sale meanwhile).
+    const QString insert = QStringLiteral("INSERT INTO sales_invoices (") + kInvoiceColumns + QStringLiteral(") SELECT ") +
+                           placeholders(48) +
+                           QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM sales_invoices WHERE id = ?)");
+    for (const SalesInvoice &copy : copies) {
+        QVariantList values = valuesFor(invoiceColumns(copy), kInvoiceColumns);
+        values << s(copy.id);
+        writes.append(DbWrite{insert, values});
+    }
+    BulkWriter &writer = bulkWriter();
+    // As for a copy: the writer check-points the log of the delete, not the till's next commit.
+    writer.copyStarted();
+    QFuture<void> done = writer.run([writes] {
+        BulkWriter *here = BulkWriter::current();
+        here->inTransaction([&] {
+            for (const DbWrite &w : writes)
+                here->write(w);
+        });
+    });
+    writer.commitSoon();
+    writer.copyEnded();
+    QObject *home = QCoreApplication::instance();
+    if (!home)
+        return done;
+    return done.onFailed(home, [](const DbError &e) {
+        reportSqlError(e.message());
+        throw e;
+    });
 }
 
 // ---------------------------------------------------------------- orders

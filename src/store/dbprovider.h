@@ -19,6 +19,7 @@
 #include "store/textindex.h"
 
 #include <QElapsedTimer>
+#include <QFuture>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -224,6 +225,12 @@ public:
     // Deletes the row only when the server holds it (synced 1).
     QString removeSyncSalesById(const QString &id);
     QString removeAllSyncSalesInvoices();
+    // The synced sales give way to the server's copies (stored as given), on the bulk writer in one
+    // transaction: a read meanwhile finds the table as it was or as it is after, never between. A
+    // copy of a sale stored here unsynced when the copies are written is left out: that row stays.
+    // The future ends once committed; it fails with DbError (and nothing changed) when SQLite
+    // refused a statement.
+    QFuture<void> replaceSyncedSalesInvoices(const QList<SalesInvoice> &copies);
 
     // --- orders (lists are not paged)
     void orderInvoiceReplace(const Order &order);

@@ -19,12 +19,17 @@
 #include "modules/printer/documents/writebleprinter.h"
 #include "modules/sales-invoice/controllers/salesneighbours.h"
 #include "modules/sales-invoice/repositories/salesinvoicesrepository.h"
+#include "store/bulkwriter.h"
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
 #include "unreachable.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -75,6 +80,34 @@ QStringList numbersOf(const QList<SalesInvoice> &sales)
     return out;
 }
 
+
+// Waits until the store's writer thread has done what it was handed (an online read's copies).
+void writerDone()
+{
+    DBProvider::db().bulkWriter().run([] {}).waitForFinished();
+}
+
+// Holds the store's writer thread: what it is handed waits until release(). Released as it goes,
+// once the writer has done what it was handed meanwhile.
+class WriterHold
+{
+public:
+    WriterHold() { DBProvider::db().bulkWriter().run([gate = m_gate] { gate->acquire(); }); }
+    ~WriterHold()
+    {
+        release();
+        writerDone();
+    }
+    void release()
+    {
+        if (!std::exchange(m_released, true))
+            m_gate->release();
+    }
+
+private:
+    std::shared_ptr<QSemaphore> m_gate = std::make_shared<QSemaphore>();
+    bool m_released = false;
+};
 
 class OpenOrdersDouble : public OpenOrdersView
 {
@@ -152,6 +185,8 @@ class TestSalesInvoiceController : public QObject
         InstallSettings::instance().set("prod", "NOTIFICATION_URL", m_office->apiUrl() + "/notification-service");
         InstallSettings::instance().set("mail", "NO_REPLY_SENDER", "no-reply@mail.test");
         Config::reload();
+        // An earlier read's copies are stored before the store is emptied, not into the next test's.
+        writerDone();
         DBProvider::db().deleteAll(true);
         for (const PrinterSetting &p : DBProvider::db().settingPrinterList())
             DBProvider::db().settingPrinterDelete(p.id);
@@ -284,6 +319,101 @@ private slots:
         // The other server sales are stored as synced copies.
         QVERIFY(row("s3") && row("s3")->isSynced() && row("s3")->isEdited());
         QVERIFY(!row("s4")); // a draft is not listed
+    }
+
+    // Online the page's rows show at once; the store takes the server's copies in place of its
+    // synced rows behind them, all in one go: until then a read finds the table as it was.
+    void thePagesRowsShowBeforeTheStoreTakesItsCopies()
+    {
+        start();
+        store(localSale(sale("s0", "INV-0", "2026-03-01", "08:00:00"), true)); // an earlier read's copy
+        store(localSale(sale("l2", "L-2", "2026-03-06", "08:00:00")));          // not yet uploaded
+        const auto table = [] { return numbersOf(DBProvider::db().getLocalSalesInvoice(QueryParam{})); };
+        WriterHold hold;
+        SalesInvoiceController c;
+        QCoro::Task<> read = c.initialData(SalesInvoiceController::firstPage());
+        QTRY_VERIFY(!c.isLoading());
+        QCOMPARE(groupsText(c.groupedInvoices()), "2026-03-05: INV-3 INV-2 | 2026-03-04: INV-1");
+        QCOMPARE(c.invoiceRows()->rowCount(), 3);
+        QCOMPARE(table(), (QStringList{"L-2", "INV-0"}));
+
+        hold.release();
+        waitTask(std::move(read));
+        QCOMPARE(table(), (QStringList{"L-2", "INV-3", "INV-2", "INV-1"}));
+        QCOMPARE(numbersOf(c.invoices()), table());
+        QCOMPARE(c.unpostedCount(), 1);
+        QCOMPARE(groupsText(c.groupedInvoices()), "2026-03-05: INV-3 INV-2 | 2026-03-04: INV-1");
+    }
+
+    // What happens while the page's copies wait for the store is kept once they are stored.
+    void whatHappensWhileTheCopiesWaitIsKept_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QStringList>("table");
+        QTest::newRow("a sale of the page edited here keeps its edit") << "edit" << QStringList{"INV-3", "INV-2", "INV-1"};
+        QTest::newRow("a sale of the page deleted stays deleted") << "delete" << QStringList{"INV-3", "INV-1"};
+        QTest::newRow("a search read after it: its copies are the ones kept") << "search" << QStringList{"INV-1"};
+    }
+    void whatHappensWhileTheCopiesWaitIsKept()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QStringList, table);
+        start();
+        WriterHold hold;
+        SalesInvoiceController c;
+        QCoro::Task<> read = c.initialData(SalesInvoiceController::firstPage());
+        QTRY_VERIFY(!c.isLoading());
+        const SalesInvoice inv2 = SalesInvoice::fromJson(serverSales().at(1).toObject());
+        if (meanwhile == "edit") {
+            store(localSale(sale("s2", "INV-2", "2026-03-05", "09:00:00", 99)));
+        } else if (meanwhile == "delete") {
+            // Released once the server's answer to the delete is in.
+            bool answered = false;
+            const QMetaObject::Connection watch = connect(
+                DioService::network(), &QNetworkAccessManager::finished, this,
+                [&answered](QNetworkReply *r) { answered = answered || r->url().path().endsWith("/sales_invoices/s2"); });
+            const auto unwatch = qScopeGuard([watch] { disconnect(watch); });
+            QCoro::Task<> deleting = c.deleteSalesInvoice(inv2);
+            QTRY_VERIFY(answered);
+            hold.release();
+            waitTask(std::move(deleting));
+            QCOMPARE(requests("DELETE").size(), 1);
+        } else {
+            QCoro::Task<> search = c.initialData(SalesInvoiceController::firstPage("INV-1"));
+            QTRY_COMPARE(groupsText(c.groupedInvoices()), "2026-03-04: INV-1");
+            hold.release();
+            waitTask(std::move(search));
+        }
+        hold.release();
+        waitTask(std::move(read));
+        QCOMPARE(numbersOf(DBProvider::db().getLocalSalesInvoice(QueryParam{})), table);
+        if (meanwhile == "edit") {
+            QVERIFY(!row("s2")->isSynced());
+            QCOMPARE(row("s2")->totalAmount, 99.0);
+        }
+    }
+
+    // A copy the store refuses: none is stored and the synced rows stay, so that no read finds
+    // the table without them and without the page; the refusal goes to the database-error report.
+    void aRefusedCopyLeavesTheTableAsItWas()
+    {
+        start();
+        store(localSale(sale("s0", "INV-0", "2026-03-01", "08:00:00"), true));
+        DBProvider::db().exec("CREATE TRIGGER refuse_inv2 BEFORE INSERT ON sales_invoices WHEN NEW.number = 'INV-2' "
+                              "BEGIN SELECT RAISE(ABORT, 'refused here'); END",
+                              {});
+        const auto dropTrigger = qScopeGuard([] { DBProvider::db().exec("DROP TRIGGER IF EXISTS refuse_inv2", {}); });
+        QStringList reported;
+        DBProvider::setSqlErrorReporter([&reported](const QString &text) { reported << text; });
+        const auto noReporter = qScopeGuard([] { DBProvider::setSqlErrorReporter({}); });
+
+        SalesInvoiceController c;
+        waitTask(c.initialData(SalesInvoiceController::firstPage()));
+        QCOMPARE(numbersOf(DBProvider::db().getLocalSalesInvoice(QueryParam{})), QStringList{"INV-0"});
+        QCOMPARE(groupsText(c.groupedInvoices()), "2026-03-05: INV-3 INV-2 | 2026-03-04: INV-1");
+        QVERIFY(!c.isLoading());
+        QCOMPARE(reported.size(), 1);
+        QVERIFY2(reported.first().contains("refused here"), qPrintable(reported.first()));
     }
 
     // A held order paid at the till is linked to its sale once, however often the list is read.

@@ -20,6 +20,7 @@
 #include "sync/upload.h"
 #include "ui/navigation/navigator.h"
 
+#include <QCoroFuture>
 #include <QCoroSignal>
 #include <QDateTime>
 #include <QDebug>
@@ -77,6 +78,15 @@ bool isEmailAddress(const QString &text)
 {
     static const QRegularExpression re(QStringLiteral("^[^@\\s]+@[^@\\s.]+(\\.[^@\\s.]+)+$"));
     return re.match(text).hasMatch();
+}
+
+// Ends once the future has, failed or not (its failure is told where it is awaited).
+QCoro::Task<> settled(QFuture<void> future)
+{
+    try {
+        co_await future;
+    } catch (...) {
+    }
 }
 
 bool isReceiptPrinter(const PrinterSetting &p)
@@ -459,7 +469,19 @@ QCoro::Task<> SalesInvoiceController::getAPI(QueryParam param)
         SalesInvoices linked = co_await updateSalesInvoiceFromSalesOrder(page);
         if (!self)
             co_return;
-        sendDatabaseSalesInvoice(linked.results);
+        // The page's rows show now; the store takes the server's copies behind them, off the UI
+        // thread (tens of thousands of synced rows take a while to delete).
+        const QFuture<void> stored = sendDatabaseSalesInvoice(linked.results);
+        m_isLoading = false;
+        emit salesInvoiceListChanged();
+        try {
+            co_await QFuture<void>(stored);
+        } catch (const DbError &e) {
+            // Nothing of it was stored: the table stays as it was.
+            qCWarning(lcApp).noquote() << "storing the server's sales failed:" << e.message();
+        }
+        if (!self)
+            co_return;
         stopLocalRead();
         m_invoices = localApproved();
         setGroups(m_groupsFromPage);
@@ -682,25 +704,14 @@ QCoro::Task<SalesInvoices> SalesInvoiceController::updateSalesInvoiceFromSalesOr
     co_return page;
 }
 
-void SalesInvoiceController::sendDatabaseSalesInvoice(const QList<SalesInvoice> &sales)
+QFuture<void> SalesInvoiceController::sendDatabaseSalesInvoice(QList<SalesInvoice> sales)
 {
-    DBProvider &db = DBProvider::db();
-    db.removeAllSyncSalesInvoices();
-    // What is left is not yet uploaded; a server copy must not overwrite it or mark it synced.
-    QSet<QString> waiting;
-    for (const SalesInvoice &s : db.getLocalSalesInvoice(QueryParam{}))
-        waiting.insert(s.id);
-    for (SalesInvoice sale : sales) {
-        if (waiting.contains(sale.id))
-            continue;
+    for (SalesInvoice &sale : sales) {
         sale.synced = true;
         sale.isEdit = true;
-        try {
-            db.salesInvoiceAdd(sale);
-        } catch (const DbError &e) {
-            qCWarning(lcApp).noquote() << "storing the server's sale" << sale.number << "failed:" << e.message();
-        }
     }
+    m_serverCopies = DBProvider::db().replaceSyncedSalesInvoices(sales);
+    return m_serverCopies;
 }
 
 QCoro::Task<> SalesInvoiceController::deleteSalesInvoiceIfDuplicated(QList<SalesInvoice> sales)
@@ -768,10 +779,13 @@ QCoro::Task<> SalesInvoiceController::deleteSalesInvoice(SalesInvoice sale)
 
 QCoro::Task<> SalesInvoiceController::deleteOnlineData(SalesInvoice sale)
 {
+    const QFuture<void> pendingCopies = m_serverCopies;
     QString refusal;
     try {
         const QJsonObject answer = co_await m_repository.remove(sale.id);
         if (answer.value(QStringLiteral("code")).toInt() == 200) {
+            // Server copies still being stored would bring the row back: it goes after them.
+            co_await settled(pendingCopies);
             DBProvider::db().salesInvoiceDelete(sale);
             co_return;
         }

@@ -7,6 +7,7 @@
 
 #include <QAbstractListModel>
 #include <QCoroTask>
+#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -137,8 +138,9 @@ public:
     // --- the list
     // Reads the list as the screens open or refresh it; fromOrders keeps the order detail pane open.
     QCoro::Task<> initialData(QueryParam param, bool fromOrders = false);
-    // Online: the server's first page, tidying the local table. Any failure shows its message and
-    // falls back to the local sales.
+    // Online: the server's first page, shown (no longer loading) once read and its held orders
+    // linked; the local table is tidied behind it. Any failure shows its message and falls back to
+    // the local sales.
     QCoro::Task<> getAPI(QueryParam param);
     // The approved local sales matching the search text, newest first. They are read on a thread
     // of the store: the first ones replace the list, the rest are added as they come.
@@ -161,8 +163,9 @@ public:
     // --- tidying the local table while reading online
     // Open orders whose sale is on the page are linked to it once and the sale sent again.
     QCoro::Task<SalesInvoices> updateSalesInvoiceFromSalesOrder(SalesInvoices page);
-    // The synced rows give way to the server's copies; a row not yet uploaded is kept.
-    void sendDatabaseSalesInvoice(const QList<SalesInvoice> &sales);
+    // The synced rows give way to the server's copies; a row not yet uploaded is kept. Done on the
+    // store's writer thread: the future ends once the copies are stored.
+    QFuture<void> sendDatabaseSalesInvoice(QList<SalesInvoice> sales);
     // Unsent rows the server confirms it holds (same number, date, time and total) are deleted.
     QCoro::Task<> deleteSalesInvoiceIfDuplicated(QList<SalesInvoice> sales);
 
@@ -282,6 +285,8 @@ private:
     InvoiceListModel *m_rows;
     std::unique_ptr<LocalSalesRead> m_read;
     bool m_firstBatchPending = false;
+    // The last server copies handed to the store (a local delete waits for them).
+    QFuture<void> m_serverCopies;
     std::optional<SalesInvoices> m_invoicePage;
     std::optional<SalesInvoice> m_selectedInvoice;
     bool m_isLoading = false;
