@@ -210,7 +210,7 @@ Item {
             }
             onDragEnded: if (contentY - originY < -80) builder.screenActions.refresh()
             delegate: GridProductOrder {
-                required entry
+                required record
                 width: tileArea.tileWidth
                 height: implicitHeight
             }
