@@ -453,8 +453,9 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
     std::printf("  floor (an empty frame): median %.2f ms\n", floor);
     std::printf("  %s: %d entries loaded in %.1f s, %d frames\n", reached ? "target reached" : "TARGET NOT REACHED", loaded,
                 seconds, int(all.size()));
-    std::printf("  frame interval: median %.2f ms  longest %.2f ms  (goal 16 ms at the longest: %s)\n", median(all),
-                maxOf(all), maxOf(all) <= 16.7 ? "met" : "missed");
+    const auto longFrames = std::count_if(all.cbegin(), all.cend(), [](double ms) { return ms > 16.7; });
+    std::printf("  frame interval: median %.2f ms  longest %.2f ms  (goal 16 ms at the longest: %s); %d over 16.7 ms\n",
+                median(all), maxOf(all), maxOf(all) <= 16.7 ? "met" : "missed", int(longFrames));
     std::printf("  per page: first 10 pages median %.2f / longest %.2f ms; last 10 pages median %.2f / longest %.2f ms\n",
                 median(first), maxOf(first), median(last), maxOf(last));
     finish(s);
