@@ -46,6 +46,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_OrderPlugin)
@@ -304,6 +305,15 @@ QQuickItem *tabletGrid(Screen &s)
     return grid;
 }
 
+// The lines already in the cart at a tablet tap: BENCH_TAP_LINES, a list such as "0,50,200".
+QList<int> tapCarts()
+{
+    QList<int> out;
+    for (const QString &n : qEnvironmentVariable("BENCH_TAP_LINES").split(QLatin1Char(','), Qt::SkipEmptyParts))
+        out << n.toInt();
+    return out.isEmpty() ? QList<int>{0} : out;
+}
+
 void benchTap(Screen &s, const QList<Product> &catalogue)
 {
     prepare(s, false, 1280, 800, catalogue);
@@ -316,46 +326,62 @@ void benchTap(Screen &s, const QList<Product> &catalogue)
     }
     settle(s.window);
     const double floor = floorFrame(s.window);
-    QList<double> lineTimes;
-    QList<double> totalTimes;
-    for (int r = 0; r < kRepeats; ++r) {
-        cart->clearAllItems();
-        settle(s.window);
-        const QString name = cart->product.at(r % 4).name.value_or(QString());
-        QQuickItem *tile = findShown(s.window->contentItem(), QStringLiteral("productGridTile ") + name);
-        if (!tile) {
-            std::fprintf(stderr, "no tile %s\n", qPrintable(name));
-            return;
+    for (int lines : tapCarts()) {
+        QList<double> lineTimes;
+        QList<double> totalTimes;
+        for (int r = 0; r < kRepeats; ++r) {
+            cart->clearAllItems();
+            // The cart's other lines are entries from the end of the catalogue, none of them tapped.
+            for (int i = 0; i < lines; ++i)
+                cart->items.append(line(i + 1, catalogue.at(catalogue.size() - 1 - i)));
+            if (lines > 0) {
+                cart->addSumaryOrder();
+                cart->update({QStringLiteral("order_section")});
+                s.clock.advance(500);
+                // The total's count-up runs out before the tap.
+                spinUntil([] { return false; }, 600);
+            }
+            settle(s.window);
+            const QString name = cart->product.at(r % 4).name.value_or(QString());
+            QQuickItem *tile = findShown(s.window->contentItem(), QStringLiteral("productGridTile ") + name);
+            if (!tile) {
+                std::fprintf(stderr, "no tile %s\n", qPrintable(name));
+                return;
+            }
+            const QPoint centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() * 0.75)).toPoint();
+            QQuickItem *content = s.window->contentItem();
+            const double lineMs = toFrame(
+                s.window, [&] { QTest::mouseClick(s.window, Qt::LeftButton, {}, centre); },
+                [&] {
+                    QQuickItem *list = findShown(content, QStringLiteral("summaryList"));
+                    return list && list->property("count").toInt() == lines + 1;
+                });
+            // The cart computes its totals 500 ms after a change (its clock is the manual one here):
+            // from that moment to the frame that shows the new total's count start.
+            QQuickItem *shownTotal = findShown(content, QStringLiteral("totalAmount"));
+            const double before = shownTotal ? shownTotal->property("count").toDouble() : 0;
+            const double totalMs = toFrame(
+                s.window, [&] { s.clock.advance(500); },
+                [&] {
+                    QQuickItem *total = findShown(content, QStringLiteral("totalAmount"));
+                    return total && total->property("count").toDouble() > before;
+                });
+            lineTimes << lineMs;
+            totalTimes << totalMs;
+            if (qEnvironmentVariableIsSet("BENCH_TRACE"))
+                std::fprintf(stderr, "tap %d (%s): line %.1f ms, totals %.1f ms\n", r, qPrintable(name), lineMs, totalMs);
+            // The total's count-up runs out before the next tap.
+            spinUntil([] { return false; }, 600);
         }
-        const QPoint centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() * 0.75)).toPoint();
-        QQuickItem *content = s.window->contentItem();
-        const double lineMs = toFrame(
-            s.window, [&] { QTest::mouseClick(s.window, Qt::LeftButton, {}, centre); },
-            [&] {
-                QQuickItem *list = findShown(content, QStringLiteral("summaryList"));
-                return list && list->property("count").toInt() == 1;
-            });
-        // The cart computes its totals 500 ms after a change (its clock is the manual one here):
-        // from that moment to the frame that shows the new total's count start.
-        const double totalMs = toFrame(
-            s.window, [&] { s.clock.advance(500); },
-            [&] {
-                QQuickItem *total = findShown(content, QStringLiteral("totalAmount"));
-                return total && total->property("count").toDouble() > 0;
-            });
-        lineTimes << lineMs;
-        totalTimes << totalMs;
-        if (qEnvironmentVariableIsSet("BENCH_TRACE"))
-            std::fprintf(stderr, "tap %d (%s): line %.1f ms, totals %.1f ms\n", r, qPrintable(name), lineMs, totalMs);
-        // The total's count-up runs out before the next tap.
-        spinUntil([] { return false; }, 600);
+        std::printf("tablet side, %d entries, %d lines in the cart: a tile tap to the frame showing its line, %d taps\n",
+                    kCatalogue, lines, kRepeats);
+        std::printf("  floor (an empty frame): median %.2f ms\n", floor);
+        std::printf("  line shown: median %.2f ms  longest %.2f ms  (goal 16 ms: %s)\n", median(lineTimes), maxOf(lineTimes),
+                    median(lineTimes) < 16 ? "met" : "missed");
+        std::printf("  totals, from the cart's 500 ms recompute to the frame showing them: median %.2f ms  longest %.2f ms\n",
+                    median(totalTimes), maxOf(totalTimes));
+        std::fflush(stdout);
     }
-    std::printf("tablet side, %d entries: a tile tap to the frame showing its line, %d taps\n", kCatalogue, kRepeats);
-    std::printf("  floor (an empty frame): median %.2f ms\n", floor);
-    std::printf("  line shown: median %.2f ms  longest %.2f ms  (goal 16 ms: %s)\n", median(lineTimes), maxOf(lineTimes),
-                median(lineTimes) < 16 ? "met" : "missed");
-    std::printf("  totals, from the cart's 500 ms recompute to the frame showing them: median %.2f ms  longest %.2f ms\n",
-                median(totalTimes), maxOf(totalTimes));
     cart->clearAllItems();
     finish(s);
 }
@@ -373,15 +399,16 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
     }
     settle(s.window);
     const double floor = floorFrame(s.window);
-    // Each frame interval while moving, with the number of entries loaded when it ended.
+    // Each frame interval while moving, with the number of entries loaded when it ended. An
+    // interval runs from one swap to the next: the first swap while recording only starts one.
     QList<QPair<int, double>> frames;
-    auto lastFrame = SteadyClock::now();
+    std::optional<SteadyClock::time_point> lastFrame;
     bool recording = false;
     QObject::connect(s.window, &QQuickWindow::frameSwapped, s.window, [&] {
         const auto now = SteadyClock::now();
-        if (recording)
-            frames << qMakePair(int(cart->product.size()), std::chrono::duration<double, std::milli>(now - lastFrame).count());
-        lastFrame = now;
+        if (recording && lastFrame)
+            frames << qMakePair(int(cart->product.size()), std::chrono::duration<double, std::milli>(now - *lastFrame).count());
+        lastFrame = recording ? std::optional(now) : std::nullopt;
     }, Qt::DirectConnection);
     const QPointF centre = grid->mapToScene(QPointF(grid->width() / 2, grid->height() / 2));
     const auto start = SteadyClock::now();
@@ -395,7 +422,7 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
     });
     const int pages = 80;
     const int target = 16 * pages;
-    lastFrame = SteadyClock::now();
+    lastFrame.reset();
     recording = true;
     wheel.start();
     const bool reached = spinUntil([&] { return cart->product.size() >= target; }, kScrollLimitMs);
@@ -415,10 +442,10 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
     }
     if (qEnvironmentVariableIsSet("BENCH_TRACE")) {
         // The long frames, and whether a page came in during them.
-        for (qsizetype i = 1; i < frames.size(); ++i) {
+        for (qsizetype i = 0; i < frames.size(); ++i) {
             if (frames.at(i).second > 16.7)
                 std::fprintf(stderr, "frame %d: %.1f ms, entries %d%s\n", int(i), frames.at(i).second, frames.at(i).first,
-                             frames.at(i).first != frames.at(i - 1).first ? " (a page came in)" : "");
+                             i > 0 && frames.at(i).first != frames.at(i - 1).first ? " (a page came in)" : "");
         }
     }
     std::printf("tablet grid, %d entries, scrolled by the wheel (a notch every %d ms) towards %d pages of 16\n", kCatalogue,
@@ -426,8 +453,9 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
     std::printf("  floor (an empty frame): median %.2f ms\n", floor);
     std::printf("  %s: %d entries loaded in %.1f s, %d frames\n", reached ? "target reached" : "TARGET NOT REACHED", loaded,
                 seconds, int(all.size()));
-    std::printf("  frame interval: median %.2f ms  longest %.2f ms  (goal 16 ms at the longest: %s)\n", median(all),
-                maxOf(all), maxOf(all) <= 16.7 ? "met" : "missed");
+    const auto longFrames = std::count_if(all.cbegin(), all.cend(), [](double ms) { return ms > 16.7; });
+    std::printf("  frame interval: median %.2f ms  longest %.2f ms  (goal 16 ms at the longest: %s); %d over 16.7 ms\n",
+                median(all), maxOf(all), maxOf(all) <= 16.7 ? "met" : "missed", int(longFrames));
     std::printf("  per page: first 10 pages median %.2f / longest %.2f ms; last 10 pages median %.2f / longest %.2f ms\n",
                 median(first), maxOf(first), median(last), maxOf(last));
     finish(s);

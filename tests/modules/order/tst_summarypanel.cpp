@@ -220,6 +220,83 @@ private slots:
         QCOMPARE(rows()->data(rows()->index(0), totalRole).toDouble(), 40000.0);
     }
 
+    // A change to any part of a line redraws the row that shows it, and that row alone, with the
+    // change in it; a redraw that changed nothing redraws no row.
+    void aLineChangeRedrawsItsRow_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nothing") << "" << 0 << -1 << "";
+        QTest::newRow("a row's note") << "note" << 0 << 0 << "line/note";
+        QTest::newRow("a row's discount") << "discount" << 2 << 1 << "line/discount/rate";
+        QTest::newRow("a row's unit") << "unit" << 2 << 1 << "line/unit/name";
+        QTest::newRow("a row's item name") << "name" << 0 << 0 << "line/product/name";
+        QTest::newRow("a row's tax") << "tax" << 2 << 1 << "line/taxes";
+        QTest::newRow("an add-on's price") << "price" << 1 << 0 << "children";
+        QTest::newRow("an add-on's own line") << "name" << 4 << 0 << "grandChildren";
+        QTest::newRow("a reward's promotion") << "promo" << 2 << 1 << "line/promoName";
+    }
+    void aLineChangeRedrawsItsRow()
+    {
+        QFETCH(QString, part);
+        QFETCH(int, line);
+        QFETCH(int, row);
+        QFETCH(QString, shown);
+        // Coffee 1 with sugar 2 (and its spoon 5), coffee 3 with milk 4.
+        m_cart->items = {cartLine(1, {}, "coffee", "e-coffee"), cartLine(2, 1, "sugar"), cartLine(3, {}, "coffee", "e-coffee"),
+                         cartLine(4, 3, "milk"), cartLine(5, 2, "spoon")};
+        m_cart->addSumaryOrder();
+        m_cart->update({QStringLiteral("order_section")});
+        QCOMPARE(rows()->count(), 2);
+        const QHash<int, QByteArray> names = rows()->roleNames();
+        const auto roleData = [&](int r) {
+            QVariantMap out;
+            for (auto it = names.cbegin(); it != names.cend(); ++it)
+                out.insert(QString::fromLatin1(it.value()), rows()->data(rows()->index(r), it.key()));
+            return out;
+        };
+        const QList<QVariantMap> before{roleData(0), roleData(1)};
+        // The lines are changed where they lie, as the cart's own operations change them.
+        OrderItems &changed = m_cart->items[line];
+        if (part == u"note")
+            changed.note = QStringLiteral("less sugar");
+        else if (part == u"discount")
+            changed.discount = Discount{QStringLiteral("rate"), 0, 10};
+        else if (part == u"unit")
+            changed.unit->name = QStringLiteral("Cup");
+        else if (part == u"name")
+            changed.product->name = QStringLiteral("Renamed");
+        else if (part == u"tax")
+            changed.taxes.append(SellingTaxes{QStringLiteral("VAT"), QStringLiteral("t-1"), QStringLiteral("VAT"), 11});
+        else if (part == u"price")
+            changed.unitPrice = 2500;
+        else if (part == u"promo")
+            changed.promoName = QStringLiteral("Free milk");
+        m_cart->addSumaryOrder();
+        QSignalSpy redrawn(rows(), &QAbstractItemModel::dataChanged);
+        m_cart->update({QStringLiteral("order_section")});
+        QCOMPARE(redrawn.count(), row < 0 ? 0 : 1);
+        for (int r = 0; r < 2; ++r) {
+            const QVariantMap now = roleData(r);
+            if (r != row) {
+                QCOMPARE(now, before.at(r));
+                continue;
+            }
+            QCOMPARE(redrawn.first().at(0).toModelIndex().row(), row);
+            // The changed part as the row now holds it differs from before.
+            const QStringList path = shown.split(QLatin1Char('/'));
+            QVariant was = before.at(r).value(path.first());
+            QVariant is = now.value(path.first());
+            for (qsizetype k = 1; k < path.size(); ++k) {
+                was = was.toMap().value(path.at(k));
+                is = is.toMap().value(path.at(k));
+            }
+            QVERIFY2(was != is, qPrintable(shown));
+        }
+    }
+
     // A swiped coffee leaves the cart with its own add-on only; the other coffee keeps its own.
     void swipingOneCoffee_data()
     {

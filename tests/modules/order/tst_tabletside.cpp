@@ -3,6 +3,7 @@
 // the floor choice and leaving.
 #include "modules/order/screens/producttileactions.h"
 #include "modules/order/screens/tileproductside.h"
+#include "modules/order/controllers/orderfeedmodel.h"
 #include "recordingcart.h"
 
 #include "signedinoffice.h"
@@ -174,6 +175,73 @@ private slots:
         QFETCH(bool, loadingMore);
         QFETCH(bool, load);
         QCOMPARE(TileProductSide::shouldLoadMore(pixels, 100, loaded, total, loadingMore), load);
+    }
+
+    // The grid's rows over the cart's feed: each row the next `columns` entries in feed order; a
+    // page coming in adds rows at the end and redraws only a last row it fills; a new search
+    // starts the rows over.
+    void tileRowsFollowTheFeed_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("firstRows");
+        QTest::addColumn<QList<int>>("inserted");
+        QTest::addColumn<int>("changedRow");
+        QTest::newRow("four a row: whole rows") << 4 << 4 << QList<int>{4, 7} << -1;
+        QTest::newRow("three a row: the last row filled") << 3 << 6 << QList<int>{6, 10} << 5;
+    }
+    void tileRowsFollowTheFeed()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, firstRows);
+        QFETCH(QList<int>, inserted);
+        QFETCH(int, changedRow);
+        for (int i = 0; i < 40; ++i) {
+            const QString id = QStringLiteral("e%1").arg(i, 2, 10, QLatin1Char('0'));
+            store(entry(id, id, {item("v-" + id, id)}, false));
+        }
+        waitTask(cart().get());
+        TileRows rows;
+        rows.setColumns(columns);
+        rows.setSource(cart().feedModel());
+        const int recordsRole = rows.roleNames().key("records");
+        const auto shownIds = [&] {
+            QStringList out;
+            for (int r = 0; r < rows.rowCount(); ++r) {
+                const QVariantList records = rows.data(rows.index(r), recordsRole).toList();
+                if (r < rows.rowCount() - 1 && records.size() != columns)
+                    return QStringList{QStringLiteral("row %1 holds %2").arg(r).arg(records.size())};
+                for (const QVariant &record : records)
+                    out << record.value<Product>().id.value_or(QString());
+            }
+            return out;
+        };
+        const auto feedIds = [&] {
+            QStringList out;
+            for (const Product &p : cart().product)
+                out << p.id.value_or(QString());
+            return out;
+        };
+        QCOMPARE(rows.rowCount(), firstRows);
+        QCOMPARE(shownIds(), feedIds());
+        QSignalSpy insertedSpy(&rows, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changedSpy(&rows, &QAbstractItemModel::dataChanged);
+        QSignalSpy resetSpy(&rows, &QAbstractItemModel::modelReset);
+        waitTask(cart().loadMore());
+        QCOMPARE(cart().product.size(), 32);
+        QCOMPARE(insertedSpy.count(), 1);
+        QCOMPARE((QList<int>{insertedSpy.first().at(1).toInt(), insertedSpy.first().at(2).toInt()}), inserted);
+        QCOMPARE(changedSpy.count(), changedRow < 0 ? 0 : 1);
+        if (changedRow >= 0) {
+            QCOMPARE(changedSpy.first().at(0).toModelIndex().row(), changedRow);
+            QCOMPARE(changedSpy.first().at(1).toModelIndex().row(), changedRow);
+        }
+        QCOMPARE(resetSpy.count(), 0);
+        QCOMPARE(shownIds(), feedIds());
+        cart().setSearchValue(QStringLiteral("e3"));
+        waitTask(cart().get());
+        QCOMPARE(resetSpy.count(), 1);
+        QCOMPARE(shownIds(), feedIds());
+        QCOMPARE(rows.rowCount(), (int(cart().product.size()) + columns - 1) / columns);
     }
 
     // Scrolling to the end: 16 of 40 loads page 2, and so on; 40 of 40 asks for nothing more.

@@ -288,6 +288,49 @@ private slots:
         QCOMPARE(tea.property("price").toString(), money(1));
     }
 
+    // A tile handed the feed's record of an entry shows what one handed its map does: the marks,
+    // the price, the picture and the cart's line; the map it reads back (what a tap takes) is the
+    // entry's.
+    void recordShowsAsTheEntry_data()
+    {
+        QTest::addColumn<QJsonObject>("entry");
+        QTest::addColumn<QList<OrderItems>>("lines");
+        QJsonObject package = entry({item("a", 1), item("b", 1)});
+        package.insert("is_package", true);
+        package.insert("packages", QJsonArray{QJsonObject{{"quantity", 1}}});
+        QJsonObject noName = entry({item("a", 1)});
+        noName.remove("name");
+        QTest::newRow("in the cart") << entry({item("a", 2500)}) << QList<OrderItems>{line("a", 2, 1)};
+        QTest::newRow("sold out") << entry({item("a", 1)}, {{"status", "SOLD_OUT"}}) << QList<OrderItems>{};
+        QTest::newRow("several prices") << entry({item("a", 10000, {9000, 12000})}) << QList<OrderItems>{};
+        QTest::newRow("a package in the cart") << package << QList<OrderItems>{line("b", 3, 1)};
+        QTest::newRow("a picture") << entry({item("a", 1)}, {{"attachments", QJsonArray{QJsonObject{{"url", "https://x/tea.png"}}}}})
+                                   << QList<OrderItems>{};
+        QTest::newRow("no name") << noName << QList<OrderItems>{};
+    }
+    void recordShowsAsTheEntry()
+    {
+        QFETCH(QJsonObject, entry);
+        QFETCH(QList<OrderItems>, lines);
+        cart().items = lines;
+        const Product product = Product::fromJson(entry);
+        const QVariantMap shown = product.toJson().toVariantMap();
+        ProductTileActions byMap;
+        byMap.setProperty("entry", shown);
+        ProductTileActions byRecord;
+        QSignalSpy told(&byRecord, SIGNAL(entryChanged()));
+        QVERIFY(told.isValid());
+        byRecord.setProperty("record", QVariant::fromValue(product));
+        QCOMPARE(told.count(), 1);
+        for (const char *name : {"name", "soldOut", "package", "multiPrice", "picture", "price", "inCart", "inCartQuantity", "color"})
+            QCOMPARE(byRecord.property(name), byMap.property(name));
+        QCOMPARE(byRecord.property("package").toBool(), entry.value("is_package").toBool());
+        QCOMPARE(byRecord.property("entry").toMap(), shown);
+        // An empty entry (the tile's own default) leaves the record shown.
+        byRecord.setProperty("entry", QVariantMap());
+        QCOMPARE(byRecord.property("name"), byMap.property("name"));
+    }
+
     // The end of a tablet list row.
     void rowControl_data()
     {

@@ -28,12 +28,14 @@ QVariant OrderFeedModel::data(const QModelIndex &index, int role) const
         return entryAt(index.row());
     if (role == NameRole)
         return m_entries.at(index.row()).name.value_or(QString());
+    if (role == RecordRole)
+        return QVariant::fromValue(m_entries.at(index.row()));
     return {};
 }
 
 QHash<int, QByteArray> OrderFeedModel::roleNames() const
 {
-    return {{EntryRole, "entry"}, {NameRole, "name"}};
+    return {{EntryRole, "entry"}, {NameRole, "name"}, {RecordRole, "record"}};
 }
 
 void OrderFeedModel::sync(const QList<Product> &feed, bool appendedOnly)

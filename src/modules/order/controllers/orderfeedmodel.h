@@ -17,7 +17,8 @@ class OrderFeedModel : public QAbstractListModel
     // Bumped on every change of the rows, for bindings that read a row by its index.
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 public:
-    enum Role { EntryRole = Qt::UserRole + 1, NameRole };
+    // record: the entry as the feed holds it (a Product), for views that hand it to C++ as it is.
+    enum Role { EntryRole = Qt::UserRole + 1, NameRole, RecordRole };
 
     explicit OrderFeedModel(QObject *parent = nullptr);
 

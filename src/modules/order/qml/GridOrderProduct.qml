@@ -3,13 +3,13 @@ import NeltoPos.Ui
 import NeltoPos.Order
 
 // The tablet product grid: the entries' tiles, four a row, each as tall as a tile's content,
-// 12 apart both ways. Only the tiles in sight are built, each reading its
-// own entry; a tile scrolled away is used again for another entry. The side pages on its scroll
-// position.
+// 12 apart both ways. Only the rows in sight are built, each tile reading its own entry; a row
+// scrolled away is used again, tiles and all, for the next one coming in. The side pages on its
+// scroll position.
 Item {
     id: grid
     objectName: "gridOrderProduct"
-    // The cart's feed as an item model (its "entry" role), or null.
+    // The cart's feed as an item model (its "record" role), or null.
     property var products: null
     readonly property int columns: 4
     readonly property real spacing: 12
@@ -28,27 +28,48 @@ Item {
         width: grid.tileWidth
     }
 
-    GridView {
+    TileRows {
+        id: rows
+        source: grid.products
+        columns: grid.columns
+    }
+
+    ListView {
         id: view
         objectName: "gridOrderProductView"
-        // A cell holds a tile and the spacing after it: the last column's spacing lies outside.
-        width: grid.width + grid.spacing
+        width: grid.width
         height: grid.height
-        cellWidth: width / grid.columns
-        cellHeight: sizer.implicitHeight + grid.spacing
         footer: Item { width: 1; height: 12 }
-        model: grid.products
+        model: grid.products ? rows : null
         reuseItems: true
         // Rows are built as they come into sight: a page coming in builds no rows out of sight in
         // the frame that takes it.
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
         onContentYChanged: grid.scrolled(contentY - originY, Math.max(0, contentHeight - height))
-        delegate: ProductGridTile {
-            required entry
-            layout: "tablet"
-            width: grid.tileWidth
-            height: implicitHeight
+        // A row holds its tiles and the spacing after it.
+        delegate: Item {
+            id: row
+            // The row's entries as the feed holds them.
+            required property var records
+            width: view.width
+            height: sizer.implicitHeight + grid.spacing
+            // The rows take their height once a tile's content is laid out: the extent follows
+            // at once, as a grid's would, not a frame later.
+            onHeightChanged: view.forceLayout()
+            Row {
+                spacing: grid.spacing
+                Repeater {
+                    model: row.records.length
+                    ProductGridTile {
+                        required property int index
+                        record: row.records[index]
+                        layout: "tablet"
+                        width: grid.tileWidth
+                        height: implicitHeight
+                    }
+                }
+            }
         }
     }
 }

@@ -8,12 +8,15 @@ Item {
     id: cell
     objectName: "gridProductOrder"
     property var entry: ({})
+    // The feed's own record of the entry, in place of entry (see ProductGridTile).
+    property var record
     implicitHeight: tile.implicitHeight
 
     ProductGridTile {
         id: tile
         width: cell.width
         entry: cell.entry
+        record: cell.record
         layout: "phone"
     }
 }

@@ -159,8 +159,8 @@ Item {
         }
     }
 
-    // The tiles: two a row upright, four on their side, over the cart's feed; only the tiles in
-    // sight are built, a tile scrolled away is used again for another entry.
+    // The tiles: two a row upright, four on their side, over the cart's feed, a row at a time;
+    // only the rows in sight are built, a row scrolled away is used again for another one.
     Item {
         id: tileArea
         objectName: "portraitProductGrid"
@@ -180,17 +180,21 @@ Item {
             width: tileArea.tileWidth
         }
 
-        GridView {
+        TileRows {
+            id: tileRows
+            source: builder.orders ? builder.orders.products : null
+            columns: tileArea.columns
+        }
+
+        ListView {
             id: tileView
             objectName: "portraitTiles"
             // A cell holds a tile and the spacing after it: the last column's spacing lies outside.
             width: tileArea.columns * (tileArea.tileWidth + tileArea.spacing)
             height: parent.height
-            cellWidth: tileArea.tileWidth + tileArea.spacing
-            cellHeight: sizer.implicitHeight + 10
             header: Item { width: 1; height: 5 }
             footer: Item { width: 1; height: 10 }
-            model: builder.tilesShown && builder.orders ? builder.orders.products : null
+            model: builder.tilesShown && builder.orders ? tileRows : null
             reuseItems: true
             // Rows are built as they come into sight, not in the frame that takes a page.
             cacheBuffer: 0
@@ -209,10 +213,28 @@ Item {
                     Qt.callLater(builder.screenActions.loadMoreProducts)
             }
             onDragEnded: if (contentY - originY < -80) builder.screenActions.refresh()
-            delegate: GridProductOrder {
-                required entry
-                width: tileArea.tileWidth
-                height: implicitHeight
+            // A row holds its tiles and the spacing after it; a row scrolled away is used again,
+            // tiles and all, for the next one coming in.
+            delegate: Item {
+                id: tileRow
+                // The row's entries as the feed holds them.
+                required property var records
+                width: tileView.width
+                height: sizer.implicitHeight + 10
+                // The extent follows the rows' height at once, as a grid's would.
+                onHeightChanged: tileView.forceLayout()
+                Row {
+                    spacing: tileArea.spacing
+                    Repeater {
+                        model: tileRow.records.length
+                        GridProductOrder {
+                            required property int index
+                            record: tileRow.records[index]
+                            width: tileArea.tileWidth
+                            height: implicitHeight
+                        }
+                    }
+                }
             }
         }
     }

@@ -8,13 +8,15 @@ import NeltoPos.Order
 Rectangle {
     id: tile
     property var entry: ({})
+    // Set by a grid over the cart's feed in place of entry: the feed's own record of the entry.
+    property var record
     // "tablet" or "phone": which layout's tap rules apply.
     property string layout: "tablet"
     objectName: "productGridTile " + name
 
     // The entry is read once as it is set; the highlight and the badge move only when the cart's
     // line of this entry does.
-    ProductTileActions { id: actions; entry: tile.entry }
+    ProductTileActions { id: actions; entry: tile.entry; record: tile.record }
 
     readonly property string name: actions.name
     readonly property bool soldOut: actions.soldOut
@@ -34,7 +36,7 @@ Rectangle {
     MouseArea {
         objectName: "tileTap"
         anchors.fill: parent
-        onClicked: actions.select(tile.entry, tile.layout)
+        onClicked: actions.select(actions.entry, tile.layout)
     }
 
     Column {
@@ -143,7 +145,7 @@ Rectangle {
             Item {
                 id: packageMark
                 objectName: "packageMark"
-                visible: tile.entry.is_package === true
+                visible: actions.package
                 width: 18
                 height: 18
                 anchors.verticalCenter: parent.verticalCenter
@@ -155,7 +157,7 @@ Rectangle {
             }
             CustomText {
                 objectName: "tileName"
-                width: parent.width - (tile.entry.is_package === true ? 24 : 0)
+                width: parent.width - (actions.package ? 24 : 0)
                 text: tile.name
                 size: 14
                 weight: Font.ExtraBold
@@ -225,7 +227,7 @@ Rectangle {
         Rectangle { anchors.centerIn: parent; width: 14; height: 2; radius: 1; color: "white" }
         MouseArea {
             anchors.fill: parent
-            onClicked: actions.minus(tile.entry)
+            onClicked: actions.minus(actions.entry)
         }
     }
 }

@@ -55,9 +55,46 @@ void ProductTileActions::setEntry(const QVariantMap &entry)
         return;
     m_hasEntry = true;
     m_entry = entry;
-    m_product = entryOf(entry);
-    m_name = displayName(entry);
-    m_soldOut = isSoldOut(entry);
+    if (!m_fromRecord)
+        show();
+}
+
+void ProductTileActions::setRecord(const QVariant &record)
+{
+    const bool holds = record.metaType() == QMetaType::fromType<Product>();
+    if (!holds && !m_fromRecord)
+        return;
+    m_fromRecord = holds;
+    m_record = holds ? record : QVariant();
+    m_recordMap.reset();
+    if (holds)
+        m_hasEntry = true;
+    show();
+}
+
+QVariantMap ProductTileActions::entry() const
+{
+    if (!m_fromRecord)
+        return m_entry;
+    if (!m_recordMap)
+        m_recordMap = m_product.toJson().toVariantMap();
+    return *m_recordMap;
+}
+
+void ProductTileActions::show()
+{
+    if (m_fromRecord) {
+        m_product = m_record.value<Product>();
+        m_name = m_product.name ? *m_product.name : QStringLiteral("-");
+        m_soldOut = m_product.status.value_or(QString()).toLower() == u"sold_out";
+        m_package = m_product.isPackage;
+    } else {
+        m_product = entryOf(m_entry);
+        m_name = displayName(m_entry);
+        m_soldOut = isSoldOut(m_entry);
+        const QVariant package = m_entry.value(QStringLiteral("is_package"));
+        m_package = package.metaType().id() == QMetaType::Bool && package.toBool();
+    }
     m_multiPrice = !m_product.products.isEmpty() && m_product.products.last().sellingPrices.size() > 1;
     m_picture = ProductsController::imageAddress(m_product);
     emit entryChanged();

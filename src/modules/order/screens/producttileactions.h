@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
+#include <optional>
 #include <QtQml/qqmlregistration.h>
 
 class OrdersController;
@@ -23,9 +25,14 @@ class ProductTileActions : public QObject
     // One tile's entry, converted once as it is set: the properties below follow it, and a cart
     // change moves the cart ones only when this entry's line changed.
     Q_PROPERTY(QVariantMap entry READ entry WRITE setEntry NOTIFY entryChanged)
+    // The entry as the cart's feed holds it (its "record" role), set by a view over the feed in
+    // place of entry and taking precedence over it: a tile that scrolls into sight takes its next
+    // entry without converting it, and entry is made from it only when read (a tap).
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY entryChanged)
     Q_PROPERTY(QString name READ name NOTIFY entryChanged)
     Q_PROPERTY(bool soldOut READ soldOut NOTIFY entryChanged)
     Q_PROPERTY(bool multiPrice READ multiPrice NOTIFY entryChanged)
+    Q_PROPERTY(bool package READ package NOTIFY entryChanged)
     Q_PROPERTY(QString picture READ picture NOTIFY entryChanged)
     Q_PROPERTY(QString price READ price NOTIFY priceChanged)
     Q_PROPERTY(bool inCart READ inCart NOTIFY lineChanged)
@@ -77,11 +84,14 @@ public:
 
     int revision() const { return m_revision; }
 
-    QVariantMap entry() const { return m_entry; }
+    QVariantMap entry() const;
     void setEntry(const QVariantMap &entry);
+    QVariant record() const { return m_record; }
+    void setRecord(const QVariant &record);
     QString name() const { return m_name; }
     bool soldOut() const { return m_soldOut; }
     bool multiPrice() const { return m_multiPrice; }
+    bool package() const { return m_package; }
     QString picture() const { return m_picture; }
     QString price() const { return m_price; }
     bool inCart() const { return m_inCart; }
@@ -95,15 +105,22 @@ signals:
     void lineChanged();
 
 private:
+    // The shown entry taken from the record when it holds one, else from the entry map.
+    void show();
     // The cart's state of the set entry, told only when it differs.
     void refreshLine();
     void refreshPrice();
     bool m_hasEntry = false;
     QVariantMap m_entry;
+    QVariant m_record;
+    bool m_fromRecord = false;
+    // The record's entry as a map, made at its first read.
+    mutable std::optional<QVariantMap> m_recordMap;
     Product m_product;
     QString m_name = QStringLiteral("-");
     bool m_soldOut = false;
     bool m_multiPrice = false;
+    bool m_package = false;
     QString m_picture;
     QString m_price;
     bool m_inCart = false;

@@ -12,6 +12,9 @@
 #include <QJsonArray>
 #include <QUrl>
 
+#include <algorithm>
+#include <tuple>
+
 const QString SummaryRows::menuSheetPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Order/ShowMenuProductLandscape.qml");
 
 namespace {
@@ -28,6 +31,64 @@ void fill(QVariantMap &line, QVariantList &children, QVariantList &grandChildren
         children.append(child.value(QStringLiteral("line")).toObject().toVariantMap());
         grandChildren.append(QVariant(child.value(QStringLiteral("children")).toArray().toVariantList()));
     }
+}
+
+// Equal lines, field by field: a row whose lines are all equal to those it was made from is not
+// converted again, so a change to the cart costs the rows it touches, not every row.
+bool same(const StampUser &a, const StampUser &b)
+{
+    return std::tie(a.id, a.name, a.email) == std::tie(b.id, b.name, b.email);
+}
+
+bool same(const Unit &a, const Unit &b)
+{
+    return std::tie(a.id, a.name, a.code, a.isActive, a.isBase, a.created.time, a.updated.time, a.deleted.time)
+               == std::tie(b.id, b.name, b.code, b.isActive, b.isBase, b.created.time, b.updated.time, b.deleted.time)
+           && same(a.created.user, b.created.user);
+}
+
+bool same(const ProductCategory &a, const ProductCategory &b)
+{
+    return std::tie(a.id, a.name, a.isActive, a.isPurchasable, a.isSalable, a.isTrackedAsInventory, a.isAddOn, a.created.time,
+                    a.updated.time, a.deleted.time)
+               == std::tie(b.id, b.name, b.isActive, b.isPurchasable, b.isSalable, b.isTrackedAsInventory, b.isAddOn,
+                           b.created.time, b.updated.time, b.deleted.time)
+           && same(a.created.user, b.created.user);
+}
+
+bool same(const std::optional<AttachmentModel> &a, const std::optional<AttachmentModel> &b)
+{
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return std::tie(a->id, a->name, a->extension, a->url) == std::tie(b->id, b->name, b->extension, b->url);
+}
+
+bool same(const std::optional<ProductItems> &a, const std::optional<ProductItems> &b)
+{
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return std::tie(a->id, a->name, a->catalog.id, a->catalog.code, a->catalog.name, a->variants)
+               == std::tie(b->id, b->name, b->catalog.id, b->catalog.code, b->catalog.name, b->variants)
+           && same(a->productCategory, b->productCategory)
+           && std::equal(a->attachments.cbegin(), a->attachments.cend(), b->attachments.cbegin(), b->attachments.cend(),
+                         [](const auto &x, const auto &y) { return same(x, y); });
+}
+
+bool same(const OrderItems &a, const OrderItems &b)
+{
+    const auto sameTax = [](const SellingTaxes &x, const SellingTaxes &y) {
+        return std::tie(x.code, x.id, x.name, x.rate) == std::tie(y.code, y.id, y.name, y.rate);
+    };
+    const auto sameUnit = [](const std::optional<Unit> &x, const std::optional<Unit> &y) {
+        return x && y ? same(*x, *y) : x.has_value() == y.has_value();
+    };
+    return std::tie(a.parentLineNumber, a.lineNumber, a.quantity, a.unitPrice, a.discount.type, a.discount.amount, a.discount.rate,
+                    a.description, a.note, a.parentProductId, a.status, a.id, a.isTakeAway, a.variants, a.isReward, a.promoName)
+               == std::tie(b.parentLineNumber, b.lineNumber, b.quantity, b.unitPrice, b.discount.type, b.discount.amount,
+                           b.discount.rate, b.description, b.note, b.parentProductId, b.status, b.id, b.isTakeAway, b.variants,
+                           b.isReward, b.promoName)
+           && same(a.product, b.product) && sameUnit(a.unit, b.unit)
+           && std::equal(a.taxes.cbegin(), a.taxes.cend(), b.taxes.cbegin(), b.taxes.cend(), sameTax);
 }
 } // namespace
 
@@ -70,10 +131,13 @@ SummaryRows::Row SummaryRows::rowAt(int index, const QHash<qint64, QList<int>> &
     };
     Row row;
     row.source = line.toJson();
+    row.from = line;
     const QList<OrderItems> children = childrenOf(line);
+    row.fromChildren = children;
     QJsonArray childSources;
     for (const OrderItems &child : children) {
         const QList<OrderItems> below = childrenOf(child);
+        row.fromGrandChildren.append(below);
         QJsonArray belowSources;
         for (const OrderItems &g : below)
             belowSources.append(g.toJson());
@@ -85,6 +149,33 @@ SummaryRows::Row SummaryRows::rowAt(int index, const QHash<qint64, QList<int>> &
     return row;
 }
 
+bool SummaryRows::madeFrom(const Row &row, int index, const QHash<qint64, QList<int>> &byParent) const
+{
+    const QList<OrderItems> &lines = m_cart->items;
+    const OrderItems &line = m_cart->summaryItems.at(index);
+    if (!same(row.from, line))
+        return false;
+    const auto childIndexes = [&byParent](const OrderItems &parent) {
+        return parent.lineNumber ? byParent.value(*parent.lineNumber) : QList<int>();
+    };
+    const QList<int> children = childIndexes(line);
+    if (children.size() != row.fromChildren.size())
+        return false;
+    for (qsizetype c = 0; c < children.size(); ++c) {
+        const OrderItems &child = lines.at(children.at(c));
+        if (!same(row.fromChildren.at(c), child))
+            return false;
+        const QList<int> below = childIndexes(child);
+        const QList<OrderItems> &was = row.fromGrandChildren.at(c);
+        if (below.size() != was.size())
+            return false;
+        for (qsizetype g = 0; g < below.size(); ++g) {
+            if (!same(was.at(g), lines.at(below.at(g))))
+                return false;
+        }
+    }
+    return true;
+}
 
 int SummaryRows::rowCount(const QModelIndex &parent) const
 {
@@ -162,11 +253,19 @@ void SummaryRows::sync()
     }
     const QHash<qint64, QList<int>> byParent = linesByParent();
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (madeFrom(m_rows.at(i), int(i), byParent))
+            continue;
         Row row = rowAt(int(i), byParent);
         if (m_rows.at(i).source != row.source) {
             fill(row.line, row.children, row.grandChildren, row.source);
             m_rows[i] = std::move(row);
             emit dataChanged(index(int(i)), index(int(i)));
+        } else {
+            // Nothing shown differs: the row only takes the lines it now stands for.
+            Row &kept = m_rows[i];
+            kept.from = std::move(row.from);
+            kept.fromChildren = std::move(row.fromChildren);
+            kept.fromGrandChildren = std::move(row.fromGrandChildren);
         }
     }
     if (m_rows.size() < cart.size()) {

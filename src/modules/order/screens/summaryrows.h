@@ -6,6 +6,8 @@
 // order types, runs the order-type chooser and the order-name line, the delete-all, the default
 // customer and the cashier shift checks of the action buttons.
 
+#include "records/order/orderitems.h"
+
 #include <QAbstractListModel>
 #include <QHash>
 #include <QJsonObject>
@@ -59,7 +61,8 @@ signals:
     void countChanged();
 
 private:
-    // A row as shown, and what it was built from to tell a change without converting it again.
+    // A row as shown, and the lines it was built from to tell a change without converting it
+    // again.
     struct Row
     {
         QJsonObject source;
@@ -67,10 +70,15 @@ private:
         QVariantList children;
         QVariantList grandChildren;
         double total = 0;
+        OrderItems from;
+        QList<OrderItems> fromChildren;
+        QList<QList<OrderItems>> fromGrandChildren;
     };
     // The cart's summary row at index with its child lines, which come from the index of the
     // cart's lines by parent (built once a sync).
     Row rowAt(int index, const QHash<qint64, QList<int>> &byParent) const;
+    // The cart's summary row at index and its child lines are those the row was built from.
+    bool madeFrom(const Row &row, int index, const QHash<qint64, QList<int>> &byParent) const;
     QHash<qint64, QList<int>> linesByParent() const;
 
     QPointer<OrdersController> m_cart;

@@ -5,6 +5,7 @@
 #include "modules/product-attributes/controllers/productcategoriescontroller.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QTimer>
 #include <QVariantMap>
 
@@ -113,4 +114,100 @@ void TileProductSide::leave()
     cart->setSearchValue(QString());
     cart->setCategory(QString());
     categories().selectCategory(QString());
+}
+
+TileRows::TileRows(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void TileRows::setSource(QAbstractItemModel *source)
+{
+    if (source == m_source)
+        return;
+    if (m_source)
+        disconnect(m_source, nullptr, this, nullptr);
+    m_source = source;
+    if (source) {
+        connect(source, &QAbstractItemModel::modelReset, this, &TileRows::restart);
+        connect(source, &QAbstractItemModel::layoutChanged, this, &TileRows::restart);
+        connect(source, &QAbstractItemModel::rowsMoved, this, &TileRows::restart);
+        connect(source, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int) { followCount(first); });
+        connect(source, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int) { followCount(first); });
+        connect(source, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &from, const QModelIndex &to) { changed(from.row(), to.row()); });
+    }
+    restart();
+    emit sourceChanged();
+}
+
+void TileRows::setColumns(int columns)
+{
+    if (columns == m_columns || columns < 1)
+        return;
+    m_columns = columns;
+    restart();
+    emit columnsChanged();
+}
+
+void TileRows::restart()
+{
+    beginResetModel();
+    m_entries = m_source ? m_source->rowCount() : 0;
+    m_recordRole = m_source ? m_source->roleNames().key(QByteArrayLiteral("record"), -1) : -1;
+    endResetModel();
+}
+
+void TileRows::followCount(int first)
+{
+    const int now = m_source ? m_source->rowCount() : 0;
+    const int before = rowsFor(m_entries);
+    const int after = rowsFor(now);
+    if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        m_entries = now;
+        endInsertRows();
+    } else if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        m_entries = now;
+        endRemoveRows();
+    } else {
+        m_entries = now;
+    }
+    // The rows kept from the one the change starts in hold other entries now (or more of them).
+    const int from = m_columns > 0 ? first / m_columns : 0;
+    const int last = std::min(before, after) - 1;
+    if (from <= last)
+        emit dataChanged(index(from), index(last), {RecordsRole});
+}
+
+void TileRows::changed(int firstEntry, int lastEntry)
+{
+    if (m_columns < 1 || firstEntry < 0)
+        return;
+    const int last = std::min(lastEntry / m_columns, rowCount() - 1);
+    if (firstEntry / m_columns <= last)
+        emit dataChanged(index(firstEntry / m_columns), index(last), {RecordsRole});
+}
+
+int TileRows::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : rowsFor(m_entries);
+}
+
+QVariant TileRows::data(const QModelIndex &index, int role) const
+{
+    if (role != RecordsRole || !m_source || !index.isValid() || index.row() >= rowCount())
+        return {};
+    QVariantList out;
+    const int from = index.row() * m_columns;
+    const int to = std::min(from + m_columns, m_entries);
+    for (int i = from; i < to; ++i)
+        out.append(m_source->data(m_source->index(i, 0), m_recordRole));
+    return out;
+}
+
+QHash<int, QByteArray> TileRows::roleNames() const
+{
+    return {{RecordsRole, "records"}};
 }

@@ -2,7 +2,9 @@
 // The tablet product side's operations: search, categories, floors, paging and leaving. Each call
 // goes to the shared cart and category controllers of the container.
 
+#include <QAbstractListModel>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -40,4 +42,46 @@ public:
 
 private:
     bool m_pagePending = false;
+};
+
+// A list of entries (the cart's feed) in rows of `columns`, each row holding its entries'
+// "record" values: the tablet grid lays its tiles out a row at a time in a list view, which
+// reuses a row that scrolls out for the next one coming in (a grid view builds every tile anew).
+class TileRows : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QAbstractItemModel *source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY columnsChanged)
+public:
+    enum Role { RecordsRole = Qt::UserRole + 1 };
+
+    explicit TileRows(QObject *parent = nullptr);
+
+    QAbstractItemModel *source() const { return m_source; }
+    void setSource(QAbstractItemModel *source);
+    int columns() const { return m_columns; }
+    void setColumns(int columns);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void sourceChanged();
+    void columnsChanged();
+
+private:
+    int rowsFor(int entries) const { return m_columns > 0 ? (entries + m_columns - 1) / m_columns : 0; }
+    void restart();
+    // The source's count changed from m_entries to now; the rows from the one holding `first` on
+    // are told changed.
+    void followCount(int first);
+    void changed(int firstEntry, int lastEntry);
+
+    QPointer<QAbstractItemModel> m_source;
+    int m_recordRole = -1;
+    int m_columns = 4;
+    // The source's count as these rows last told it.
+    int m_entries = 0;
 };

@@ -181,6 +181,43 @@ Item {
             verify(built() <= 40, "tiles built: " + built())
         }
 
+        // Walked through from the top, the grid draws every entry with about as many tiles as
+        // fit in sight: a row leaving the view takes the entries of the row coming in.
+        function test_gridUsesItsTilesAgain() {
+            const page = open()
+            const many = []
+            for (let i = 0; i < 60; ++i)
+                many.push({ id: "m" + i, name: "Menu " + i })
+            Harness.setProducts(many)
+            tryVerify(() => Find.shown(page, "productGridTile Menu 0") !== null)
+            const view = Find.named(page, "portraitTiles")
+            const seen = []
+            const names = {}
+            const walk = (o) => {
+                if (String(o.objectName).indexOf("productGridTile Menu ") === 0 && o.visible) {
+                    if (seen.indexOf(o) < 0)
+                        seen.push(o)
+                    names[o.objectName] = true
+                }
+                for (let i = 0; i < o.children.length; ++i)
+                    walk(o.children[i])
+            }
+            // Every entry in first, then back to the top.
+            tryVerify(() => {
+                view.contentY = view.originY + Math.max(0, view.contentHeight - view.height)
+                return Find.shown(page, "productGridTile Menu 59") !== null
+            })
+            const end = view.originY + view.contentHeight - view.height
+            for (let y = view.originY; ; y = Math.min(end, y + 60)) {
+                view.contentY = y
+                walk(page)
+                if (y >= end)
+                    break
+            }
+            compare(Object.keys(names).length, 60)
+            verify(seen.length <= 30, "tiles built: " + seen.length)
+        }
+
         // Back with lines in the cart asks before anything is dropped.
         function test_backAsksWithLines() {
             const page = open()

@@ -127,6 +127,46 @@ Item {
             verify(tiles().length <= 40, "tiles built: " + tiles().length)
         }
 
+        // Walked through from the top, the grid draws every entry with the tiles it already
+        // has: a row leaving the view takes the entries of the row coming in, so the tiles seen
+        // stay about as many as fit in sight however many entries pass.
+        function test_gridUsesItsTilesAgain() {
+            const many = []
+            for (let i = 100; i < 180; ++i)
+                many.push(entry("m-" + i, "Menu " + i, [item("mi-" + i, "Menu " + i, 1000 + i)]))
+            verify(Harness.reset(many, root.categoryRows))
+            orders = Controllers.get("OrdersController")
+            side = createTemporaryObject(sideComponent, root, { height: 520 })
+            tryCompare(side, "content", "grid")
+            const view = Find.named(side, "gridOrderProductView")
+            // Every page loaded first.
+            for (let n = 0; n < 20 && orders.product.length < 80; ++n) {
+                const loaded = orders.product.length
+                tryVerify(() => view.contentHeight > view.height)
+                view.contentY = view.originY + Math.max(0, view.contentHeight - view.height)
+                tryVerify(() => orders.product.length > loaded && !orders.isLoadingMore)
+            }
+            compare(orders.product.length, 80)
+            view.contentY = view.originY
+            const seen = []
+            const names = {}
+            const end = view.originY + view.contentHeight - view.height
+            for (let y = view.originY; ; y = Math.min(end, y + 60)) {
+                view.contentY = y
+                for (const tile of tiles()) {
+                    if (!tile.visible)
+                        continue
+                    if (seen.indexOf(tile) < 0)
+                        seen.push(tile)
+                    names[tile.name] = true
+                }
+                if (y >= end)
+                    break
+            }
+            compare(Object.keys(names).length, 80)
+            verify(seen.length <= 32, "tiles built: " + seen.length)
+        }
+
         // One search, for the last text, 500 ms after the last key.
         function test_searchWaitsForTheLastKey() {
             const field = Find.named(side, "productSearch")
