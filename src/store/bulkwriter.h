@@ -25,10 +25,10 @@ class RawWrites;
 // Pieces share one transaction, each in a savepoint of its own: with random keys nearly every row
 // touches another index page, and each commit writes every page it touched, so fewer commits write
 // far less. The transaction stays open while the writer waits for the next piece; it is committed
-// once it has been open for kGroupMs (kCopyGroupMs while a copy runs), when commitSoon() asks (no more pieces are coming), or when
-// another connection waits for the write lock (giveWay()): then the writer commits after the piece
-// it runs, or at once when it runs none, and lets that connection in before it goes on, so a sale
-// waits for one piece at most. A piece's future ends once its transaction is committed; it fails
+// once it has been open for kGroupMs (kCopyGroupMs while a copy runs), when commitSoon() asks (no
+// more pieces are coming), or when another connection waits for the write lock (giveWay()): then
+// the writer commits after the piece it runs, or at once when it runs none, and lets that
+// connection in before it goes on, so a sale waits for one piece at most. A piece's future ends once its transaction is committed; it fails
 // when the piece threw or the commit failed.
 //
 // A copy's rows go in key order of none of their indexes (ids, item ids), so each commit of a large
@@ -90,7 +90,7 @@ public:
     static constexpr int kGroupMs = 250;
     // The same while a copy runs: a crash loses the rows of that long at most, fetched again.
     static constexpr int kCopyGroupMs = 2000;
-    // The log a copy leaves before the writer check-points it (pages of 4 KB): bounds its file.
+    // The log other writes leave before the writer check-points it (pages of 4 KB): bounds its file.
     static constexpr int kCheckpointPages = 32768;
     // The log at which the writer check-points without waiting for the till to rest.
     static constexpr int kLongestLogPages = 4 * kCheckpointPages;
