@@ -86,7 +86,7 @@ QFuture<void> BulkWriter::run(std::function<void()> work)
             if (failed)
                 checkStillOpen(failed);
             m_unsettled.push_back({promise, failed});
-            if (!m_inTransaction || m_wanted.load(std::memory_order_relaxed) || m_openSince.elapsed() >= kGroupMs)
+            if (!m_inTransaction || m_wanted.load(std::memory_order_relaxed) || m_openSince.elapsed() >= groupMs())
                 settle();
         },
         Qt::QueuedConnection);
@@ -119,7 +119,10 @@ qint64 BulkWriter::tillRestedMs() const
 
 void BulkWriter::copyStarted()
 {
-    if (m_copies++ == 0 && m_onCopying)
+    if (m_copies++ > 0)
+        return;
+    m_copying.store(true, std::memory_order_relaxed);
+    if (m_onCopying)
         m_onCopying(true);
 }
 
@@ -131,6 +134,7 @@ QFuture<void> BulkWriter::copyEnded()
         done.finish();
         return done.future();
     }
+    m_copying.store(false, std::memory_order_relaxed);
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
     QFuture<void> checkpointed = promise->future();
@@ -164,7 +168,8 @@ void BulkWriter::checkpointIfDue()
 {
     // A log that could not start over (a reader still needed it) holds pages copied already.
     const int uncopied = m_logPages - m_logCopied;
-    if (uncopied >= kLongestLogPages || (uncopied >= kCheckpointPages && tillRestedMs() >= kRestMs))
+    const bool copying = m_copying.load(std::memory_order_relaxed);
+    if (uncopied >= kLongestLogPages || (!copying && uncopied >= kCheckpointPages && tillRestedMs() >= kRestMs))
         checkpoint();
 }
 
@@ -314,7 +319,7 @@ void BulkWriter::inTransaction(const std::function<void()> &fn)
         runSql(m_db, QStringLiteral("BEGIN IMMEDIATE"));
         m_inTransaction = true;
         m_openSince.start();
-        m_groupEnds->start(kGroupMs);
+        m_groupEnds->start(groupMs());
     }
     runSql(m_db, QStringLiteral("SAVEPOINT bulk_piece"));
     try {

@@ -25,16 +25,22 @@ class RawWrites;
 // Pieces share one transaction, each in a savepoint of its own: with random keys nearly every row
 // touches another index page, and each commit writes every page it touched, so fewer commits write
 // far less. The transaction stays open while the writer waits for the next piece; it is committed
-// once it has been open for kGroupMs, when commitSoon() asks (no more pieces are coming), or when
-// another connection waits for the write lock (giveWay()): then the writer commits after the piece
-// it runs, or at once when it runs none, and lets that connection in before it goes on, so a sale
-// waits for one piece at most. A piece's future ends once its transaction is committed; it fails
+// once it has been open for kGroupMs (kCopyGroupMs while a copy runs), when commitSoon() asks (no
+// more pieces are coming), or when another connection waits for the write lock (giveWay()): then
+// the writer commits after the piece it runs, or at once when it runs none, and lets that
+// connection in before it goes on, so a sale waits for one piece at most. A piece's future ends once its transaction is committed; it fails
 // when the piece threw or the commit failed.
 //
+// A copy's rows go in key order of none of their indexes (ids, item ids), so each commit of a large
+// table writes nearly every page of those indexes to the log again: with a commit every kGroupMs the
+// log, and the copy's time, would grow with the square of its rows. While a copy runs, its
+// transaction stays open for kCopyGroupMs (a sale still gets in after one piece).
+//
 // While a copy runs (copyStarted() to copyEnded()), the log is check-pointed by the writer alone,
-// once when the copy ends (and whenever it passes kCheckpointPages): a check-point copies every page
+// once when the copy ends (and whenever it passes kLongestLogPages): a check-point copies every page
 // of the log into the file and waits for the disk twice, so one per commit costs more than the
-// inserts, and one run by a sale's commit on the UI thread would pause the screen.
+// inserts, one in the middle of a copy holds its writes for as long as the copy's rows took, and
+// one run by a sale's commit on the UI thread would pause the screen.
 //
 // A check-point also keeps the disk busy for a while (a long log is a hundred megabytes and more),
 // and a sale's commit meanwhile, which waits for the disk, waits for all of it. So the writer runs
@@ -82,7 +88,9 @@ public:
 
     // How long a transaction of several pieces stays open at most.
     static constexpr int kGroupMs = 250;
-    // The log a copy leaves before the writer check-points it (pages of 4 KB): bounds its file.
+    // The same while a copy runs: a crash loses the rows of that long at most, fetched again.
+    static constexpr int kCopyGroupMs = 2000;
+    // The log other writes leave before the writer check-points it (pages of 4 KB): bounds its file.
     static constexpr int kCheckpointPages = 32768;
     // The log at which the writer check-points without waiting for the till to rest.
     static constexpr int kLongestLogPages = 4 * kCheckpointPages;
@@ -107,6 +115,8 @@ private:
     void checkpointIfDue();
     // The copy's check-point once the till rests or waited long enough; then ends the promise.
     void checkpointAfterCopy(std::shared_ptr<QPromise<void>> done, qint64 waitedMs);
+    // How long the open transaction may stay open.
+    int groupMs() const { return m_copying.load(std::memory_order_relaxed) ? kCopyGroupMs : kGroupMs; }
     // Milliseconds since the other connection's last commit.
     qint64 tillRestedMs() const;
     // The writer connection's commit hook: how many pages its log holds.
@@ -133,6 +143,7 @@ private:
     std::function<void(bool)> m_onCopying;
     std::unique_ptr<QObject> m_home; // lives on the thread that made the writer
     int m_copies = 0;                // copies running, on that thread
+    std::atomic<bool> m_copying{false};     // m_copies > 0, read on the writer's thread
     std::atomic<bool> m_wanted{false};      // another connection waits for the write lock
     std::atomic<bool> m_commitAsked{false}; // a commit is queued behind the pieces
     QElapsedTimer m_clock;                  // started with the writer; read from any thread

@@ -102,6 +102,33 @@ private slots:
         QCOMPARE(uiCheckpointPages(), 1000);
     }
 
+    // A copy whose log passes the pages after which other writes are check-pointed, with the till
+    // resting all along: its rows are still copied into the file only once, after it ends.
+    void aLongCopyIsCheckpointedOnceItEnds()
+    {
+        BulkWriter &writer = DBProvider::db().bulkWriter();
+        const qint64 before = fileSize();
+        writer.copyStarted();
+        // Rows of about 3 KB, a page each, in commits of 5,000.
+        constexpr int kRows = BulkWriter::kCheckpointPages + 5000;
+        for (int first = 0; first < kRows; first += 5000) {
+            const int last = std::min(first + 5000, kRows);
+            QFuture<void> stored = writer.run([first, last] {
+                BulkWriter::current()->inTransaction([first, last] {
+                    for (int n = first; n < last; ++n)
+                        DBProvider::db().write(DBProvider::contactAddWrite(contact(n)));
+                });
+            });
+            writer.commitSoon();
+            stored.waitForFinished();
+        }
+        QCOMPARE(DBProvider::db().getTotalContactCount(), kRows);
+        QCOMPARE(fileSize(), before);
+        QFuture<void> ended = writer.copyEnded();
+        QTRY_VERIFY(ended.isFinished());
+        QCOMPARE_GT(fileSize(), before + qint64(kRows) * 3000);
+    }
+
 private:
     LocalStore m_store;
 };

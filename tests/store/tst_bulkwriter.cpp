@@ -183,6 +183,55 @@ private slots:
         QCOMPARE(stored, kPieces * 5);
     }
 
+    void transactionLastsForTheGroup_data()
+    {
+        QTest::addColumn<bool>("copying");
+        QTest::addColumn<bool>("committedMeanwhile");
+        QTest::newRow("other writes") << false << true;
+        // A copy's commits each write its random-keyed index pages again: it keeps them longer.
+        QTest::newRow("a copy") << true << false;
+    }
+
+    // Pieces of 20 ms each, one after the other, for longer than the usual group: is the first
+    // one stored (committed) by then?
+    void transactionLastsForTheGroup()
+    {
+        QFETCH(bool, copying);
+        QFETCH(bool, committedMeanwhile);
+        static_assert(BulkWriter::kGroupMs * 2 < BulkWriter::kCopyGroupMs);
+        if (copying)
+            m_writer->copyStarted();
+        constexpr int kPieces = 40;
+        QSemaphore go;
+        QElapsedTimer sinceFirst;
+        std::atomic<int> firstStored{-1};
+        QList<QFuture<void>> pieces;
+        for (int n = 0; n < kPieces; ++n) {
+            pieces << m_writer->run([&, n] {
+                if (n == 0) {
+                    go.acquire();
+                    sinceFirst.start();
+                }
+                writeRows(n, 5, [] { QThread::msleep(20); });
+                if (firstStored.load() < 0 && sinceFirst.elapsed() >= BulkWriter::kGroupMs * 2)
+                    firstStored.store(pieces.at(0).isFinished() ? 1 : 0);
+            });
+        }
+        go.release();
+        for (const QFuture<void> &p : pieces)
+            QVERIFY(!failed(p));
+        if (copying) {
+            QFuture<void> ended = m_writer->copyEnded();
+            QTRY_VERIFY(ended.isFinished());
+        }
+        QVERIFY(firstStored.load() >= 0);
+        QCOMPARE(firstStored.load() == 1, committedMeanwhile);
+        qint64 stored = 0;
+        for (int n = 0; n < kPieces; ++n)
+            stored += rowsOf(n);
+        QCOMPARE(stored, kPieces * 5);
+    }
+
 private:
     LocalStore m_store;
     BulkWriter *m_writer = nullptr;

@@ -4,6 +4,7 @@
 #include "wait.h"
 
 #include "core/preferences.h"
+#include "store/bulkwriter.h"
 #include "store/dbprovider.h"
 
 #include <QJsonDocument>
@@ -167,11 +168,12 @@ private slots:
             }
         });
         watch.start();
-        // Pages that come slowly leave the writer idle between them, so it commits what it holds
-        // and the lock meets the copy halfway, however fast this machine writes.
+        // Pages that come slowly make the copy last twice as long as the writer keeps a copy's
+        // transaction open, so it commits what it holds and the lock meets the copy halfway,
+        // however fast this machine writes.
         Fault slow;
         slow.times = -1;
-        slow.delayMs = 20;
+        slow.delayMs = 2 * BulkWriter::kCopyGroupMs / (kRows / 100);
         m_office.addFault(QStringLiteral("GET"), QStringLiteral("/contacts"), slow);
         bool failed = false;
         try {
