@@ -257,6 +257,7 @@ void BulkWriter::open()
         runSql(db, QStringLiteral("PRAGMA wal_autocheckpoint=0"));
         runSql(db, QStringLiteral("PRAGMA mmap_size=0"));
         runSql(db, QStringLiteral("PRAGMA cache_size=-16384"));
+        runSql(db, QStringLiteral("PRAGMA journal_size_limit=%1").arg(DBProvider::kLogFileLimitBytes));
     } catch (const DbError &) {
         db.close();
         db = QSqlDatabase();

@@ -377,6 +377,7 @@ QSqlDatabase DBProvider::initDB()
         run(db, QStringLiteral("PRAGMA synchronous=FULL"));
         run(db, QStringLiteral("PRAGMA mmap_size=0"));
         run(db, QStringLiteral("PRAGMA cache_size=-16384"));
+        run(db, QStringLiteral("PRAGMA journal_size_limit=%1").arg(kLogFileLimitBytes));
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
             throw DbError(q.lastError().text());

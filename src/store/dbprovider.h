@@ -76,6 +76,9 @@ class DBProvider
 {
 public:
     static constexpr int schemaVersion = 42;
+    // The log file SQLite leaves on disk once it starts over after a check-point: a large copy's
+    // log (hundreds of megabytes) would otherwise keep its size for good.
+    static constexpr qint64 kLogFileLimitBytes = 64 * 1024 * 1024;
 
     // The one instance, made on first use.
     static DBProvider &db();

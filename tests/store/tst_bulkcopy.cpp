@@ -29,6 +29,11 @@ qint64 fileSize()
     return QFileInfo(DBProvider::filePath()).size();
 }
 
+qint64 logFileSize()
+{
+    return QFileInfo(DBProvider::filePath() + QStringLiteral("-wal")).size();
+}
+
 void sale(int n)
 {
     DBProvider::db().exec(QStringLiteral("REPLACE INTO setting_transactions (key, value) VALUES (?, ?)"),
@@ -127,6 +132,9 @@ private slots:
         QFuture<void> ended = writer.copyEnded();
         QTRY_VERIFY(ended.isFinished());
         QCOMPARE_GT(fileSize(), before + qint64(kRows) * 3000);
+        // The next commit starts the log over, and its file shrinks back.
+        sale(1);
+        QCOMPARE_LE(logFileSize(), DBProvider::kLogFileLimitBytes);
     }
 
 private:
