@@ -72,6 +72,13 @@ function(pos_speed_up_targets)
         if(NOT own AND NOT reused)
             target_precompile_headers(${target} REUSE_FROM pos_pch)
         endif()
+        # A program's moc output is mostly included by its own source (a test's "tst_x.moc"), which
+        # leaves its moc file empty: loading the header for it would cost more than compiling it.
+        if(type STREQUAL "EXECUTABLE")
+            get_target_property(binary_dir ${target} BINARY_DIR)
+            set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        endif()
         pos_batch_qml_code(${target})
     endforeach()
 endfunction()
