@@ -20,6 +20,8 @@
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
 
+#include "../support/frameclock.h"
+
 #include <QCoroTask>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -107,74 +109,8 @@ QQuickItem *findNamed(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
-struct Figures
-{
-    QList<double> values;
-    void add(double v) { values << v; }
-    int over(double limit) const { return int(std::count_if(values.cbegin(), values.cend(), [&](double v) { return v > limit; })); }
-    double median(double above) const
-    {
-        QList<double> kept;
-        for (double v : values)
-            if (v > above)
-                kept << v;
-        std::sort(kept.begin(), kept.end());
-        return kept.isEmpty() ? 0 : kept.at(kept.size() / 2);
-    }
-    double quantile(double q) const
-    {
-        QList<double> sorted = values;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted.isEmpty() ? 0 : sorted.at(std::min<qsizetype>(sorted.size() - 1, qsizetype(q * sorted.size())));
-    }
-    double max() const { return values.isEmpty() ? 0 : *std::max_element(values.cbegin(), values.cend()); }
-};
-
-// Frame intervals of a window while something moves (see above).
-struct FrameClock
-{
-    Figures frames;
-    // The frames counted from the notch that set still rows moving (also in frames): how soon
-    // the list answers the wheel, beside how evenly it moves.
-    Figures starts;
-    bool fromNotch = false;
-    bool recording = false;
-    bool idle = true; // no frame is due: the next counts from the next start()
-    SteadyClock::time_point last;
-    std::function<double()> position;
-    std::function<void(double)> trace;
-    double lastPosition = 0;
-    QMetaObject::Connection connection;
-    void attach(QQuickWindow *window)
-    {
-        connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
-            const auto now = SteadyClock::now();
-            const double at = position();
-            if (at == lastPosition)
-                idle = true;
-            else if (recording && !idle) {
-                const double ms = std::chrono::duration<double, std::milli>(now - last).count();
-                frames.add(ms);
-                if (fromNotch)
-                    starts.add(ms);
-                if (trace && ms > 16.7)
-                    trace(ms);
-            }
-            lastPosition = at;
-            last = now;
-            fromNotch = false;
-        }, Qt::DirectConnection);
-    }
-    // Something is set going now; still (idle, or at rest since the last frame) it counts from here.
-    void start(bool still = false)
-    {
-        if (idle || still) {
-            last = SteadyClock::now();
-            idle = false;
-            fromNotch = true;
-        }
-    }
-};
+using bench::FrameClock;
+using Figures = bench::FrameFigures;
 
 void printFrames(const char *what, const Figures &f)
 {
@@ -295,7 +231,7 @@ int main(int argc, char **argv)
         QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [&] { synced = SteadyClock::now(); }, Qt::DirectConnection);
         QObject::connect(window, &QQuickWindow::beforeRendering, window, [&] { rendering = SteadyClock::now(); }, Qt::DirectConnection);
         QObject::connect(window, &QQuickWindow::afterRendering, window, [&] { rendered = SteadyClock::now(); }, Qt::DirectConnection);
-        frames.trace = [&, view](double ms) {
+        frames.onLate = [&, view](double ms, double, bool) {
             const auto span = [](SteadyClock::time_point a, SteadyClock::time_point b) {
                 return std::chrono::duration<double, std::milli>(b - a).count();
             };
@@ -351,12 +287,12 @@ int main(int argc, char **argv)
     Figures moving;
     {
         QList<double> rest = frames.frames.values;
-        for (double v : frames.starts.values)
+        for (double v : frames.fromRest.values)
             rest.removeOne(v);
         moving.values = rest;
     }
     printFrames("of them counted from the previous frame", moving);
-    printFrames("of them counted from a notch that set still rows moving", frames.starts);
+    printFrames("of them counted from a notch that set still rows moving", frames.fromRest);
     printFrames("floor (a moving bar alone)", floor);
     std::printf("  event-loop gaps: %d over 16 ms, %d over 30 ms; median of those over 16 ms %.1f ms; longest %.1f ms\n",
                 loopGaps.over(16), loopGaps.over(30), loopGaps.median(16), loopGaps.max());

@@ -22,6 +22,7 @@
 #include "store/dbprovider.h"
 #include "ui/helpers/bridges.h"
 
+#include "../support/frameclock.h"
 #include "backoffice.h"
 #include "sync/connectivitycontroller.h"
 #include "sync/connectivityreactions.h"
@@ -109,77 +110,30 @@ bool spinUntil(Fn done, int ms)
     return true;
 }
 
-struct Frames
-{
-    QList<double> values;
-    int over(double limit) const { return int(std::count_if(values.cbegin(), values.cend(), [&](double v) { return v > limit; })); }
-    double quantile(double q) const
-    {
-        QList<double> sorted = values;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted.isEmpty() ? 0 : sorted.at(std::min<qsizetype>(sorted.size() - 1, qsizetype(q * sorted.size())));
-    }
-    double max() const { return values.isEmpty() ? 0 : *std::max_element(values.cbegin(), values.cend()); }
-    void print(const char *what) const
-    {
-        std::printf("  %s: %d frames; interval median %.1f ms, p95 %.1f ms, p99 %.1f ms, longest %.1f ms; %d over 16.7 ms, "
-                    "%d over 25 ms, %d over 50 ms\n",
-                    what, int(values.size()), quantile(0.5), quantile(0.95), quantile(0.99), max(), over(16.7), over(25),
-                    over(50));
-    }
-};
+using bench::FrameClock;
+using Frames = bench::FrameFigures;
 
-// Frame intervals of a window while something moves: from the previous frame, or from the moment
-// the movement was set going after the window had nothing to draw. A frame that moved nothing
-// (the rows at their end, a spinner turning) is no scrolling frame: it ends the count.
+void printFrames(const char *what, const Frames &f)
+{
+    std::printf("  %s: %d frames; interval median %.1f ms, p95 %.1f ms, p99 %.1f ms, longest %.1f ms; %d over 16.7 ms, "
+                "%d over 25 ms, %d over 50 ms\n",
+                what, int(f.values.size()), f.quantile(0.5), f.quantile(0.95), f.quantile(0.99), f.max(), f.over(16.7),
+                f.over(25), f.over(50));
+}
+
 // With BENCH_LATE_FRAMES set, each frame over 16.7 ms is written to stderr as it comes: when, where
 // the rows were, and whether it counted from a notch.
-struct FrameClock
+void logLateFrames(FrameClock &clock)
 {
-    Frames frames;
-    // Of those, the first frames after a notch set still rows going, counted from the notch: they
-    // wait for the render loop's next tick, then for the window's update.
-    Frames fromRest;
-    bool recording = false;
-    bool idle = true; // no frame is due: the next counts from the next start()
-    bool fromNotch = false;
-    SteadyClock::time_point last;
-    SteadyClock::time_point begun = SteadyClock::now();
-    std::function<double()> position;
-    double lastPosition = 0;
-    const bool logLate = qEnvironmentVariableIsSet("BENCH_LATE_FRAMES");
-    void attach(QQuickWindow *window)
-    {
-        QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
-            const auto now = SteadyClock::now();
-            const double at = position();
-            if (at == lastPosition) {
-                idle = true;
-            } else if (recording && !idle) {
-                const double interval = std::chrono::duration<double, std::milli>(now - last).count();
-                frames.values << interval;
-                if (fromNotch)
-                    fromRest.values << interval;
-                if (logLate && interval > 16.7)
-                    std::fprintf(stderr, "late frame at %.3f s: %.1f ms, y %.0f%s\n",
-                                 std::chrono::duration<double>(now - begun).count(), interval, at,
-                                 fromNotch ? ", from a notch at rest" : "");
-            }
-            fromNotch = false;
-            lastPosition = at;
-            last = now;
-        }, Qt::DirectConnection);
-    }
-    // Something is set going now; still (idle, or at rest since the last frame) it counts from here.
-    void start(bool still = false)
-    {
-        if (idle || still) {
-            last = SteadyClock::now();
-            idle = false;
-            fromNotch = true;
-        }
-    }
-};
+    if (!qEnvironmentVariableIsSet("BENCH_LATE_FRAMES"))
+        return;
+    const auto begun = SteadyClock::now();
+    clock.onLate = [begun](double ms, double at, bool fromNotch) {
+        std::fprintf(stderr, "late frame at %.3f s: %.1f ms, y %.0f%s\n",
+                     std::chrono::duration<double>(SteadyClock::now() - begun).count(), ms, at,
+                     fromNotch ? ", from a notch at rest" : "");
+    };
+}
 
 // The floor: the window with a bar moving across it and nothing else, for the given time.
 Frames floorFrames(QQmlEngine &engine, QQuickWindow &window, int ms)
@@ -193,6 +147,7 @@ Frames floorFrames(QQmlEngine &engine, QQuickWindow &window, int ms)
     // Every frame of the bar moves it.
     int drawn = 0;
     clock.position = [&drawn] { return ++drawn; };
+    logLateFrames(clock);
     clock.attach(&window);
     spinUntil([] { return false; }, 200);
     item->setParentItem(window.contentItem());
@@ -404,6 +359,7 @@ int main(int argc, char **argv)
     }
     FrameClock frames;
     frames.position = [view] { return view->property("contentY").toDouble(); };
+    logLateFrames(frames);
     frames.attach(&window);
     const QPointF centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
     const auto scrollStart = SteadyClock::now();
@@ -439,9 +395,9 @@ int main(int argc, char **argv)
     std::printf("\n");
     std::printf("  scrolled by the wheel 15 s: %d notches, down to y %.0f and back to %.0f\n", notches, deepest,
                 view->property("contentY").toDouble());
-    frames.frames.print("frames while scrolling");
-    frames.fromRest.print("of them from a notch with the rows at rest");
-    floor.print("floor (a moving bar alone)");
+    printFrames("frames while scrolling", frames.frames);
+    printFrames("of them from a notch with the rows at rest", frames.fromRest);
+    printFrames("floor (a moving bar alone)", floor);
     delete item;
     Container::instance().reset();
     DBProvider::db().close();
