@@ -37,6 +37,12 @@ Item {
             return createTemporaryObject(discovery, root)
         }
         function row(page, name) { return Find.shown(page, "deviceRow " + name) }
+        // The found rows as a person sees them: the column lays a new row out at the next frame,
+        // and until then the row has no width, so a tap on it would land on nothing.
+        function waitForRows(page, name) {
+            tryVerify(() => row(page, name) !== null, 10000)
+            waitForItemPolished(row(page, name).parent)
+        }
         function ticked(page, name) { return Find.named(row(page, name), "deviceTick").visible }
         function typeInto(field, text) {
             mouseClick(field.field)
@@ -58,7 +64,7 @@ Item {
         }
         function test_rows(data) {
             const page = openSearch(data.os, data.kind)
-            tryVerify(() => row(page, data.names[data.names.length - 1]) !== null, 10000)
+            waitForRows(page, data.names[data.names.length - 1])
             for (const name of data.names)
                 compare(Find.named(row(page, name), "deviceAddress").visible, data.address, name)
             compare(Harness.log().filter(l => l.startsWith("discover")).length, 2) // the sheet's and the screen's
@@ -70,7 +76,7 @@ Item {
         // One tap ticks a device; a tap on another clears every tick; a second tap ticks it.
         function test_chooseTakesTwoTapsToSwitch() {
             const page = openSearch("linux", "bluetooth")
-            tryVerify(() => row(page, "BT-80") !== null, 10000)
+            waitForRows(page, "BT-80")
             mouseClick(row(page, "BT-58"))
             tryVerify(() => ticked(page, "BT-58"))
             verify(!ticked(page, "BT-80"))
@@ -97,7 +103,7 @@ Item {
             Harness.open("/printer_discovery")
             ctl().onChange("typePrinter", "usb")
             const page = createTemporaryObject(discovery, root)
-            tryVerify(() => row(page, "TM-T20") !== null, 10000)
+            waitForRows(page, "TM-T20")
             mouseClick(row(page, "TM-T82"))
             tryVerify(() => ticked(page, "TM-T82"))
             compare(["TM-T82", "TM-T20"].filter(name => ticked(page, name)), data.ticked)
@@ -116,7 +122,7 @@ Item {
         function test_connect(data) {
             const page = openSearch("linux", data.kind)
             Harness.setConnectSucceeds(data.succeeds)
-            tryVerify(() => row(page, data.device) !== null, 10000)
+            waitForRows(page, data.device)
             mouseClick(row(page, data.device))
             tryVerify(() => Find.named(page, "connectButton").enabled)
             mouseClick(Find.named(page, "connectButton"))
@@ -218,7 +224,7 @@ Item {
             compare(Find.shown(page, "switch reconnect") !== null, data.shown)
             if (!data.shown)
                 return
-            tryVerify(() => row(page, "BT-58") !== null, 10000)
+            waitForRows(page, "BT-58")
             mouseClick(row(page, "BT-58"))
             tryVerify(() => ctl().hasSelectedPrinter)
             mouseClick(Find.named(ble, "switchControl"))
@@ -233,8 +239,9 @@ Item {
             Harness.open("/printer")
             Navigator.go("/printer_discovery")
             const page = createTemporaryObject(discovery, root)
-            tryVerify(() => row(page, "BT-58") !== null, 10000)
+            waitForRows(page, "BT-58")
             mouseClick(row(page, "BT-58"))
+            tryVerify(() => Find.named(page, "connectButton").enabled)
             mouseClick(Find.named(page, "connectButton"))
             tryVerify(() => Find.named(page, "doneBar").visible, 10000)
             compare(Harness.stack(), ["/printer", "/printer_discovery"])
