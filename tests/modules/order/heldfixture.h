@@ -6,6 +6,7 @@
 
 #include "cartlines.h"
 #include "core/clock.h"
+#include "core/config.h"
 #include "core/container.h"
 #include "core/lang.h"
 #include "core/notifier.h"
@@ -93,6 +94,8 @@ public:
     QMetaObject::Connection pushes;
     int lastDialog = 0;
     QVariantMap lastDialogProps;
+    // The installation's reachability probe before these tests pointed it at the office.
+    QString probeBefore;
 
     void initOnce()
     {
@@ -106,12 +109,14 @@ public:
         Navigator::instance().addRoute(OrdersController::paymentRoute, QUrl(QStringLiteral("qrc:/none.qml")));
         Navigator::instance().addRoute(QStringLiteral("/printer_create_view"), QUrl(QStringLiteral("qrc:/none.qml")));
         uploads.setReachability([]() -> QCoro::Task<bool> { co_return true; });
+        probeBefore = InstallSettings::instance().value(QStringLiteral("reachability"), QStringLiteral("CHECK_ADDRESSES"));
     }
 
     void cleanupOnce()
     {
         cart.reset();
         Upload::setCalls(nullptr);
+        InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("CHECK_ADDRESSES"), probeBefore);
         Clock::setInstance(nullptr);
         DBProvider::db().close();
     }
@@ -125,6 +130,10 @@ public:
         if (!data.contains(QStringLiteral("orders")))
             data.insert(QStringLiteral("orders"), QJsonArray{});
         QVERIFY(office.start(data, user));
+        // The cart's set-up finds the office online, whatever this machine's network: the probe
+        // answers or not before the set-up goes on, so none outlives its test with a request.
+        InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("CHECK_ADDRESSES"),
+                                        QStringLiteral("127.0.0.1:%1").arg(office->port()));
         Preferences::instance()->setString(QStringLiteral("store_profiles"), held::kStoreProfile);
         DBProvider::db().deleteAll(true);
         QSqlQuery(DBProvider::db().database()).exec(QStringLiteral("DELETE FROM orders"));

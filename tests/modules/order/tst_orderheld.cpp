@@ -3,9 +3,12 @@
 // loaded order's header, and a dine-in table's open order read from the server.
 #include "heldfixture.h"
 
+#include "core/config.h"
 #include "core/gfunction/gfunction.h"
+#include "unreachable.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 namespace {
 
@@ -121,6 +124,47 @@ private slots:
             return false;
         };
         QTRY_VERIFY(posted());
+    }
+
+    // The open-order count takes a new held order at once, online or offline, and stays with it
+    // once the server has counted again after the upload; an edited order was counted already.
+    void theOpenOrderCountTakesTheHeldOrder_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("afterUpload");
+        QTest::newRow("online, new order") << true << false << 2;
+        QTest::newRow("offline, new order") << false << false << 2;
+        QTest::newRow("online, edited order") << true << true << 1;
+    }
+    void theOpenOrderCountTakesTheHeldOrder()
+    {
+        QFETCH(bool, online);
+        QFETCH(bool, edited);
+        QFETCH(int, afterUpload);
+        f.stop();
+        const QJsonObject open{{"id", "srv-1"}, {"number", "SRV-1"}, {"status", "on_process"},
+                               {"department", QJsonObject{{"id", "d1"}}}};
+        f.start(QJsonObject{{"orders", QJsonArray{open}}});
+        // The set-up after the save asks whether the office answers (the fixture says it does).
+        if (!online)
+            InstallSettings::instance().set("reachability", "CHECK_ADDRESSES", unreachableAddress());
+        Preferences::instance()->setInt("count_orders", 1);
+        cart().openOrderCount = 1;
+        if (edited) {
+            Order server;
+            server.id = QStringLiteral("srv-1");
+            cart().editedOrder = server;
+        }
+        fillCart();
+        QVERIFY(waitTask(cart().saveTransaction()));
+        QCOMPARE(cart().openOrderCount, edited ? 1 : 2);
+        // The set-up after the upload reads the count again (the server's, or the stored one)
+        // and redraws the cart.
+        QSignalSpy setUp(&cart(), &OrdersController::updated);
+        QTRY_VERIFY(!setUp.isEmpty() && !Upload::isRunning());
+        QCOMPARE(cart().openOrderCount, afterUpload);
+        QCOMPARE(Preferences::instance()->getInt("count_orders"), qint64(afterUpload));
     }
 
     // An edited order keeps its id and number; "isEdit" follows whether its copy was uploaded;

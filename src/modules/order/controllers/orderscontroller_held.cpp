@@ -6,6 +6,7 @@
 #include "core/detached.h"
 #include "core/gfunction/gfunction.h"
 #include "core/gfunction/orderline.h"
+#include "core/http/dioservice.h"
 #include "core/json.h"
 #include "core/lang.h"
 #include "core/notifier.h"
@@ -248,9 +249,24 @@ QCoro::Task<bool> OrdersController::saveTransaction()
     // The held order keeps this number: the next sale or held order of the cart gets a new one.
     generateCode();
 
-    runDetached(getPrefs(), QStringLiteral("set-up after a held order"));
+    // A new order is one more open order from now on, online or not; the server's count replaces
+    // it once the upload is over (read before it, the count would leave the new order out).
+    if (!edited) {
+        ++openOrderCount;
+        Preferences::instance()->setInt(QStringLiteral("count_orders"), openOrderCount);
+        update({QStringLiteral("sales_order_list")});
+    }
+    auto uploadThenSetUp = [](QPointer<OrdersController> self) -> QCoro::Task<> {
+        try {
+            co_await Upload::postLocalOrderTransaction();
+        } catch (...) {
+            qCWarning(lcHeld).noquote() << "upload of held orders:" << failureText(std::current_exception());
+        }
+        if (self)
+            co_await self->getPrefs();
+    };
+    runDetached(uploadThenSetUp(self), QStringLiteral("upload of held orders and set-up after them"));
     clearAllItems();
-    runDetached(Upload::postLocalOrderTransaction(), QStringLiteral("upload of held orders"));
     neighbours().clearChoosedCustomer();
     if (PlatformType::isMobile())
         Navigator::instance().close();
