@@ -94,6 +94,41 @@ private slots:
         QCOMPARE(m_warnings, QStringList{"The shift is already closed"});
     }
 
+    // A 200 that is no written shift is refused, so it is never kept as the till's shift; the
+    // server still holds what it wrote (or nothing).
+    void anAnswerThatIsNoShiftIsRefused_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("open: empty object") << false << QByteArray("{}");
+        QTest::newRow("open: a list") << false << QByteArray("[]");
+        QTest::newRow("open: no id") << false << QByteArray(R"({"status":"on_process"})");
+        QTest::newRow("open: an empty id") << false << QByteArray(R"({"id":"","status":"on_process"})");
+        QTest::newRow("open: cash amounts no object") << false << QByteArray(R"({"id":"s9","cash_amount":5})");
+        QTest::newRow("close: empty object") << true << QByteArray("{}");
+        QTest::newRow("close: another shift") << true << QByteArray(R"({"id":"other","status":"finished"})");
+    }
+    void anAnswerThatIsNoShiftIsRefused()
+    {
+        QFETCH(bool, closing);
+        QFETCH(QByteArray, body);
+        SettingCashierRepository repository;
+        const QJsonObject open{{"cash_amount", QJsonObject{{"beginning_balance", 200000}}}, {"date", "2026-12-27"}, {"time", "08:00:00"}};
+        QString id;
+        if (closing)
+            id = waitTask(repository.postOpenCashier(open)).id;
+        Fault answer;
+        answer.status = 200;
+        answer.body = body;
+        m_office->addFault(closing ? "PATCH" : "POST", closing ? "/shift_managements/.*" : "/shift_managements", answer);
+        if (closing) {
+            const QJsonObject close{{"date", "2026-12-27"}, {"time", "16:00:00"}, {"cash_amount", QJsonObject{{"ending_balance", 1}}}};
+            QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(repository.patchCloseCashier(id, close)));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(repository.postOpenCashier(open)));
+        }
+    }
+
     void outletAnswerLosesTheTaxDeletion_data()
     {
         QTest::addColumn<QJsonValue>("tax");

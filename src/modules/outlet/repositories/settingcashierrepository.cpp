@@ -24,6 +24,17 @@ void refuseUnlessShift(const HttpResponse &r, const QString &id = QString())
     if (!fault.isEmpty())
         throw HttpFailure(HttpFailure::Kind::Other, fault, r.request);
 }
+
+// A shift the server has just written: an object with the shift's id (the one asked for, when
+// one was). Any other answer of 200 would be kept as the till's shift, and a close of it would
+// then go to no shift at all.
+void refuseUnlessWrittenShift(const HttpResponse &r, const QString &id = QString())
+{
+    const QJsonValue answered = r.body.toObject().value(QStringLiteral("id"));
+    if (!answered.isString() || answered.toString().isEmpty())
+        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("the answer is no shift"), r.request);
+    refuseUnlessShift(r, id.isEmpty() ? answered.toString() : id);
+}
 } // namespace
 
 QString SettingCashierRepository::listPath(const QString &from, const QString &to, const QString &extra)
@@ -94,6 +105,7 @@ QCoro::Task<CashierManagement> SettingCashierRepository::postOpenCashier(QJsonOb
         rethrowRepositoryFailure(f);
     }
     m_last = r;
+    refuseUnlessWrittenShift(r);
     QJsonObject answer = r.body.toObject();
     CashierManagement shift = CashierManagement::fromJson(answer);
     co_return shift;
@@ -121,6 +133,7 @@ QCoro::Task<CashierManagement> SettingCashierRepository::patchCloseCashier(QStri
         rethrowRepositoryFailure(f);
     }
     m_last = r;
+    refuseUnlessWrittenShift(r, id);
     QJsonObject answer = r.body.toObject();
     CashierManagement shift = CashierManagement::fromJson(answer);
     co_return shift;
