@@ -519,6 +519,18 @@ void DBProvider::deleteAll(bool discardUnsyncedDocuments)
                                          "currencies",     "accounts",           "contacts",         "sales_invoices",
                                          "orders",         "product_addons",     "payment_methods",  "add_ons",
                                          "setting_transactions", "warehouses",   "selling_price",    "product_discount"};
+    // Pieces queued on the writer (a copy's page, the server's sales of a list) were meant for the
+    // store as it is now: they land before it is emptied, never in the emptied store.
+    if (m_bulkWriter) {
+        QFuture<void> queued = m_bulkWriter->run([] {});
+        m_bulkWriter->commitSoon();
+        try {
+            queued.waitForFinished();
+        } catch (...) {
+            // A commit of theirs failed: their owners are told through their own futures, and
+            // the store is emptied all the same.
+        }
+    }
     inTransaction([&] {
         for (const char *t : tables) {
             const QString table = QString::fromLatin1(t);

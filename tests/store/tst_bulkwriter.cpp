@@ -11,6 +11,7 @@
 #include <atomic>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -146,6 +147,29 @@ private slots:
         QCOMPARE(rowsOf(0), wholeRollback ? 0 : 10);
         QCOMPARE(rowsOf(1), 0);
         QCOMPARE(rowsOf(2), 10);
+    }
+
+    // Pieces queued before the store is emptied (a copy's page, the server's sales of a list) were
+    // meant for the store as it was: they land before the wipe, and none after it.
+    void aWipeComesAfterThePiecesQueuedBeforeIt()
+    {
+        QSemaphore go;
+        std::atomic<bool> wiping{false};
+        const QFuture<void> held = m_writer->run([&] { go.acquire(); });
+        const QFuture<void> rows = m_writer->run([] { writeRows(0, 10); });
+        // Let the held piece go once the wipe is asked for: a wipe that waits for the queue waits
+        // for it, one that does not has already deleted by then.
+        std::thread opener([&] {
+            while (!wiping.load())
+                QThread::yieldCurrentThread();
+            go.release();
+        });
+        wiping.store(true);
+        DBProvider::db().deleteAll(true);
+        opener.join();
+        QVERIFY(!failed(held));
+        QVERIFY(!failed(rows));
+        QCOMPARE(rowsOf(0), 0);
     }
 
     // Thirty pieces of 20 ms each would hold the lock for 600 ms in one transaction; a sale
