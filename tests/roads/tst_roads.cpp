@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -30,6 +31,8 @@ const QStringList kCodes{"MNM-001", "MNM-002", "MNM-003", "MRG-001", "MRG-002",
 const int kCash = 150000;
 // Scanner pace: a key every 5 ms.
 const QString kKeyDelay = QStringLiteral("5");
+// The buttons' blue.
+const QString kBlue = QStringLiteral("#2D98DA");
 
 // Polls until the check holds or the deadline passes; the event loop runs meanwhile (the printer
 // takes its connections in this process).
@@ -85,10 +88,20 @@ public:
     QProcess xvfb, wm, office, app;
     QByteArray officeLog;
     QString window;
+    // Set before start(): the app's extra environment (POS_OS for a tablet) and preferences it
+    // finds already stored.
+    QMap<QString, QString> appEnvironment;
+    QVariantMap storedPreferences;
 
     QString configHome() const { return root.filePath(QStringLiteral("config")); }
     QString appFolder() const { return configHome() + QStringLiteral("/Nelto/NeltoVEMO"); }
-    QString storeFile() const { return root.filePath(QStringLiteral("data/Nelto/NeltoVEMO/nelto_vemo.db")); }
+    // A phone's or tablet's store has a name of its own.
+    QString storeFile() const
+    {
+        const QString os = appEnvironment.value(QStringLiteral("POS_OS"));
+        const bool mobile = os == u"android" || os == u"ios";
+        return root.filePath(QStringLiteral("data/Nelto/NeltoVEMO/") + (mobile ? "nelto_vemo_resto.db" : "nelto_vemo.db"));
+    }
     QString officeFile() const { return root.filePath(QStringLiteral("office.db")); }
 
     // The app's resident memory now and at its peak, in MB (the benchmark reads them).
@@ -106,8 +119,11 @@ public:
         return {now, peak};
     }
 
+    int screenHeight = 0;
+
     bool start(const QString &screen)
     {
+        screenHeight = screen.section(u'x', 1, 1).toInt();
         if (!startDisplay(screen) || !startOffice() || !startPrinter() || !startApp())
             return false;
         return true;
@@ -158,8 +174,9 @@ public:
     QString pixel(int x, int y)
     {
         QProcess p;
+        // Eight bits a channel: a deeper screen's colour would read as a longer text.
         p.start(QStringLiteral("import"), {"-display", display, "-window", "root", "-crop",
-                                          QStringLiteral("1x1+%1+%2").arg(x).arg(y), "txt:-"});
+                                          QStringLiteral("1x1+%1+%2").arg(x).arg(y), "-depth", "8", "txt:-"});
         if (!p.waitForFinished(10000))
             return {};
         const QByteArray out = p.readAllStandardOutput();
@@ -363,6 +380,13 @@ private:
         env.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
         env.insert(QStringLiteral("POS_SETTINGS"), appFolder() + QStringLiteral("/settings.ini"));
         env.insert(QStringLiteral("POS_PUSH_FOLDER"), root.filePath(QStringLiteral("push")));
+        for (auto it = appEnvironment.cbegin(); it != appEnvironment.cend(); ++it)
+            env.insert(it.key(), it.value());
+        if (!storedPreferences.isEmpty()) {
+            QSettings prefs(appFolder() + QStringLiteral("/preferences.ini"), QSettings::IniFormat);
+            for (auto it = storedPreferences.cbegin(); it != storedPreferences.cend(); ++it)
+                prefs.setValue(it.key(), it.value());
+        }
         app.setProcessEnvironment(env);
         app.setProcessChannelMode(QProcess::MergedChannels);
         app.start(QStringLiteral(POS_APP_EXECUTABLE), {});
@@ -392,13 +416,38 @@ class TestRoads : public QObject
 private:
     std::unique_ptr<Till> till;
 
-    void begin(const QString &screen)
+    void begin(const QString &screen, const std::function<void(Till &)> &prepare = {})
     {
         for (const char *tool : {"Xvfb", "openbox", "xdotool"})
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 QSKIP(qPrintable(QStringLiteral("%1 is not installed (scripts/setup installs it)").arg(tool)));
         till = std::make_unique<Till>();
+        if (prepare)
+            prepare(*till);
         QVERIFY2(till->start(screen), qPrintable(till->why));
+    }
+
+    // A tap at (x, y) of the window.
+    void tap(int x, int y)
+    {
+        till->xdo({"mousemove", "--window", till->window, QString::number(x), QString::number(y), "click", "1"});
+    }
+
+    // Taps until the check holds: a screen still starting or still moving in takes no tap, and a
+    // tap that did land is not repeated while its screen comes up.
+    bool tapUntil(int x, int y, const std::function<bool()> &check, int ms = 30000)
+    {
+        return waitFor([&] {
+            tap(x, y);
+            return waitFor(check, 2000);
+        }, ms);
+    }
+
+    // The colour of a point of the window ("#RRGGBB"): the window fills the screen below its title bar.
+    QString windowPixel(int x, int y)
+    {
+        const int titleBar = till->screenHeight - till->windowSize().height();
+        return till->pixel(x, y + titleBar);
     }
 
     // The stand-in's sales invoices, newest last.
@@ -486,16 +535,20 @@ private:
         // The amount, then the dialog's save button (the road of the sale is the keys' test).
         till->xdo({"type", "--delay", "20", "100000"});
         till->xdo({"mousemove", "--window", till->window, QString::number(size.width() / 2), "626", "click", "1"});
-        // The open shift is kept in the app's preferences.
+        QVERIFY2(shiftOpened(), "the shift was not opened with the starting cash");
+    }
+
+    // The open shift with its starting cash of 100000 is kept in the app's preferences.
+    bool shiftOpened()
+    {
         QFile prefs(till->appFolder() + QStringLiteral("/preferences.ini"));
-        QVERIFY2(waitFor([&] {
-                     if (!prefs.open(QIODevice::ReadOnly))
-                         return false;
-                     const QByteArray text = prefs.readAll();
-                     prefs.close();
-                     return text.contains("cashierManagement") && text.contains("beginning_balance\\\":100000");
-                 }, 15000),
-                 "the shift was not opened with the starting cash");
+        return waitFor([&] {
+            if (!prefs.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray text = prefs.readAll();
+            prefs.close();
+            return text.contains("cashierManagement") && text.contains("beginning_balance\\\":100000");
+        }, 15000);
     }
 
     // The PLU cell of the grid's entry row.
@@ -708,6 +761,125 @@ private slots:
         const QString receipt = EscPosDecoder::texts(reading.items).join(u'\n');
         QVERIFY2(receipt.contains(QStringLiteral("Madu Hutan 500 ml")), qPrintable(receipt));
         QVERIFY2(receipt.contains(QRegularExpression(QStringLiteral("(Change|Kembali\\w*)\\s+8[.,]000"))), qPrintable(receipt));
+    }
+
+private:
+    // A tablet whose tours were seen before (they would cover what the roads tap), its shift
+    // opened from home with 100000, on the order screen.
+    void beginTablet()
+    {
+        begin(QStringLiteral("1280x800"), [](Till &t) {
+            t.appEnvironment.insert(QStringLiteral("POS_OS"), QStringLiteral("android"));
+            for (const char *tour : {"isModalStartPromoClosed", "isJourneyTourClosed", "isPanelPromoTourClosed",
+                                     "isPromoDataFormTourClosed", "isPromoDataListTourClosed",
+                                     "isPromoDiscountListTourClosed", "isPromoTermAndCondTourClosed"})
+                t.storedPreferences.insert(QString::fromLatin1(tour), true);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(till->officeQuiet(1500, 40000), "the stand-in kept taking requests");
+        till->xdo({"windowactivate", "--sync", till->window});
+        const QSize size = till->windowSize();
+        const int middle = size.width() / 2;
+        // Home with no shift open: the veil's "Open Cashier" button at the bottom, until the
+        // starting-cash dialog shows its save button.
+        QVERIFY2(tapUntil(middle, size.height() - 44, [&] { return windowPixel(900, 486) == kBlue; }),
+                 "the starting-cash dialog did not open");
+        tap(middle, 361);
+        till->xdo({"type", "--delay", "20", "100000"});
+        tap(middle, 486);
+        QVERIFY2(shiftOpened(), "the shift was not opened with the starting cash");
+        // "Start transaction" along the bottom, until the grid's first tile shows.
+        QVERIFY2(tapUntil(middle, size.height() - 37, [&] { return windowPixel(60, 311) == "#E57D1E"; }),
+                 "the order screen did not open");
+    }
+
+    // The tablet's first tile, until the summary's pay button shows (the cart has a line).
+    void tapFirstTile()
+    {
+        tap(100, 326);
+        QVERIFY2(waitFor([&] { return windowPixel(1200, 711) == kBlue; }, 10000), "the pay button did not show");
+    }
+
+    // From the order summary's button at x, the customer sheet's first row.
+    void chooseFirstCustomerAfter(int x)
+    {
+        QVERIFY2(tapUntil(x, 735, [&] { return windowPixel(700, 501) == "#FFFFFF"; }), "the customer sheet did not open");
+        tap(139, 501);
+    }
+
+private slots:
+    // On a tablet: the shift opened from home, two tiles tapped, the pay button, the sheet's first
+    // customer, cash chosen and typed, "pay now": the sale stored, uploaded and printed as tapped.
+    void tabletSaleByTaps()
+    {
+        beginTablet();
+        if (QTest::currentTestFailed())
+            return;
+        tapFirstTile(); // Air Mineral 600 ml
+        if (QTest::currentTestFailed())
+            return;
+        tap(667, 326); // Biskuit Kelapa 200 g
+        chooseFirstCustomerAfter(1116); // pay
+        if (QTest::currentTestFailed())
+            return;
+        // The payment page: the cash chip, tinted once chosen; the amount; "pay now".
+        QVERIFY2(tapUntil(276, 396, [&] { return windowPixel(300, 396) == "#EDF6FB"; }), "cash was not chosen");
+        tap(600, 479);
+        till->xdo({"type", "--delay", kKeyDelay, QStringLiteral("50000")});
+        tap(till->windowSize().width() / 2, 748);
+
+        QVERIFY2(waitFor([&] { return !storedSale(0).isEmpty(); }, 20000), "no sale stored after pay now");
+        const QJsonObject sale = storedSale(0);
+        QCOMPARE(lineCodes(sale.value("lines").toArray()), (QStringList{"MNM-001 x 1", "MRG-003 x 1"}));
+        // 4 000 and 11 000, with the outlet's 11 % tax.
+        QCOMPARE(sale.value("total").toDouble(), 16650.0);
+        QCOMPARE(sale.value("handed").toDouble(), 50000.0);
+        QCOMPARE(cashPaid(sale.value("payments")), 16650.0);
+        const QString number = sale.value("number").toString();
+        QVERIFY2(waitFor([&] {
+                     const QList<QJsonObject> sales = officeInvoices();
+                     return std::any_of(sales.cbegin(), sales.cend(), [&](const QJsonObject &s) {
+                         return s.value("number").toString() == number && s.value("total_amount").toDouble() == 16650.0;
+                     });
+                 }, 20000),
+                 "the sale did not reach the stand-in");
+        QVERIFY2(waitFor([&] { return till->printer->received().endsWith(QByteArrayLiteral("\x1dV0")); }, 20000),
+                 "no whole receipt at the printer");
+        const EscPosReading reading = readEscPos(till->printer->received());
+        QVERIFY2(reading.ok(), qPrintable(reading.error));
+        const QString receipt = EscPosDecoder::texts(reading.items).join(u'\n');
+        for (const QString &name : {QStringLiteral("Air Mineral 600 ml"), QStringLiteral("Biskuit Kelapa 200 g")})
+            QVERIFY2(receipt.contains(name), qPrintable(receipt));
+        QVERIFY2(receipt.contains(QRegularExpression(QStringLiteral("(Change|Kembali\\w*)\\s+33[.,]350"))), qPrintable(receipt));
+    }
+
+    // On a tablet: two orders held by taps (a tile, "save order", the first customer): both reach
+    // the stand-in open, and the open-order count the summary's badge shows has both at once.
+    void tabletHeldOrdersCounted()
+    {
+        beginTablet();
+        if (QTest::currentTestFailed())
+            return;
+        const int demoOpen = int(officeOrders(QStringLiteral("on_process")).size());
+        const auto storedCount = [&] {
+            QSettings prefs(till->appFolder() + QStringLiteral("/preferences.ini"), QSettings::IniFormat);
+            return prefs.value(QStringLiteral("count_orders"), -1).toInt();
+        };
+        for (int held = 1; held <= 2; ++held) {
+            tapFirstTile();
+            if (QTest::currentTestFailed())
+                return;
+            chooseFirstCustomerAfter(872); // save order
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(waitFor([&] { return officeOrders(QStringLiteral("on_process")).size() == demoOpen + held; }, 20000),
+                     qPrintable(QStringLiteral("held order %1 did not reach the stand-in").arg(held)));
+            // The cart is empty again: the summary's button is the open orders' outline once more.
+            QVERIFY2(waitFor([&] { return windowPixel(1200, 711) == "#FFFFFF"; }, 10000), "the cart was not emptied");
+        }
+        QVERIFY2(waitFor([&] { return storedCount() == demoOpen + 2; }, 20000),
+                 qPrintable(QStringLiteral("open orders counted %1, the stand-in holds %2").arg(storedCount()).arg(demoOpen + 2)));
     }
 };
 
