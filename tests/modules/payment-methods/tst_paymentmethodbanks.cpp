@@ -5,6 +5,7 @@
 
 #include "core/clock.h"
 #include "core/container.h"
+#include "core/http/dioservice.h"
 #include "core/lang.h"
 #include "ui/navigation/navigator.h"
 
@@ -13,6 +14,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSet>
 #include <QTest>
 #include <QUrl>
@@ -241,13 +244,21 @@ private slots:
         startWith(QJsonArray{bank(1, "BCA", "Bank Central Asia"), bank(2, "MDR", "Bank Mandiri")});
         hold(QStringLiteral("=central$"), 400);
         hold(QStringLiteral("=mandiri$"), 100);
+        bool olderAnswered = false;
+        const QMetaObject::Connection watch = connect(DioService::network(), &QNetworkAccessManager::finished, this,
+                                                      [&olderAnswered](QNetworkReply *reply) {
+            olderAnswered = olderAnswered || reply->url().query().endsWith(u"=central");
+        });
         m_ctl->startGetBanks(QStringLiteral("central"));
         m_ctl->startGetBanks(QStringLiteral("mandiri"));
         QTRY_COMPARE(names(), QStringList{"Bank Mandiri"});
         QVERIFY(!m_ctl->isLoadingBank());
         QCOMPARE(bankTargets().size(), 2);
         // The older answer comes in 300 ms later and changes nothing.
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(olderAnswered, 10000);
+        disconnect(watch);
+        // The resumed read runs to its end on the events that follow the answer.
+        QCoreApplication::processEvents();
         QCOMPARE(names(), QStringList{"Bank Mandiri"});
         QVERIFY(!m_ctl->isLoadingBank());
     }
