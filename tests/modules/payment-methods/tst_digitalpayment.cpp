@@ -599,6 +599,7 @@ private slots:
         QCOMPARE(m_ctl->withdrawalTexts().value("hasAccount").toBool(), false);
         m_ctl->withdrawPayment();
         waitTask(m_ctl->withdrawNow());
+        // Nothing is to come; a withdrawal sent anyway would reach the office within this.
         QTest::qWait(50);
         for (const LoggedRequest &r : m_office->requests())
             QVERIFY2(r.method != u"POST", qPrintable(r.path));

@@ -148,6 +148,7 @@ private slots:
         m_ctl->onBankSearchChanged(QStringLiteral("bank 0"));
         QCOMPARE(m_ctl->bankSearchController, QStringLiteral("bank 0"));
         m_clock.advance(499);
+        // Nothing is due yet; a search sent early would reach the office within this.
         QTest::qWait(50);
         QVERIFY(bankTargets().isEmpty());
         m_clock.advance(1);
@@ -158,6 +159,7 @@ private slots:
         m_ctl->onBankSearchChanged(QStringLiteral("x"));
         m_ctl->cancelBankSearch();
         m_clock.advance(1000);
+        // Nothing is to come; a search sent anyway would reach the office within this.
         QTest::qWait(50);
         QCOMPARE(bankTargets().size(), 1);
     }
@@ -173,6 +175,7 @@ private slots:
             QTRY_COMPARE(m_ctl->banks().results.size(), held);
         }
         m_ctl->loadMoreBankIfDue();
+        // Nothing is to come; a page asked anyway would reach the office within this.
         QTest::qWait(100);
         QCOMPARE(bankTargets().size(), 3);
         QCOMPARE(names().size(), 25);
@@ -202,6 +205,7 @@ private slots:
         waitTask(m_ctl->getBanks(search(QString())));
         QCOMPARE(m_ctl->bankCount(), 50);
         m_ctl->loadMoreBankIfDue();
+        // Nothing is to come; a page asked anyway would reach the office within this.
         QTest::qWait(100);
         QCOMPARE(bankTargets().size(), 3);
     }
