@@ -6,6 +6,7 @@
 #include "core/container.h"
 #include "core/gfunction/companyformat.h"
 #include "core/gfunction/gfunction.h"
+#include "core/http/dioservice.h"
 #include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
@@ -16,6 +17,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -184,12 +187,24 @@ private slots:
         waitTask(m_ctl->initialDigitalPayment());
         if (edit)
             m_ctl->setFormValueOfFirst();
+        int answered = 0;
+        const QMetaObject::Connection watch = connect(DioService::network(), &QNetworkAccessManager::finished, this,
+                                                      [&answered](QNetworkReply *reply) {
+            answered += reply->url().path().endsWith(u"/users") ? 1 : 0;
+        });
         m_ctl->openRegistration();
         QFETCH(QString, email);
         QTRY_COMPARE(m_ctl->email(), email);
         QFETCH(int, lookups);
-        // The lookup, when there is one, has answered by now.
-        QTest::qWait(100);
+        if (lookups > 0) {
+            // The lookup has answered, and the read resumed on the events that follow.
+            QTRY_COMPARE_WITH_TIMEOUT(answered, lookups, 10000);
+            QCoreApplication::processEvents();
+        } else {
+            // No lookup is to come; one sent anyway would reach the office within this.
+            QTest::qWait(100);
+        }
+        disconnect(watch);
         QCOMPARE(m_ctl->email(), email);
         int asked = 0;
         for (const LoggedRequest &r : m_office->requests())
@@ -504,7 +519,8 @@ private slots:
             m_ctl->setWithdrawAmountText(text);
         QSignalSpy shown(Notifier::instance(), &Notifier::shown);
         m_ctl->withdrawPayment();
-        QTest::qWait(100);
+        // The refusal shows at once, the success once the answer is in.
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 10000);
         QTRY_VERIFY(!m_ctl->isWithdrawing());
         const QList<LoggedRequest> posted = requestsTo("POST", "/digital_payments/acc-1/withdrawals");
         QCOMPARE(shown.size(), 1);
@@ -583,6 +599,7 @@ private slots:
         QCOMPARE(m_ctl->withdrawalTexts().value("hasAccount").toBool(), false);
         m_ctl->withdrawPayment();
         waitTask(m_ctl->withdrawNow());
+        // Nothing is to come; a withdrawal sent anyway would reach the office within this.
         QTest::qWait(50);
         for (const LoggedRequest &r : m_office->requests())
             QVERIFY2(r.method != u"POST", qPrintable(r.path));

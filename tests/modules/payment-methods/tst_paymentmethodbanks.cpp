@@ -5,6 +5,7 @@
 
 #include "core/clock.h"
 #include "core/container.h"
+#include "core/http/dioservice.h"
 #include "core/lang.h"
 #include "ui/navigation/navigator.h"
 
@@ -13,6 +14,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSet>
 #include <QTest>
 #include <QUrl>
@@ -145,6 +148,7 @@ private slots:
         m_ctl->onBankSearchChanged(QStringLiteral("bank 0"));
         QCOMPARE(m_ctl->bankSearchController, QStringLiteral("bank 0"));
         m_clock.advance(499);
+        // Nothing is due yet; a search sent early would reach the office within this.
         QTest::qWait(50);
         QVERIFY(bankTargets().isEmpty());
         m_clock.advance(1);
@@ -155,6 +159,7 @@ private slots:
         m_ctl->onBankSearchChanged(QStringLiteral("x"));
         m_ctl->cancelBankSearch();
         m_clock.advance(1000);
+        // Nothing is to come; a search sent anyway would reach the office within this.
         QTest::qWait(50);
         QCOMPARE(bankTargets().size(), 1);
     }
@@ -170,6 +175,7 @@ private slots:
             QTRY_COMPARE(m_ctl->banks().results.size(), held);
         }
         m_ctl->loadMoreBankIfDue();
+        // Nothing is to come; a page asked anyway would reach the office within this.
         QTest::qWait(100);
         QCOMPARE(bankTargets().size(), 3);
         QCOMPARE(names().size(), 25);
@@ -199,6 +205,7 @@ private slots:
         waitTask(m_ctl->getBanks(search(QString())));
         QCOMPARE(m_ctl->bankCount(), 50);
         m_ctl->loadMoreBankIfDue();
+        // Nothing is to come; a page asked anyway would reach the office within this.
         QTest::qWait(100);
         QCOMPARE(bankTargets().size(), 3);
     }
@@ -241,13 +248,21 @@ private slots:
         startWith(QJsonArray{bank(1, "BCA", "Bank Central Asia"), bank(2, "MDR", "Bank Mandiri")});
         hold(QStringLiteral("=central$"), 400);
         hold(QStringLiteral("=mandiri$"), 100);
+        bool olderAnswered = false;
+        const QMetaObject::Connection watch = connect(DioService::network(), &QNetworkAccessManager::finished, this,
+                                                      [&olderAnswered](QNetworkReply *reply) {
+            olderAnswered = olderAnswered || reply->url().query().endsWith(u"=central");
+        });
         m_ctl->startGetBanks(QStringLiteral("central"));
         m_ctl->startGetBanks(QStringLiteral("mandiri"));
         QTRY_COMPARE(names(), QStringList{"Bank Mandiri"});
         QVERIFY(!m_ctl->isLoadingBank());
         QCOMPARE(bankTargets().size(), 2);
         // The older answer comes in 300 ms later and changes nothing.
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(olderAnswered, 10000);
+        disconnect(watch);
+        // The resumed read runs to its end on the events that follow the answer.
+        QCoreApplication::processEvents();
         QCOMPARE(names(), QStringList{"Bank Mandiri"});
         QVERIFY(!m_ctl->isLoadingBank());
     }

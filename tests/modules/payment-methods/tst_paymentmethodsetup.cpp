@@ -453,6 +453,7 @@ private slots:
         QVERIFY(!m_c->saveOtherPayment());
         QCOMPARE(SnackbarQueue::instance()->bottom().value("text").toString(), warning);
         QCOMPARE(m_c->fieldErrors().contains("name"), nameError);
+        // Refused before sending; a save sent anyway would reach the office within this.
         QTest::qWait(50);
         QVERIFY(requests("POST", "/").isEmpty());
     }

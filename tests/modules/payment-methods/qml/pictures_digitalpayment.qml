@@ -76,19 +76,26 @@ Item {
             Harness.open("/payment_method/withdraw_history")
             page = createTemporaryObject(historyPage, root)
             tryVerify(() => ctl().mutationRows.length === 4 && !ctl().isLoadingMutationSummary, 10000)
-            wait(100)
-            for (const name of ["mutationRow transaction TD-01001", "mutationRow withdrawal WD/0002/"])
-                mouseClick(Find.named(Find.shown(page, name), "rowDate"))
+            // The rows are made and placed at the list's next polish; a click before lands on nothing.
+            waitForItemPolished(Find.named(page.list, "listRows"))
+            for (const name of ["mutationRow transaction TD-01001", "mutationRow withdrawal WD/0002/"]) {
+                tryVerify(() => Find.shown(page, name) !== null, 10000)
+                const date = Find.named(Find.shown(page, name), "rowDate")
+                waitForItemPolished(date.parent)
+                mouseClick(date)
+            }
             shot("withdraw-history")
             page.destroy(); wait(0)
 
             Harness.open("/home")
             Harness.push("/payment_method/withdrawal_view")
             page = createTemporaryObject(withdrawalPage, root)
-            wait(50)
+            waitForRendering(page)
             mouseClick(Find.named(page, "choiceCustom"))
-            wait(600)
-            const field = Find.named(Find.named(page, "customAmountField"), "inputField")
+            // The amount field slides in from the right.
+            const amount = Find.named(page, "customAmountField")
+            tryVerify(() => Find.named(page, "customAmountArea").height > 0 && amount.parent.x === 32, 10000)
+            const field = Find.named(amount, "inputField")
             field.forceActiveFocus()
             for (const k of [Qt.Key_5, Qt.Key_0, Qt.Key_0, Qt.Key_0, Qt.Key_0, Qt.Key_0])
                 keyClick(k)

@@ -72,7 +72,9 @@ Item {
             Harness.open("/payment_method_view")
             let page = createTemporaryObject(viewPage, root)
             tryVerify(() => Harness.sent("GET", "/payment_methods").length === 1, 10000)
-            wait(200)
+            // The list's own reads are answered first; the rows drawn then stand as given.
+            tryVerify(() => !ctl().isLoading && !ctl().isLoadingMore && Harness.received("/digital_payments") === 1
+                            && Harness.received("/payment_methods") === Harness.sent("GET", "/payment_methods").length, 10000)
             Harness.seed(root.methods, root.methods.length, null, root.account)
             shot("payment-method-list")
             page.destroy(); wait(0)
@@ -83,6 +85,10 @@ Item {
             Navigator.goDialog("qrc:/qt/qml/NeltoPos/PaymentMethods/BankSheet.qml", {})
             tryVerify(() => host.topDialog !== null && host.topDialog.opened && ctl().banks.length > 0, 10000)
             shot("bank-sheet")
+            tryVerify(() => {
+                const row = Find.named(host.topDialog.picker, "bankRow0")
+                return row !== null && row.width > 0 && row.height > 0
+            }, 10000)
             mouseClick(Find.named(host.topDialog.picker, "bankRow0"))
             tryVerify(() => host.topDialog === null, 10000)
             ctl().accountNumberController = "3344789918"

@@ -38,10 +38,25 @@ Item {
             Navigator.goDialog(root.sheetUrl, {})
             tryVerify(() => host.topDialog !== null && host.topDialog.opened, 10000)
             tryVerify(() => !ctl().isLoadingBank && ctl().banks.length > 0, 10000)
-            wait(30)
+            tryVerify(() => rowPlaced(host.topDialog.picker, 0), 10000)
             return host.topDialog
         }
         function sent() { return Harness.sent("GET", "/global_banks") }
+        // A row is made and placed at the list's next polish; clicked before, the click lands on nothing.
+        function rowPlaced(picker, i) {
+            const row = Find.named(picker, "bankRow" + i)
+            return row !== null && row.width > 0 && row.height > 0
+        }
+        // Scrolls to the end of the rows, again as the rows made on the way lengthen the list,
+        // until f() holds.
+        function scrollUntil(rows, f) {
+            tryVerify(() => {
+                if (f())
+                    return true
+                rows.contentY = rows.originY + rows.contentHeight - rows.height
+                return false
+            }, 10000)
+        }
 
         function test_searchWaitsForTheLastKey() {
             const sheet = openSheet(3)
@@ -54,6 +69,7 @@ Item {
             keyClick(Qt.Key_Space)
             keyClick(Qt.Key_0)
             Harness.advance(499)
+            // Nothing is due yet; a search sent early would reach the office within the wait.
             wait(50)
             compare(sent().length, 1)
             Harness.advance(1)
@@ -64,17 +80,13 @@ Item {
         function test_pagesAsTheListScrolls() {
             const sheet = openSheet(25)
             const rows = Find.named(sheet.picker, "listRows")
-            function toEnd(before) {
-                for (let i = 0; i < 20 && ctl().banks.length === before && !ctl().isLoadingMoreBank; ++i) {
-                    rows.contentY = rows.originY + rows.contentHeight - rows.height
-                    wait(30)
-                }
-            }
             for (const held of [20, 25]) {
-                toEnd(ctl().banks.length)
-                tryCompare(ctl().banks, "length", held, 3000)
+                const before = ctl().banks.length
+                scrollUntil(rows, () => ctl().banks.length !== before || ctl().isLoadingMoreBank)
+                tryCompare(ctl().banks, "length", held, 10000)
             }
-            toEnd(25)
+            // At the count the end asks for nothing; one asked anyway would be sent within the wait.
+            scrollUntil(rows, () => rows.atYEnd && !ctl().isLoadingMoreBank)
             wait(200)
             compare(sent().length, 3)
         }
@@ -87,8 +99,8 @@ Item {
             tryVerify(() => host.topDialog === null, 10000)
             Navigator.goDialog(root.sheetUrl, {})
             tryVerify(() => host.topDialog !== null && !ctl().isLoadingBank, 10000)
-            wait(30)
             const picker = host.topDialog.picker
+            tryVerify(() => rowPlaced(picker, 0) && rowPlaced(picker, 1) && rowPlaced(picker, 2), 10000)
             for (let i = 0; i < 3; ++i) {
                 const row = Find.named(picker, "bankRow" + i)
                 compare(row.highlighted, row.bank.id === 3, "row " + i)
@@ -103,6 +115,7 @@ Item {
             field.forceActiveFocus()
             keyClick(Qt.Key_B)
             compare(ctl().bankSearchController, "B")
+            tryVerify(() => rowPlaced(sheet.picker, 1), 10000)
             mouseClick(Find.named(sheet.picker, "bankRow1"))
             tryVerify(() => host.topDialog === null, 10000)
             compare(ctl().bankSearchController, "")

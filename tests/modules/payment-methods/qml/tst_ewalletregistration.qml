@@ -43,7 +43,8 @@ Item {
                 ctl().setFormValueOfFirst()
             Harness.push("/payment_method/ewallet_registration_view")
             const page = createTemporaryObject(registrationPage, root)
-            wait(100)
+            // The fields and the buttons are placed at the next polish; a click before lands on nothing.
+            waitForRendering(page)
             return page
         }
         function text(page, name) { return Find.named(page, name).text }
@@ -71,6 +72,7 @@ Item {
             compare(text(page, "emailText"), "lama@toko.test")
             // The business name sent is the signed-in company's.
             tryCompare(Find.named(page, "companyNameText"), "text", "Toko")
+            // Nothing is to come; a lookup sent anyway would reach the office within the wait.
             wait(100)
             compare(Harness.sent("GET", "/users").length, 0)
         }
@@ -81,6 +83,7 @@ Item {
             tryVerify(() => errorUnder(page, "accountNumberField") !== "")
             for (const name of ["bankNameField", "accountNumberField", "accountHolderNameField"])
                 compare(errorUnder(page, name), Harness.tr("field_required"))
+            // Refused before sending; a save sent anyway would reach the office within the wait.
             wait(100)
             compare(Harness.sent("POST", "/digital_payments").length, 0)
         }
@@ -94,7 +97,11 @@ Item {
             mouseClick(Find.named(bankField, "inputField"))
             tryVerify(() => host.topDialog !== null && host.topDialog.opened, 10000)
             tryVerify(() => ctl().banks.length === 2, 10000)
-            wait(50)
+            // The row is made and placed at the list's next polish; a click before lands on nothing.
+            tryVerify(() => {
+                const row = Find.named(host.topDialog.picker, "bankRow0")
+                return row !== null && row.width > 0 && row.height > 0
+            }, 10000)
             mouseClick(Find.named(host.topDialog.picker, "bankRow0"))
             tryVerify(() => host.topDialog === null, 10000)
             compare(ctl().bankSearchController, "")

@@ -27,7 +27,8 @@ Item {
             verify(Harness.reset([], null, [{ id: 1, code: "BCA", name: "Bank Central Asia", image_url: "" }]))
             Harness.open(route)
             const page = createTemporaryObject(component, root)
-            wait(20)
+            // The fields are placed at the next polish; a click before lands on nothing.
+            waitForRendering(page)
             return page
         }
 
@@ -79,6 +80,7 @@ Item {
             number.forceActiveFocus()
             keyClick(Qt.Key_1)
             compare(number.errorText, "")
+            // Refused before sending; a save sent anyway would reach the office within the wait.
             wait(50)
             compare(Harness.sent("POST", "/payment_methods").length, 0)
         }
@@ -91,9 +93,14 @@ Item {
             PaymentMethodScreens.openAddForm("edc")
             tryVerify(() => Harness.current() === "/payment_method/payment_edc_form", 10000)
             const page = createTemporaryObject(edcPage, root)
+            waitForRendering(page)
             mouseClick(Find.named(page, "bankNameField"))
             tryVerify(() => host.topDialog !== null && ctl().banks.length === 1, 10000)
-            wait(30)
+            // The row is made and placed at the list's next polish; a click before lands on nothing.
+            tryVerify(() => {
+                const row = Find.named(host.topDialog.picker, "bankRow0")
+                return row !== null && row.width > 0 && row.height > 0
+            }, 10000)
             mouseClick(Find.named(host.topDialog.picker, "bankRow0"))
             tryVerify(() => host.topDialog === null, 10000)
             compare(Find.named(page, "bankNameField").text, "Bank Mandiri")
@@ -120,6 +127,7 @@ Item {
             Harness.open("/payment_method_view")
             Navigator.go("/payment_method/payment_edc_form")
             const page = createTemporaryObject(edcPage, root)
+            waitForRendering(page)
             ctl().setText("accountNumberController", "3344789918")
             Harness.seedOutlets([{ id: "o1", code: "A", name: "Outlet Satu" }])
             if (data.how === "bar")
@@ -147,6 +155,7 @@ Item {
             verify(Find.shown(page, "editBadge"))
             Find.named(page, "qrButtons").save()
             compare(Find.named(page, "nameField").errorText, "This field is required")
+            // Refused before sending; a save sent anyway would reach the office within the wait.
             wait(50)
             compare(Harness.sent("POST", "/payment_methods").length + Harness.sent("POST", "/attachments").length, 0)
         }

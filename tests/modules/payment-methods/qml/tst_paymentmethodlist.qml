@@ -172,8 +172,11 @@ Item {
             mouseClick(toggle)
             tryVerify(() => Harness.current() === data.route, 10000)
             compare(toggle.checked, data.checked)
-            tryVerify(() => Harness.sent("PUT", "/payment_methods/s1").length === data.puts, 10000)
-            wait(100)
+            // A sent switch is over once its answer is in; without one nothing is to come, and a
+            // late switch would show within the wait.
+            tryVerify(() => Harness.sent("PUT", "/payment_methods/s1").length === data.puts && !ctl().isSwitching, 10000)
+            if (data.puts === 0)
+                wait(100)
             compare(toggle.checked, data.checked)
         }
 
@@ -209,7 +212,12 @@ Item {
             const next = data.next ? Harness.apiUrl() + "/payment_methods?page=2" : null
             Harness.seed(rows, data.count, next, null)
             PaymentMethodScreens.loadMoreIfDue()
-            wait(200)
+            // A page asked for is over once its answer is in; without one nothing is to come, and a
+            // page asked anyway would be sent within the wait.
+            if (data.asks > 0)
+                tryVerify(() => Harness.received("/payment_methods") === 1 + data.asks && !ctl().isLoadingMore, 10000)
+            else
+                wait(200)
             compare(Harness.sent("GET", "/payment_methods").length, 1 + data.asks)
             compare(ctl().isLoadingMore, false)
         }

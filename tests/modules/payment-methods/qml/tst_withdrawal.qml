@@ -39,7 +39,8 @@ Item {
             tryVerify(() => !ctl().isLoadingDigitalPayment && Harness.sent("GET", "/digital_payments").length === 1, 10000)
             Harness.push("/payment_method/withdrawal_view")
             const page = createTemporaryObject(withdrawalPage, root)
-            wait(50)
+            // The card and the buttons are placed at the next polish; a click before lands on nothing.
+            waitForRendering(page)
             return page
         }
         function typeAmount(page, keys) {
@@ -83,6 +84,7 @@ Item {
             typeAmount(page, [Qt.Key_1, Qt.Key_2, Qt.Key_4, Qt.Key_5, Qt.Key_0, Qt.Key_0, Qt.Key_1])
             mouseClick(Find.named(page, "bottomSave"))
             tryVerify(() => Harness.warningBar().text === "Saldo Anda tidak mencukupi", 10000)
+            // Refused before sending; a withdrawal sent anyway would reach the office within the wait.
             wait(100)
             compare(Harness.sent("POST", "/digital_payments/acc-1/withdrawals").length, 0)
             compare(Harness.current(), "/payment_method/withdrawal_view")
@@ -95,7 +97,7 @@ Item {
             tryVerify(() => Harness.current() === "/payment_method/ewallet_registration_view", 10000)
             verify(ctl().isEditDigitalPayment)
             const registration = createTemporaryObject(registrationPage, root)
-            wait(50)
+            waitForRendering(registration)
             mouseClick(Find.named(registration, "bottomCancel"))
             tryVerify(() => Harness.current() === "/home", 10000)
             verify(!ctl().isEditDigitalPayment)
@@ -105,6 +107,7 @@ Item {
             const page = openWithdrawal([])
             verify(Find.named(page, "noAccount").visible)
             mouseClick(Find.named(page, "bottomSave"))
+            // Nothing is to come; a step or a withdrawal taken anyway would show within the wait.
             wait(100)
             compare(Harness.current(), "/payment_method/withdrawal_view")
             compare(Harness.sent("POST", "/digital_payments//withdrawals").length + Harness.sent("POST", "/digital_payments/withdrawals").length, 0)

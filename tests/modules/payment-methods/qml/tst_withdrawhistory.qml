@@ -42,8 +42,19 @@ Item {
             const page = createTemporaryObject(historyPage, root)
             tryVerify(() => !ctl().isLoadingMutation && !ctl().isLoadingMutationSummary
                       && Harness.sent("GET", "/digital_payment_mutations").length === 1, 10000)
-            wait(50)
+            // The rows are made and placed at the list's next polish.
+            waitForItemPolished(Find.named(page.list, "listRows"))
             return page
+        }
+        // Scrolls to the end of the rows, again as the rows made on the way lengthen the list,
+        // until f() holds.
+        function scrollUntil(rows, f) {
+            tryVerify(() => {
+                if (f())
+                    return true
+                rows.contentY = rows.originY + rows.contentHeight - rows.height
+                return false
+            }, 10000)
         }
 
         function test_summaryCard() {
@@ -79,6 +90,7 @@ Item {
                 verify(Qt.colorEqual(Find.named(row, "rowStatus").color, "#03A9F4"))
             }
             verify(!Find.named(row, "rowDetails").visible)
+            waitForItemPolished(Find.named(row, "rowDate").parent)
             mouseClick(Find.named(row, "rowDate"))
             tryVerify(() => Find.named(row, "rowDetails").visible && Find.named(row, "rowDetails").height > 30)
             compare(Find.named(row, "rowAccount").text, data.account)
@@ -91,17 +103,13 @@ Item {
             const page = openHistory({ digital_payment_mutations: payments(25) })
             compare(ctl().mutationRows.length, 10)
             const rows = Find.named(page.list, "listRows")
-            function toEnd(before) {
-                for (let i = 0; i < 20 && ctl().mutationRows.length === before && !ctl().isLoadingMoreMutation; ++i) {
-                    rows.contentY = rows.originY + rows.contentHeight - rows.height
-                    wait(30)
-                }
-            }
             for (const held of [20, 25]) {
-                toEnd(ctl().mutationRows.length)
-                tryCompare(ctl().mutationRows, "length", held, 3000)
+                const before = ctl().mutationRows.length
+                scrollUntil(rows, () => ctl().mutationRows.length !== before || ctl().isLoadingMoreMutation)
+                tryCompare(ctl().mutationRows, "length", held, 10000)
             }
-            toEnd(25)
+            // At the count the end asks for nothing; a page asked anyway would be sent within the wait.
+            scrollUntil(rows, () => rows.atYEnd && !ctl().isLoadingMoreMutation)
             wait(200)
             compare(Harness.sent("GET", "/digital_payment_mutations").length, 3)
         }
