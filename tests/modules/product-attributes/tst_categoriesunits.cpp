@@ -8,6 +8,7 @@
 #include "core/preferences.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
+#include "sync/sync.h"
 #include "wait.h"
 
 #include <QJsonArray>
@@ -72,11 +73,7 @@ private slots:
     // A save's download runs on its own: let it end before the next test replaces the office.
     void cleanup()
     {
-        qsizetype seen = -1;
-        while (m_office.get() && m_office->requests().size() != seen) {
-            seen = m_office->requests().size();
-            QTest::qWait(300);
-        }
+        QVERIFY(QTest::qWaitFor([] { return Sync::runningSets() == 0; }, 10000));
     }
 
     // The next pages keep the first page's filter and search, and the count follows them.

@@ -6,9 +6,11 @@
 
 #include "signedinoffice.h"
 
+#include "core/clock.h"
 #include "core/container.h"
 #include "core/lang.h"
 #include "store/dbprovider.h"
+#include "sync/sync.h"
 #include "ui/helpers/bridges.h"
 #include "ui/navigation/navigator.h"
 
@@ -19,6 +21,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ProductAttributesPlugin)
@@ -29,15 +32,17 @@ class Office : public QObject
     Q_OBJECT
 public:
     // A fresh back office and local store holding the units and categories (maps as the server
-    // sends them), no controller registered and no route open.
-    Q_INVOKABLE void reset(const QVariantList &units, const QVariantList &categories)
+    // sends them), no controller registered and no route open; false when the download a save
+    // started did not end or the office did not start.
+    Q_INVOKABLE bool reset(const QVariantList &units, const QVariantList &categories)
     {
-        settle();
+        const bool settled = settle();
+        manualClock(false);
         Navigator::instance().reset();
         Container::instance().reset();
         const QJsonArray unitRows = QJsonArray::fromVariantList(units);
         const QJsonArray categoryRows = QJsonArray::fromVariantList(categories);
-        m_office.start(QJsonObject{{"units", unitRows}, {"product_categories", categoryRows}});
+        const bool started = m_office.start(QJsonObject{{"units", unitRows}, {"product_categories", categoryRows}});
         DBProvider::db().deleteAll(true);
         for (const QJsonValue &u : unitRows)
             DBProvider::db().unitAdd(Unit::fromJson(u.toObject()));
@@ -45,6 +50,7 @@ public:
             DBProvider::db().productCategoryAdd(ProductCategory::fromJson(c.toObject()));
         // The application keeps the shared category controller for the whole run.
         Container::instance().findOrPut<ProductCategoriesController>(true);
+        return settled && started;
     }
 
     // Opens the route as the navigator does: its registrations first (the page is built by the test).
@@ -76,6 +82,20 @@ public:
         m_office->insert(SignedInOffice::kSlug, resource, QJsonObject::fromVariantMap(record));
     }
 
+    // The searches wait on the shared clock: a case may move a clock of its own by hand, from the
+    // moment it asks for one until it gives it back (or the next reset).
+    Q_INVOKABLE void manualClock(bool on)
+    {
+        Clock::setInstance(nullptr);
+        m_clock.reset(on ? new ManualClock : nullptr);
+        Clock::setInstance(m_clock.get());
+    }
+    Q_INVOKABLE void advance(int ms)
+    {
+        if (m_clock)
+            m_clock->advance(ms);
+    }
+
     Q_INVOKABLE void setWindow(double width, double height, bool desktop)
     {
         Device::instance()->setDesktopSystem(desktop);
@@ -85,16 +105,13 @@ public:
 private:
     // A save starts a download nobody waits for: let it end before the office and its
     // preferences are replaced under it.
-    void settle()
+    static bool settle()
     {
-        qsizetype seen = -1;
-        while (m_office.get() && m_office->requests().size() != seen) {
-            seen = m_office->requests().size();
-            QTest::qWait(300);
-        }
+        return QTest::qWaitFor([] { return Sync::runningSets() == 0; }, 10000);
     }
 
     SignedInOffice m_office;
+    std::unique_ptr<ManualClock> m_clock;
 };
 
 class Setup : public QObject
@@ -118,7 +135,11 @@ public slots:
         Device::instance()->setDesktopSystem(false);
         Device::instance()->setWindowSize(390, 844);
     }
-    void cleanupTestCase() { DBProvider::db().close(); }
+    void cleanupTestCase()
+    {
+        m_office.manualClock(false);
+        DBProvider::db().close();
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(categoryunitscreens, Setup)

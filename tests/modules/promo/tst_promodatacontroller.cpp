@@ -2,6 +2,7 @@
 // the more-button flag, the reloads after the form and the delete question, the detail and its
 // texts, and the tour's flags, step orders and finish countdown on a manual clock.
 #include "modules/promo/controllers/promodatacontroller.h"
+#include "modules/promo/controllers/promodataformcontroller.h"
 
 #include "core/clock.h"
 #include "core/container.h"
@@ -219,9 +220,12 @@ private slots:
         QCOMPARE(m_ctl->promoDiscountTourOrder(), 98);
         QVERIFY(m_ctl->isPromoDataFormTourClosed());
         QVERIFY(Preferences::instance()->getBool("isPromoDiscountListTourClosed"));
+        // The form is reset as soon as its answer is back, and a read of the list (if any) starts in
+        // that same turn; an edit closes the action pane only once that read is over.
+        QSignalSpy formReset(&PromoDataFormController::to(), &PromoDataFormController::updated);
         Navigator::instance().close(result);
         QTRY_VERIFY(!m_ctl->isSlidableOpen());
-        QTest::qWait(100);
+        QTRY_VERIFY_WITH_TIMEOUT(formReset.count() > 0 && !m_ctl->isLoading(), 10000);
         QCOMPARE(listQueries().size(), reloads ? 2 : 1);
     }
 
@@ -252,7 +256,9 @@ private slots:
         }
         m_ctl->startConfirmDelete(row, QStringLiteral("special"));
         QTRY_COMPARE(stack(), QStringList{"/promo_discount_list_view"});
-        QTest::qWait(100);
+        // The deletion is over once the form controller says so; the pane closes and a read of the
+        // list (if any) starts in that same turn.
+        QTRY_VERIFY_WITH_TIMEOUT(!PromoDataFormController::to().isDeleting() && !m_ctl->isLoading(), 10000);
         QCOMPARE(m_ctl->isSlidableOpen(), refused);
         QCOMPARE(listQueries().size(), refused ? 1 : 2);
         QCOMPARE(m_ctl->promoCount(), refused ? 3 : 2);

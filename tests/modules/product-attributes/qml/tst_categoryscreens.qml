@@ -58,9 +58,11 @@ Item {
             root.tapped = []
             root.chosen = []
         }
+        // A case that moved the clock by hand gives the system's back.
+        function cleanup() { Office.manualClock(false) }
 
         function show(rows, component) {
-            Office.reset([], rows)
+            verify(Office.reset([], rows))
             const page = createTemporaryObject(component, root)
             tryCompare(page.controller, "isLoading", false)
             return page
@@ -103,11 +105,13 @@ Item {
         function test_search(data) {
             const page = show(categories(12).concat(root.named), data.component)
             const field = Find.named(page, "searchField")
+            Office.manualClock(true)
             typeInto(field, data.text.slice(0, 2))
-            wait(300)
+            Office.advance(300)
             typeInto(field, data.text.slice(2))
-            wait(300)
+            Office.advance(300)
             compare(page.rows.length, 10, "no search before the typing stopped for 500 ms")
+            Office.advance(200)
             tryVerify(() => JSON.stringify(names(page)) === JSON.stringify(data.found), 10000, JSON.stringify(names(page)))
         }
 
@@ -154,7 +158,7 @@ Item {
 
         // The form as the picker's create button or edit action opens it.
         function openForm(rows, argument) {
-            Office.reset([], rows)
+            verify(Office.reset([], rows))
             Office.open("/home")
             Navigator.go("/product_categories_form", argument)
             return createTemporaryObject(form, root)

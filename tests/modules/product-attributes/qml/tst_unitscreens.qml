@@ -52,9 +52,11 @@ Item {
             root.creates = 0
             Office.setWindow(390, 844, false)
         }
+        // A case that moved the clock by hand gives the system's back.
+        function cleanup() { Office.manualClock(false) }
 
         function openPicker(stored, component) {
-            Office.reset(stored, [])
+            verify(Office.reset(stored, []))
             const page = createTemporaryObject(component || picker, root)
             tryCompare(page.controller, "isLoading", false)
             return page
@@ -90,11 +92,13 @@ Item {
                            { id: "b-3", name: "Carton", code: "BOX", is_active: true, is_base: true }]
             const page = openPicker(units(12).concat(extra))
             const field = Find.named(page, "searchField")
+            Office.manualClock(true)
             typeInto(field, data.text.slice(0, 2))
-            wait(300)
+            Office.advance(300)
             typeInto(field, data.text.slice(2))
-            wait(300)
+            Office.advance(300)
             compare(page.rows.length, 10, "no search before the typing stopped for 500 ms")
+            Office.advance(200)
             tryVerify(() => JSON.stringify(names(page)) === JSON.stringify(data.found), 10000, JSON.stringify(names(page)))
             if (data.found.length === 0)
                 verify(Find.shown(page, "emptyState"))
@@ -115,8 +119,9 @@ Item {
             // The end reached again (a short list cannot scroll): the list body asks once more.
             Find.named(page, "unitList").loadMore()
             tryCompare(page.controller, "isLoadingMore", false)
-            wait(50)
-            compare(page.rows.length, data.after)
+            if (data.after === data.stored)
+                wait(50) // no further page: time only for one that must not come
+            tryVerify(() => page.rows.length === data.after, 10000, JSON.stringify(names(page)))
             if (data.after === 20)
                 compare(page.rows[10].name, "Unit 11")
         }
@@ -173,7 +178,7 @@ Item {
 
         // The form as the picker's create button or edit action opens it.
         function openForm(stored, argument) {
-            Office.reset(stored, [])
+            verify(Office.reset(stored, []))
             CategoryUnitControllers.units()
             Office.open("/home")
             Navigator.go("/units_form_view", argument)

@@ -69,7 +69,9 @@ Item {
             ctl().isPromoDiscountListTourClosed = true
             page = createTemporaryObject(listPage, root)
             tryVerify(() => ctl().promoCount === 4)
-            wait(100)
+            // The row is tapped once the list has sized and laid it out.
+            tryVerify(() => { const r = Find.shown(page, "promoRow Promo Mahasiswa"); return r !== null && r.width > 0 }, 10000)
+            waitForItemPolished(Find.named(page, "listRows"))
             const row = Find.shown(page, "promoRow Promo Mahasiswa")
             mouseClick(Find.named(row, "moreButton"))
             tryVerify(() => row.position === 1)

@@ -26,7 +26,13 @@ Item {
             Harness.open("/promo_data", null)
             ctl().isPromoDataListTourClosed = stepClosed
             const page = createTemporaryObject(kindsPage, root)
-            wait(20)
+            // A tap needs the rows placed by their column; the step, when not closed, opens on the
+            // first row a moment after the page is built.
+            waitForItemPolished(Find.named(page, "promoKind0").parent)
+            if (stepClosed)
+                wait(20) // nothing would open: time only for the checks that the step stays away
+            else
+                tryVerify(() => page.tour.opened)
             return page
         }
 

@@ -13,6 +13,8 @@ Item {
 
     Component { id: listPage; PromoDiscountListView { anchors.fill: parent } }
     DialogHost { id: host }
+    // The form controller's changes: it is reset as soon as the form's answer is back.
+    SignalSpy { id: formChanges; signalName: "updated" }
 
     function promo(i, active) {
         return { id: "p" + (i < 10 ? "0" : "") + i, type: "special", name: "Promo " + i, description: "Desc " + i,
@@ -42,7 +44,11 @@ Item {
             ctl().isPromoDiscountListTourClosed = !withStep
             const page = createTemporaryObject(listPage, root)
             tryVerify(() => !ctl().isLoading && Harness.listQueries().length === 1, 10000)
-            wait(20)
+            // The rows as a person sees them: the list is sized by its layout and builds its rows
+            // at the next frames; until then a row has no width and a tap on it lands on nothing.
+            if (rows.length > 0)
+                tryVerify(() => { const row = rowNamed(page, rows[0].name); return row !== null && row.width > 0 }, 10000)
+            waitForItemPolished(Find.named(page, "listRows"))
             return page
         }
         function rowNamed(page, name) { return Find.shown(page, "promoRow " + name) }
@@ -51,20 +57,23 @@ Item {
             const page = openList(promos(25))
             compare(ctl().promoCount, 10)
             const rows = Find.named(page, "listRows")
-            // Scrolled to the end (row heights settle as rows are built).
-            function toEnd(before) {
-                for (let i = 0; i < 20 && ctl().promoCount === before && !ctl().isLoadMore; ++i) {
+            // Scrolled to the end, again while row heights settle as rows are built, until reached.
+            function toEnd(reached) {
+                tryVerify(() => {
+                    if (reached())
+                        return true
                     rows.contentY = rows.originY + rows.contentHeight - rows.height
-                    wait(30)
-                }
+                    return false
+                }, 10000)
             }
             for (const expected of [20, 25]) {
-                toEnd(ctl().promoCount)
-                tryCompare(ctl(), "promoCount", expected, 3000)
+                const before = ctl().promoCount
+                toEnd(() => ctl().promoCount !== before || ctl().isLoadMore)
+                tryCompare(ctl(), "promoCount", expected, 10000)
                 compare(Harness.listQueries().length, expected === 20 ? 2 : 3)
             }
-            toEnd(25)
-            wait(200)
+            toEnd(() => rows.atYEnd)
+            wait(200) // time for a further page that must not be asked for
             compare(Harness.listQueries().length, 3)
             verify(Harness.listQueries()[0].indexOf("&type=special") > 0)
         }
@@ -153,8 +162,12 @@ Item {
             }
             compare(Harness.current(), "/promo_data_form_view")
             compare(Harness.argument().type, "special")
+            formChanges.target = PromoScreens.formController()
+            formChanges.clear()
             Harness.closeTop(data.result)
-            wait(300)
+            // The form is reset as soon as its answer is back, and a read of the list (if any)
+            // starts in that same turn; an edit closes the action pane only once that is over.
+            tryVerify(() => formChanges.count > 0 && !ctl().isLoading && !ctl().isSlidableOpen, 10000)
             compare(Harness.listQueries().length, data.reads)
             verify(!ctl().isSlidableOpen)
         }
