@@ -764,11 +764,41 @@ private slots:
     }
 
 private:
-    // A tablet whose tours were seen before (they would cover what the roads tap), its shift
-    // opened from home with 100000, on the order screen.
-    void beginTablet()
+    // Where a tablet's or a phone's screens take the taps of these roads, in the window's
+    // points, and a point of each screen that shows it is up (its colour there).
+    struct Touch
     {
-        begin(QStringLiteral("1280x800"), [](Till &t) {
+        QString screen;
+        int openCashierFromBottom;      // the home veil's "Open Cashier" button
+        QPoint dialogSave;              // the starting-cash dialog's save button (blue)
+        QPoint amountField;
+        int startFromBottom;            // "Start transaction"
+        QPoint firstTile, secondTile;   // Air Mineral 600 ml, Biskuit Kelapa 200 g
+        QPoint gridShown;               // the first tile's orange
+        QPoint payShown;                // the pay button's blue once the cart has a line
+        QPoint pay;
+        QPoint sheetShown;              // white once the customer sheet covers the grid
+        QPoint firstCustomer;
+        QPoint cash, cashChosen;        // the cash chip, tinted once chosen
+        QPoint cashField;
+        int payNowFromBottom;
+    };
+    static Touch tablet()
+    {
+        return {"1280x800", 44, {900, 486}, {640, 361}, 37, {100, 326}, {667, 326}, {60, 311}, {1200, 711},
+                {1116, 735}, {700, 501}, {139, 501}, {276, 396}, {300, 396}, {600, 479}, 33};
+    }
+    static Touch phone()
+    {
+        return {"412x900", 44, {330, 526}, {205, 402}, 37, {106, 275}, {300, 477}, {40, 241}, {380, 826},
+                {303, 843}, {100, 681}, {139, 541}, {60, 377}, {90, 366}, {180, 460}, 27};
+    }
+
+    // A tablet or phone whose tours were seen before (they would cover what the roads tap), its
+    // shift opened from home with 100000, on the order screen.
+    void beginTouch(const Touch &at)
+    {
+        begin(at.screen, [](Till &t) {
             t.appEnvironment.insert(QStringLiteral("POS_OS"), QStringLiteral("android"));
             for (const char *tour : {"isModalStartPromoClosed", "isJourneyTourClosed", "isPanelPromoTourClosed",
                                      "isPromoDataFormTourClosed", "isPromoDataListTourClosed",
@@ -781,53 +811,64 @@ private:
         till->xdo({"windowactivate", "--sync", till->window});
         const QSize size = till->windowSize();
         const int middle = size.width() / 2;
-        // Home with no shift open: the veil's "Open Cashier" button at the bottom, until the
-        // starting-cash dialog shows its save button.
-        QVERIFY2(tapUntil(middle, size.height() - 44, [&] { return windowPixel(900, 486) == kBlue; }),
+        // Home with no shift open: the veil's "Open Cashier" button, until the starting-cash
+        // dialog shows its save button.
+        QVERIFY2(tapUntil(middle, size.height() - at.openCashierFromBottom, [&] { return shows(at.dialogSave, kBlue); }),
                  "the starting-cash dialog did not open");
-        tap(middle, 361);
+        tap(at.amountField);
         till->xdo({"type", "--delay", "20", "100000"});
-        tap(middle, 486);
+        tap(at.dialogSave);
         QVERIFY2(shiftOpened(), "the shift was not opened with the starting cash");
-        // "Start transaction" along the bottom, until the grid's first tile shows.
-        QVERIFY2(tapUntil(middle, size.height() - 37, [&] { return windowPixel(60, 311) == "#E57D1E"; }),
+        QVERIFY2(tapUntil(middle, size.height() - at.startFromBottom, [&] { return shows(at.gridShown, "#E57D1E"); }),
                  "the order screen did not open");
     }
 
-    // The tablet's first tile, until the summary's pay button shows (the cart has a line).
-    void tapFirstTile()
+    void tap(const QPoint &at) { tap(at.x(), at.y()); }
+    bool shows(const QPoint &at, const QString &colour) { return windowPixel(at.x(), at.y()) == colour; }
+
+    // The first tile, until the pay button shows (the cart has a line).
+    void tapFirstTile(const Touch &at)
     {
-        tap(100, 326);
-        QVERIFY2(waitFor([&] { return windowPixel(1200, 711) == kBlue; }, 10000), "the pay button did not show");
+        tap(at.firstTile);
+        QVERIFY2(waitFor([&] { return shows(at.payShown, kBlue); }, 10000), "the pay button did not show");
     }
 
-    // From the order summary's button at x, the customer sheet's first row.
-    void chooseFirstCustomerAfter(int x)
+    // From a button of the order screen, the customer sheet's first row.
+    void chooseFirstCustomerAfter(const QPoint &button, const Touch &at)
     {
-        QVERIFY2(tapUntil(x, 735, [&] { return windowPixel(700, 501) == "#FFFFFF"; }), "the customer sheet did not open");
-        tap(139, 501);
+        QVERIFY2(tapUntil(button.x(), button.y(), [&] { return shows(at.sheetShown, "#FFFFFF"); }),
+                 "the customer sheet did not open");
+        tap(at.firstCustomer);
     }
 
 private slots:
-    // On a tablet: the shift opened from home, two tiles tapped, the pay button, the sheet's first
-    // customer, cash chosen and typed, "pay now": the sale stored, uploaded and printed as tapped.
-    void tabletSaleByTaps()
+    // On a tablet and a phone: the shift opened from home, two tiles tapped, pay, the sheet's
+    // first customer, cash chosen and typed, "pay now": the sale stored, uploaded and printed as
+    // tapped.
+    void saleByTaps_data()
     {
-        beginTablet();
+        QTest::addColumn<bool>("onPhone");
+        QTest::newRow("tablet") << false;
+        QTest::newRow("phone") << true;
+    }
+    void saleByTaps()
+    {
+        QFETCH(bool, onPhone);
+        const Touch at = onPhone ? phone() : tablet();
+        beginTouch(at);
         if (QTest::currentTestFailed())
             return;
-        tapFirstTile(); // Air Mineral 600 ml
+        tapFirstTile(at);
         if (QTest::currentTestFailed())
             return;
-        tap(667, 326); // Biskuit Kelapa 200 g
-        chooseFirstCustomerAfter(1116); // pay
+        tap(at.secondTile);
+        chooseFirstCustomerAfter(at.pay, at);
         if (QTest::currentTestFailed())
             return;
-        // The payment page: the cash chip, tinted once chosen; the amount; "pay now".
-        QVERIFY2(tapUntil(276, 396, [&] { return windowPixel(300, 396) == "#EDF6FB"; }), "cash was not chosen");
-        tap(600, 479);
+        QVERIFY2(tapUntil(at.cash.x(), at.cash.y(), [&] { return shows(at.cashChosen, "#EDF6FB"); }), "cash was not chosen");
+        tap(at.cashField);
         till->xdo({"type", "--delay", kKeyDelay, QStringLiteral("50000")});
-        tap(till->windowSize().width() / 2, 748);
+        tap(till->windowSize().width() / 2, till->windowSize().height() - at.payNowFromBottom);
 
         QVERIFY2(waitFor([&] { return !storedSale(0).isEmpty(); }, 20000), "no sale stored after pay now");
         const QJsonObject sale = storedSale(0);
@@ -858,7 +899,8 @@ private slots:
     // the stand-in open, and the open-order count the summary's badge shows has both at once.
     void tabletHeldOrdersCounted()
     {
-        beginTablet();
+        const Touch at = tablet();
+        beginTouch(at);
         if (QTest::currentTestFailed())
             return;
         const int demoOpen = int(officeOrders(QStringLiteral("on_process")).size());
@@ -866,17 +908,18 @@ private slots:
             QSettings prefs(till->appFolder() + QStringLiteral("/preferences.ini"), QSettings::IniFormat);
             return prefs.value(QStringLiteral("count_orders"), -1).toInt();
         };
+        const QPoint saveOrder(872, 735);
         for (int held = 1; held <= 2; ++held) {
-            tapFirstTile();
+            tapFirstTile(at);
             if (QTest::currentTestFailed())
                 return;
-            chooseFirstCustomerAfter(872); // save order
+            chooseFirstCustomerAfter(saveOrder, at);
             if (QTest::currentTestFailed())
                 return;
             QVERIFY2(waitFor([&] { return officeOrders(QStringLiteral("on_process")).size() == demoOpen + held; }, 20000),
                      qPrintable(QStringLiteral("held order %1 did not reach the stand-in").arg(held)));
             // The cart is empty again: the summary's button is the open orders' outline once more.
-            QVERIFY2(waitFor([&] { return windowPixel(1200, 711) == "#FFFFFF"; }, 10000), "the cart was not emptied");
+            QVERIFY2(waitFor([&] { return shows(at.payShown, "#FFFFFF"); }, 10000), "the cart was not emptied");
         }
         QVERIFY2(waitFor([&] { return storedCount() == demoOpen + 2; }, 20000),
                  qPrintable(QStringLiteral("open orders counted %1, the stand-in holds %2").arg(storedCount()).arg(demoOpen + 2)));
