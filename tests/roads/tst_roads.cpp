@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <memory>
 
 namespace {
@@ -515,6 +516,33 @@ private:
         return sum;
     }
 
+    // The stand-in comes to hold the sale of this number (with this total, when one is given).
+    bool reachesOffice(const QString &number, std::optional<double> total = std::nullopt)
+    {
+        return waitFor([&] {
+            const QList<QJsonObject> sales = officeInvoices();
+            return std::any_of(sales.cbegin(), sales.cend(), [&](const QJsonObject &s) {
+                return s.value("number").toString() == number && (!total || s.value("total_amount").toDouble() == *total);
+            });
+        }, 20000);
+    }
+
+    // The receipt's texts once the printer has all of it (the cut ends it); empty, with the test
+    // failed, when it never came whole or does not read.
+    QString wholeReceipt()
+    {
+        if (!waitFor([&] { return till->printer->received().endsWith(QByteArrayLiteral("\x1dV0")); }, 20000)) {
+            QTest::qFail("no whole receipt at the printer", __FILE__, __LINE__);
+            return {};
+        }
+        const EscPosReading reading = readEscPos(till->printer->received());
+        if (!reading.ok()) {
+            QTest::qFail(qPrintable(reading.error), __FILE__, __LINE__);
+            return {};
+        }
+        return EscPosDecoder::texts(reading.items).join(u'\n');
+    }
+
     // Opens the shift from the order screen with a starting cash, by pointer and keys.
     void openShift()
     {
@@ -748,17 +776,8 @@ private slots:
                  }, 20000),
                  "the paid order is still open on the stand-in");
         QCOMPARE(openNumbers(), demoOpen);
-        QVERIFY2(waitFor([&] {
-                     const QList<QJsonObject> sales = officeInvoices();
-                     return std::any_of(sales.cbegin(), sales.cend(),
-                                        [&](const QJsonObject &s) { return s.value("number").toString() == number; });
-                 }, 20000),
-                 "the sale did not reach the stand-in");
-        QVERIFY2(waitFor([&] { return till->printer->received().endsWith(QByteArrayLiteral("\x1dV0")); }, 20000),
-                 "no whole receipt at the printer");
-        const EscPosReading reading = readEscPos(till->printer->received());
-        QVERIFY2(reading.ok(), qPrintable(reading.error));
-        const QString receipt = EscPosDecoder::texts(reading.items).join(u'\n');
+        QVERIFY2(reachesOffice(number), "the sale did not reach the stand-in");
+        const QString receipt = wholeReceipt();
         QVERIFY2(receipt.contains(QStringLiteral("Madu Hutan 500 ml")), qPrintable(receipt));
         QVERIFY2(receipt.contains(QRegularExpression(QStringLiteral("(Change|Kembali\\w*)\\s+8[.,]000"))), qPrintable(receipt));
     }
@@ -878,18 +897,8 @@ private slots:
         QCOMPARE(sale.value("handed").toDouble(), 50000.0);
         QCOMPARE(cashPaid(sale.value("payments")), 16650.0);
         const QString number = sale.value("number").toString();
-        QVERIFY2(waitFor([&] {
-                     const QList<QJsonObject> sales = officeInvoices();
-                     return std::any_of(sales.cbegin(), sales.cend(), [&](const QJsonObject &s) {
-                         return s.value("number").toString() == number && s.value("total_amount").toDouble() == 16650.0;
-                     });
-                 }, 20000),
-                 "the sale did not reach the stand-in");
-        QVERIFY2(waitFor([&] { return till->printer->received().endsWith(QByteArrayLiteral("\x1dV0")); }, 20000),
-                 "no whole receipt at the printer");
-        const EscPosReading reading = readEscPos(till->printer->received());
-        QVERIFY2(reading.ok(), qPrintable(reading.error));
-        const QString receipt = EscPosDecoder::texts(reading.items).join(u'\n');
+        QVERIFY2(reachesOffice(number, 16650.0), "the sale did not reach the stand-in with its total");
+        const QString receipt = wholeReceipt();
         for (const QString &name : {QStringLiteral("Air Mineral 600 ml"), QStringLiteral("Biskuit Kelapa 200 g")})
             QVERIFY2(receipt.contains(name), qPrintable(receipt));
         QVERIFY2(receipt.contains(QRegularExpression(QStringLiteral("(Change|Kembali\\w*)\\s+33[.,]350"))), qPrintable(receipt));
