@@ -21,8 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 
 namespace {
 
