@@ -326,6 +326,31 @@ private slots:
         QVERIFY(requestTargets("/shift_managements/current").isEmpty());
     }
 
+    // A shift read that fails although the probe found the office (an answer cut off, a server
+    // error) leaves the flag to the shift last stored on this device, and is passed on.
+    void cashierStateWhenTheReadFails_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("a shift opened just before") << R"({"id":"s-1","status":"on_process"})" << true;
+        QTest::newRow("the shift closed before") << R"({"id":"s-1","status":"finished"})" << false;
+        QTest::newRow("no shift known") << QString() << false;
+    }
+    void cashierStateWhenTheReadFails()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, open);
+        Preferences::instance()->remove("cashierManagement");
+        if (!stored.isEmpty())
+            Preferences::instance()->setString("cashierManagement", stored);
+        OrdersController cart;
+        cart.isCashierOpen = !open;
+        m_office->addFault("GET", "/shift_managements/current", Fault{.times = 1, .drop = Fault::DropBeforeHandling});
+        QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(cart.refreshCashierState()));
+        QCOMPARE(cart.isCashierOpen, open);
+        QVERIFY(!cart.isLoadingCashier);
+    }
+
     // A failed shift read clears the busy flags and passes on; the overlay follows its preference.
     void cashManagement()
     {

@@ -238,8 +238,20 @@ void OrdersController::initCashierState()
 QCoro::Task<> OrdersController::refreshCashierState()
 {
     QPointer<OrdersController> self(this);
+    std::exception_ptr failure;
     if (Preferences::instance()->contains(QStringLiteral("company"))) {
-        const CashierManagement shift = co_await getSummaryCashier();
+        CashierManagement shift;
+        try {
+            shift = co_await getSummaryCashier();
+        } catch (...) {
+            // The read failed (the network went between the probe and the answer, say): the shift
+            // this device knows last stands, as offline. Left as it was, a shift opened just now
+            // would read as closed and the pay key would ask to open it again.
+            failure = std::current_exception();
+            const QString stored = Preferences::instance()->getString(QStringLiteral("cashierManagement"));
+            if (!stored.isEmpty())
+                shift = CashierManagement::fromJson(Json::parseObject(stored.toUtf8()));
+        }
         if (!self)
             co_return;
         isCashierOpen = shift.status == u"on_process";
@@ -247,6 +259,8 @@ QCoro::Task<> OrdersController::refreshCashierState()
         isCashierOpen = cashierSummary.status == u"on_process";
     }
     update();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 QCoro::Task<CashierManagement> OrdersController::getSummaryCashier()
