@@ -18,11 +18,13 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -74,6 +76,55 @@ QJsonValue pick(const QJsonObject &o, const QStringList &keys)
 
 } // namespace
 
+// The till's network cable to the stand-in: the app talks to this port and every connection is
+// passed on to the stand-in's own. Pulled, it cuts the connections it carries and refuses new ones,
+// as a till whose cable is out (the app's reachability probe asks it too); plugged in again, it
+// passes them on once more.
+class Cable : public QObject
+{
+public:
+    bool start(quint16 officePort)
+    {
+        m_officePort = officePort;
+        connect(&m_server, &QTcpServer::newConnection, this, &Cable::pass);
+        if (!m_server.listen(QHostAddress::LocalHost, 0))
+            return false;
+        m_port = m_server.serverPort();
+        return true;
+    }
+    quint16 port() const { return m_port; }
+
+    void pull()
+    {
+        m_server.close();
+        for (QTcpSocket *s : findChildren<QTcpSocket *>())
+            s->abort();
+    }
+    bool plugIn() { return m_server.listen(QHostAddress::LocalHost, m_port); }
+
+private:
+    void pass()
+    {
+        while (QTcpSocket *app = m_server.nextPendingConnection()) {
+            app->setParent(this);
+            auto *office = new QTcpSocket(this);
+            connect(app, &QTcpSocket::readyRead, office, [app, office] { office->write(app->readAll()); });
+            connect(office, &QTcpSocket::readyRead, app, [app, office] { app->write(office->readAll()); });
+            for (auto [from, to] : {std::pair{app, office}, std::pair{office, app}}) {
+                connect(from, &QTcpSocket::disconnected, to, [from, to] {
+                    to->disconnectFromHost();
+                    from->deleteLater();
+                });
+            }
+            office->connectToHost(QHostAddress::LocalHost, m_officePort);
+        }
+    }
+
+    QTcpServer m_server;
+    quint16 m_officePort = 0;
+    quint16 m_port = 0;
+};
+
 // One till: its own X display with a window manager, the stand-in back office on a free port, a
 // network printer on a loopback address of its own, and the app with its own state folders.
 class Till
@@ -93,6 +144,9 @@ public:
     // finds already stored.
     QMap<QString, QString> appEnvironment;
     QVariantMap storedPreferences;
+    // Set before start(): the app reaches the stand-in through a cable the road can pull.
+    bool throughCable = false;
+    Cable cable;
 
     QString configHome() const { return root.filePath(QStringLiteral("config")); }
     QString appFolder() const { return configHome() + QStringLiteral("/Nelto/NeltoVEMO"); }
@@ -310,9 +364,14 @@ private:
             why = QStringLiteral("demo settings not written");
             return false;
         }
+        if (throughCable && !cable.start(quint16(port))) {
+            why = QStringLiteral("the cable has no port");
+            return false;
+        }
+        const int appPort = throughCable ? cable.port() : port;
         QString text = QString::fromUtf8(in.readAll());
-        text.replace(QStringLiteral("@API@"), QStringLiteral("http://127.0.0.1:%1/api/v2").arg(port));
-        text.replace(QStringLiteral("@BASE@"), QStringLiteral("http://127.0.0.1:%1").arg(port));
+        text.replace(QStringLiteral("@API@"), QStringLiteral("http://127.0.0.1:%1/api/v2").arg(appPort));
+        text.replace(QStringLiteral("@BASE@"), QStringLiteral("http://127.0.0.1:%1").arg(appPort));
         settings.write(text.toUtf8());
         settings.close();
         office.setProcessChannelMode(QProcess::MergedChannels);
@@ -383,6 +442,10 @@ private:
         env.insert(QStringLiteral("POS_PUSH_FOLDER"), root.filePath(QStringLiteral("push")));
         for (auto it = appEnvironment.cbegin(); it != appEnvironment.cend(); ++it)
             env.insert(it.key(), it.value());
+        if (throughCable) {
+            env.insert(QStringLiteral("POS_REACHABILITY_CHECK_ADDRESSES"), QStringLiteral("127.0.0.1:%1").arg(cable.port()));
+            env.insert(QStringLiteral("POS_REACHABILITY_TIMEOUT_MS"), QStringLiteral("500"));
+        }
         if (!storedPreferences.isEmpty()) {
             QSettings prefs(appFolder() + QStringLiteral("/preferences.ini"), QSettings::IniFormat);
             for (auto it = storedPreferences.cbegin(); it != storedPreferences.cend(); ++it)
@@ -780,6 +843,60 @@ private slots:
         const QString receipt = wholeReceipt();
         QVERIFY2(receipt.contains(QStringLiteral("Madu Hutan 500 ml")), qPrintable(receipt));
         QVERIFY2(receipt.contains(QRegularExpression(QStringLiteral("(Change|Kembali\\w*)\\s+8[.,]000"))), qPrintable(receipt));
+    }
+
+    // The network gone after the shift was opened: a sale by keys is stored and printed all the
+    // same, and stays waiting; with the network back, the next sale takes it along, and the
+    // stand-in holds each of the two once.
+    void offlineSaleUploadedLater()
+    {
+        begin(QStringLiteral("1920x1080"), [](Till &t) { t.throughCable = true; });
+        if (QTest::currentTestFailed())
+            return;
+        openShift();
+        if (QTest::currentTestFailed())
+            return;
+        const auto sell = [&](const QString &code, const QString &cash) {
+            clickEntryRow();
+            // F2 and Enter: the sheet's first customer, as a sale needs one.
+            till->xdo({"key", "F2"});
+            till->xdo({"key", "Return"});
+            till->xdo({"type", "--delay", kKeyDelay, code});
+            till->xdo({"key", "Return"});
+            till->xdo({"key", "F1"});
+            till->xdo({"type", "--delay", kKeyDelay, cash});
+            till->xdo({"key", "F1"});
+        };
+        const auto waiting = [&] {
+            return till->query(till->storeFile(),
+                               "SELECT number FROM sales_invoices WHERE number NOT LIKE 'DEMO-%' AND synced = 0").size();
+        };
+        till->cable.pull();
+        sell(QStringLiteral("MNM-001"), QStringLiteral("10000"));
+        QVERIFY2(waitFor([&] { return !storedSale(0).isEmpty(); }, 20000), "no sale stored with the network gone");
+        const QString first = storedSale(0).value("number").toString();
+        const QString receipt = wholeReceipt();
+        QVERIFY2(receipt.contains(QStringLiteral("Air Mineral 600 ml")), qPrintable(receipt));
+        QCOMPARE(waiting(), 1);
+
+        // The success dialog's Enter starts the next sale, once the dialog dims the screen; the
+        // order screen is back when the F6 button's face is white again. The network is back for it.
+        const auto dimmed = [&] { return till->pixel(120, 1030) != "#FFFFFF"; };
+        QVERIFY2(waitFor(dimmed, 10000), "the success dialog did not show");
+        till->xdo({"key", "Return"});
+        QVERIFY2(waitFor([&] { return !dimmed(); }, 10000), "the success dialog did not close");
+        QVERIFY2(till->cable.plugIn(), "the cable's port was taken meanwhile");
+        sell(QStringLiteral("MRG-003"), QStringLiteral("20000"));
+        QVERIFY2(waitFor([&] { return !storedSale(1).isEmpty(); }, 20000), "the second sale was not stored");
+        const QString second = storedSale(1).value("number").toString();
+        QVERIFY2(reachesOffice(first), "the sale made offline did not reach the stand-in");
+        QVERIFY2(reachesOffice(second), "the second sale did not reach the stand-in");
+        QVERIFY2(waitFor([&] { return waiting() == 0; }, 20000), "a sale is still waiting for its upload");
+        QStringList numbers;
+        for (const QJsonObject &s : officeInvoices())
+            numbers << s.value("number").toString();
+        QCOMPARE(numbers.count(first), 1);
+        QCOMPARE(numbers.count(second), 1);
     }
 
 private:

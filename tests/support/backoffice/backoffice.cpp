@@ -776,7 +776,7 @@ QString BackOffice::Private::pageUrl(const Request &request, int page) const
             parts.append(part);
     }
     parts.append(QStringLiteral("page=%1").arg(page));
-    return q->apiUrl() + request.path + QLatin1Char('?') + parts.join(QLatin1Char('&'));
+    return q->apiUrlAsAsked(request) + request.path + QLatin1Char('?') + parts.join(QLatin1Char('&'));
 }
 
 Reply BackOffice::Private::list(const Request &request, const QString &slug, const QString &resource,
@@ -902,6 +902,12 @@ QString BackOffice::baseUrl() const
 QString BackOffice::apiUrl() const
 {
     return baseUrl() + ApiPrefix;
+}
+
+QString BackOffice::apiUrlAsAsked(const Request &request) const
+{
+    const QString host = request.header(QStringLiteral("host"));
+    return host.isEmpty() ? apiUrl() : QStringLiteral("http://") + host + ApiPrefix;
 }
 
 void BackOffice::setClientId(const QString &id) { d->clientId = id; }
@@ -1166,7 +1172,7 @@ Reply BackOffice::rowsPage(const Request &request, const QList<QJsonObject> &row
                 parts.append(part);
         }
         parts.append(QStringLiteral("page=%1").arg(page));
-        return apiUrl() + request.path + QLatin1Char('?') + parts.join(QLatin1Char('&'));
+        return apiUrlAsAsked(request) + request.path + QLatin1Char('?') + parts.join(QLatin1Char('&'));
     };
     const int perPage = qMax(1, request.value(QStringLiteral("per_page"), QStringLiteral("10")).toInt());
     const int page = qMax(1, request.value(QStringLiteral("page"), QStringLiteral("1")).toInt());

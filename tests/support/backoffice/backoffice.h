@@ -114,6 +114,9 @@ public:
     quint16 port() const;
     QString baseUrl() const;  // http://127.0.0.1:PORT
     QString apiUrl() const;   // baseUrl() + "/api/v2"
+    // The API's address as the request reached it (its Host), for the links of an answer: a client
+    // behind a forwarder follows them back the way it came.
+    QString apiUrlAsAsked(const Request &request) const;
 
     void setClientId(const QString &id);
     QString clientId() const;

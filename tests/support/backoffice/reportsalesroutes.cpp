@@ -72,7 +72,7 @@ QString pageAddress(const BackOffice &office, const Request &request, int page)
             parts.append(part);
     }
     parts.prepend(QStringLiteral("page=%1").arg(page));
-    return office.apiUrl() + request.path + QLatin1Char('?') + parts.join(QLatin1Char('&'));
+    return office.apiUrlAsAsked(request) + request.path + QLatin1Char('?') + parts.join(QLatin1Char('&'));
 }
 
 Reply totalSales(const BackOffice &office, const Request &request)
