@@ -273,10 +273,9 @@ private slots:
         QTRY_COMPARE(m_dialogs.size(), 1);
         c->successNewTransaction(true, true);
         QVERIFY(!c->isPaying);
-        for (int i = 0; i < 20 && m_dialogs.size() < 2; ++i) {
-            m_clock.advance(10);
-            QTest::qWait(20);
-        }
+        // The hand-off runs on the clock's next turn once checkout is left: the clock moves on
+        // until the tour's sheet is asked for.
+        QTRY_VERIFY_WITH_TIMEOUT((m_clock.advance(10), m_dialogs.size() >= 2), 10000);
         QCOMPARE(m_dialogs.size(), 2);
         QCOMPARE(m_dialogs.last().first, QUrl(PaymentController::finishTourPage));
         QVERIFY(Preferences::instance()->getBool("isGetStartedCompleted"));
@@ -411,8 +410,8 @@ private slots:
         runDetached(c->sendReceiptEmail(saleOf("s1")), "mail");
         QTRY_VERIFY(redraws.size() >= 2);
         QTRY_VERIFY(!c->isSendingEmail);
-        QTest::qWait(50);
-        QCOMPARE(snackTexts(), shown);
+        // The outcome is told as the sending ends.
+        QTRY_COMPARE_WITH_TIMEOUT(snackTexts(), shown, 10000);
 
         QList<LoggedRequest> sent;
         for (const LoggedRequest &r : m_office->requests())
