@@ -90,7 +90,7 @@ Item {
             view.forceActiveFocus()
             keyClick(Qt.Key_Back)
             // The phone leaves through the reset; the desktop refuses at the key.
-            tryVerify(() => Harness.depth() === depth - data.closed, 10000, "depth " + Harness.depth())
+            tryVerify(() => Harness.depth() === depth - data.closed, 10000)
             compare(view.orders.items.length, 1)
             view.destroy()
         }
