@@ -305,8 +305,14 @@ private slots:
         Preferences::instance()->setBool("isGetStartedCompleted", false); // a company before its first sale
         QList<bool> shown;
         for (int sale = 0; sale < tourAfter.size(); ++sale) {
-            if (sale > 0)
+            if (sale > 0) {
+                // The last checkout's controller ends a moment after its route, as the next
+                // checkout opens later than that in the app; the new one has a controller of its own.
+                QTRY_COMPARE(Container::instance().find<PaymentController>(), nullptr);
                 Navigator::instance().push(QStringLiteral("/payment"), fromChecklist);
+                c = Container::instance().find<PaymentController>();
+                QVERIFY(c);
+            }
             QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/payment"));
             m_dialogs.clear();
             runDetached(c->showModalSuccess(saleOf(QStringLiteral("s%1").arg(sale + 1)), false), "dialog");
