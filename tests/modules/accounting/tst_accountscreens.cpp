@@ -6,6 +6,7 @@
 
 #include "signedinoffice.h"
 
+#include "core/clock.h"
 #include "core/config.h"
 #include "core/detached.h"
 #include "core/container.h"
@@ -43,6 +44,7 @@ public:
     Q_INVOKABLE void reset(const QVariantList &accounts, const QVariantList &subClassifications,
                            const QString &deviceType, bool admin, const QVariantMap &rights)
     {
+        releaseTime();
         Navigator::instance().reset();
         m_office.start(QJsonObject{{"accounts", QJsonArray::fromVariantList(accounts)},
                                    {"account_subclassifications", QJsonArray::fromVariantList(subClassifications)}});
@@ -89,6 +91,12 @@ public:
     }
     Q_INVOKABLE QStringList stack() const { return Navigator::instance().stackNames(); }
 
+    // The screens' timers (the searches' waits) run on a clock that only moves by advance()
+    // until the next reset or releaseTime().
+    Q_INVOKABLE void holdTime() { Clock::setInstance(&m_clock); }
+    Q_INVOKABLE void advance(int ms) { m_clock.advance(ms); }
+    Q_INVOKABLE void releaseTime() { Clock::setInstance(nullptr); }
+
     // The requests of the method whose path starts with prefix: {path, query, body}.
     Q_INVOKABLE QVariantList requests(const QString &method, const QString &prefix) const
     {
@@ -125,6 +133,7 @@ private:
     }
 
     SignedInOffice m_office;
+    ManualClock m_clock;
     GrantedRights *m_rights;
     QVariant m_answer;
     bool m_answered = false;
@@ -152,6 +161,7 @@ public slots:
     }
     void cleanupTestCase()
     {
+        m_office.releaseTime();
         AccessRights::install(nullptr);
         DBProvider::db().close();
     }

@@ -1,6 +1,7 @@
 // The reference lists: business types from the stand-in back office in the interface language,
 // the bundled countries, currencies and languages searched as the pickers do, and the pickers
 // handing the tapped record to their host.
+#include "core/clock.h"
 #include "core/container.h"
 #include "core/lang.h"
 #include "modules/accounting/controllers/businessescontroller.h"
@@ -17,6 +18,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryFile>
 #include <QTest>
@@ -409,14 +411,20 @@ private slots:
         QTRY_COMPARE(businessRequests().size(), 1);
         QQuickItem *field = findItem(view->rootObject(), "inputField");
         QVERIFY(field);
+        // The search's wait runs on a clock moved by the test, whatever the load of the machine.
+        ManualClock clock;
+        Clock::setInstance(&clock);
+        const auto systemTime = qScopeGuard([] { Clock::setInstance(nullptr); });
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
         QTest::keyClick(view.get(), 'r');
         QTest::keyClick(view.get(), 'e');
-        QTest::qWait(200);
+        clock.advance(200);
         QTest::keyClick(view.get(), 's');
         if (closed)
             delete findItem(view->rootObject(), "picker");
-        QTest::qWait(800);
+        clock.advance(800);
+        if (closed)
+            QTest::qWait(200); // a search sent by mistake would be on its way to the office
         QTRY_COMPARE(businessRequests().size(), searches.size());
         QStringList sent;
         for (const LoggedRequest &r : businessRequests())

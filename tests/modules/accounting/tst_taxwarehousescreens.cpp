@@ -3,6 +3,7 @@
 // back office, and the transaction settings open the tax picker as a waiting sheet.
 #include "quicksetup.h"
 
+#include "core/clock.h"
 #include "core/detached.h"
 #include "core/lang.h"
 #include "core/preferences.h"
@@ -94,12 +95,17 @@ public:
     QVariant answer() const { return m_answer; }
     Q_INVOKABLE int navigatorDepth() const { return Navigator::instance().depth(); }
     Q_INVOKABLE void resetNavigator() const { Navigator::instance().reset(); }
+    // The pickers' search waits run on a clock that only moves by advance() until releaseTime().
+    Q_INVOKABLE void holdTime() { Clock::setInstance(&m_clock); }
+    Q_INVOKABLE void advance(int ms) { m_clock.advance(ms); }
+    Q_INVOKABLE void releaseTime() { Clock::setInstance(nullptr); }
 
 signals:
     void answered();
 
 private:
     SignedInOffice m_office;
+    ManualClock m_clock;
     QVariant m_answer;
 };
 
@@ -121,7 +127,11 @@ public slots:
         QuickSetup::androidDevice();
         Device::instance()->setWindowSize(390, 844);
     }
-    void cleanupTestCase() { DBProvider::db().close(); }
+    void cleanupTestCase()
+    {
+        m_harness.releaseTime();
+        DBProvider::db().close();
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(taxwarehousescreens, Setup)

@@ -131,9 +131,8 @@ private slots:
 
         NotificationController controller;
         controller.handleOpened({});
-        QTest::qWait(20);
 
-        QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/signin"));
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/signin"));
         QSqlQuery count(DBProvider::db().database());
         QVERIFY(count.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM sales_invoices WHERE synced = 0), "
                                           "(SELECT COUNT(*) FROM units)")) && count.next());

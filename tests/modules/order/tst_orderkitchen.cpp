@@ -161,7 +161,7 @@ private slots:
         QTRY_COMPARE(f.clock.pendingTimers(), 1); // A has finished: B is due 300 ms later
         QVERIFY(b.received().isEmpty());
         f.clock.advance(299);
-        QTest::qWait(50);
+        QCOMPARE(f.clock.pendingTimers(), 1); // B's turn has not come
         QVERIFY(b.received().isEmpty());
         f.clock.advance(1);
         QTRY_VERIFY(!b.received().isEmpty());
@@ -271,10 +271,9 @@ private slots:
         f.answerDialog(true);
         QTRY_COMPARE(f.warnings.size(), 1);
         QCOMPARE(f.warnings.first(), Lang::t(QStringLiteral("failed_to_connect_to_printer"), QStringLiteral("Dapur 1")));
-        for (int i = 0; i < 20 && next.received().isEmpty(); ++i) {
-            f.clock.advance(300);
-            QTest::qWait(20);
-        }
+        QTRY_COMPARE(f.clock.pendingTimers(), 1); // the pause after the failed printer
+        f.clock.advance(300);
+        QTRY_VERIFY(!next.received().isEmpty());
         QCOMPARE(dishes(next.received()), QStringList{"Item i1 1"});
         QTRY_COMPARE(f.clock.pendingTimers(), 1);
         f.clock.advance(300);

@@ -15,6 +15,7 @@
 #include "modules/order/controllers/orderscontroller.h"
 #include "signedinoffice.h"
 #include "store/dbprovider.h"
+#include "sync/sync.h"
 #include "sync/upload.h"
 #include "ui/navigation/navigator.h"
 #include "wait.h"
@@ -191,11 +192,12 @@ public:
     // Every request the stand-in took has been answered (the download a sale starts included).
     void settle()
     {
-        // Quiet means no request open and none new for 100 ms: the download asks page after page.
+        // Quiet means no upload or download running, no request open and none new for 100 ms:
+        // the download asks page after page, and a request just sent is not counted yet.
         for (int round = 0; round < 100; ++round) {
             const int before = requestsIn;
             QTest::qWait(100);
-            if (!Upload::isRunning() && requestsIn == requestsOut && requestsIn == before)
+            if (!Upload::isRunning() && Sync::runningSets() == 0 && requestsIn == requestsOut && requestsIn == before)
                 return;
         }
         QFAIL("the stand-in never went quiet");

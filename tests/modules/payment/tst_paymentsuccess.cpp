@@ -273,10 +273,9 @@ private slots:
         QTRY_COMPARE(m_dialogs.size(), 1);
         c->successNewTransaction(true, true);
         QVERIFY(!c->isPaying);
-        for (int i = 0; i < 20 && m_dialogs.size() < 2; ++i) {
-            m_clock.advance(10);
-            QTest::qWait(20);
-        }
+        // The hand-off runs on the clock's next turn once checkout is left: the clock moves on
+        // until the tour's sheet is asked for.
+        QTRY_VERIFY_WITH_TIMEOUT((m_clock.advance(10), m_dialogs.size() >= 2), 10000);
         QCOMPARE(m_dialogs.size(), 2);
         QCOMPARE(m_dialogs.last().first, QUrl(PaymentController::finishTourPage));
         QVERIFY(Preferences::instance()->getBool("isGetStartedCompleted"));
@@ -306,8 +305,14 @@ private slots:
         Preferences::instance()->setBool("isGetStartedCompleted", false); // a company before its first sale
         QList<bool> shown;
         for (int sale = 0; sale < tourAfter.size(); ++sale) {
-            if (sale > 0)
+            if (sale > 0) {
+                // The last checkout's controller ends a moment after its route, as the next
+                // checkout opens later than that in the app; the new one has a controller of its own.
+                QTRY_COMPARE(Container::instance().find<PaymentController>(), nullptr);
                 Navigator::instance().push(QStringLiteral("/payment"), fromChecklist);
+                c = Container::instance().find<PaymentController>();
+                QVERIFY(c);
+            }
             QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/payment"));
             m_dialogs.clear();
             runDetached(c->showModalSuccess(saleOf(QStringLiteral("s%1").arg(sale + 1)), false), "dialog");
@@ -411,8 +416,8 @@ private slots:
         runDetached(c->sendReceiptEmail(saleOf("s1")), "mail");
         QTRY_VERIFY(redraws.size() >= 2);
         QTRY_VERIFY(!c->isSendingEmail);
-        QTest::qWait(50);
-        QCOMPARE(snackTexts(), shown);
+        // The outcome is told as the sending ends.
+        QTRY_COMPARE_WITH_TIMEOUT(snackTexts(), shown, 10000);
 
         QList<LoggedRequest> sent;
         for (const LoggedRequest &r : m_office->requests())

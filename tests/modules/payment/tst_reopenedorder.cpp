@@ -192,7 +192,7 @@ private slots:
         // The receipt names every line; so does the stored sale.
         QTRY_VERIFY(!printer.received().isEmpty());
         QTRY_VERIFY(successDialog != 0);
-        QTest::qWait(200); // the whole job
+        QTRY_VERIFY(printer.received().endsWith(QByteArrayLiteral("\x1dV0"))); // the whole job: a receipt ends with its cut
         ESCPOS_DECODE(items, printer.received());
         const QString receipt = EscPosDecoder::texts(items).join('\n');
         QVERIFY2(receipt.contains(kPlain), qPrintable(receipt));

@@ -37,6 +37,12 @@ Item {
         }
 
         function cleanup() { Device.setWindowSize(1280, 800) }
+        // Runs the calls Qt.callLater queued so far (the end of the list asks for more that way).
+        function flushLater() {
+            let ran = false
+            Qt.callLater(() => { ran = true })
+            tryVerify(() => ran, 5000)
+        }
 
         function test_profileAvatar_data() {
             return [
@@ -117,12 +123,12 @@ Item {
             waitForRendering(view)
             compare(list.count, data.names.length + (data.all ? 1 : 0))
             list.positionViewAtEnd()
-            wait(50)
+            flushLater()
             compare(asked, data.asks ? 1 : 0)
             if (data.asks) {
                 compare(list.count, 11 + (data.all ? 1 : 0))
                 list.positionViewAtEnd()
-                wait(50)
+                flushLater()
                 compare(asked, 1, "the last page asks for nothing more")
             }
         }

@@ -37,6 +37,7 @@ Item {
         }
 
         function init() { Snackbar.reset() }
+        function cleanup() { Harness.releaseTime() }
 
         function test_labelTable_data() {
             return [
@@ -232,6 +233,7 @@ Item {
             ]
         }
         function test_forgotPassword(data) {
+            Harness.holdTime()
             const view = createTemporaryObject(forgotView, root)
             const log = record(view, ["resetRequested", "signinOpened"])
             const field = Find.named(view, "emailField")
@@ -242,13 +244,14 @@ Item {
             compare(field.errorText, data.requested ? "" : "Invalid email")
             if (data.outcome === "success")
                 view.resetSucceeded()
-            wait(1500)
+            Harness.advance(1500)
             compare(named(log, "signinOpened"), [], "sign-in waits its two seconds")
             if (data.outcome === "success") {
                 compare(Snackbar.top.text, Tr.t("forgot_email_success"))
+                Harness.advance(500)
                 tryVerify(() => named(log, "signinOpened").length === 1, 10000)
             } else {
-                wait(1000)
+                Harness.advance(1000)
                 compare(named(log, "signinOpened"), [])
                 compare(Snackbar.top.text, undefined, "no success message")
             }

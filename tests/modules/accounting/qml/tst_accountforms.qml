@@ -30,6 +30,7 @@ Item {
         name: "AccountForms"
         when: windowShown
 
+        function cleanup() { Office.releaseTime() }
         function reset(accounts) {
             Office.reset(accounts || [], root.subs, "desktop", true, root.allRights)
         }
@@ -99,10 +100,11 @@ Item {
             AccountScreens.accounts().chooseSubClassification(data.sub === "" ? ({}) : root.subs[0])
             page.nameText = data.name
             mouseClick(Find.named(page, "saveButton"))
-            wait(100)
-            compare(Office.requests("POST", "/accounts").length, 0)
             compare(field(page, "typeField").errorText !== "", data.sub === "")
             compare(field(page, "nameField").errorText !== "", data.name === "")
+            // Nothing may reach the office: a request would arrive a moment later.
+            wait(100)
+            compare(Office.requests("POST", "/accounts").length, 0)
             compare(Navigator.currentName, "/add_account")
         }
 
@@ -156,10 +158,12 @@ Item {
             compare(first.length, 1)
             verify(first[0].query.indexOf("per_page=20") >= 0)
             const container = Find.named(sheet.contentItem, "subClassificationsContainer")
+            Office.holdTime()
             container.search("ka")
-            wait(200)
+            Office.advance(200)
             container.search("kas")
-            wait(700)
+            Office.advance(700)
+            tryVerify(() => Office.requests("GET", "/account_subclassifications").length >= 2, 10000)
             const asked = Office.requests("GET", "/account_subclassifications")
             compare(asked.length, 2)
             verify(asked[1].query.indexOf("per_page=10") >= 0)

@@ -36,6 +36,13 @@ Item {
         when: windowShown
 
         function init() { Harness.seed(25); Harness.resetNavigator() }
+        function cleanup() { Harness.releaseTime() }
+        // Runs the calls Qt.callLater queued so far (the end of the list asks for more that way).
+        function flushLater() {
+            let ran = false
+            Qt.callLater(() => { ran = true })
+            tryVerify(() => ran, 5000)
+        }
 
         function open(data, properties) {
             const sheet = createTemporaryObject(data.sheet, root, properties || {})
@@ -73,7 +80,7 @@ Item {
             const reads = watch(sheet.controller, data.changed)
             rows.positionViewAtEnd()
             Find.named(sheet.contentItem, data.list).loadMore()
-            wait(100)
+            flushLater()
             compare(reads.count, 0)
         }
 
@@ -87,11 +94,13 @@ Item {
         function test_searchesByNameOrCode(data) {
             const sheet = open(data)
             const reads = watch(sheet.controller, data.changed)
+            Harness.holdTime()
             type(sheet, data.text)
-            wait(300)
+            Harness.advance(300)
             compare(reads.count, 0, "read before the 500 ms")
+            Harness.advance(200)
             tryVerify(() => reads.count > 0, 10000)
-            wait(600)
+            Harness.advance(600)
             // One read (its busy flag set and cleared) for the whole burst of keys.
             compare(reads.count, 2)
             compare(sheet.rows.length, data.pages[0])
@@ -121,7 +130,7 @@ Item {
         function test_warehouseRefreshReadsEverything() {
             const sheet = open(pickers[1])
             type(sheet, "genap")
-            tryCompare(sheet.controller, "totalWarehouses", 12, 1500)
+            tryCompare(sheet.controller, "totalWarehouses", 12, 10000)
             Find.named(sheet.contentItem, "warehouseList").refresh()
             compare(sheet.controller.totalWarehouses, 25)
             compare(sheet.rows.length, 10)

@@ -142,7 +142,8 @@ Item {
                 Harness.setFlag("isPanelPromoTourClosed", data.flag)
             const s = strip("tablet", data.promos)
             if (!data.tour) {
-                wait(50)
+                // The strip has looked whether its step starts.
+                tryVerify(() => s.tourChecked, 10000)
                 verify(!s.tour.visible)
                 return
             }

@@ -42,10 +42,10 @@ Item {
         }
         function test_layouts(data) {
             const view = openScreen(data.kind, 100000)
-            wait(50)
+            // Laid out at the next polish.
+            tryCompare(Find.named(view, "paymentBottomBar"), "height", data.bar, 10000)
+            tryCompare(Find.named(view, "paymentColumn"), "x", data.margin, 10000)
             compare(view.openPanelType, "")
-            compare(Find.named(view, "paymentBottomBar").height, data.bar)
-            compare(Find.named(view, "paymentColumn").x, data.margin)
             compare(Find.named(view, "payButton").text, Harness.tr("pay_now"))
 
             // A note makes details: they open above the total.
@@ -89,8 +89,8 @@ Item {
             const depth = Harness.depth()
             view.forceActiveFocus()
             keyClick(Qt.Key_Back)
-            wait(50)
-            compare(Harness.depth(), depth - data.closed)
+            // The phone leaves through the reset; the desktop refuses at the key.
+            tryVerify(() => Harness.depth() === depth - data.closed, 10000)
             compare(view.orders.items.length, 1)
             view.destroy()
         }

@@ -27,7 +27,12 @@ Item {
             verify(dialog)
             dialog.open()
             tryCompare(dialog, "opened", true)
-            wait(50) // the key wrappers listen once they are fully shown
+            // The key wrappers listen once they are fully shown.
+            for (const name of ["previewKey", "printKey", "enterKey", "keypadEnterKey"]) {
+                const keys = Find.named(dialog, name)
+                if (keys)
+                    tryCompare(keys, "listening", true, 10000, name)
+            }
             return dialog
         }
 

@@ -62,6 +62,15 @@ Item {
                 keyClick(ch)
         }
         function cleanup() { Device.os = "linux" }
+        // The item's own Timer of that interval (the form's delays have no name to find them by).
+        function timerOf(item, interval) {
+            for (let i = 0; i < item.resources.length; ++i) {
+                const o = item.resources[i]
+                if (String(o).indexOf("QQmlTimer") === 0 && o.interval === interval)
+                    return o
+            }
+            return null
+        }
 
         // The route's page loads from the module's resources.
         function test_routePage() {
@@ -277,9 +286,11 @@ Item {
             settle(sheet.contentItem)
             mouseClick(Find.shown(sheet, "connectionKind USB"))
             tryVerify(() => !sheet.visible)
+            const searchDelay = timerOf(page.form, 1000)
+            verify(searchDelay)
             mouseClick(Find.shown(page, "appBarBack"))
             compare(Navigator.currentName, "/printer")
-            wait(1300)
+            tryVerify(() => !searchDelay.running, 10000)
             compare(Harness.stack(), ["/printer"])
         }
 
@@ -294,16 +305,24 @@ Item {
         function test_tour(data) {
             const page = openForm(data.argument)
             const tour = page.tour
-            wait(50)
+            // The step starts once its short delay has run, if it was started at all.
+            const delay = timerOf(page, 1)
+            verify(delay)
+            tryVerify(() => !delay.running, 10000)
             compare(tour.visible, data.tour)
             if (!data.tour)
                 return
             compare(Find.named(tour, "tourTitle").text, "Tambahkan Printer")
             compare(Find.named(tour, "tourDescription").text, "Untuk menghubungkan printer, isi form diatas")
             const hole = Find.named(tour, "tourHole")
-            const row = Find.named(page, "noDeviceRow").mapToItem(null, 0, 0)
-            const at = hole.mapToItem(null, 0, 0)
-            verify(Math.abs(at.x + 6 - row.x) < 1 && Math.abs(at.y + 6 - row.y) < 1, JSON.stringify([at, row]))
+            const rowItem = Find.named(page, "noDeviceRow")
+            // The hole follows the row once both are laid out.
+            const aligned = () => {
+                const row = rowItem.mapToItem(null, 0, 0)
+                const at = hole.mapToItem(null, 0, 0)
+                return Math.abs(at.x + 6 - row.x) < 1 && Math.abs(at.y + 6 - row.y) < 1
+            }
+            tryVerify(aligned, 10000, JSON.stringify([hole.mapToItem(null, 0, 0), rowItem.mapToItem(null, 0, 0)]))
             mouseClick(Find.named(tour, "tourButton"))
             tryVerify(() => !tour.visible)
         }
