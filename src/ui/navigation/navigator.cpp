@@ -117,7 +117,10 @@ void Navigator::finish(Entry &entry, const QVariant &result, bool atOnce)
         Container::instance().closeScope(entry.scope);
         return;
     }
-    // Later, so the page going away still finds its controllers while it does.
+    // Later, so the page going away still finds its controllers while it does. A route opened
+    // again meanwhile gets controllers of its own: handed the closing ones, it would lose them
+    // to this removal while it uses them.
+    Container::instance().markScopeForRemoval(entry.scope);
     QTimer::singleShot(m_removalDelayMs, [scope = entry.scope] { Container::instance().closeScope(scope); });
 }
 

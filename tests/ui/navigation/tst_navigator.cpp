@@ -282,6 +282,11 @@ private slots:
                                                           << false;
         QTest::newRow("closed and pushed: the new route's at once")
             << QStringList{"push /splash", "push /a", "closeAndPush /b"} << "b" << false << false;
+        // Opened again before the closed route's controllers went: the new route has its own.
+        QTest::newRow("closed and opened again: the new route's at once")
+            << QStringList{"push /splash", "push /a", "close", "push /a"} << "a" << false << false;
+        QTest::newRow("closed, another route registers: its own at once")
+            << QStringList{"push /splash", "push /a", "close", "push /b"} << "b" << false << false;
         QTest::newRow("replaced without a new one: until its scope goes")
             << QStringList{"push /a", "replace /c"} << "a" << true << false;
         QTest::newRow("permanent survives a replacement") << QStringList{"push /p", "replace /b"} << "p" << true
