@@ -411,6 +411,12 @@ Order DBProvider::getOrderInvoiceById(const QString &id)
     return orderFromRow(rows.first());
 }
 
+bool DBProvider::orderRowHolds(const Order &sent)
+{
+    const QList<QJsonObject> rows = select(QStringLiteral("SELECT * FROM orders WHERE id = ?"), {s(sent.id)});
+    return !rows.isEmpty() && orderValues(orderFromRow(rows.first())) == orderValues(sent);
+}
+
 int DBProvider::orderInvoiceDelete(const Order &order)
 {
     const int n = exec(QStringLiteral("DELETE FROM orders WHERE id=?"), {s(order.id)}).numRowsAffected();

@@ -241,6 +241,9 @@ public:
     QList<Order> getLocalOrderInvoice(const QueryParam &param);
     QList<Order> getOrderInvoiceList(const QueryParam &param);
     Order getOrderInvoiceById(const QString &id);
+    // The order's row holds what a write of `sent` stores: no write came since it was read for an
+    // upload. False when the row was written again meanwhile, or is gone.
+    bool orderRowHolds(const Order &sent);
     int orderInvoiceDelete(const Order &order);
     QString removeAllSyncOrderInvoices();
 

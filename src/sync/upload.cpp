@@ -273,14 +273,37 @@ QCoro::Task<> Upload::postLocalOrderTransaction()
     c->onChange(QStringLiteral("isSyncLocalOrder"), true);
     // Every order leaves at once; the walk holds its flag until each answer is in, so a second
     // start meanwhile cannot send an order twice.
-    std::vector<QCoro::Task<>> inFlight;
-    for (const Order &o : list) {
-        if (isHeldClash(o.errorMessage))
-            continue;
-        inFlight.push_back(sendOrder(*g_calls, o));
+    const auto sendAll = [](const QList<Order> &orders) -> QCoro::Task<> {
+        std::vector<QCoro::Task<>> inFlight;
+        for (const Order &o : orders) {
+            if (isHeldClash(o.errorMessage))
+                continue;
+            inFlight.push_back(sendOrder(*g_calls, o));
+        }
+        for (auto &t : inFlight)
+            co_await t;
+    };
+    co_await sendAll(list);
+    // Orders written while their upload was on the way (a held order paid meanwhile) go up now
+    // rather than with the next sale: those waiting under another id or with other values than
+    // the ones sent. A row whose upload merely failed is left for the next upload.
+    QList<Order> newer;
+    for (const Order &o : DBProvider::db().getOrderInvoiceList(waiting())) {
+        const bool sentAsItIs = std::any_of(list.cbegin(), list.cend(), [&](const Order &sent) {
+            if (sent.id != o.id)
+                return false;
+            // The upload's own marks (a refusal recorded on the row) make no newer order.
+            Order marked = sent;
+            marked.synced = o.synced;
+            marked.isEdit = o.isEdit;
+            marked.errorMessage = o.errorMessage;
+            return DBProvider::db().orderRowHolds(marked);
+        });
+        if (!sentAsItIs)
+            newer.append(o);
     }
-    for (auto &t : inFlight)
-        co_await t;
+    if (!newer.isEmpty() && g_calls)
+        co_await sendAll(newer);
     g_orderWalk = false;
     // The connectivity controller may have been replaced (a sign-out) while the answers came in.
     ConnectivityController::to()->onChange(QStringLiteral("isSyncLocalOrder"), false);

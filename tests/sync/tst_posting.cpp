@@ -733,6 +733,42 @@ private slots:
         QCOMPARE(promoIds(localOrder(copy.id)->usedPromos), stored);
     }
 
+    // The held order paid (or a part of its bill) while its upload was on the way: the row written
+    // meanwhile is newer than the server's copy, stays waiting as an edit under the server's id,
+    // and goes up with the next upload.
+    void aWriteDuringTheUploadIsKept_data()
+    {
+        QTest::addColumn<bool>("forEdit");
+        QTest::newRow("post") << false;
+        QTest::newRow("put") << true;
+    }
+    void aWriteDuringTheUploadIsKept()
+    {
+        QFETCH(bool, forEdit);
+        const Order order = storedOrder({{"isEdit", forEdit}, {"status", "on_process"}});
+        DBProvider::db().orderInvoiceReplace(order);
+        if (forEdit)
+            m_office->insert(kSlug, "orders", {{"id", order.id}, {"number", order.number}, {"status", "on_process"}});
+        m_office->addFault(forEdit ? "PUT" : "POST", "/orders.*", Fault{.times = 1, .held = true});
+        SalesOrderRepository repo;
+        auto upload = forEdit ? repo.editOrder(order) : repo.postAPIOrder(order);
+        Order paid = order;
+        paid.status = QStringLiteral("finished");
+        paid.synced = false;
+        DBProvider::db().orderInvoiceReplace(paid);
+        int released = 0;
+        QTRY_VERIFY((released += m_office->releaseHeld()) > 0);
+        const Order copy = waitTask(std::move(upload));
+
+        QCOMPARE(ids("orders"), QStringList{copy.id});
+        QCOMPARE(localOrder(copy.id)->status, QStringLiteral("finished"));
+        QCOMPARE(marks("orders", copy.id), (QVariantList{0, 1, QString()}));
+        const Order waiting = *localOrder(copy.id);
+        waitTask(repo.editOrder(waiting));
+        QCOMPARE(m_office->find(kSlug, "orders", copy.id)->value("status").toString(), QStringLiteral("finished"));
+        QCOMPARE(marks("orders", copy.id), (QVariantList{1, 1, QString()}));
+    }
+
     void orderRefusalIsRecordedOnTheRow_data()
     {
         QTest::addColumn<bool>("forEdit");

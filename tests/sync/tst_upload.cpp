@@ -367,6 +367,24 @@ private slots:
         QVERIFY(DBProvider::db().getOrderInvoiceById(QStringLiteral("srv-O1")).isSynced());
     }
 
+    // An order held while the walk is on the way goes up at the walk's end, not with the next
+    // sale; one the walk sent and the server refused is not sent again.
+    void anOrderWrittenDuringTheWalkGoesUpAtItsEnd()
+    {
+        saveOrder(QStringLiteral("O1"), 1);
+        saveOrder(QStringLiteral("O2"), 2);
+        m_calls->script.insert("O2", {ScriptedCalls::Next::Refuse, refusal(422, "Meja sudah penuh")});
+        auto walk = Upload::postLocalOrderTransaction();
+        saveOrder(QStringLiteral("O3"), 3);
+        waitTask(std::move(walk));
+        QStringList sent = m_calls->calls;
+        sent.sort();
+        QCOMPARE(sent, (QStringList{"ORDER O1", "ORDER O2", "ORDER O3"}));
+        const QList<Order> left = DBProvider::db().getOrderInvoiceList(waitingQuery());
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.constFirst().number, QStringLiteral("O2"));
+    }
+
     void isNumberTaken_data()
     {
         QTest::addColumn<QString>("message");

@@ -241,6 +241,8 @@ QCoro::Task<Order> SalesOrderRepository::send(Order order, bool forEdit)
 QCoro::Task<Order> SalesOrderRepository::postAPIOrder(Order order)
 {
     Order copy = co_await send(order, false);
+    if (keepsANewerWrite(order, copy.id))
+        co_return copy;
     co_await deleteAndPush(order.id, copy);
     co_return copy;
 }
@@ -248,8 +250,41 @@ QCoro::Task<Order> SalesOrderRepository::postAPIOrder(Order order)
 QCoro::Task<Order> SalesOrderRepository::editOrder(Order order)
 {
     Order copy = co_await send(order, true);
+    if (keepsANewerWrite(order, copy.id))
+        co_return copy;
     settleLocally("orderInvoiceEdit", [&] { DBProvider::db().orderInvoiceEdit(copy, order.id); });
     co_return copy;
+}
+
+bool SalesOrderRepository::keepsANewerWrite(const Order &sent, const QString &serverId)
+{
+    // Written again while its upload was on the way (the held order paid, or a part of its bill):
+    // the row is newer than the server's copy. It stays waiting, as an edit of the server's order
+    // under the server's id, so that the next upload sends it; the copy would write it over.
+    bool kept = false;
+    settleLocally("keeping a newer order", [&] {
+        DBProvider &db = DBProvider::db();
+        const std::optional<Order> now = [&]() -> std::optional<Order> {
+            try {
+                return db.getOrderInvoiceById(sent.id);
+            } catch (const DbError &) {
+                return std::nullopt; // gone: the copy goes in as before
+            }
+        }();
+        if (!now || db.orderRowHolds(sent))
+            return;
+        Order newer = *now;
+        newer.id = serverId;
+        newer.isEdit = true;
+        newer.synced = false;
+        db.inTransaction([&] {
+            if (serverId != sent.id)
+                db.orderInvoiceDelete(sent);
+            db.orderInvoiceReplace(newer);
+        });
+        kept = true;
+    });
+    return kept;
 }
 
 QCoro::Task<Order> SalesOrderRepository::changeStatusOrder(Order order, std::optional<QString> status)

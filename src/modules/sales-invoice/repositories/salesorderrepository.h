@@ -47,6 +47,9 @@ public:
 
 private:
     QCoro::Task<Order> send(Order order, bool forEdit);
+    // After an upload: when the row was written again since `sent` was read, keeps that newer row
+    // waiting under the server's id and gives true; the server's copy must not go over it.
+    static bool keepsANewerWrite(const Order &sent, const QString &serverId);
 
     DioService m_dio;
 };
