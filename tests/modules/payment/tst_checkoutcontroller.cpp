@@ -264,7 +264,8 @@ private slots:
     }
 
     // The receivable flag follows the company's setting; when it cannot be read the stored one
-    // stays and the start-up still reads the methods and the preferences.
+    // stays and the start-up still reads the methods and the preferences. The start-up does not
+    // wait for the setting: a server holding its answer leaves the stored value until it comes.
     void theStartUpAndTheReceivableSetting_data()
     {
         QTest::addColumn<QString>("server");
@@ -274,6 +275,7 @@ private slots:
         QTest::newRow("the company refuses") << "false" << true << false;
         QTest::newRow("no connection: the stored value") << "offline" << true << true;
         QTest::newRow("server error: the stored value") << "500" << false << false;
+        QTest::newRow("the answer held back, then it allows") << "held" << false << true;
     }
     void theStartUpAndTheReceivableSetting()
     {
@@ -282,11 +284,13 @@ private slots:
         QFETCH(bool, allowed);
         const QString key = QStringLiteral("pos.is_allow_receivable");
         f.office->insert(SignedInOffice::kSlug, "company_settings",
-                         QJsonObject{{"id", key}, {"key", key}, {"value", server == u"true"}});
+                         QJsonObject{{"id", key}, {"key", key}, {"value", server == u"true" || server == u"held"}});
         if (server == u"offline")
             f.office->addFault("GET", "/company_settings", Fault{.times = -1, .drop = Fault::DropBeforeHandling});
         else if (server == u"500")
             f.office->addFault("GET", "/company_settings", Fault{.times = -1, .status = 500});
+        else if (server == u"held")
+            f.office->addFault("GET", "/company_settings", Fault{.times = 1, .held = true});
         Preferences::instance()->setBool(key, stored);
         checkout::storeMethods({method("m-cash", "cash")});
         checkout::setServiceRate(10);
@@ -295,11 +299,16 @@ private slots:
         QPointer<PaymentController> alive(c);
         waitTask(c->startUp());
         QVERIFY(alive);
-        QCOMPARE(c->isAllowReceivable, allowed);
-        QCOMPARE(Preferences::instance()->getBool(key), allowed);
         QCOMPARE(c->paymentTypes, QStringList{"cash"});
-        QCOMPARE(c->serviceRateText, QStringLiteral("10")); // the preferences were read after it
+        QCOMPARE(c->serviceRateText, QStringLiteral("10")); // the preferences were read
         QVERIFY(!c->isLoading);
+        if (server == u"held") {
+            QCOMPARE(c->isAllowReceivable, stored);
+            int released = 0;
+            QTRY_VERIFY((released += f.office->releaseHeld()) > 0);
+        }
+        QTRY_COMPARE(c->isAllowReceivable, allowed);
+        QTRY_COMPARE(Preferences::instance()->getBool(key), allowed);
     }
 
     // Leaving: the checkout's own values go in every case; with the cart cleared a paid split part

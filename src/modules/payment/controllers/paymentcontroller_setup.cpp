@@ -190,11 +190,20 @@ QCoro::Task<> PaymentController::startUp()
     }
     if (!self)
         co_return;
-    try {
-        co_await getIsAllowReceivable();
-    } catch (const std::exception &e) {
-        qCInfo(lcCheckout) << "receivable setting not refreshed:" << e.what();
-    }
+    // The receivable setting is the server's and comes when it comes: checkout goes on with the
+    // value stored last (getPrefs reads it) and takes the answer when it is in. Awaited here, a
+    // server that answers late, or a network that drops what it is sent, held the cash choice
+    // and the pay key for as long as the request's timeout.
+    auto receivable = [](QPointer<PaymentController> self) -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        try {
+            co_await self->getIsAllowReceivable();
+        } catch (const std::exception &e) {
+            qCInfo(lcCheckout) << "receivable setting not refreshed:" << e.what();
+        }
+    };
+    runDetached(receivable(self), QStringLiteral("receivable setting"));
     if (!self)
         co_return;
     try {

@@ -313,7 +313,8 @@ Item {
             const view = createTemporaryObject(page, root)
             tryVerify(() => view.isStarted, 10000)
             Harness.advance(1050)
-            compare(view.controller.isAllowReceivable, data.allow)
+            // The company's setting comes with the server's answer; checkout does not wait for it.
+            tryCompare(view.controller, "isAllowReceivable", data.allow, 10000)
             view.controller.handleAddCashMethod(60000)
             view.controller.onChangeReceivableTransaction(data.on)
             const button = payButton(view)
