@@ -351,6 +351,22 @@ private slots:
         QVERIFY(!cart.isLoadingCashier);
     }
 
+    // While the server holds its answer the flag follows the shift stored on this device (one
+    // opened just now); the answer then decides.
+    void cashierStateBeforeTheServerAnswers()
+    {
+        Preferences::instance()->setString("cashierManagement", R"({"id":"s-1","status":"on_process"})");
+        OrdersController cart;
+        QVERIFY(!cart.isCashierOpen);
+        m_office->addFault("GET", "/shift_managements/current", Fault{.times = 1, .held = true});
+        auto read = cart.refreshCashierState();
+        QTRY_VERIFY(cart.isCashierOpen);
+        int released = 0;
+        QTRY_VERIFY((released += m_office->releaseHeld()) > 0);
+        waitTask(std::move(read));
+        QVERIFY(!cart.isCashierOpen); // the server has no shift open
+    }
+
     // A failed shift read clears the busy flags and passes on; the overlay follows its preference.
     void cashManagement()
     {

@@ -240,17 +240,24 @@ QCoro::Task<> OrdersController::refreshCashierState()
     QPointer<OrdersController> self(this);
     std::exception_ptr failure;
     if (Preferences::instance()->contains(QStringLiteral("company"))) {
+        // The shift this device knows last stands until the server's answer, and when the read
+        // fails (the network went between the probe and the answer, a server that stopped
+        // answering). Left as it was, a shift opened just now would read as closed meanwhile and
+        // the pay key would ask to open it again.
+        const auto storedShift = [] {
+            const QString stored = Preferences::instance()->getString(QStringLiteral("cashierManagement"));
+            return stored.isEmpty() ? CashierManagement() : CashierManagement::fromJson(Json::parseObject(stored.toUtf8()));
+        };
+        if (const CashierManagement known = storedShift(); !known.status.isEmpty() || !known.id.isEmpty()) {
+            isCashierOpen = known.status == u"on_process";
+            update();
+        }
         CashierManagement shift;
         try {
             shift = co_await getSummaryCashier();
         } catch (...) {
-            // The read failed (the network went between the probe and the answer, say): the shift
-            // this device knows last stands, as offline. Left as it was, a shift opened just now
-            // would read as closed and the pay key would ask to open it again.
             failure = std::current_exception();
-            const QString stored = Preferences::instance()->getString(QStringLiteral("cashierManagement"));
-            if (!stored.isEmpty())
-                shift = CashierManagement::fromJson(Json::parseObject(stored.toUtf8()));
+            shift = storedShift();
         }
         if (!self)
             co_return;
