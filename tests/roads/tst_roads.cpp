@@ -101,15 +101,31 @@ public:
             s->abort();
     }
     bool plugIn() { return m_server.listen(QHostAddress::LocalHost, m_port); }
+    // The stand-in hangs: connections are taken and never answered (a server that stopped
+    // answering behind a network that is still up).
+    void hang() { m_hanging = true; }
 
 private:
     void pass()
     {
         while (QTcpSocket *app = m_server.nextPendingConnection()) {
             app->setParent(this);
+            if (m_hanging) {
+                connect(app, &QTcpSocket::readyRead, app, [app] { app->readAll(); });
+                continue;
+            }
             auto *office = new QTcpSocket(this);
-            connect(app, &QTcpSocket::readyRead, office, [app, office] { office->write(app->readAll()); });
-            connect(office, &QTcpSocket::readyRead, app, [app, office] { app->write(office->readAll()); });
+            // A hanging stand-in answers nothing, also on the connections open before.
+            connect(app, &QTcpSocket::readyRead, office, [this, app, office] {
+                const QByteArray bytes = app->readAll();
+                if (!m_hanging)
+                    office->write(bytes);
+            });
+            connect(office, &QTcpSocket::readyRead, app, [this, app, office] {
+                const QByteArray bytes = office->readAll();
+                if (!m_hanging)
+                    app->write(bytes);
+            });
             for (auto [from, to] : {std::pair{app, office}, std::pair{office, app}}) {
                 connect(from, &QTcpSocket::disconnected, to, [from, to] {
                     to->disconnectFromHost();
@@ -123,6 +139,7 @@ private:
     QTcpServer m_server;
     quint16 m_officePort = 0;
     quint16 m_port = 0;
+    bool m_hanging = false;
 };
 
 // One till: its own X display with a window manager, the stand-in back office on a free port, a
@@ -642,6 +659,20 @@ private:
         }, 15000);
     }
 
+    // A sale by keys on the desktop: the entry row, F2 and Enter (the sheet's first customer, as a
+    // sale needs one), the code and Enter, F1, the cash typed, F1.
+    void sellByKeys(const QString &code, const QString &cash)
+    {
+        clickEntryRow();
+        till->xdo({"key", "F2"});
+        till->xdo({"key", "Return"});
+        till->xdo({"type", "--delay", kKeyDelay, code});
+        till->xdo({"key", "Return"});
+        till->xdo({"key", "F1"});
+        till->xdo({"type", "--delay", kKeyDelay, cash});
+        till->xdo({"key", "F1"});
+    }
+
     // The PLU cell of the grid's entry row.
     void clickEntryRow()
     {
@@ -856,17 +887,7 @@ private slots:
         openShift();
         if (QTest::currentTestFailed())
             return;
-        const auto sell = [&](const QString &code, const QString &cash) {
-            clickEntryRow();
-            // F2 and Enter: the sheet's first customer, as a sale needs one.
-            till->xdo({"key", "F2"});
-            till->xdo({"key", "Return"});
-            till->xdo({"type", "--delay", kKeyDelay, code});
-            till->xdo({"key", "Return"});
-            till->xdo({"key", "F1"});
-            till->xdo({"type", "--delay", kKeyDelay, cash});
-            till->xdo({"key", "F1"});
-        };
+        const auto sell = [&](const QString &code, const QString &cash) { sellByKeys(code, cash); };
         const auto waiting = [&] {
             return till->query(till->storeFile(),
                                "SELECT number FROM sales_invoices WHERE number NOT LIKE 'DEMO-%' AND synced = 0").size();
@@ -897,6 +918,27 @@ private slots:
             numbers << s.value("number").toString();
         QCOMPARE(numbers.count(first), 1);
         QCOMPARE(numbers.count(second), 1);
+    }
+
+    // The stand-in stops answering after the shift was opened, the network still up: a sale by
+    // keys is stored and printed at once (the requests' own timeout is 30 s), and waits for its
+    // upload.
+    void saleWhileTheOfficeHangs()
+    {
+        begin(QStringLiteral("1920x1080"), [](Till &t) { t.throughCable = true; });
+        if (QTest::currentTestFailed())
+            return;
+        openShift();
+        if (QTest::currentTestFailed())
+            return;
+        till->cable.hang();
+        sellByKeys(QStringLiteral("MNM-001"), QStringLiteral("10000"));
+        QVERIFY2(waitFor([&] { return !storedSale(0).isEmpty(); }, 20000), "no sale stored while the stand-in hangs");
+        const QString receipt = wholeReceipt();
+        QVERIFY2(receipt.contains(QStringLiteral("Air Mineral 600 ml")), qPrintable(receipt));
+        QCOMPARE(till->query(till->storeFile(),
+                             "SELECT number FROM sales_invoices WHERE number NOT LIKE 'DEMO-%' AND synced = 0").size(),
+                 1);
     }
 
 private:
