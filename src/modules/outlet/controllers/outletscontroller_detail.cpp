@@ -4,6 +4,7 @@
 #include "core/gfunction/gfunction.h"
 #include "core/http/dioservice.h"
 #include "core/http/interceptors.h"
+#include "core/logging.h"
 #include "core/preferences.h"
 #include "modules/company/repositories/companiesrepository.h"
 #include "modules/outlet/repositories/outletsrepository.h"
@@ -264,7 +265,7 @@ void OutletsController::fillDetail(const Outlet &outlet)
         m_phoneNumber.clear();
         m_phoneNumberText = QStringLiteral("-");
     }
-    qDebug().noquote() << "outlet" << outlet.id << "loaded:" << m_texts << m_switches;
+    qCDebug(lcApp).noquote() << "outlet" << outlet.id << "loaded:" << m_texts << m_switches;
 
     m_receiptFormat = QStringLiteral("complete");
     m_isSimpleReceipt = false;

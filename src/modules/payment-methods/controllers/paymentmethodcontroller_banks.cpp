@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/detached.h"
+#include "core/logging.h"
 #include "modules/payment-methods/repositories/paymentmethodrepository.h"
 #include "ui/navigation/navigator.h"
 
@@ -99,7 +100,7 @@ void PaymentMethodController::loadMoreBankIfDue()
     const QString next = m_banks.links.next.value_or(QString());
     if (next.isEmpty())
         return;
-    qDebug().noquote() << "load more kepanggil";
+    qCDebug(lcApp).noquote() << "load more kepanggil";
     runDetached(loadMoreBank(next), QStringLiteral("the next page of banks"));
 }
 

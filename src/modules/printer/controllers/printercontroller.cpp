@@ -4,6 +4,7 @@
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/lang.h"
+#include "core/logging.h"
 #include "core/notifier.h"
 
 #include <QDebug>
@@ -306,7 +307,7 @@ void PrinterController::warnFailed(const QString &name)
 
 void PrinterController::onBluetoothStatus(BluetoothStatus status)
 {
-    qDebug().noquote() << " ----------------- status bt " + statusName(status) + " ------------------ ";
+    qCDebug(lcApp).noquote() << " ----------------- status bt " + statusName(status) + " ------------------ ";
     m_bluetoothStatus = status;
     if (status == BluetoothStatus::connected) {
         if (!m_isConnected)
@@ -323,7 +324,7 @@ void PrinterController::onBluetoothStatus(BluetoothStatus status)
 
 void PrinterController::onLinkStatus(Kind kind, LinkStatus status)
 {
-    qDebug().noquote() << (kind == Kind::usb ? " ----------------- status usb " : " ----------------- status tcp ")
+    qCDebug(lcApp).noquote() << (kind == Kind::usb ? " ----------------- status usb " : " ----------------- status tcp ")
                               + statusName(status) + " ------------------ ";
     if (status == LinkStatus::connected) {
         Notifier::instance()->success(Lang::t(QStringLiteral("success_connect_printer")));

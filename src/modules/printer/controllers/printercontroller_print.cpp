@@ -1,6 +1,7 @@
 #include "modules/printer/controllers/printercontroller.h"
 
 #include "core/config.h"
+#include "core/logging.h"
 #include "modules/printer/documents/testpage.h"
 #include "modules/printer/documents/writebleprinter.h"
 
@@ -80,7 +81,7 @@ void PrinterController::listenToBluetoothForKitchen()
     QObject::disconnect(m_kitchenListener);
     m_kitchenListener = connect(m_manager, &PrinterConnectionManager::bluetoothStatusChanged, this,
                                 [this](BluetoothStatus status) {
-                                    qDebug().noquote() << " ----------------- status bt " + statusName(status)
+                                    qCDebug(lcApp).noquote() << " ----------------- status bt " + statusName(status)
                                                               + " ------------------ ";
                                     m_bluetoothStatus = status;
                                 });

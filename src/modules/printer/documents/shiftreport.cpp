@@ -3,6 +3,7 @@
 #include "core/gfunction/gfunction.h"
 #include "core/json.h"
 #include "core/lang.h"
+#include "core/logging.h"
 
 #include <QDebug>
 
@@ -22,7 +23,7 @@ QString label(const char *key)
 
 WritePrinterResult report(const PrinterSetting &printer, const CashierManagement &shift)
 {
-    qDebug().noquote() << Json::compact(shift.salesSummary.toJson());
+    qCDebug(lcApp).noquote() << Json::compact(shift.salesSummary.toJson());
     EscPosBuilder b(EscPosBuilder::paperFor(printer.paperSize));
     const QString when = QStringLiteral("dd MMM yyyy - hh:mm a");
 

@@ -127,7 +127,7 @@ void ProductsController::onInit()
     runDetached([](QPointer<ProductsController> self) -> QCoro::Task<> {
         const bool online = co_await GFunction::checkConnectivity();
         if (self && !online) {
-            qDebug() << "-------- No Connection Status --------";
+            qCDebug(lcApp) << "-------- No Connection Status --------";
             SnackbarQueue::instance()->warning(Lang::t(QStringLiteral("no_connection")), 5000,
                                                Lang::t(QStringLiteral("open_setting")));
         }

@@ -10,11 +10,11 @@
 #include "core/logging.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
-#include "modules/sales-invoice/repositories/paymentrepository.h"
 #include "modules/printer/controllers/printercontroller.h"
-#include "modules/sales-invoice/controllers/salesneighbours.h"
-#include "modules/sales-invoice/screens/invoicereferences.h"
 #include "modules/printer/documents/writebleprinter.h"
+#include "modules/sales-invoice/controllers/salesneighbours.h"
+#include "modules/sales-invoice/repositories/paymentrepository.h"
+#include "modules/sales-invoice/screens/invoicereferences.h"
 #include "store/dbprovider.h"
 #include "store/salesread.h"
 #include "sync/upload.h"
@@ -825,13 +825,13 @@ void SalesInvoiceController::getUnsyncedOnActiveShift(const QString &openTime)
     m_invoices.clear();
     setGroups(false);
     emit salesInvoiceListChanged();
-    qDebug().noquote() << "OPEN " + openTime;
+    qCDebug(lcApp).noquote() << "OPEN " + openTime;
     const QDateTime opened = QDateTime::fromString(openTime, Qt::ISODateWithMs);
     try {
         QueryParam q;
         q.filter = QStringLiteral("synced != 1");
         for (const SalesInvoice &s : DBProvider::db().getLocalSalesInvoice(q)) {
-            qDebug().noquote() << "CREATED " + s.date + " " + s.time;
+            qCDebug(lcApp).noquote() << "CREATED " + s.date + " " + s.time;
             const QDateTime made = QDateTime::fromString(s.date + QLatin1Char('T') + s.time, Qt::ISODateWithMs);
             if (opened.isValid() && made.isValid() && made > opened)
                 m_invoices.append(s);
