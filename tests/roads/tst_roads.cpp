@@ -659,6 +659,21 @@ private:
         }, 15000);
     }
 
+    // A desktop till that reaches the stand-in through the cable, its shift open.
+    void beginThroughCable()
+    {
+        begin(QStringLiteral("1920x1080"), [](Till &t) { t.throughCable = true; });
+        if (!QTest::currentTestFailed())
+            openShift();
+    }
+
+    // The sales made on this till that wait for their upload.
+    int waitingSales()
+    {
+        return int(till->query(till->storeFile(),
+                               "SELECT number FROM sales_invoices WHERE number NOT LIKE 'DEMO-%' AND synced = 0").size());
+    }
+
     // A sale by keys on the desktop: the entry row, F2 and Enter (the sheet's first customer, as a
     // sale needs one), the code and Enter, F1, the cash typed, F1.
     void sellByKeys(const QString &code, const QString &cash)
@@ -881,24 +896,16 @@ private slots:
     // stand-in holds each of the two once.
     void offlineSaleUploadedLater()
     {
-        begin(QStringLiteral("1920x1080"), [](Till &t) { t.throughCable = true; });
+        beginThroughCable();
         if (QTest::currentTestFailed())
             return;
-        openShift();
-        if (QTest::currentTestFailed())
-            return;
-        const auto sell = [&](const QString &code, const QString &cash) { sellByKeys(code, cash); };
-        const auto waiting = [&] {
-            return till->query(till->storeFile(),
-                               "SELECT number FROM sales_invoices WHERE number NOT LIKE 'DEMO-%' AND synced = 0").size();
-        };
         till->cable.pull();
-        sell(QStringLiteral("MNM-001"), QStringLiteral("10000"));
+        sellByKeys(QStringLiteral("MNM-001"), QStringLiteral("10000"));
         QVERIFY2(waitFor([&] { return !storedSale(0).isEmpty(); }, 20000), "no sale stored with the network gone");
         const QString first = storedSale(0).value("number").toString();
         const QString receipt = wholeReceipt();
         QVERIFY2(receipt.contains(QStringLiteral("Air Mineral 600 ml")), qPrintable(receipt));
-        QCOMPARE(waiting(), 1);
+        QCOMPARE(waitingSales(), 1);
 
         // The success dialog's Enter starts the next sale, once the dialog dims the screen; the
         // order screen is back when the F6 button's face is white again. The network is back for it.
@@ -907,12 +914,12 @@ private slots:
         till->xdo({"key", "Return"});
         QVERIFY2(waitFor([&] { return !dimmed(); }, 10000), "the success dialog did not close");
         QVERIFY2(till->cable.plugIn(), "the cable's port was taken meanwhile");
-        sell(QStringLiteral("MRG-003"), QStringLiteral("20000"));
+        sellByKeys(QStringLiteral("MRG-003"), QStringLiteral("20000"));
         QVERIFY2(waitFor([&] { return !storedSale(1).isEmpty(); }, 20000), "the second sale was not stored");
         const QString second = storedSale(1).value("number").toString();
         QVERIFY2(reachesOffice(first), "the sale made offline did not reach the stand-in");
         QVERIFY2(reachesOffice(second), "the second sale did not reach the stand-in");
-        QVERIFY2(waitFor([&] { return waiting() == 0; }, 20000), "a sale is still waiting for its upload");
+        QVERIFY2(waitFor([&] { return waitingSales() == 0; }, 20000), "a sale is still waiting for its upload");
         QStringList numbers;
         for (const QJsonObject &s : officeInvoices())
             numbers << s.value("number").toString();
@@ -925,10 +932,7 @@ private slots:
     // upload.
     void saleWhileTheOfficeHangs()
     {
-        begin(QStringLiteral("1920x1080"), [](Till &t) { t.throughCable = true; });
-        if (QTest::currentTestFailed())
-            return;
-        openShift();
+        beginThroughCable();
         if (QTest::currentTestFailed())
             return;
         till->cable.hang();
@@ -936,9 +940,7 @@ private slots:
         QVERIFY2(waitFor([&] { return !storedSale(0).isEmpty(); }, 20000), "no sale stored while the stand-in hangs");
         const QString receipt = wholeReceipt();
         QVERIFY2(receipt.contains(QStringLiteral("Air Mineral 600 ml")), qPrintable(receipt));
-        QCOMPARE(till->query(till->storeFile(),
-                             "SELECT number FROM sales_invoices WHERE number NOT LIKE 'DEMO-%' AND synced = 0").size(),
-                 1);
+        QCOMPARE(waitingSales(), 1);
     }
 
 private:

@@ -21,6 +21,14 @@ const QString OrdersController::cashierSheetPage =
 const QString OrdersController::alertPage = QStringLiteral("qrc:/qt/qml/NeltoPos/Ui/ModalAlertGlobal.qml");
 
 namespace {
+// The last shift this device knows (the preference the shift reads and the shift sheet write);
+// an empty one when none is stored.
+CashierManagement storedShift()
+{
+    const QString stored = Preferences::instance()->getString(QStringLiteral("cashierManagement"));
+    return stored.isEmpty() ? CashierManagement() : CashierManagement::fromJson(Json::parseObject(stored.toUtf8()));
+}
+
 QVariantMap alertProps(const QString &title, const QString &message, const QString &first, const QString &second)
 {
     return {{QStringLiteral("title"), Lang::t(title)},
@@ -244,10 +252,6 @@ QCoro::Task<> OrdersController::refreshCashierState()
         // fails (the network went between the probe and the answer, a server that stopped
         // answering). Left as it was, a shift opened just now would read as closed meanwhile and
         // the pay key would ask to open it again.
-        const auto storedShift = [] {
-            const QString stored = Preferences::instance()->getString(QStringLiteral("cashierManagement"));
-            return stored.isEmpty() ? CashierManagement() : CashierManagement::fromJson(Json::parseObject(stored.toUtf8()));
-        };
         if (const CashierManagement known = storedShift(); !known.status.isEmpty() || !known.id.isEmpty()) {
             isCashierOpen = known.status == u"on_process";
             update();
@@ -297,9 +301,7 @@ QCoro::Task<CashierManagement> OrdersController::getSummaryCashier()
         }
     } else if (cashierSummary.id.isEmpty() && cashierSummary.status.isEmpty()) {
         // Offline the last shift known to this device stands, not an empty one.
-        const QString stored = Preferences::instance()->getString(QStringLiteral("cashierManagement"));
-        if (!stored.isEmpty())
-            cashierSummary = CashierManagement::fromJson(Json::parseObject(stored.toUtf8()));
+        cashierSummary = storedShift();
     }
     isLoadingCashier = false;
     update({QStringLiteral("modal_cashier_dashboard")});

@@ -264,16 +264,14 @@ bool SalesOrderRepository::keepsANewerWrite(const Order &sent, const QString &se
     bool kept = false;
     settleLocally("keeping a newer order", [&] {
         DBProvider &db = DBProvider::db();
-        const std::optional<Order> now = [&]() -> std::optional<Order> {
-            try {
-                return db.getOrderInvoiceById(sent.id);
-            } catch (const DbError &) {
-                return std::nullopt; // gone: the copy goes in as before
-            }
-        }();
-        if (!now || db.orderRowHolds(sent))
+        if (db.orderRowHolds(sent))
             return;
-        Order newer = *now;
+        Order newer;
+        try {
+            newer = db.getOrderInvoiceById(sent.id);
+        } catch (const DbError &) {
+            return; // gone: the copy goes in as before
+        }
         newer.id = serverId;
         newer.isEdit = true;
         newer.synced = false;
