@@ -1,6 +1,6 @@
 // A six-letter word typed into the product search over 20,000 local catalogue entries (or
 // BENCH_ENTRIES): the page-1 read of each keystroke (count, page of ten, filters), one prefix at
-// a time, and the whole word typed in a row.
+// a time, the whole word typed in a row, and the first keystroke after the store opened.
 #include "modules/product/controllers/productscontroller.h"
 
 #include "core/container.h"
@@ -70,8 +70,23 @@ void word(benchmark::State &state)
     state.counters["keystrokes"] = double(kWord.size());
 }
 
+// The first keystroke after the store opened: reads the names and codes into memory first.
+void firstKeystroke(benchmark::State &state)
+{
+    for (auto _ : state) {
+        DBProvider::db().close();
+        DBProvider::db().database();
+        ProductsController c;
+        const auto start = std::chrono::steady_clock::now();
+        c.setSearchText(kWord.left(3));
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
 } // namespace
 
+BENCHMARK(firstKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(keystroke)->DenseRange(1, 6)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(word)->UseManualTime()->Unit(benchmark::kMillisecond);
 

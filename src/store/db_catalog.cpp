@@ -3,12 +3,17 @@
 #include "store/columns.h"
 #include "store/dbprovider.h"
 #include "store/dbrows.h"
+#include "store/rawwrites.h"
 
 #include <algorithm>
 
 using namespace DbRows;
 
 namespace {
+
+// At most this many matching entries are listed by rowid: past it the scan in name order meets the
+// page's ten rows within a few hundred.
+constexpr qsizetype kListedByRowid = 256;
 
 QString k(const char *key)
 {
@@ -175,6 +180,16 @@ void DBProvider::addCandidates(Where &w, const char *table, const QString &searc
     // them in rowid order as the table scan does.
     if (const std::optional<QList<qint64>> rows = m_textIndexes->candidates(table, searchCut(search)))
         w.add(QStringLiteral("rowid IN (SELECT value FROM json_each(?))"), {TextIndex::jsonArray(*rows)});
+}
+
+std::optional<NameSearch::Found> DBProvider::searchNames(const QueryParam &param, qsizetype listLimit)
+{
+    database(); // the indexes come with the open connection
+    NameSearch *names = m_textIndexes ? m_textIndexes->names() : nullptr;
+    if (!names || !param.search)
+        return std::nullopt;
+    // The same text the LIKE of Where::addSearch compares.
+    return names->find(sqliteHandle(database()), searchCut(*param.search), listLimit);
 }
 
 // ---------------------------------------------------------------- units
@@ -456,9 +471,15 @@ QList<Product> DBProvider::productList(const QueryParam &param)
     w.add(QStringLiteral("is_add_on = 0"));
     w.addFilter(param);
     w.addSearch(param, {QStringLiteral("name"), QStringLiteral("code")});
+    // Few matches are read by rowid; many are found soon enough by the scan in name order, which
+    // stops at the page's end.
+    if (const std::optional<NameSearch::Found> found = searchNames(param, kListedByRowid); found && found->rowids)
+        w.add(QStringLiteral("rowid IN (SELECT value FROM json_each(?))"),
+              {TextIndex::jsonArray(QList<qint64>(found->rowids->begin(), found->rowids->end()))});
     QVariantList args = w.args;
+    // Entries of one name in code order, as the index holds them: the same order by either road.
     const QString sql = QStringLiteral("SELECT * FROM product_catalogs") + w.sql() +
-                        QStringLiteral(" ORDER BY name ASC") + paging(param, args);
+                        QStringLiteral(" ORDER BY name ASC, code ASC") + paging(param, args);
     QList<QJsonObject> rows;
     try {
         rows = select(sql, args);
@@ -478,6 +499,10 @@ QList<Product> DBProvider::productList(const QueryParam &param)
 
 qint64 DBProvider::getTotalProductCount(const QueryParam &param)
 {
+    if (param.filter.trimmed().isEmpty()) {
+        if (const std::optional<NameSearch::Found> found = searchNames(param, 0))
+            return found->count;
+    }
     Where w;
     w.add(QStringLiteral("deleted_at IS NULL"));
     w.addFilter(param);

@@ -343,6 +343,8 @@ private:
     static int onCommit(void *provider);
     // Narrows a LIKE search over a JSON text column to the rows its text index names.
     void addCandidates(DbRows::Where &w, const char *table, const QString &search);
+    // The catalogue entries whose name or code holds the search, counted in memory (see NameSearch).
+    std::optional<NameSearch::Found> searchNames(const QueryParam &param, qsizetype listLimit);
 
     QSqlDatabase m_db;
     bool m_open = false;

@@ -875,6 +875,7 @@ TextIndexes::TextIndexes(const QSqlDatabase &db, const std::vector<std::pair<con
     }
     for (const auto &[table, column] : columns)
         m_indexes.push_back(std::make_unique<TextIndex>(table, column));
+    m_names = std::make_unique<NameSearch>("product_catalogs");
     m_db = handle;
     // The store never subscribes to driver notifications, which would take this hook over.
     sqlite3_update_hook(
@@ -882,10 +883,13 @@ TextIndexes::TextIndexes(const QSqlDatabase &db, const std::vector<std::pair<con
         [](void *self, int op, const char *database, const char *table, sqlite3_int64 rowid) {
             if (std::strcmp(database, "main") != 0)
                 return;
-            for (const auto &index : static_cast<TextIndexes *>(self)->m_indexes) {
+            auto *indexes = static_cast<TextIndexes *>(self);
+            for (const auto &index : indexes->m_indexes) {
                 if (std::strcmp(table, index->table()) == 0)
                     index->touch(rowid, op == SQLITE_INSERT);
             }
+            if (std::strcmp(table, indexes->m_names->table()) == 0)
+                indexes->m_names->touch(rowid, op == SQLITE_INSERT);
         },
         this);
 }
@@ -917,6 +921,8 @@ void TextIndexes::reset()
 {
     for (const auto &index : m_indexes)
         index->reset();
+    if (m_names)
+        m_names->reset();
 }
 
 void TextIndexes::prepare()

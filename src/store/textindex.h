@@ -2,6 +2,8 @@
 
 // In-memory candidate filters for LIKE '%text%' over the JSON text columns the till searches.
 
+#include "store/namesearch.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -116,6 +118,8 @@ public:
     // See TextIndex::candidates; nothing for a table without an index.
     std::optional<QList<qint64>> candidates(const char *table, const QString &search);
     TextIndex *index(const char *table);
+    // The catalogue's names and codes (see NameSearch); none when nothing is indexed.
+    NameSearch *names() { return m_db ? m_names.get() : nullptr; }
     void reset();
     // See TextIndex::prepare.
     void prepare();
@@ -123,4 +127,5 @@ public:
 private:
     sqlite3 *m_db = nullptr;
     std::vector<std::unique_ptr<TextIndex>> m_indexes;
+    std::unique_ptr<NameSearch> m_names;
 };

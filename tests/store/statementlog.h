@@ -5,6 +5,7 @@
 #include <QSqlDriver>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <sqlite3.h>
 
 inline sqlite3 *storeHandle()
@@ -39,6 +40,14 @@ public:
             if (sql.startsWith(head))
                 found = sql.contains(QStringLiteral("rowid IN (SELECT value FROM json_each("));
         }
+        m_sql.clear();
+        return found;
+    }
+
+    // Whether a statement starting so ran, and forgets the log.
+    bool ran(const QString &head)
+    {
+        const bool found = std::any_of(m_sql.cbegin(), m_sql.cend(), [&](const QString &sql) { return sql.startsWith(head); });
         m_sql.clear();
         return found;
     }

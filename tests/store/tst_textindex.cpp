@@ -225,6 +225,10 @@ private slots:
     void sellingPricesEqualLike_data();
     void sellingPricesEqualLike();
     void sellingPricesAfterWrites();
+    void productSearchEqualsLike_data();
+    void productSearchEqualsLike();
+    void productSearchAfterWrites_data() { childrenCodeAfterWrites_data(); }
+    void productSearchAfterWrites();
 
 private:
     LocalStore m_store;
@@ -271,6 +275,30 @@ void TestTextIndex::childrenCodeEqualsLike()
         if (lookup == ChildrenLookup::IncludeDeleted)
             QCOMPARE(rows, found);
     }
+}
+
+// The product list's count and first page without the names in memory.
+qint64 plainProductCount(const QString &search)
+{
+    QSqlQuery q(DBProvider::db().database());
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM product_catalogs WHERE deleted_at IS NULL AND "
+                             "(name LIKE ? OR code LIKE ?)"));
+    const QString pattern = QLatin1Char('%') + search + QLatin1Char('%');
+    q.addBindValue(pattern);
+    q.addBindValue(pattern);
+    if (!q.exec() || !q.next())
+        qFatal("%s", qPrintable(q.lastError().text()));
+    return q.value(0).toLongLong();
+}
+
+QStringList plainProductPage(const QString &search)
+{
+    const QString pattern = QLatin1Char('%') + search + QLatin1Char('%');
+    QStringList out = plainIds(QStringLiteral("SELECT * FROM product_catalogs WHERE deleted_at IS NULL AND is_add_on = 0 "
+                                              "AND (name LIKE ? OR code LIKE ?) ORDER BY name ASC, code ASC LIMIT 10"),
+                               {pattern, pattern});
+    out.removeAll(QStringLiteral("p6")); // the list leaves out an entry without items
+    return out;
 }
 
 void TestTextIndex::childrenCodeAfterWrites_data()
@@ -495,3 +523,53 @@ void TestTextIndex::sellingPricesAfterWrites()
 
 QTEST_GUILESS_MAIN(TestTextIndex)
 #include "tst_textindex.moc"
+
+void TestTextIndex::productSearchEqualsLike_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<qint64>("count"); // entries not deleted
+    QTest::addColumn<bool>("inMemory");
+
+    QTest::newRow("part of a name in another case") << "KOPI s" << qint64(2) << true;
+    QTest::newRow("a code") << "k-00" << qint64(2) << true; // K-003 is deleted
+    QTest::newRow("name or code") << "o" << qint64(4) << true;
+    QTest::newRow("non-ASCII letters compare exactly") << "susu Ü" << qint64(1) << true;
+    QTest::newRow("non-ASCII lower case") << "SUSU ü" << qint64(1) << true;
+    QTest::newRow("a space before") << " susu" << qint64(2) << true;
+    QTest::newRow("only a deleted entry") << "tubruk" << qint64(0) << true;
+    QTest::newRow("not there") << "kopi susu ü besar" << qint64(0) << true;
+    QTest::newRow("a quote") << "\"Manis" << qint64(1) << true;
+    QTest::newRow("underscore is a wildcard") << "kopi_susu" << qint64(2) << false;
+    QTest::newRow("percent is a wildcard") << "K%1" << qint64(1) << false;
+    QTest::newRow("the end of a name and the start of its code") << "besark-0" << qint64(0) << true;
+}
+
+void TestTextIndex::productSearchEqualsLike()
+{
+    QFETCH(QString, search);
+    QFETCH(qint64, count);
+    QFETCH(bool, inMemory);
+    DBProvider &db = DBProvider::db();
+    StatementLog log;
+    QCOMPARE(db.getTotalProductCount(searchFor(search)), count);
+    QCOMPARE(!log.ran(QStringLiteral("SELECT COUNT(*) FROM product_catalogs")), inMemory);
+    QCOMPARE(db.getTotalProductCount(searchFor(search)), plainProductCount(search));
+    QCOMPARE(ids(db.productList(searchFor(search))), plainProductPage(search));
+}
+
+void TestTextIndex::productSearchAfterWrites()
+{
+    QFETCH(Change, change);
+    DBProvider &db = DBProvider::db();
+    const QStringList searches{"kopi", "k-00", "NEW-000", "es teh", "bulk", "B10", "promo"};
+    // Read before the change, so that the change has to reach the names in memory.
+    for (const QString &search : searches)
+        QCOMPARE(db.getTotalProductCount(searchFor(search)), plainProductCount(search));
+    change(db);
+    if (QTest::currentTestFailed())
+        return;
+    for (const QString &search : searches) {
+        QVERIFY2(db.getTotalProductCount(searchFor(search)) == plainProductCount(search), qPrintable(search));
+        QCOMPARE(ids(db.productList(searchFor(search))), plainProductPage(search));
+    }
+}
