@@ -4,6 +4,7 @@
 #include "core/detached.h"
 #include "core/lang.h"
 #include "modules/contact/controllers/contactscontroller.h"
+#include "modules/order/controllers/orderscontroller.h"
 #include "modules/payment/controllers/paymentcontroller.h"
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "ui/navigation/navigator.h"
@@ -95,10 +96,9 @@ double LiveOrderNeighbours::checkoutFinalDiscountAmount() const
 {
     if (const PaymentController *checkout = Container::instance().find<PaymentController>())
         return checkout->finalDiscountAmount;
-    // Claimed on the order screen, before any checkout: the price the engine took off the total.
-    const ProductDiscountController *engine = ProductDiscountController::to();
-    const PromoRef &claimed = engine->claimedPaymentPromo();
-    return claimed ? engine->getDiscountPrice(*claimed) : 0;
+    // Claimed on the order screen, before any checkout: the final discount the cart charges for it.
+    const OrdersController *cart = Container::instance().find<OrdersController>();
+    return cart ? cart->finalDiscount : 0;
 }
 
 void LiveOrderNeighbours::setCheckoutOrder(const Order &order)

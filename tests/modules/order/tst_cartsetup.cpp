@@ -4,6 +4,7 @@
 #include "modules/order/controllers/orderscontroller.h"
 
 #include "cartfixture.h"
+#include "core/clock.h"
 #include "core/config.h"
 #include "core/container.h"
 #include "core/preferences.h"
@@ -141,6 +142,47 @@ private slots:
         QCOMPARE(names, types);
         QCOMPARE(cart.serviceChargeRate, serviceRate);
         QCOMPARE(cart.outlet->id, QStringLiteral("o1"));
+    }
+
+    // The settings screen stores the outlet with another service charge while an order is open:
+    // the order's figures take it at once, as the checkout opened next does.
+    void theServiceChargeFollowsTheStoredOutlet_data()
+    {
+        QTest::addColumn<QJsonObject>("before");
+        QTest::addColumn<QJsonObject>("after");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("charge");
+        QTest::addColumn<QString>("account");
+        const QJsonObject off{{"is_use_service_charge", false}};
+        const QJsonObject on{{"is_use_service_charge", true},
+                             {"service_charge", QJsonObject{{"rate", 5}, {"account", QJsonObject{{"id", "acc-sc"}, {"name", "Layanan"}}}}}};
+        QTest::newRow("switched on") << off << on << 5.0 << 875.0 << "acc-sc";
+        QTest::newRow("switched off") << on << off << 0.0 << 0.0 << "";
+    }
+    void theServiceChargeFollowsTheStoredOutlet()
+    {
+        QFETCH(QJsonObject, before);
+        QFETCH(QJsonObject, after);
+        QFETCH(double, rate);
+        QFETCH(double, charge);
+        QFETCH(QString, account);
+        start(outletJson(before));
+        setOnline(false);
+        ManualClock clock;
+        Clock::setInstance(&clock);
+        OrdersController cart;
+        waitTask(cart.getPrefs());
+        cart.items = {cart_fixture::line(1, std::nullopt, QStringLiteral("a"), 1, 17500)};
+        cart.recalculatePrice();
+        clock.advance(500);
+        Clock::setInstance(nullptr);
+        QSignalSpy redraws(&cart, &OrdersController::orderSectionChanged);
+        Preferences::instance()->setString("outlet", compact(outletJson(after)));
+        QVERIFY(redraws.count() > 0);
+        QCOMPARE(cart.serviceChargeRate, rate);
+        QCOMPARE(cart.serviceCharge, charge);
+        QCOMPARE(cart.total, 17500 + charge);
+        QCOMPARE(cart.outlet->setting->serviceCharge.account.id, account);
     }
 
     void theOpenOrderCount_data()

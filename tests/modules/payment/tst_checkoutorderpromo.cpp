@@ -4,6 +4,8 @@
 #include "checkoutfixture.h"
 
 #include "app/live/liveorderneighbours.h"
+#include "core/gfunction/companyformat.h"
+#include "core/gfunction/gfunction.h"
 
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "records/promo/productdiscount.h"
@@ -25,6 +27,16 @@ ProductDiscount tenPercent()
     p.validDay = PeriodDay{true, true, true, true, true, true, true};
     p.discount.type = QStringLiteral("rate");
     p.discount.rate = 10;
+    return p;
+}
+
+// Every order of the outlet, valid all day, every day: `value` off, a rate or an amount.
+ProductDiscount everyOrder(const QString &type, double value)
+{
+    ProductDiscount p = tenPercent();
+    p.discount.type = type;
+    p.discount.rate = type == QLatin1String("rate") ? value : 0;
+    p.discount.amount = type == QLatin1String("rate") ? 0 : value;
     return p;
 }
 
@@ -116,6 +128,70 @@ private slots:
         QCOMPARE(paymentRecords(sale.usedPromos), records);
         QCOMPARE(sale.finalDiscount.amount, claimed ? 5000.0 : 0.0);
         QCOMPARE(sale.totalAmount, total);
+    }
+
+    // A promotion claimed on the order screen over a taxed line with a service charge: each row
+    // of the desktop summary is what checkout charges, and checkout strikes the price before it.
+    void theSummaryShowsWhatCheckoutCharges_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("discount");
+        QTest::addColumn<double>("tax");
+        QTest::addColumn<double>("service");
+        QTest::addColumn<double>("total");
+        // 22,000 at 11 % tax and 5 % service: 25,520 before any promotion.
+        QTest::newRow("20 % off") << "rate" << 20.0 << 4400.0 << 1936.0 << 880.0 << 20416.0;
+        QTest::newRow("5,000 off") << "amount" << 5000.0 << 5000.0 << 1870.0 << 850.0 << 19720.0;
+    }
+    void theSummaryShowsWhatCheckoutCharges()
+    {
+        QFETCH(QString, type);
+        QFETCH(double, value);
+        QFETCH(double, discount);
+        QFETCH(double, tax);
+        QFETCH(double, service);
+        QFETCH(double, total);
+        // An amount is told from a rate by the company's currency symbol.
+        Preferences::instance()->setString(QStringLiteral("currency"), QStringLiteral(R"({"code":"IDR","symbol":"Rp"})"));
+        GFunction::cmpc()->getCurrency();
+        checkout::setServiceRate(5);
+        DBProvider::db().productDiscountAdd(everyOrder(type, value));
+        ProductDiscountController *engine = ProductDiscountController::to();
+        OrdersController &cart = f.cart();
+        cart.serviceChargeRate = 5;
+        OrderItems cocoa = line(1, "a", 1, 22000);
+        SellingTaxes ppn;
+        ppn.id = QStringLiteral("t-11");
+        ppn.rate = 11;
+        cocoa.taxes = {ppn};
+        cart.items = {cocoa};
+        cart.recalculatePrice();
+        f.clock.advance(500);
+        QCOMPARE(cart.total, 25520.0);
+        waitTask(engine->getActiveDiscounts());
+        QCOMPARE(engine->eligiblePromos().size(), 1);
+        engine->tapPaymentChip(engine->eligiblePromos().first());
+        f.clock.advance(600);
+        QCOMPARE(cart.subTotal, 22000.0);
+        QCOMPARE(cart.totalDiscountDesktop(), discount);
+        QCOMPARE(cart.totalTax, tax);
+        QCOMPARE(cart.serviceCharge, service);
+        QCOMPARE(cart.total, total);
+
+        PaymentController *c = f.openCheckout();
+        QVERIFY(c);
+        waitTask(c->runScreenStartUp(true));
+        f.clock.advance(1000);
+        QCOMPARE(c->finalDiscountAmount, discount);
+        QCOMPARE(c->totalTax, tax);
+        QCOMPARE(c->serviceCharge, service);
+        QCOMPARE(c->total, total);
+        QCOMPARE(c->totalWithoutFinalDiscount, 25520.0);
+        // The order screen under the checkout still agrees.
+        QCOMPARE(cart.totalDiscountDesktop(), discount);
+        QCOMPARE(cart.totalTax, tax);
+        QCOMPARE(cart.total, total);
     }
 };
 

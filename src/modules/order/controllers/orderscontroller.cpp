@@ -220,6 +220,37 @@ OrdersController::OrdersController(QObject *parent)
                           {QStringLiteral("discount"), QVariant()},    {QStringLiteral("total"), QVariant()}};
     emptyGridRows = row;
     blankGridRows = row;
+    // The settings screen stores the outlet: its service charge holds for this order at once.
+    connect(Preferences::instance(), &Preferences::changed, this, [this](const QString &key) {
+        if (key == kOutletPref)
+            followServiceCharge();
+    });
+}
+
+void OrdersController::followServiceCharge()
+{
+    const std::optional<QJsonObject> stored = storedOutletJson();
+    if (!stored)
+        return;
+    const Outlet now = Outlet::fromJson(*stored);
+    // As at set-up, an outlet without settings leaves the charge as it was.
+    if (!now.setting)
+        return;
+    const ServiceCharge &charge = now.setting->serviceCharge;
+    if (outlet) {
+        if (!outlet->setting)
+            outlet->setting = Setting();
+        outlet->setting->isUseServiceCharge = now.setting->isUseServiceCharge;
+        outlet->setting->serviceCharge = charge;
+    }
+    const double rate = rateValue(charge.rate);
+    if (rate == serviceChargeRate)
+        return;
+    serviceChargeRate = rate;
+    if (items.isEmpty())
+        emit orderSectionChanged();
+    else
+        computeTotals();
 }
 
 OrdersController::~OrdersController()
@@ -283,7 +314,12 @@ void OrdersController::setNeighbours(OrderNeighbours *neighbours)
 
 void OrdersController::setCartTotal(double value)
 {
-    total = value;
+    QList<OrderItems> capped = items;
+    for (OrderItems &line : capped)
+        capLineDiscount(line);
+    const double charged = computeFigures(capped);
+    // A payment-time claim is charged as checkout computes it, not as the engine's difference.
+    total = finalDiscount != 0 ? charged : value;
     emit orderSectionChanged();
 }
 
@@ -1197,6 +1233,7 @@ void OrdersController::recalculatePrice(bool withoutReset)
         subTotal = 0;
         totalTax = 0;
         serviceCharge = 0;
+        finalDiscount = 0;
         emit orderSectionChanged();
         paymentPromoFollows();
     }
@@ -1207,13 +1244,31 @@ void OrdersController::computeTotals()
     m_totalsPending = false;
     for (OrderItems &line : items)
         capLineDiscount(line);
-    const QList<OrderLine> lines = orderLinesOf(items);
-    total = GFunction::finalCalculate(0, lines, 0, QStringLiteral("total"), true, serviceChargeRate);
-    subTotal = GFunction::finalCalculate(0, lines, 0, QStringLiteral("subTotal"), true, serviceChargeRate);
-    totalTax = GFunction::finalCalculate(0, lines, 0, QStringLiteral("getTotalTax"), true, serviceChargeRate);
-    serviceCharge = GFunction::finalCalculate(0, lines, 0, QStringLiteral("serviceTax"), true, serviceChargeRate);
+    total = computeFigures(items);
     emit orderSectionChanged();
     paymentPromoFollows();
+}
+
+double OrdersController::computeFigures(const QList<OrderItems> &cartLines)
+{
+    // The final discount as checkout is handed it: a rate as it stands, an amount within the order.
+    double value = 0;
+    bool isAmount = true;
+    if (const ProductDiscountController *engine = Container::instance().find<ProductDiscountController>();
+        engine && engine->cart() == static_cast<const PromoCart *>(this) && engine->claimedPaymentPromo()) {
+        const ProductDiscount &claimed = *engine->claimedPaymentPromo();
+        isAmount = claimed.discount.type != u"rate";
+        value = isAmount ? engine->getDiscountPrice(claimed) : claimed.discount.rate;
+    }
+    const QList<OrderLine> lines = orderLinesOf(cartLines);
+    const auto figure = [&](const char *key) {
+        return GFunction::finalCalculate(value, lines, 0, QLatin1String(key), isAmount, serviceChargeRate);
+    };
+    subTotal = figure("subTotal");
+    totalTax = figure("getTotalTax");
+    serviceCharge = figure("serviceTax");
+    finalDiscount = figure("finalDiscountAmount");
+    return figure("total");
 }
 
 void OrdersController::paymentPromoFollows()

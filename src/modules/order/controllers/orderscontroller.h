@@ -222,6 +222,7 @@ public:
     double subTotal = 0;
     double totalTax = 0;
     double serviceCharge = 0; // the part of the total the outlet's service-charge rate adds
+    double finalDiscount = 0; // what the claimed payment-time promotion takes off, as checkout takes it
     bool isChangingQuantity = false;
     bool confirmChangeResult = true;
     bool showAdditionalPay = true;
@@ -722,6 +723,11 @@ private:
     void addQty(const Product &entry, int index, bool forGrid);
     void addPackageComponents(const Product &entry, const OrderItems &parent);
     void computeTotals();
+    // The stored outlet's service charge taken over, the totals worked out again when its rate changed.
+    void followServiceCharge();
+    // subTotal, totalTax, serviceCharge and finalDiscount from the lines (capped) and the claimed
+    // payment-time promotion, the way checkout charges them; gives the total they make.
+    double computeFigures(const QList<OrderItems> &lines);
     // A change's totals not yet worked out (they follow the lines a moment later): a save that
     // stores the totals works them out first.
     bool m_totalsPending = false;

@@ -40,7 +40,9 @@ Item {
         width: grid.width
         height: grid.height
         footer: Item { width: 1; height: 12 }
-        model: grid.products ? rows : null
+        // Always the rows (none while the grid is hidden): a view given its model again hands
+        // out rows from its reuse pool still holding the entries they last showed.
+        model: rows
         reuseItems: true
         // Rows are built as they come into sight: a page coming in builds no rows out of sight in
         // the frame that takes it.

@@ -64,7 +64,8 @@ void PaymentController::recalculate()
         return GFunction::finalCalculate(finalDiscount, lines, otherCost, QLatin1String(key), isAmount, rate);
     };
     total = figure("total") - downPayment;
-    totalWithoutFinalDiscount = figure("totalAmountWithoutFD");
+    // The price the final discount is struck from: the order without it, its tax and service whole.
+    totalWithoutFinalDiscount = GFunction::finalCalculate(0, lines, otherCost, QStringLiteral("total"), isAmount, rate);
     finalDiscountAmount = figure("finalDiscountAmount");
     finalDiscountRate = figure("finalRateDiscount");
     subtotal = figure("subTotal");

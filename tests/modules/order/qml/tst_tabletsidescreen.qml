@@ -167,6 +167,57 @@ Item {
             verify(seen.length <= 32, "tiles built: " + seen.length)
         }
 
+        // The names of the tiles in the row at the top of the grid's sight, left to right.
+        function topRow(view) {
+            const row = []
+            for (const tile of tiles()) {
+                const at = tile.mapToItem(view, 0, 0)
+                if (tile.visible && at.y > -tile.height / 2 && at.y < tile.height / 2)
+                    row.push({ name: tile.name, x: at.x, tile: tile })
+            }
+            return row.sort((a, b) => a.x - b.x)
+        }
+
+        // Scrolled down, then the floor plan over the grid and back: the grid starts at its first
+        // row again, and those tiles are the first four entries, each tapped as itself.
+        function test_gridAfterTheFloorPlan_data() {
+            return [{ tag: "the view mode back to Grid", freeTable: false },
+                    { tag: "a free table chosen", freeTable: true }]
+        }
+        function test_gridAfterTheFloorPlan(data) {
+            const many = []
+            for (let i = 100; i < 180; ++i)
+                many.push(entry("m-" + i, "Menu " + i, [item("mi-" + i, "Menu " + i, 1000 + i)]))
+            verify(Harness.reset(many, root.categoryRows))
+            orders = Controllers.get("OrdersController")
+            side = createTemporaryObject(sideComponent, root, { height: 520 })
+            tryCompare(side, "content", "grid")
+            const view = Find.named(side, "gridOrderProductView")
+            for (let n = 0; n < 20 && orders.product.length < 48; ++n) {
+                const loaded = orders.product.length
+                tryVerify(() => view.contentHeight > view.height)
+                view.contentY = view.originY + Math.max(0, view.contentHeight - view.height)
+                tryVerify(() => orders.product.length > loaded && !orders.isLoadingMore)
+            }
+            view.contentY = view.originY + Math.max(0, view.contentHeight - view.height)
+            tryVerify(() => topRow(view).length === 4 && topRow(view)[0].name !== "Menu 100")
+
+            orders.onChangedDropDownItem("Table")
+            tryCompare(side, "content", "table")
+            if (data.freeTable)
+                orders.startGetDetailOrder(true, "T-1", "table-1")
+            else
+                orders.onChangedDropDownItem("Grid")
+            tryCompare(side, "content", "grid")
+            tryCompare(view, "contentY", view.originY)
+            tryVerify(() => topRow(view).map(t => t.name).join() === "Menu 100,Menu 101,Menu 102,Menu 103", 5000,
+                      "the top row shows " + topRow(view).map(t => t.name).join())
+            Harness.realClock()
+            mouseClick(Find.named(topRow(view)[0].tile, "tileTap"))
+            tryCompare(orders.items, "length", 1)
+            compare(orders.items[0].product.id, "mi-100")
+        }
+
         // One search, for the last text, 500 ms after the last key.
         function test_searchWaitsForTheLastKey() {
             const field = Find.named(side, "productSearch")
