@@ -19,6 +19,7 @@
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/product/productlistactions.h"
 #include "modules/dashboard/dashboardscontroller.h"
+#include "modules/sales-invoice/repositories/orderrekeys.h"
 #include "platform/platform.h"
 #include "records/user/user.h"
 #include "store/dbprovider.h"
@@ -220,6 +221,7 @@ OrdersController::OrdersController(QObject *parent)
                           {QStringLiteral("discount"), QVariant()},    {QStringLiteral("total"), QVariant()}};
     emptyGridRows = row;
     blankGridRows = row;
+    connect(OrderRekeys::instance(), &OrderRekeys::rekeyed, this, &OrdersController::followRekeyedOrder);
 }
 
 OrdersController::~OrdersController()
@@ -489,8 +491,11 @@ void OrdersController::generateCode()
     update();
 }
 
-void OrdersController::saleStored()
+void OrdersController::saleStored(const std::optional<Order> &heldNow)
 {
+    // The next part of a split bill starts from the order as this part left it.
+    if (heldNow && editedOrder && editedOrder->id == heldNow->id)
+        editedOrder = heldNow;
     generateCode();
 }
 
