@@ -459,12 +459,12 @@ private slots:
         QTest::addColumn<int>("holdUpload"); // 0 answered, 1 no answer, 2 refused
         QTest::addColumn<bool>("kitchenPrinter");
         QTest::addColumn<bool>("answeredInTheRestsCheckout");
-        QTest::newRow("uploaded, split by the sheet") << 0 << false << false;
-        QTest::newRow("uploaded, split by the sheet with a kitchen printer") << 0 << true << false;
-        QTest::newRow("upload without an answer, split by the sheet") << 1 << false << false;
-        QTest::newRow("upload without an answer, split with a kitchen printer") << 1 << true << false;
-        QTest::newRow("upload refused, split by the sheet") << 2 << false << false;
-        QTest::newRow("upload refused, split with a kitchen printer") << 2 << true << false;
+        QTest::newRow("uploaded") << 0 << false << false;
+        QTest::newRow("uploaded, a kitchen printer") << 0 << true << false;
+        QTest::newRow("upload without an answer") << 1 << false << false;
+        QTest::newRow("upload without an answer, a kitchen printer") << 1 << true << false;
+        QTest::newRow("upload refused") << 2 << false << false;
+        QTest::newRow("upload refused, a kitchen printer") << 2 << true << false;
         QTest::newRow("upload without an answer, the part's answered in the rest's checkout") << 1 << false << true;
     }
     void aSplitHeldOrderStaysOneOrder()
