@@ -23,6 +23,7 @@
 #include "modules/payment/paymentroutes.h"
 #include "modules/payment/repositories/repositoryuploadcalls.h"
 #include "modules/printer/controllers/printercontroller.h"
+#include "modules/sales-invoice/controllers/salesordercontroller.h"
 #include "modules/sales-invoice/repositories/salesorderrepository.h"
 #include "store/dbprovider.h"
 #include "sync/upload.h"
@@ -40,6 +41,7 @@ namespace {
 const QString kSlug = QStringLiteral("toko-demo.demo");
 const QString kPusat = QStringLiteral("1c2c906e-4f9e-5af9-aadc-fe7477938bb4");
 const QString kProduct = QStringLiteral("Madu Hutan 500 ml"); // 42,000, untaxed
+const QString kSalt = QStringLiteral("Garam Dapur 250 g"); // 4,000, untaxed
 
 QList<SalesInvoice> localSales()
 {
@@ -85,6 +87,45 @@ QList<Order> openOrdersOnTheServer()
     QueryParam page;
     page.perPage = 100;
     return waitTask(SalesOrderRepository().get(page)).results;
+}
+
+// The product ids of an order body's lines, sorted.
+QStringList itemsOf(const QJsonObject &order)
+{
+    QStringList out;
+    for (const QJsonValue &l : order.value(QStringLiteral("line_items")).toArray())
+        out << l.toObject().value(QStringLiteral("product")).toObject().value(QStringLiteral("id")).toString();
+    out.sort();
+    return out;
+}
+
+QStringList itemsOf(const Order &order)
+{
+    QStringList out;
+    for (const LineItems &l : order.lineItems)
+        out << l.product.id;
+    out.sort();
+    return out;
+}
+
+// One write of an order the stand-in answered: "POST on_process 4000 [item]".
+QString writeText(const LoggedRequest &r)
+{
+    const QJsonObject body = r.json().toObject();
+    return QStringLiteral("%1 %2 %3 [%4]")
+        .arg(r.method, body.value(QStringLiteral("status")).toString())
+        .arg(body.value(QStringLiteral("total_amount")).toDouble(), 0, 'f', 0)
+        .arg(itemsOf(body).join(QStringLiteral(", ")));
+}
+
+// The split sheet's split key: with a kitchen printer stored the sheet hands the marked rows to
+// the kitchen check itself, otherwise to the split's own way to payment.
+QCoro::Task<> splitFromTheSheet(OrdersController *cart)
+{
+    if (cart->hasKitchenPrinter())
+        co_await cart->confirmPayment(QStringLiteral("split_bill"), QStringLiteral("summary"));
+    else
+        co_await cart->sendSplitBill({});
 }
 
 } // namespace
@@ -404,6 +445,214 @@ private slots:
         QVERIFY(!numbers.contains(open.number));
         QCOMPARE(office.find(kSlug, QStringLiteral("orders"), open.id)->value("status").toString(),
                  QStringLiteral("finished"));
+        endAtTheTill();
+    }
+
+    // A held order of honey and salt, held while its upload went through, had no answer or was
+    // refused, reopened from the open orders and split: the honey paid as a part from the split
+    // sheet (with or without a kitchen printer), its order upload answered before the salt's
+    // checkout opens or while it is open, then the salt by the pay key. The server holds one
+    // order of that number, finished once, every write after the part's naming the salt only, as
+    // the device's one row of it does; the part is a sale of its own number.
+    void aSplitHeldOrderStaysOneOrder_data()
+    {
+        QTest::addColumn<int>("holdUpload"); // 0 answered, 1 no answer, 2 refused
+        QTest::addColumn<bool>("kitchenPrinter");
+        QTest::addColumn<bool>("answeredInTheRestsCheckout");
+        QTest::newRow("uploaded") << 0 << false << false;
+        QTest::newRow("uploaded, a kitchen printer") << 0 << true << false;
+        QTest::newRow("upload without an answer") << 1 << false << false;
+        QTest::newRow("upload without an answer, a kitchen printer") << 1 << true << false;
+        QTest::newRow("upload refused") << 2 << false << false;
+        QTest::newRow("upload refused, a kitchen printer") << 2 << true << false;
+        QTest::newRow("upload without an answer, the part's answered in the rest's checkout") << 1 << false << true;
+    }
+    void aSplitHeldOrderStaysOneOrder()
+    {
+        QFETCH(int, holdUpload);
+        QFETCH(bool, kitchenPrinter);
+        QFETCH(bool, answeredInTheRestsCheckout);
+        BackOffice office;
+        RepositoryUploadCalls calls;
+        ChosenCustomer customer;
+        QVERIFY(startAtTheTill(office, calls, customer));
+        OrdersController *cart = OrdersController::to();
+        if (kitchenPrinter) {
+            PrinterSetting kitchen;
+            kitchen.id = QStringLiteral("pr-kitchen");
+            kitchen.type = QStringLiteral("kitchen");
+            kitchen.selectedPrinter.namePrinter = QStringLiteral("Dapur");
+            kitchen.selectedPrinter.typePrinter = PrinterConnectionKind::network;
+            DBProvider::db().settingPrintersAdd(kitchen);
+        }
+        const auto entry = [](const QString &name) {
+            QueryParam search;
+            search.search = name;
+            const QList<Product> found = DBProvider::db().productList(search);
+            return found.size() == 1 ? found.first() : Product();
+        };
+        const Product honey = entry(kProduct);
+        const Product salt = entry(kSalt);
+        QVERIFY(!honey.products.isEmpty() && !salt.products.isEmpty());
+        const QString honeyItem = honey.products.first().id.value_or(QString());
+        const QString saltItem = salt.products.first().id.value_or(QString());
+
+        // F4 with both lines; the order's upload as the row says.
+        if (holdUpload == 1)
+            office.addFault("POST", "^/orders$", Fault{.times = 1, .drop = Fault::DropBeforeHandling});
+        else if (holdUpload == 2)
+            office.addFault("POST", "^/orders$",
+                            Fault{.times = 1, .status = 503,
+                                  .body = R"({"error":{"code":503,"message":"The server is busy"}})"});
+        waitTask(cart->plusItems(honey));
+        waitTask(cart->plusItems(salt));
+        QTRY_COMPARE(cart->total, 46000.0);
+        QVERIFY(waitTask(cart->saveTransaction()));
+        QCOMPARE(localOrders().size(), 1);
+        const QString number = localOrders().first().number;
+        QTRY_VERIFY(requestsTo(office, QStringLiteral("POST"), QStringLiteral("/orders")) == 1 && !Upload::isRunning());
+        QCOMPARE(localOrders().size(), 1);
+        QCOMPARE(localOrders().first().isSynced(), holdUpload == 0);
+
+        // Reopened from the open orders; the cart holds the order's number.
+        std::optional<Order> listed;
+        for (const Order &o : waitTask(SalesOrderController::to()->initialData())) {
+            if (o.number == number)
+                listed = o;
+        }
+        QVERIFY2(listed, "the open orders list the held order");
+        waitTask(cart->setParamsIntoValueTransaction(*listed));
+        QTRY_COMPARE(cart->total, 46000.0);
+        QCOMPARE(cart->orderNumber, number);
+
+        int dialog = 0;
+        QObject::connect(&Navigator::instance(), &Navigator::pagePushed, cart,
+                         [&](const QUrl &, const QVariantMap &, const QString &, bool isDialog, int id) {
+                             if (isDialog)
+                                 dialog = id;
+                         });
+        // The honey marked on the split sheet and paid.
+        cart->clearFormSplitBill();
+        int honeyRow = -1;
+        for (int i = 0; i < cart->summaryItems.size(); ++i) {
+            const std::optional<ProductItems> &p = cart->summaryItems.at(i).product;
+            if (p && p->id == honeyItem)
+                honeyRow = i;
+        }
+        QVERIFY(honeyRow >= 0);
+        cart->setRadioSplitBill(honeyItem, honeyRow);
+        auto split = splitFromTheSheet(cart);
+        QTRY_COMPARE(Navigator::instance().currentName(), PaymentController::route);
+        PaymentController *checkout = openCheckout();
+        QCOMPARE(checkout->total, 42000.0);
+        const qsizetype logAtThePart = office.requests().size();
+        if (answeredInTheRestsCheckout)
+            office.addFault("POST", "^/orders$", Fault{.times = 1, .held = true});
+        dialog = 0;
+        payInCash(checkout);
+        QTRY_COMPARE(localSales().size(), 1);
+        const SalesInvoice part = *checkout->lastSale;
+        QVERIFY2(part.number != number, qPrintable("the part takes the held order's number " + number));
+        QTRY_VERIFY(dialog != 0); // the success dialog
+        Navigator::instance().answer(dialog);
+        waitTask(std::move(split));
+        // The part's order upload is answered before the rest is paid.
+        const auto rowsOfTheOrder = [&number] {
+            QList<Order> out;
+            for (const Order &o : localOrders()) {
+                if (o.number == number)
+                    out << o;
+            }
+            return out;
+        };
+        const auto uploaded = [&rowsOfTheOrder] {
+            const QList<Order> rows = rowsOfTheOrder();
+            return !rows.isEmpty() && std::all_of(rows.cbegin(), rows.cend(), [](const Order &o) { return o.isSynced(); });
+        };
+        if (answeredInTheRestsCheckout)
+            QTRY_COMPARE(requestsTo(office, QStringLiteral("POST"), QStringLiteral("/orders")), 2);
+        else
+            QTRY_VERIFY(!Upload::isRunning() && uploaded());
+
+        // The salt by the pay key.
+        QCOMPARE(cart->summaryItems.size(), 1);
+        dialog = 0;
+        auto pay = cart->confirmPayment(QStringLiteral("pay"));
+        QTRY_VERIFY(Navigator::instance().currentName() == PaymentController::route || dialog != 0);
+        if (Navigator::instance().currentName() != PaymentController::route) {
+            Navigator::instance().answer(dialog, false); // the kitchen question skipped
+            QTRY_COMPARE(Navigator::instance().currentName(), PaymentController::route);
+        }
+        checkout = openCheckout();
+        QCOMPARE(checkout->total, 4000.0);
+        if (answeredInTheRestsCheckout) {
+            QCOMPARE(office.releaseHeld(), 1);
+            QTRY_VERIFY(!Upload::isRunning() && uploaded());
+        }
+        dialog = 0;
+        payInCash(checkout);
+        QTRY_COMPARE(localSales().size(), 2);
+        const SalesInvoice rest = *checkout->lastSale;
+        QTRY_VERIFY(dialog != 0);
+        Navigator::instance().answer(dialog);
+        waitTask(std::move(pay));
+        for (int round = 0; round < 4; ++round) {
+            QVERIFY(QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000));
+            waitTask(Upload::postLocalTransaction());
+            waitTask(Upload::postLocalOrderTransaction());
+        }
+        QVERIFY(QTest::qWaitFor([] { return !Upload::isRunning(); }, 10000));
+
+        // One order of that number on the server, finished.
+        QList<QJsonObject> orders;
+        for (const QJsonObject &o : office.records(kSlug, QStringLiteral("orders"))) {
+            if (o.value("number").toString() == number)
+                orders << o;
+        }
+        QCOMPARE(orders.size(), 1);
+        const QString serverId = orders.first().value("id").toString();
+        QCOMPARE(orders.first().value("status").toString(), QStringLiteral("finished"));
+        // Every write after the part's pay names the salt only at 4,000; one of them finishes the
+        // order, the last, as an edit of the server's order.
+        QStringList writes, finishing;
+        for (const LoggedRequest &r : office.requests().mid(logAtThePart)) {
+            const bool orderWrite = (r.method == u"POST" && r.path == u"/orders"
+                                     && r.json().toObject().value("number").toString() == number)
+                                    || (r.method == u"PUT" && r.path == QStringLiteral("/orders/") + serverId);
+            if (!orderWrite || r.status < 200 || r.status >= 300)
+                continue;
+            writes << writeText(r);
+            if (r.json().toObject().value("status").toString() == u"finished")
+                finishing << writeText(r);
+            QVERIFY2(itemsOf(r.json().toObject()) == QStringList{saltItem}
+                         && r.json().toObject().value("total_amount").toDouble() == 4000.0,
+                     qPrintable(writes.join(QStringLiteral("; "))));
+        }
+        QVERIFY2(finishing.size() == 1 && writes.last() == finishing.first() && writes.last().startsWith(u"PUT "),
+                 qPrintable(writes.join(QStringLiteral("; "))));
+        // The device's one row of it is the server's, as the last write left it.
+        const QList<Order> rows = rowsOfTheOrder();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().id, serverId);
+        QVERIFY(rows.first().isSynced());
+        QCOMPARE(rows.first().status, QStringLiteral("finished"));
+        QCOMPARE(itemsOf(rows.first()), QStringList{saltItem});
+        // A list refresh offers nothing of it to pay again.
+        for (const Order &o : openOrdersOnTheServer())
+            QVERIFY2(o.number != number, qPrintable(o.id));
+        for (const Order &o : waitTask(SalesOrderController::to()->initialData()))
+            QVERIFY2(o.number != number || o.status == u"finished", qPrintable(o.id + " " + o.status));
+
+        // Each paid part a sale of its own number, once on the server.
+        QVERIFY(rest.number != part.number);
+        for (const SalesInvoice &sale : localSales())
+            QVERIFY2(sale.isSynced(), qPrintable(sale.number + " " + sale.errorMessage));
+        for (const QString &mine : {part.number, rest.number}) {
+            int copies = 0;
+            for (const QJsonObject &s : office.records(kSlug, QStringLiteral("sales_invoices")))
+                copies += s.value("number").toString() == mine;
+            QVERIFY2(copies == 1, qPrintable(mine));
+        }
         endAtTheTill();
     }
 

@@ -19,6 +19,7 @@
 #include "modules/product/controllers/productdiscountcontroller.h"
 #include "modules/product/productlistactions.h"
 #include "modules/dashboard/dashboardscontroller.h"
+#include "modules/sales-invoice/repositories/orderrekeys.h"
 #include "platform/platform.h"
 #include "records/user/user.h"
 #include "store/dbprovider.h"
@@ -225,6 +226,7 @@ OrdersController::OrdersController(QObject *parent)
         if (key == kOutletPref)
             followServiceCharge();
     });
+    connect(OrderRekeys::instance(), &OrderRekeys::rekeyed, this, &OrdersController::followRekeyedOrder);
 }
 
 void OrdersController::followServiceCharge()
@@ -525,8 +527,11 @@ void OrdersController::generateCode()
     update();
 }
 
-void OrdersController::saleStored()
+void OrdersController::saleStored(const std::optional<Order> &heldNow)
 {
+    // The next part of a split bill starts from the order as this part left it.
+    if (heldNow && editedOrder && editedOrder->id == heldNow->id)
+        editedOrder = heldNow;
     generateCode();
 }
 

@@ -312,7 +312,8 @@ public:
     Q_INVOKABLE void getVersionInfo();
     Q_INVOKABLE void generateCode();
     // A sale of this cart is stored: its number is spent, so the next sale or held order gets a new one.
-    void saleStored();
+    // heldNow: the cart's held order as the sale left it (the unpaid rest of a split bill, or finished).
+    void saleStored(const std::optional<Order> &heldNow = std::nullopt);
     Q_INVOKABLE void startGetPrefs();
     Q_INVOKABLE void startCheckSettingTransaction();
 
@@ -487,6 +488,8 @@ public:
     QCoro::Task<bool> saveTransaction();
     // Loads a held order (or an open order of the order list) into the cart.
     QCoro::Task<> setParamsIntoValueTransaction(Order order);
+    // The held order's row now stands under another id (its upload was answered): the cart follows.
+    void followRekeyedOrder(const QString &oldId, const Order &now);
     // Replaces the cart lines by the order's lines; a reward line takes the name of the order's
     // "by_product" promotion that rewards its item.
     QCoro::Task<> sendLineItems(QList<LineItems> lines, QList<UsedPromo> promos = {});

@@ -362,6 +362,12 @@ QCoro::Task<> OrdersController::setParamsIntoValueTransaction(Order order)
             QStringLiteral("contacts_list")});
 }
 
+void OrdersController::followRekeyedOrder(const QString &oldId, const Order &now)
+{
+    if (editedOrder && editedOrder->id == oldId)
+        editedOrder = now;
+}
+
 QCoro::Task<> OrdersController::getDetailOrder(bool isTableFree, QString code, QString id)
 {
     QPointer<OrdersController> self(this);

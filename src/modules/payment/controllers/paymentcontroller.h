@@ -219,6 +219,8 @@ public:
     Q_INVOKABLE void setTypePayment(const QString &type);
     // A held order handed to checkout; every listener is told.
     void setOrderData(const Order &order);
+    // The held order's row now stands under another id (its upload was answered): checkout follows.
+    void followRekeyedOrder(const QString &oldId, const Order &now);
     // The digital-payment minimum of a type, if its first method's account names one.
     std::optional<double> minimumOf(const QString &type) const;
     // Whether a method may be used at the current outlet (no restriction, or this outlet's id).
@@ -328,6 +330,8 @@ public:
 private:
     void screenStepRan();
     int screenSteps = 0;
+    // Keeps the held order being paid on its row when the upload moves it to the server's id.
+    void followHeldOrder();
 
 signals:
     // The start-up has run its reads; desktop systems then open the cash panel.

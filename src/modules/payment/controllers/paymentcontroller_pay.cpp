@@ -182,7 +182,7 @@ QCoro::Task<> PaymentController::pay(double amount)
     if (held)
         order = held;
     if (cart)
-        cart->saleStored();
+        cart->saleStored(held);
 
     if (isAutoPrint) {
         const QString role = QStringLiteral("cashier");

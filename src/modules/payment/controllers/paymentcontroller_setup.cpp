@@ -9,6 +9,7 @@
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "modules/order/controllers/orderscontroller.h"
+#include "modules/sales-invoice/repositories/orderrekeys.h"
 #include "store/dbprovider.h"
 
 #include <QJsonDocument>
@@ -71,6 +72,7 @@ void PaymentController::onInit()
 {
     // The held order first: getPrefs reads its down payment.
     order = ordersController->editedOrder;
+    followHeldOrder();
     payItems = ordersController->splitItems.isEmpty() ? &ordersController->items : &ordersController->splitItems;
     std::stable_sort(payItems->begin(), payItems->end(), [](const OrderItems &a, const OrderItems &b) {
         return a.lineNumber.value_or(0) < b.lineNumber.value_or(0);
@@ -243,7 +245,20 @@ void PaymentController::setTypePayment(const QString &type)
 void PaymentController::setOrderData(const Order &held)
 {
     order = held;
+    followHeldOrder();
     update();
+}
+
+void PaymentController::followHeldOrder()
+{
+    connect(OrderRekeys::instance(), &OrderRekeys::rekeyed, this, &PaymentController::followRekeyedOrder,
+            Qt::UniqueConnection);
+}
+
+void PaymentController::followRekeyedOrder(const QString &oldId, const Order &now)
+{
+    if (order && order->id == oldId)
+        order = now;
 }
 
 std::optional<double> PaymentController::minimumOf(const QString &type) const

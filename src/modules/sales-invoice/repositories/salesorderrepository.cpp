@@ -5,6 +5,7 @@
 #include "core/jsonlist.h"
 #include "core/logging.h"
 #include "core/preferences.h"
+#include "modules/sales-invoice/repositories/orderrekeys.h"
 #include "store/dbprovider.h"
 
 #include <QJsonArray>
@@ -281,6 +282,7 @@ bool SalesOrderRepository::keepsANewerWrite(const Order &sent, const QString &se
             db.orderInvoiceReplace(newer);
         });
         kept = true;
+        OrderRekeys::instance()->announce(sent.id, newer);
     });
     return kept;
 }
@@ -354,6 +356,7 @@ QCoro::Task<> SalesOrderRepository::deleteAndPush(QString localId, Order serverC
             DBProvider::db().orderInvoiceDelete(local);
             DBProvider::db().orderInvoiceReplace(serverCopy);
         });
+        OrderRekeys::instance()->announce(localId, serverCopy);
     });
     co_return;
 }
