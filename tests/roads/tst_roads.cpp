@@ -832,6 +832,90 @@ private slots:
                  qPrintable(QStringLiteral("the receipt shows no change of %1:\n%2").arg(change).arg(receipt)));
     }
 
+    // No customer chosen: ten codes at scanner speed, F1 at once, which asks for the customer;
+    // the sheet's first row by Enter, the cash and F1 typed at once. One checkout takes the cash
+    // and pays: the sale stored, uploaded and printed as scanned, with its customer. Its new
+    // transaction is the empty order screen again, where F1 pays nothing.
+    void customerAskedAtThePayKey()
+    {
+        begin(QStringLiteral("1920x1080"));
+        openShift();
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString &c : kCodes) {
+            till->xdo({"type", "--delay", kKeyDelay, c});
+            till->xdo({"key", "Return"});
+        }
+        till->xdo({"key", "F1"});
+        // The sheet dims the screen behind it, the app bar's white among it.
+        const auto sheetUp = [&] { return windowPixel(400, 20) != "#FFFFFF"; };
+        QVERIFY2(waitFor(sheetUp, 20000), "the customer sheet did not open at the pay key");
+        till->xdo({"key", "Return"});
+        till->xdo({"type", "--delay", kKeyDelay, QString::number(kCash)});
+        till->xdo({"key", "F1"});
+
+        QVERIFY2(waitFor([&] { return !storedSale(0).isEmpty(); }, 20000),
+                 "no sale stored after the pay key (the cash or the pay key went elsewhere)");
+        const QJsonObject sale = storedSale(0);
+        const QStringList lines = lineCodes(sale.value("lines").toArray());
+        QVERIFY2(lines == expectedLines(kCodes),
+                 qPrintable(QStringLiteral("stored lines %1, scanned %2").arg(lines.join(", "), expectedLines(kCodes).join(", "))));
+        const double total = sale.value("total").toDouble();
+        QCOMPARE(sale.value("handed").toDouble(), double(kCash));
+        QCOMPARE(cashPaid(sale.value("payments")), total);
+        const QString number = sale.value("number").toString();
+        const QList<QVariantMap> customer = till->query(
+            till->storeFile(), QStringLiteral("SELECT customer FROM sales_invoices WHERE number = '%1'").arg(number));
+        QVERIFY2(!parsed(customer.value(0).value("customer")).toObject().value("id").toString().isEmpty(),
+                 "the sale has no customer");
+        QVERIFY2(reachesOffice(number, total), "the sale did not reach the stand-in with its total");
+        const QString receipt = wholeReceipt();
+        QVERIFY2(receipt.contains(QRegularExpression(QStringLiteral("150[.,]000"))), qPrintable(receipt));
+        QVERIFY2(receipt.contains(QRegularExpression(QStringLiteral("(Change|Kembali\\w*)\\s+%1").arg(moneyPattern(kCash - total)))),
+                 qPrintable(receipt));
+
+        // The success dialog's Enter: the order screen is back (the F6 button's face white again),
+        // and F1 on its empty grid stores, prints and sends nothing.
+        const auto dimmed = [&] { return till->pixel(120, 1030) != "#FFFFFF"; };
+        QVERIFY2(waitFor(dimmed, 10000), "the success dialog did not show");
+        till->xdo({"key", "Return"});
+        QVERIFY2(waitFor([&] { return !dimmed(); }, 10000), "the order screen did not come back after the sale");
+        const QByteArray printed = till->printer->received();
+        till->xdo({"key", "F1"});
+        QVERIFY2(till->officeQuiet(1500, 20000), "the stand-in kept taking requests");
+        QVERIFY2(storedSale(1).isEmpty(), "a second sale was stored");
+        QStringList tillSales;
+        for (const QJsonObject &s : officeInvoices())
+            if (!s.value("number").toString().startsWith(u"DEMO-"))
+                tillSales << s.value("number").toString();
+        QCOMPARE(tillSales, QStringList{number});
+        QCOMPARE(till->printer->received(), printed);
+    }
+
+    // The shift opened from the veil, then a code typed at a person's pace with no click first:
+    // the keys are in the PLU cell, and the sale (F2 and Enter, F1, the cash, F1) holds its line.
+    void codeTypedAsTheTillOpens()
+    {
+        begin(QStringLiteral("1920x1080"));
+        openShift();
+        if (QTest::currentTestFailed())
+            return;
+        till->xdo({"type", "--delay", "120", QStringLiteral("SBK-009")});
+        till->xdo({"key", "Return"});
+        till->xdo({"key", "F2"});
+        till->xdo({"key", "Return"});
+        till->xdo({"key", "F1"});
+        till->xdo({"type", "--delay", kKeyDelay, QStringLiteral("50000")});
+        till->xdo({"key", "F1"});
+        QVERIFY2(waitFor([&] { return !storedSale(0).isEmpty(); }, 20000), "no sale stored (the code went nowhere)");
+        const QJsonObject sale = storedSale(0);
+        QCOMPARE(lineCodes(sale.value("lines").toArray()), QStringList{"SBK-009 x 1"});
+        QCOMPARE(sale.value("total").toDouble(), 42000.0);
+        QVERIFY2(reachesOffice(sale.value("number").toString(), 42000.0), "the sale did not reach the stand-in");
+        const QString receipt = wholeReceipt();
+        QVERIFY2(receipt.contains(QStringLiteral("Madu Hutan 500 ml")), qPrintable(receipt));
+    }
+
     // A code, F4 with the sheet's first customer, F6's open order, F1, the cash typed, F1: the
     // order finished on the stand-in, the sale stored, uploaded and printed with its line named.
     void heldOrderPaidByKeys()

@@ -290,6 +290,30 @@ private slots:
         QCOMPARE(cart.items.first().unitPrice, 0.0);
     }
 
+    // The cart itself refuses a negative price, whatever hands it over (the cell refuses it too):
+    // the line and its row keep their price and total.
+    void aNegativePriceIsRefused_data()
+    {
+        QTest::addColumn<QVariant>("price");
+        QTest::newRow("a number") << QVariant(-5000.0);
+        QTest::newRow("a text") << QVariant(QStringLiteral("-5.000"));
+        QTest::newRow("just below zero") << QVariant(-0.5);
+    }
+    void aNegativePriceIsRefused()
+    {
+        QFETCH(QVariant, price);
+        OrdersController cart;
+        cart.setNeighbours(&m_neighbours);
+        cart.items = {line(1, m_water, 2)};
+        cart.grid();
+        cart.setPriceItemDesktop(QStringLiteral("20000"), m_water, 0);
+        QCOMPARE(cart.items.first().unitPrice, 20000.0);
+        cart.setPriceItemDesktop(price, m_water, 0);
+        QCOMPARE(cart.items.first().unitPrice, 20000.0);
+        QCOMPARE(cart.grid()->row(0).value("price").toDouble(), 20000.0);
+        QCOMPARE(cart.grid()->row(0).value("total").toDouble(), 40000.0);
+    }
+
     // Switching a row's mode shows 0 in the new mode and the gross as total; the line's discount
     // becomes 0 of the new type.
     void modeSwitch()

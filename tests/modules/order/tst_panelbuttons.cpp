@@ -2,6 +2,7 @@
 // for every pay or hold, hold with and without a customer, void and clear on the grid, sign-out
 // with what it keeps, the figures after the product list and the history, and the split.
 #include "modules/order/screens/panelbuttonsactions.h"
+#include "modules/order/screens/summaryactions.h"
 #include "tst_desktopfixture.h"
 
 #include "core/lang.h"
@@ -233,6 +234,64 @@ private slots:
         QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/payment"));
         QCOMPARE(Navigator::instance().currentArgument().toMap(),
                  (QVariantMap{{"from_sales_order_list", false}, {"isFromGetStarted", false}}));
+    }
+
+    // Codes typed before the pay key are part of the sale: while any is still looked up, checkout
+    // waits and the keys are held for it; it opens once the last look-up has ended.
+    void payWaitsForTheTypedCodes_data()
+    {
+        QTest::addColumn<int>("pending");
+        QTest::newRow("one code looked up") << 1;
+        QTest::newRow("two codes looked up") << 2;
+    }
+    void payWaitsForTheTypedCodes()
+    {
+        QFETCH(int, pending);
+        chooseCustomer();
+        cart()->isCashierOpen = true;
+        for (int i = 0; i < pending; ++i)
+            cart()->codeLookupStarted();
+        PanelButtonsActions bar;
+        bar.pay();
+        for (int i = 0; i < pending; ++i) {
+            QCOMPARE(Navigator::instance().currentName(), QStringLiteral("/order"));
+            QVERIFY(cart()->holdingTypedAhead());
+            cart()->items.append(line(i + 1, m_tea, 1));
+            cart()->codeLookupEnded();
+        }
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/payment"));
+        QCOMPARE(cart()->items.size(), pending);
+    }
+
+    // The customer asked for at the pay key and chosen from the order screen's sheet: checkout
+    // opens once for the sale. What is typed after the choice is held for it, and a pay key
+    // pressed while it slides in (before or after its screen took the held keys) is its own.
+    void theCustomerAskedAtThePayKeyOpensOneCheckout_data()
+    {
+        QTest::addColumn<bool>("keysTaken");
+        QTest::newRow("pay key while checkout opens") << false;
+        QTest::newRow("pay key once checkout took the keys") << true;
+    }
+    void theCustomerAskedAtThePayKeyOpensOneCheckout()
+    {
+        QFETCH(bool, keysTaken);
+        fillCart();
+        cart()->isCashierOpen = true;
+        PanelButtonsActions bar;
+        QSignalSpy chooser(&bar, &PanelButtonsActions::customerActionRequested);
+        bar.pay();
+        QTRY_COMPARE(chooser.size(), 1);
+        SummaryActions sheetActions;
+        sheetActions.setProperty("variant", QStringLiteral("order"));
+        sheetActions.selectContact(QVariantMap{{"id", "c1"}, {"name", "Budi"}});
+        QTRY_COMPARE(Navigator::instance().currentName(), QStringLiteral("/payment"));
+        const bool held = cart()->holdingTypedAhead();
+        if (keysTaken)
+            cart()->takeTypedAhead();
+        bar.pay();
+        QCOMPARE(Navigator::instance().stackNames().count(QStringLiteral("/payment")), 1);
+        QCOMPARE(chooser.size(), 1);
+        QVERIFY(held);
     }
 
     // Hold with a customer saves the order whatever "select_customer" says, and leaves no save

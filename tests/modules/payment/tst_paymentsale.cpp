@@ -449,6 +449,51 @@ private slots:
         QCOMPARE(c.receiptEmailField, address);
     }
 
+    // A sale with no lines is no sale, on an empty cart or on one whose lines a sale of another
+    // checkout took while this one stayed open: nothing stored, printed (so no drawer opened) or
+    // sent, no success dialog, and the way left open.
+    void aSaleWithNoLinesIsNoSale_data()
+    {
+        QTest::addColumn<bool>("emptiedUnderIt");
+        QTest::newRow("an empty cart") << false;
+        QTest::newRow("the cart emptied under an open checkout") << true;
+    }
+    void aSaleWithNoLinesIsNoSale()
+    {
+        QFETCH(bool, emptiedUnderIt);
+        f.start(emptiedUnderIt ? linesOf({42000}) : QList<OrderItems>{});
+        PrinterConnectionManager::setInstance(&printerConnections);
+        FakeNetworkPrinter printer;
+        QVERIFY(printer.isReady());
+        PrinterSetting p;
+        p.id = "pr1";
+        p.type = "cashier";
+        p.paperSize = "80 x 10 mm";
+        p.selectedPrinter.namePrinter = "Kasir";
+        p.selectedPrinter.ip = printer.address();
+        p.selectedPrinter.typePrinter = PrinterConnectionKind::network;
+        DBProvider::db().settingPrintersAdd(p);
+        f.openCheckout();
+        PaymentController &c = *f.checkout;
+        QVERIFY(c.isAutoPrint);
+        if (emptiedUnderIt) {
+            QCOMPARE(c.total, 42000.0);
+            // The other checkout's sale is done and its new transaction emptied the cart.
+            f.cart->clearAllItems();
+            c.recalculate();
+        }
+        QCOMPARE(c.total, 0.0);
+        c.pressPay();
+        f.settle();
+        QVERIFY(storedSales().isEmpty());
+        QVERIFY(printer.connections().isEmpty());
+        for (const LoggedRequest &r : f.office->requests())
+            QVERIFY2(!(r.method == u"POST" && r.path.contains(u"sales_invoices")), qPrintable(r.target));
+        QVERIFY(f.dialogs.isEmpty());
+        QCOMPARE(f.warnings, QStringList{Lang::t("please_choose_product")});
+        QVERIFY(!c.isCompleting);
+    }
+
     // A held order whose paid down payment is more than the rest is no sale (a refund is not one):
     // refused with the warning, the order stays held.
     void aNegativeTotalIsNoSale()

@@ -29,6 +29,27 @@ Rectangle {
     property string editingField: ""
 
     function focusGrid() { grid.forceActiveFocus() }
+    // The order screen itself holding the keys (the page stack focuses a page as it shows it; a
+    // sheet or question over it may close with nothing to hand them back to) gives them to the
+    // grid, so that what the cashier types lands in the cell the cursor frame is drawn on.
+    function takeScreenFocus() {
+        const w = builder.Window.window
+        const holder = w ? w.activeFocusItem : null
+        if (!holder || !builder.visible || typeAhead.holding)
+            return
+        for (let p = builder.parent; p; p = p.parent) {
+            if (p === holder) {
+                focusGrid()
+                return
+            }
+            if (p.objectName === "orderView")
+                return
+        }
+    }
+    Connections {
+        target: builder.Window.window
+        function onActiveFocusItemChanged() { builder.takeScreenFocus() }
+    }
 
     // Starts editing the current cell; a typed character starts it with that character as its
     // text (the cashier types a code straight into the PLU cell).

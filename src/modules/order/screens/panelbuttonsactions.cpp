@@ -31,6 +31,12 @@ bool hasLines()
     return !cart()->items.isEmpty();
 }
 
+// A checkout already open, or still sliding in, has this sale: a pay key now is its own.
+bool checkoutOpen()
+{
+    return Navigator::instance().stackNames().contains(OrdersController::paymentRoute);
+}
+
 // The book starts with an empty contact: only a customer with an id counts as chosen.
 bool customerChosen()
 {
@@ -79,7 +85,7 @@ void PanelButtonsActions::pay()
     OrdersController *c = cart();
     // The pay key pressed again while the first one is on its way is the first one's: the grid
     // holds it with the other keys for checkout.
-    if (c->holdingTypedAhead() || m_paying)
+    if (c->holdingTypedAhead() || m_paying || checkoutOpen())
         return;
     m_paying = true;
     // Codes typed before the key are part of the sale: it is paid once their lines are in.
@@ -162,6 +168,11 @@ QCoro::Task<> PanelButtonsActions::isItemsExist(QString action)
             c->setHoldingTypedAhead(false);
             m_paying = false;
             c->handleModalCashier(true);
+            co_return;
+        }
+        if (checkoutOpen()) {
+            c->setHoldingTypedAhead(false);
+            m_paying = false;
             co_return;
         }
         // From here to checkout's screen the keys typed are checkout's (its cash, its pay key).

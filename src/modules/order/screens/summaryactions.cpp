@@ -1,5 +1,6 @@
 #include "modules/order/screens/summaryactions.h"
 
+#include "core/config.h"
 #include "core/container.h"
 #include "core/detached.h"
 #include "core/http/dioservice.h"
@@ -171,6 +172,9 @@ QCoro::Task<> SummaryActions::openPayment()
 {
     // Read now: on a phone the summary page that holds this object may be gone once payment closes.
     const bool summaryPage = m_variant != orderVariant;
+    // One checkout a sale: one already open (or still sliding in) has it.
+    if (Navigator::instance().stackNames().contains(Routes::payment))
+        co_return;
     co_await Navigator::instance().push(Routes::payment, paymentArguments());
     // Upright, the phone summary page closes behind payment; the order screen's own sheet stays on it.
     if (summaryPage && !Device::instance()->landscape())
@@ -357,15 +361,28 @@ QCoro::Task<> SummaryActions::chooseContact(Contact contact)
     }
     if (pending != kPay && (!co_await ensureStoreProfile() || !self))
         co_return;
+    // Desktop systems: what is typed after the choice (the cash, the pay key) is checkout's, held
+    // by the grid until checkout's screen takes it, as after the pay key itself.
+    const bool holdKeys = pending == kPay && PlatformType::isDesktop();
+    if (holdKeys)
+        orders->setHoldingTypedAhead(true);
     const bool kitchen = co_await orders->checkAvailablePrinter();
-    if (!orders || !self)
+    if (!orders || !self) {
+        if (holdKeys && orders)
+            orders->setHoldingTypedAhead(false);
         co_return;
+    }
     if (kitchen) {
+        if (holdKeys)
+            orders->setHoldingTypedAhead(false);
         co_await kitchenStep(pending);
         co_return;
     }
     if (pending == kPay) {
         co_await openPayment();
+        // Checkout took the keys as it opened; a refused push must not leave the grid holding them.
+        if (holdKeys && orders)
+            orders->setHoldingTypedAhead(false);
         co_return;
     }
     co_await saveHeldOrder();

@@ -102,6 +102,14 @@ Order heldOrderAfter(Order held, const OrdersController *cart, const QList<Order
     return held;
 }
 
+// The lines a sale of this checkout would hold: a split bill's part, else the cart's.
+bool sellsLines(const OrdersController *cart, const QList<OrderItems> *payItems)
+{
+    if (cart && !cart->splitItems.isEmpty())
+        return true;
+    return payItems && !payItems->isEmpty();
+}
+
 QString primaryEmail(const std::optional<Contact> &customer)
 {
     if (!customer)
@@ -148,6 +156,13 @@ QCoro::Task<> PaymentController::pay(double amount)
 {
     QPointer<PaymentController> self(this);
     OrdersController *cart = ordersController;
+    // A sale with no lines is no sale: nothing is stored, printed or sent, and no drawer opens
+    // (a checkout left open under another one's finished sale has an empty cart).
+    if (!sellsLines(cart, payItems)) {
+        Notifier::instance()->warning(Lang::t(QStringLiteral("please_choose_product")), kWarningMs);
+        isCompleting = false;
+        co_return;
+    }
     const QList<OrderItems> paidSplit = cart ? cart->splitItems : QList<OrderItems>{};
 
     SalesInvoice sale;

@@ -69,14 +69,18 @@ Item {
         }
 
         // The cash and the pay key typed at full speed as the screen opens, before its start-up has
-        // read anything: every digit reaches the cash field in order and the pay key comes after
-        // them, so the sale holds what was handed over and its change.
+        // ended: every digit reaches the cash field in order and the pay key comes after them, so
+        // the sale holds what was handed over and its change. The start-up's step on its clock is
+        // held back until every key has come, so the keys meet the screen still starting.
         function test_keysTypedAsTheScreenOpensReachTheCashField() {
             Harness.device("desktop")
             verify(Harness.reset([pm.cash], 119620))
             Harness.open()
             const view = createTemporaryObject(page, root)
             Harness.queueKeys(view, [Qt.Key_1, Qt.Key_5, Qt.Key_0, Qt.Key_0, Qt.Key_0, Qt.Key_0, Qt.Key_F1])
+            tryVerify(() => view.heldKeys.length === 7, 5000)
+            verify(!view.controller.screenReady)
+            compare(Harness.storedSales().length, 0)
             tryVerify(() => view.isStarted, 10000)
             Harness.advance(250)
             Harness.advance(800)
