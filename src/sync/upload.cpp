@@ -98,8 +98,6 @@ QString signedInEmail()
 // here: another device's payment of the same held order in the same second looks alike otherwise.
 bool sameSale(const SalesInvoice &server, const SalesInvoice &local)
 {
-    if (server.id == local.id)
-        return true; // the server kept this sale's own id
     if (!sameInvoice(server, local) || server.customer.id != local.customer.id ||
         !sameMoney(server.posPaymentAmount, local.posPaymentAmount) || lineTexts(server) != lineTexts(local) ||
         paymentTexts(server) != paymentTexts(local))
@@ -145,9 +143,9 @@ void setMayBeOnServer(const QString &id, bool maybe)
 // total look alike), and taking it for this one would drop a collected payment.
 bool invoiceIsOurs(const SalesInvoice &local, const SalesInvoice &server, bool maybeStored)
 {
-    if (server.id != local.id && !maybeStored)
-        return false;
-    if (!sameSale(server, local))
+    // The server kept this new sale's own id: no other sale carries it.
+    const bool ownId = !local.isEdited() && server.id == local.id;
+    if (!ownId && !(maybeStored && sameSale(server, local)))
         return false;
     for (const SalesInvoice &row : DBProvider::db().getLocalSalesInvoice(byNumber(local.number))) {
         if (row.id != local.id)
