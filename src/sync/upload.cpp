@@ -240,8 +240,13 @@ QCoro::Task<> walkInvoices(QList<SalesInvoice> list)
             runDetached(calls.refreshProducts(invoice.lineItems), QStringLiteral("stock refresh after a sale"));
             continue;
         } catch (const ServerError &e) {
-            if (!aboutTheDocument(e.error()))
+            if (!aboutTheDocument(e.error())) {
+                // Not about the sale (a server fault, a lapsed session): it waits for the next walk
+                // however the server worded it, never left marked as sent.
+                if (e.error().message.contains(QStringLiteral("used")))
+                    requeueInvoice(invoice);
                 throw;
+            }
             refused = e.error();
         }
         // A refusal stored nothing: only an earlier post may have reached the server.

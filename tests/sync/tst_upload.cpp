@@ -264,10 +264,11 @@ private slots:
 
     void failuresNotAboutTheDocumentEndTheWalk_data()
     {
-        QTest::addColumn<int>("kind"); // 0 no answer, 1 server fault, 2 unauthorised
+        QTest::addColumn<int>("kind"); // 0 no answer, 1 server fault, 2 unauthorised, 3 server fault naming "used"
         QTest::newRow("no answer") << 0;
         QTest::newRow("server fault") << 1;
         QTest::newRow("unauthorised") << 2;
+        QTest::newRow("server fault in words with used") << 3;
     }
 
     void failuresNotAboutTheDocumentEndTheWalk()
@@ -277,6 +278,8 @@ private slots:
         saveInvoice(QStringLiteral("A"), 2);
         if (kind == 0)
             m_calls->script.insert("A", {ScriptedCalls::Next::NoAnswer, {}});
+        else if (kind == 3)
+            m_calls->script.insert("A", {ScriptedCalls::Next::Refuse, refusal(500, "The resource is being used")});
         else
             m_calls->script.insert("A", {ScriptedCalls::Next::Refuse, refusal(kind == 1 ? 500 : 401, "nope")});
         QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(Upload::postLocalTransaction()));
