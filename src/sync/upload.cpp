@@ -350,7 +350,7 @@ bool Upload::isHeldClash(const QString &errorMessage)
 
 bool Upload::isSameInvoice(const SalesInvoice &server, const SalesInvoice &local)
 {
-    return sameSale(server, local);
+    return !local.isEdited() && mayBeOnServer(local.id) && sameSale(server, local);
 }
 
 QCoro::Task<> Upload::postLocalTransaction()
