@@ -328,7 +328,7 @@ private slots:
         QFETCH(QString, otherwise);
         QFETCH(bool, settled);
         Preferences::instance()->setString("user", R"({"email":"kasir@toko.test"})");
-        SalesInvoice mine = makeInvoice(QStringLiteral("H1"), 1);
+        SalesInvoice mine = makeInvoice(QStringLiteral("N7"), 1);
         mine.customer.id = QStringLiteral("c1");
         OrderItems line;
         line.product->id = QStringLiteral("p1");
@@ -343,14 +343,14 @@ private slots:
         mine.posPaymentAmount = 20000;
         DBProvider::db().salesInvoiceAdd(mine);
         if (answerLost) {
-            m_calls->script.insert("H1", {ScriptedCalls::Next::LoseAnswer, {}});
+            m_calls->script.insert("N7", {ScriptedCalls::Next::LoseAnswer, {}});
             QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(Upload::postLocalTransaction()));
         } else {
             SalesInvoice theirs = mine;
-            theirs.id = QStringLiteral("srv-H1");
-            m_calls->invoices.insert("H1", theirs);
+            theirs.id = QStringLiteral("srv-N7");
+            m_calls->invoices.insert("N7", theirs);
         }
-        SalesInvoice &server = m_calls->invoices["H1"];
+        SalesInvoice &server = m_calls->invoices["N7"];
         server.created.user.email = QStringLiteral("KASIR@toko.test");
         if (otherwise == u"customer")
             server.customer.id = QStringLiteral("c2");
@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(rows.size(), 1);
         const SalesInvoice row = rows.constFirst();
         if (settled) {
-            QCOMPARE(row.id, QStringLiteral("srv-H1"));
+            QCOMPARE(row.id, QStringLiteral("srv-N7"));
             QVERIFY(row.isSynced());
         } else {
             QCOMPARE(row.id, mine.id);
@@ -380,7 +380,7 @@ private slots:
             waitTask(Upload::postLocalTransaction());
             QCOMPARE(m_calls->calls.size(), callsBefore);
             DBProvider::db().removeAllSyncSalesInvoices();
-            QCOMPARE(waitingNumbers(), QStringList{"H1"});
+            QCOMPARE(waitingNumbers(), QStringList{"N7"});
         }
     }
 
