@@ -126,14 +126,19 @@ void setMayBeOnServer(const QString &id, bool maybe)
     QStringList ids = unanswered();
     if (ids.contains(id) == maybe)
         return;
-    if (maybe)
+    // The mark is in the file before the post leaves; a clearing lost to a crash leaves the sale to
+    // the comparison of what it holds.
+    Preferences *prefs = Preferences::instance();
+    if (maybe) {
         ids << id;
-    else
-        ids.removeAll(id);
+        prefs->setString(kUnanswered, ids.join(QLatin1Char(',')));
+        return;
+    }
+    ids.removeAll(id);
     if (ids.isEmpty())
-        Preferences::instance()->remove(kUnanswered);
+        prefs->removeLater(kUnanswered);
     else
-        Preferences::instance()->setString(kUnanswered, ids.join(QLatin1Char(',')));
+        prefs->setStringLater(kUnanswered, ids.join(QLatin1Char(',')));
 }
 
 // The server's sale under this sale's number settles it only when it is provably this sale: this
