@@ -2,7 +2,9 @@
 
 #include "core/detached.h"
 #include "core/http/dioservice.h"
+#include "core/json.h"
 #include "core/logging.h"
+#include "core/preferences.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
 
@@ -53,12 +55,102 @@ QueryParam byNumber(const QString &number)
     return q;
 }
 
-// A sale's number names one sale of this device only when no other local sale carries it: else
-// the server's sale may be that other one (two parts of a bill made in one second for one total
-// look alike), and taking it for this one would drop a collected payment.
-bool invoiceIsOurs(const SalesInvoice &local, const SalesInvoice &server)
+// What a sale holds as a sorted list of texts, so two lists compare whatever their order.
+template<class T, class F>
+QStringList sortedTexts(const QList<T> &items, F text)
 {
-    if (!sameInvoice(server, local))
+    QStringList out;
+    for (const T &item : items)
+        out << text(item);
+    out.sort();
+    return out;
+}
+
+QString moneyText(double amount)
+{
+    return QString::number(std::round(amount * 100) / 100, 'f', 2);
+}
+
+QStringList lineTexts(const SalesInvoice &sale)
+{
+    // The price is left out: a free line goes up at a price of 1 with all of it off.
+    return sortedTexts(sale.lineItems, [](const OrderItems &l) {
+        return (l.product ? l.product->id : QString()) + QLatin1Char('/') + QString::number(l.quantity, 'g', 12);
+    });
+}
+
+QStringList paymentTexts(const SalesInvoice &sale)
+{
+    return sortedTexts(sale.payments, [](const PaymentOrders &p) {
+        return (p.paymentMethod ? p.paymentMethod->id.value_or(QString()) : QString()) + QLatin1Char('/') + moneyText(p.amountOrigin);
+    });
+}
+
+// The signed-in user's e-mail, as the server stamps the sales it is sent.
+QString signedInEmail()
+{
+    return Json::text(Json::parseObject(Preferences::instance()->getString(QStringLiteral("user")).toUtf8()),
+                      QStringLiteral("email"));
+}
+
+// Beyond its number, moment and total, the server's sale is this one only when it holds what this
+// sale holds (customer, lines, payments, the cash handed over) and was made by the user signed in
+// here: another device's payment of the same held order in the same second looks alike otherwise.
+bool sameSale(const SalesInvoice &server, const SalesInvoice &local)
+{
+    if (!sameInvoice(server, local) || server.customer.id != local.customer.id ||
+        !sameMoney(server.posPaymentAmount, local.posPaymentAmount) || lineTexts(server) != lineTexts(local) ||
+        paymentTexts(server) != paymentTexts(local))
+        return false;
+    const QString maker = server.created.user.email.value_or(QString());
+    const QString me = signedInEmail();
+    return maker.isEmpty() || me.isEmpty() || maker.compare(me, Qt::CaseInsensitive) == 0;
+}
+
+// The sales whose post went out without an answer coming back: only those may be on the server
+// under their number. Kept in the preferences, so a post cut by the app's end counts as well.
+const QString kUnanswered = QStringLiteral("upload_unanswered_sales");
+
+QStringList unanswered()
+{
+    return Preferences::instance()->getString(kUnanswered).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+bool mayBeOnServer(const QString &id)
+{
+    return unanswered().contains(id);
+}
+
+void setMayBeOnServer(const QString &id, bool maybe)
+{
+    QStringList ids = unanswered();
+    if (ids.contains(id) == maybe)
+        return;
+    // The mark is in the file before the post leaves; a clearing lost to a crash leaves the sale to
+    // the comparison of what it holds.
+    Preferences *prefs = Preferences::instance();
+    if (maybe) {
+        ids << id;
+        prefs->setString(kUnanswered, ids.join(QLatin1Char(',')));
+        return;
+    }
+    ids.removeAll(id);
+    if (ids.isEmpty())
+        prefs->removeLater(kUnanswered);
+    else
+        prefs->setStringLater(kUnanswered, ids.join(QLatin1Char(',')));
+}
+
+// The server's sale under this sale's number settles it only when it is provably this sale: this
+// sale's own id, or a post of it that may have reached the server and a sale alike in all it
+// holds. A sale's number names one sale of this device only when no other local sale carries it:
+// else the server's sale may be that other one (two parts of a bill made in one second for one
+// total look alike), and taking it for this one would drop a collected payment.
+bool invoiceIsOurs(const SalesInvoice &local, const SalesInvoice &server, bool maybeStored)
+{
+    // The server kept this new sale's own id: no other sale carries it.
+    const bool ownId = !local.isEdited() && server.id == local.id;
+    if (!ownId && !(maybeStored && sameSale(server, local)))
         return false;
     for (const SalesInvoice &row : DBProvider::db().getLocalSalesInvoice(byNumber(local.number))) {
         if (row.id != local.id)
@@ -141,15 +233,35 @@ QCoro::Task<> walkInvoices(QList<SalesInvoice> list)
             continue;
         if (!co_await calls.reachable())
             continue; // stays waiting for a later upload
+        const bool edit = invoice.isEdited();
+        // Marked before it leaves: an answer that never comes leaves the mark behind.
+        const bool maybeStored = !edit && mayBeOnServer(invoice.id);
+        if (!edit)
+            setMayBeOnServer(invoice.id, true);
         std::optional<Error> refused;
         try {
             co_await sendInvoice(calls, invoice);
+            setMayBeOnServer(invoice.id, false);
             runDetached(calls.refreshProducts(invoice.lineItems), QStringLiteral("stock refresh after a sale"));
             continue;
         } catch (const ServerError &e) {
-            if (!aboutTheDocument(e.error()))
+            if (!aboutTheDocument(e.error())) {
+                // Not about the sale (a server fault, a lapsed session): it waits for the next walk
+                // however the server worded it, never left marked as sent.
+                if (e.error().message.contains(QStringLiteral("used")))
+                    requeueInvoice(invoice);
                 throw;
+            }
             refused = e.error();
+        }
+        // A refusal stored nothing: only an earlier post may have reached the server.
+        if (!edit)
+            setMayBeOnServer(invoice.id, maybeStored);
+        if (edit) {
+            // An edit's refusal says nothing of a number: the row waits with the server's words.
+            if (refused->message.contains(QStringLiteral("used")))
+                holdInvoice(invoice, refused->message);
+            continue;
         }
         if (!Upload::isNumberTaken(*refused))
             continue; // the refusal is on the row; the next document goes on
@@ -161,10 +273,12 @@ QCoro::Task<> walkInvoices(QList<SalesInvoice> list)
             requeueInvoice(invoice);
             throw;
         }
-        if (server && invoiceIsOurs(invoice, *server))
+        if (server && invoiceIsOurs(invoice, *server, maybeStored)) {
             calls.acceptInvoice(invoice, *server);
-        else
+            setMayBeOnServer(invoice.id, false);
+        } else {
             holdInvoice(invoice, refused->message);
+        }
     }
 }
 
@@ -184,7 +298,10 @@ QCoro::Task<> sendOrder(UploadCalls &calls, Order order)
         qCWarning(lcApp).noquote() << "order upload failed: " + Mask::text(QString::fromUtf8(e.what()));
         co_return;
     }
-    if (!Upload::isNumberTaken(*refused))
+    // Only a new order refused for its number looks the number up: an edit's refusal (a held order
+    // paid, whatever the server's words) stays on its row, and the server's open copy never
+    // replaces the paid state.
+    if (order.isEdited() || !Upload::isNumberTaken(*refused))
         co_return; // recorded on the row; the other orders are not held up
     std::optional<Order> server;
     try {
@@ -238,7 +355,7 @@ bool Upload::isHeldClash(const QString &errorMessage)
 
 bool Upload::isSameInvoice(const SalesInvoice &server, const SalesInvoice &local)
 {
-    return sameInvoice(server, local);
+    return !local.isEdited() && mayBeOnServer(local.id) && sameSale(server, local);
 }
 
 QCoro::Task<> Upload::postLocalTransaction()

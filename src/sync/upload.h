@@ -55,6 +55,8 @@ public:
     static bool isNumberTaken(const Error &error);
     // A waiting row held for the user: its number belongs to another document on the server.
     static bool isHeldClash(const QString &errorMessage);
-    // The server's sale under a number is this local one: made at the same moment for the same total.
+    // The server's sale under a number is this local one: a post of it went out without an answer,
+    // and the server's sale was made at the same moment for the same total with the same customer,
+    // lines and payments, by the user signed in here.
     static bool isSameInvoice(const SalesInvoice &server, const SalesInvoice &local);
 };

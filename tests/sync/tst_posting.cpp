@@ -7,10 +7,14 @@
 #include "core/jsonlist.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
+#include "modules/payment/repositories/repositoryuploadcalls.h"
+#include "modules/sales-invoice/controllers/salesinvoicecontroller.h"
+#include "modules/sales-invoice/controllers/salesordercontroller.h"
 #include "modules/sales-invoice/repositories/paymentrepository.h"
 #include "modules/sales-invoice/repositories/salesorderrepository.h"
 #include "store/dbprovider.h"
 #include "sync/connectivitycontroller.h"
+#include "sync/upload.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -777,7 +781,8 @@ private slots:
         QTest::newRow("post, number used") << false << kNumberUsed << QVariantList{1, 0, QString()};
         QTest::newRow("post, other refusal") << false << kStockRefusal << QVariantList{0, 0, kStockRefusal};
         // A refused edit stays an edit: it is never posted again as a new order.
-        QTest::newRow("put, number used") << true << kNumberUsed << QVariantList{1, 1, QString()};
+        // Nor does a refused edit leave the queue: whatever its words, it waits with them.
+        QTest::newRow("put, number used") << true << kNumberUsed << QVariantList{0, 1, kNumberUsed};
         QTest::newRow("put, other refusal") << true << kStockRefusal << QVariantList{0, 1, kStockRefusal};
     }
 
@@ -797,6 +802,67 @@ private slots:
         QCOMPARE(thrown->error().message, message);
         QCOMPARE(thrown->error().detail, detail);
         QCOMPARE(marks("orders", order.id), expected);
+    }
+
+    // A held order paid here: the server refuses its finishing write. The row stays paid and
+    // waiting with the server's words, the server's open copy does not come back in its place,
+    // and the open orders leave it out, so it is not paid a second time here.
+    void aRefusedFinishingWriteKeepsTheOrderPaid_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("words with used") << 422 << "The table is being used";
+        QTest::newRow("number words") << 422 << kNumberUsed;
+        QTest::newRow("plain refusal") << 422 << "The order is locked";
+        QTest::newRow("not found") << 404 << "orders with id srv-1 not found";
+    }
+    void aRefusedFinishingWriteKeepsTheOrderPaid()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        // The held order as the server holds it, in process, and as this device paid it.
+        const Order open = storedOrder({{"id", "srv-1"}, {"synced", true}, {"isEdit", true}});
+        m_office->insert(kSlug, "orders", open.toJson());
+        Order paid = open;
+        paid.status = QStringLiteral("finished");
+        paid.synced = false;
+        DBProvider::db().orderInvoiceReplace(paid);
+        m_office->route("PUT", "/orders/.*", [status, message](const Request &) { return Reply::error(status, message); });
+        RepositoryUploadCalls calls;
+        calls.setReachability([]() -> QCoro::Task<bool> { co_return true; });
+        Upload::setCalls(&calls);
+        waitTask(Upload::postLocalOrderTransaction());
+        waitTask(Upload::postLocalOrderTransaction()); // a later upload changes nothing of it either
+        Upload::setCalls(nullptr);
+
+        QCOMPARE(ids("orders"), QStringList{"srv-1"});
+        const Order row = *localOrder("srv-1");
+        QCOMPARE(row.status, QStringLiteral("finished"));
+        QCOMPARE(marks("orders", "srv-1"), (QVariantList{0, 1, message}));
+        QCOMPARE(m_office->find(kSlug, "orders", "srv-1")->value("status").toString(), QStringLiteral("on_process"));
+        SalesOrderController list;
+        const QList<Order> listed = waitTask(list.getApi(SalesOrderController::firstPage()));
+        for (const Order &o : listed)
+            QVERIFY2(o.id != "srv-1", "the open orders list the paid order again");
+        QCOMPARE(localOrder("srv-1")->status, QStringLiteral("finished"));
+
+        // Shown among the unposted sales, with the server's words: the shift's list and the
+        // ordinary list's count.
+        SalesInvoiceController sales;
+        sales.getUnsyncedOnActiveShift(QStringLiteral("2026-12-21T08:00:00.000"));
+        QCOMPARE(sales.unpostedCount(), 1);
+        InvoiceListModel *rows = sales.invoiceRows();
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(rows->data(rows->index(0), InvoiceListModel::NumberRole).toString(), open.number);
+        QCOMPARE(rows->data(rows->index(0), InvoiceListModel::ErrorTextRole).toString(), message);
+        QCOMPARE(rows->data(rows->index(0), InvoiceListModel::SyncedRole).toBool(), false);
+        const QString probe = InstallSettings::instance().value("reachability", "CHECK_ADDRESSES");
+        InstallSettings::instance().set("reachability", "CHECK_ADDRESSES", QStringLiteral("127.0.0.1:%1").arg(m_office->port()));
+        waitTask(sales.initialData(SalesInvoiceController::firstPage()));
+        InstallSettings::instance().set("reachability", "CHECK_ADDRESSES", probe);
+        QVERIFY(sales.hasUnposted());
+        QCOMPARE(sales.unpostedCount(), 1);
+        QCOMPARE(localOrder("srv-1")->status, QStringLiteral("finished"));
     }
 
     void refusedEditOfAServerCopyStaysAnEdit()

@@ -151,7 +151,7 @@ private:
         const bool taken = !edit && orders.contains(order.number);
         if (s.next == Next::Refuse || taken) {
             const Error e = taken ? numberTaken() : s.error;
-            order.synced = e.message.contains(QStringLiteral("used"));
+            order.synced = !edit && e.message.contains(QStringLiteral("used"));
             order.errorMessage = order.synced.value() ? QString() : e.message;
             DBProvider::db().orderInvoiceEdit(order, order.id);
             throw ServerError(e);
@@ -264,10 +264,11 @@ private slots:
 
     void failuresNotAboutTheDocumentEndTheWalk_data()
     {
-        QTest::addColumn<int>("kind"); // 0 no answer, 1 server fault, 2 unauthorised
+        QTest::addColumn<int>("kind"); // 0 no answer, 1 server fault, 2 unauthorised, 3 server fault naming "used"
         QTest::newRow("no answer") << 0;
         QTest::newRow("server fault") << 1;
         QTest::newRow("unauthorised") << 2;
+        QTest::newRow("server fault in words with used") << 3;
     }
 
     void failuresNotAboutTheDocumentEndTheWalk()
@@ -277,6 +278,8 @@ private slots:
         saveInvoice(QStringLiteral("A"), 2);
         if (kind == 0)
             m_calls->script.insert("A", {ScriptedCalls::Next::NoAnswer, {}});
+        else if (kind == 3)
+            m_calls->script.insert("A", {ScriptedCalls::Next::Refuse, refusal(500, "The resource is being used")});
         else
             m_calls->script.insert("A", {ScriptedCalls::Next::Refuse, refusal(kind == 1 ? 500 : 401, "nope")});
         QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(Upload::postLocalTransaction()));
@@ -300,6 +303,109 @@ private slots:
         QCOMPARE(rows.constFirst().id, QStringLiteral("srv-L1"));
         QVERIFY(rows.constFirst().isSynced());
         QCOMPARE(m_calls->invoices.size(), 1);
+    }
+
+    // The server's sale under this sale's number settles it only when it is provably this sale: a
+    // post of it went out without an answer, and the server's sale holds what this one holds.
+    // Another device's payment of the same held order, made in the same second for the same total,
+    // stays on this device, waiting with the server's message.
+    void onlyThisSaleSettlesItsLostAnswer_data()
+    {
+        QTest::addColumn<bool>("answerLost");  // this sale's first post reached the server unanswered
+        QTest::addColumn<QString>("otherwise"); // what the server's sale holds unlike this one
+        QTest::addColumn<bool>("settled");
+        QTest::newRow("lost answer, the same sale") << true << "" << true;
+        QTest::newRow("never stored: another device's alike sale") << false << "" << false;
+        QTest::newRow("lost answer, another customer") << true << "customer" << false;
+        QTest::newRow("lost answer, other lines") << true << "lines" << false;
+        QTest::newRow("lost answer, other payments") << true << "payments" << false;
+        QTest::newRow("lost answer, other cash handed over") << true << "cash" << false;
+        QTest::newRow("lost answer, made by another user") << true << "user" << false;
+    }
+    void onlyThisSaleSettlesItsLostAnswer()
+    {
+        QFETCH(bool, answerLost);
+        QFETCH(QString, otherwise);
+        QFETCH(bool, settled);
+        Preferences::instance()->setString("user", R"({"email":"kasir@toko.test"})");
+        SalesInvoice mine = makeInvoice(QStringLiteral("N7"), 1);
+        mine.customer.id = QStringLiteral("c1");
+        OrderItems line;
+        line.product->id = QStringLiteral("p1");
+        line.quantity = 2;
+        mine.lineItems = {line};
+        PaymentOrders cash;
+        cash.isCash = true;
+        cash.paymentMethod = PaymentMethodCore{};
+        cash.paymentMethod->id = QStringLiteral("pm-cash");
+        cash.amountOrigin = mine.totalAmount;
+        mine.payments = {cash};
+        mine.posPaymentAmount = 20000;
+        DBProvider::db().salesInvoiceAdd(mine);
+        if (answerLost) {
+            m_calls->script.insert("N7", {ScriptedCalls::Next::LoseAnswer, {}});
+            QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(Upload::postLocalTransaction()));
+        } else {
+            SalesInvoice theirs = mine;
+            theirs.id = QStringLiteral("srv-N7");
+            m_calls->invoices.insert("N7", theirs);
+        }
+        SalesInvoice &server = m_calls->invoices["N7"];
+        server.created.user.email = QStringLiteral("KASIR@toko.test");
+        if (otherwise == u"customer")
+            server.customer.id = QStringLiteral("c2");
+        else if (otherwise == u"lines")
+            server.lineItems.first().quantity = 1;
+        else if (otherwise == u"payments")
+            server.payments.first().paymentMethod->id = QStringLiteral("pm-qris");
+        else if (otherwise == u"cash")
+            server.posPaymentAmount = 50000;
+        else if (otherwise == u"user")
+            server.created.user.email = QStringLiteral("admin@toko.test");
+
+        waitTask(Upload::postLocalTransaction());
+        const QList<SalesInvoice> rows = allInvoices();
+        QCOMPARE(rows.size(), 1);
+        const SalesInvoice row = rows.constFirst();
+        if (settled) {
+            QCOMPARE(row.id, QStringLiteral("srv-N7"));
+            QVERIFY(row.isSynced());
+        } else {
+            QCOMPARE(row.id, mine.id);
+            QVERIFY(!row.isSynced());
+            QCOMPARE(row.errorMessage, numberTaken().message);
+            QCOMPARE(row.payments.size(), 1);
+            // A later walk leaves it as it is, and a refresh of the synced rows keeps it.
+            const qsizetype callsBefore = m_calls->calls.size();
+            waitTask(Upload::postLocalTransaction());
+            QCOMPARE(m_calls->calls.size(), callsBefore);
+            DBProvider::db().removeAllSyncSalesInvoices();
+            QCOMPARE(waitingNumbers(), QStringList{"N7"});
+        }
+    }
+
+    // An edited sale that the server refuses, in words that hold "used" or not, waits with them
+    // and never takes the number look-up of a new sale.
+    void aRefusedEditWaitsWithTheMessage_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("plain refusal") << "The sale is locked";
+        QTest::newRow("words with used") << "The table is being used";
+    }
+    void aRefusedEditWaitsWithTheMessage()
+    {
+        QFETCH(QString, message);
+        SalesInvoice mine = saveInvoice(QStringLiteral("E1"), 1);
+        mine.isEdit = true;
+        DBProvider::db().salesInvoiceEdit(mine, mine.id);
+        // The server's copy as an earlier upload left it: the look-up would find it.
+        m_calls->invoices.insert("E1", mine);
+        m_calls->script.insert("E1", {ScriptedCalls::Next::Refuse, refusal(422, message)});
+        waitTask(Upload::postLocalTransaction());
+        QCOMPARE(waitingNumbers(), QStringList{"E1"});
+        const SalesInvoice kept = allInvoices().constFirst();
+        QCOMPARE(kept.errorMessage, message);
+        QVERIFY(kept.isEdited());
     }
 
     // Another document holds the number on the server: this sale is kept, waiting, with the
@@ -444,6 +550,37 @@ private slots:
         waitTask(Upload::postLocalOrderTransaction());
         QVERIFY(DBProvider::db().getOrderInvoiceList(waitingQuery()).isEmpty());
         QCOMPARE(DBProvider::db().getOrderInvoiceList(allQuery()).size(), 1);
+    }
+
+    // The finishing write of a paid held order refused, whatever the server's words: the paid
+    // state waits with them, the server's open copy never takes its place.
+    void aRefusedOrderEditKeepsThePaidState_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("plain refusal") << "Meja sudah penuh";
+        QTest::newRow("words with used") << "The table is being used";
+        QTest::newRow("number words") << "The number has already been used";
+    }
+    void aRefusedOrderEditKeepsThePaidState()
+    {
+        QFETCH(QString, message);
+        Order paid = saveOrder(QStringLiteral("O1"), 1);
+        Order open = paid;
+        open.id = QStringLiteral("srv-O1");
+        m_calls->orders.insert("O1", open); // the server's copy, still in process
+        DBProvider::db().orderInvoiceDelete(paid);
+        paid.id = open.id;
+        paid.status = QStringLiteral("finished");
+        paid.isEdit = true;
+        DBProvider::db().orderInvoiceReplace(paid);
+        m_calls->script.insert("O1", {ScriptedCalls::Next::Refuse, refusal(422, message)});
+        waitTask(Upload::postLocalOrderTransaction());
+        const QList<Order> rows = DBProvider::db().getOrderInvoiceList(allQuery());
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.constFirst().status, QStringLiteral("finished"));
+        QVERIFY(!rows.constFirst().isSynced());
+        QCOMPARE(rows.constFirst().errorMessage, message);
+        QCOMPARE(m_calls->calls, QStringList{"ORDERPUT O1"});
     }
 
     // Another document holds the order's number: the order is kept with the server's message and

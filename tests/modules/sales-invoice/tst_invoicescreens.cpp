@@ -102,6 +102,16 @@ public:
         json.insert("error_message", error);
         DBProvider::db().salesInvoiceAdd(SalesInvoice::fromJson(json));
     }
+    // A held order paid on this device whose finishing write the server refused with `error`.
+    Q_INVOKABLE void addRefusedPaidOrder(const QVariantMap &order, const QString &error)
+    {
+        QJsonObject json = QJsonObject::fromVariantMap(order);
+        json.insert("status", "finished");
+        json.insert("synced", false);
+        json.insert("isEdit", true);
+        json.insert("error_message", error);
+        DBProvider::db().orderInvoiceReplace(Order::fromJson(json));
+    }
     // A sale the office holds from now on, as posted.
     Q_INVOKABLE void addServerSale(const QVariantMap &sale)
     {

@@ -280,19 +280,23 @@ private slots:
         QTest::addColumn<bool>("lookupFails");
         QTest::addColumn<bool>("kept");
         QTest::addColumn<double>("total"); // of the row kept
+        QTest::addColumn<bool>("unanswered"); // a post of the row went out without an answer
         const QJsonObject inv2 = sale("s2", "INV-2", "2026-03-05", "09:00:00", 99);
-        QTest::newRow("uploaded row: the server's copy replaces it") << inv2 << true << "" << false << true << 20000.0;
+        QTest::newRow("uploaded row: the server's copy replaces it") << inv2 << true << "" << false << true << 20000.0 << false;
         QTest::newRow("unsent row under a server id: never replaced")
-            << inv2 << false << "timeout" << false << true << 99.0;
+            << inv2 << false << "timeout" << false << true << 99.0 << true;
         const QJsonObject lost = sale("l1", "INV-1", "2026-03-04", "10:00:00", 10000);
         QTest::newRow("unsent, the server's same sale: the lost answer's row goes")
-            << lost << false << "" << false << false << 0.0;
+            << lost << false << "" << false << false << 0.0 << true;
+        // Another device's sale alike in all it holds: this one never reached the server.
+        QTest::newRow("unsent, never sent, the server's alike sale: kept")
+            << lost << false << "" << false << true << 10000.0 << false;
         QTest::newRow("unsent, same number made at another time: kept")
-            << sale("l1", "INV-1", "2026-03-04", "10:00:01", 10000) << false << "" << false << true << 10000.0;
+            << sale("l1", "INV-1", "2026-03-04", "10:00:01", 10000) << false << "" << false << true << 10000.0 << true;
         QTest::newRow("unsent, same number, another total: kept")
-            << sale("l1", "INV-1", "2026-03-04", "10:00:00", 10500) << false << "" << false << true << 10500.0;
-        QTest::newRow("held clash: kept") << lost << false << "number INV-1 is already used" << false << true << 10000.0;
-        QTest::newRow("the look-up fails: kept") << lost << false << "" << true << true << 10000.0;
+            << sale("l1", "INV-1", "2026-03-04", "10:00:00", 10500) << false << "" << false << true << 10500.0 << true;
+        QTest::newRow("held clash: kept") << lost << false << "number INV-1 is already used" << false << true << 10000.0 << true;
+        QTest::newRow("the look-up fails: kept") << lost << false << "" << true << true << 10000.0 << true;
     }
     void theLocalTableAfterAnOnlineRead()
     {
@@ -302,8 +306,11 @@ private slots:
         QFETCH(bool, lookupFails);
         QFETCH(bool, kept);
         QFETCH(double, total);
+        QFETCH(bool, unanswered);
         start();
         store(localSale(local, synced, error));
+        if (unanswered) // as the upload leaves it when a post's answer is lost
+            Preferences::instance()->setString("upload_unanswered_sales", local["id"].toString());
         if (lookupFails)
             m_office->addFault("GET", "/sales_invoices", Fault{.times = -1, .drop = Fault::DropAfterHandling,
                                                                .queryPattern = "INV-1"});

@@ -40,6 +40,36 @@ OpenOrdersView *openOrdersView()
 
 const QString kListFilter = QStringLiteral("&status[$ne]=draft");
 
+// Held orders paid on this device whose finishing write the server refused: they wait among the
+// unposted sales with the server's words, each as the sale row of its payment.
+QList<SalesInvoice> refusedPaidOrders()
+{
+    QueryParam q;
+    q.filter = QStringLiteral("synced != 1");
+    QList<SalesInvoice> out;
+    for (const Order &o : DBProvider::db().getLocalOrderInvoice(q)) {
+        if (o.status != u"finished" || o.errorMessage.isEmpty())
+            continue;
+        SalesInvoice row = SalesInvoice::fromJson(o.toJson());
+        row.id = o.id;
+        row.synced = false;
+        row.isEdit = true;
+        row.errorMessage = o.errorMessage;
+        row.type = QStringLiteral("sales_invoices");
+        row.status = QStringLiteral("approved");
+        row.paymentStatus = QStringLiteral("paid");
+        row.orders = {o};
+        out << row;
+    }
+    return out;
+}
+
+// A row of refusedPaidOrders(): it stands for its order, no sale of the store.
+bool standsForAnOrder(const SalesInvoice &row)
+{
+    return row.orders.size() == 1 && row.orders.first().id == row.id;
+}
+
 // The day groups of the sales, in the order of their first sale; a group keeps the sales keep()
 // allows, and stays, empty, when it allows none.
 template<typename Keep>
@@ -374,7 +404,10 @@ QList<SalesInvoice> SalesInvoiceController::localApproved(const std::optional<QS
     q.filter = QStringLiteral("status = ?");
     q.filterArgs = {QStringLiteral("approved")};
     q.search = search;
-    return DBProvider::db().getLocalSalesInvoice(q);
+    QList<SalesInvoice> out = DBProvider::db().getLocalSalesInvoice(q);
+    if (!search || search->isEmpty())
+        out << refusedPaidOrders();
+    return out;
 }
 
 void SalesInvoiceController::countUnposted()
@@ -525,6 +558,7 @@ void SalesInvoiceController::getLocal(QueryParam param)
         return;
     }
     m_firstBatchPending = true;
+    m_readAddsOrders = param.search.value_or(QString()).isEmpty();
     connect(m_read.get(), &LocalSalesRead::batchRead, this, &SalesInvoiceController::onLocalBatch);
 }
 
@@ -555,6 +589,13 @@ void SalesInvoiceController::onLocalBatch(const QList<SalesInvoice> &sales, qsiz
     }
     if (!error.isEmpty())
         Notifier::instance()->warning(error);
+    if (last && m_readAddsOrders) {
+        const qsizetype from = m_invoices.size();
+        m_invoices << refusedPaidOrders();
+        m_groups.reset();
+        if (!m_groupsFromPage && m_invoices.size() > from)
+            m_rows->appended(from);
+    }
     countUnposted();
     m_isLoading = false;
     if (last)
@@ -719,7 +760,7 @@ QCoro::Task<> SalesInvoiceController::deleteSalesInvoiceIfDuplicated(QList<Sales
     QPointer<SalesInvoiceController> self(this);
     int deleted = 0;
     for (const SalesInvoice &local : sales) {
-        if (local.isSynced() || Upload::isHeldClash(local.errorMessage))
+        if (local.isSynced() || Upload::isHeldClash(local.errorMessage) || standsForAnOrder(local))
             continue;
         QueryParam query = firstPage(local.number);
         query.filter = kListFilter;
@@ -836,6 +877,8 @@ void SalesInvoiceController::getUnsyncedOnActiveShift(const QString &openTime)
             if (opened.isValid() && made.isValid() && made > opened)
                 m_invoices.append(s);
         }
+        // A refused finishing write waits whatever the moment its order was held.
+        m_invoices << refusedPaidOrders();
     } catch (...) {
         setGroups(false);
         m_isLoading = false;

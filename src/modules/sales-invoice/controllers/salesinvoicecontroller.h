@@ -166,7 +166,7 @@ public:
     // The synced rows give way to the server's copies; a row not yet uploaded is kept. Done on the
     // store's writer thread: the future ends once the copies are stored.
     QFuture<void> sendDatabaseSalesInvoice(QList<SalesInvoice> sales);
-    // Unsent rows the server confirms it holds (same number, date, time and total) are deleted.
+    // Unsent rows the server confirms it holds (Upload::isSameInvoice) are deleted.
     QCoro::Task<> deleteSalesInvoiceIfDuplicated(QList<SalesInvoice> sales);
 
     // --- delete, after an administrator signed in again
@@ -285,6 +285,8 @@ private:
     InvoiceListModel *m_rows;
     std::unique_ptr<LocalSalesRead> m_read;
     bool m_firstBatchPending = false;
+    // The read runs without a search: the refused finishing writes of paid orders join its sales.
+    bool m_readAddsOrders = false;
     // The last server copies handed to the store (a local delete waits for them).
     QFuture<void> m_serverCopies;
     std::optional<SalesInvoices> m_invoicePage;

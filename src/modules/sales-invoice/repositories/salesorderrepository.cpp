@@ -331,7 +331,9 @@ QCoro::Task<> SalesOrderRepository::deleteAPIOrder(QString id)
 QCoro::Task<> SalesOrderRepository::setErrorOrder(FetchError error, Order order, bool refusedEdit)
 {
     const QString message = error.error.message;
-    if (message.contains(QStringLiteral("used"))) {
+    // A refused edit (a held order paid, a part of its bill) keeps its state waiting with the
+    // server's words, whatever they are: a "used" in them is no number of a new order.
+    if (!refusedEdit && message.contains(QStringLiteral("used"))) {
         order.synced = true;
         order.errorMessage = QString();
     } else {

@@ -245,6 +245,24 @@ Item {
             compare(Find.shown(list, "unpostedBanner"), null)
         }
 
+        // A held order paid here whose finishing write the server refused waits among the unposted
+        // sales with the server's words, on the shift's page and behind the ordinary list's banner.
+        function test_refusedPaidOrderShown() {
+            open(false)
+            Harness.addLocal(root.sale("a1", "A1", "2026-03-05", "10:00:00"), true)
+            Harness.addRefusedPaidOrder(root.sale("o1", "PO-1", "2026-03-04", "19:00:00"), "The table is being used")
+            const list = createTemporaryObject(listPage, root, { isUnposted: true, openTime: "2026-03-05T08:00:00" })
+            tryVerify(() => !Harness.sales().isLoading, 5000)
+            waitForRendering(list)
+            const row = Find.shown(list, "invoiceRow_PO-1")
+            verify(row)
+            compare(Find.shown(row, "rowError").text, "The table is being used")
+            verify(!rowShown(list, "A1"))
+            list.destroy()
+            const page = show(listPage)
+            compare(Find.shown(page, "unpostedCountText").text, "1 Transaksi belum terposting")
+        }
+
         // The unposted page as the cashier sheet opens it: titled as not yet posted.
         function test_unpostedPageTitle() {
             open(false)
