@@ -389,7 +389,8 @@ int main(int argc, char **argv)
     std::printf("  first frame with rows %.1f ms (target < 200 ms), list done %.1f ms; connectivity answer at %.1f ms; "
                 "longest event-loop pause %.1f ms; page built in %.1f ms; %d rows\n",
                 drawnMs, loadedMs, probedMs, longestGapMs, builtMs, sales->invoiceRows()->rowCount());
-    std::printf("  parts alone: the store's read of the %d approved sales %.1f ms (UI thread)", kSales, localReadMs);
+    std::printf("  parts alone: the store's read of the %d approved sales %.1f ms (run here on the UI thread; the "
+                "list reads them on a thread of its own)", kSales, localReadMs);
     if (online)
         std::printf(", the server's first page %.1f ms", pageMs);
     std::printf("\n");

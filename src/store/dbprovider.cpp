@@ -298,12 +298,18 @@ QStringList ensureLookupIndexes(QSqlDatabase &db)
 }
 
 // Indexes for the till's lists: the product list is read in name order and filtered on these columns;
-// the completed sales by status, newest day and time first (their order is read before their rows).
+// the completed sales by status, newest day and time first (their order is read before their rows);
+// the documents waiting for their upload.
 void ensureIndexes(QSqlDatabase &db)
 {
     run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS product_catalogs_by_name ON product_catalogs "
                            "(name, code, is_add_on, deleted_at)"));
     run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS sales_invoices_by_day ON sales_invoices (status, date, time)"));
+    // The sales and orders waiting for their upload, read at every upload and as the sales list opens:
+    // a few rows among thousands of long ones.
+    run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS sales_invoices_waiting ON sales_invoices (date, time) "
+                           "WHERE synced != 1"));
+    run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS orders_waiting ON orders (date, time) WHERE synced != 1"));
     ensureStampIndexes(db);
 }
 
