@@ -205,6 +205,8 @@ public:
     // so a scan or a line's entry costs the same right after the store opens or a download page lands.
     QList<Product> entriesWithItem(const QString &key, ItemKey field, ChildrenLookup lookup = ChildrenLookup::Sellable);
     int productDelete(const Product &product);
+    // The code of the entry stored under this id (deleted or an add-on too): none when no row has it.
+    std::optional<QString> productCodeOf(const QString &id);
 
     // --- sales invoices (lists are not paged)
     qint64 salesInvoiceAdd(const SalesInvoice &invoice);
