@@ -568,3 +568,13 @@ int DBProvider::productDelete(const Product &p)
 {
     return exec(QStringLiteral("DELETE FROM product_catalogs WHERE id = ?"), {text(p.id)}).numRowsAffected();
 }
+
+std::optional<QString> DBProvider::productCodeOf(const QString &id)
+{
+    QSqlQuery &q = exec(QStringLiteral("SELECT code FROM product_catalogs WHERE id = ?"), {id});
+    std::optional<QString> code;
+    if (q.next())
+        code = q.value(0).toString();
+    q.finish();
+    return code;
+}

@@ -5,6 +5,12 @@
 #include "store/dbrows.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QSet>
+#include <memory>
 
 using namespace DbRows;
 
@@ -211,16 +217,94 @@ const QString kLocalInvoiceOrder = QStringLiteral(" ORDER BY date DESC, time DES
 const QStringList kDocumentSearch{QStringLiteral("number"), QStringLiteral("customer"),
                                   QStringLiteral("dine_in_table_code"), QStringLiteral("description")};
 
+// The ids of the sales changed on the UI connection, each with the mark of its last change. The
+// bulk writer reads it inside its transaction, so a change noted before its statement runs is seen
+// by any server page written after it, and one noted later runs after that page's commit.
+class SaleChanges
+{
+public:
+    quint64 mark()
+    {
+        QMutexLocker hold(&m_lock);
+        return m_serial;
+    }
+    // Notes a change of the sale; gives the mark it had before, for undo().
+    quint64 note(const QString &id)
+    {
+        QMutexLocker hold(&m_lock);
+        const quint64 before = m_last.value(id);
+        m_last.insert(id, ++m_serial);
+        return before;
+    }
+    // The statement changed no row: the sale keeps the mark it had.
+    void undo(const QString &id, quint64 before)
+    {
+        QMutexLocker hold(&m_lock);
+        if (before == 0)
+            m_last.remove(id);
+        else
+            m_last.insert(id, before);
+    }
+    QSet<QString> since(quint64 mark)
+    {
+        QMutexLocker hold(&m_lock);
+        QSet<QString> out;
+        for (auto it = m_last.cbegin(); it != m_last.cend(); ++it) {
+            if (it.value() > mark)
+                out.insert(it.key());
+        }
+        return out;
+    }
+
+private:
+    QMutex m_lock;
+    quint64 m_serial = 0;
+    QHash<QString, quint64> m_last;
+};
+
+const std::shared_ptr<SaleChanges> &saleChanges()
+{
+    static const std::shared_ptr<SaleChanges> changes = std::make_shared<SaleChanges>();
+    return changes;
+}
+
+// Runs a statement that changes the rows of these sales, noted before it runs; a statement that
+// changed no row leaves their marks as they were.
+template<class Write>
+int changingSales(const QStringList &ids, Write write)
+{
+    SaleChanges &changes = *saleChanges();
+    QList<quint64> before;
+    for (const QString &id : ids)
+        before << changes.note(id);
+    const int rows = write();
+    if (rows == 0) {
+        for (qsizetype i = ids.size() - 1; i >= 0; --i)
+            changes.undo(ids.at(i), before.at(i));
+    }
+    return rows;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- sales invoices
+
+quint64 DBProvider::salesInvoiceMark()
+{
+    return saleChanges()->mark();
+}
 
 qint64 DBProvider::salesInvoiceAdd(const SalesInvoice &invoice)
 {
     try {
         const QString sql = QStringLiteral("REPLACE INTO sales_invoices (") + kInvoiceColumns + QStringLiteral(") VALUES (") +
                             placeholders(48) + QLatin1Char(')');
-        return exec(sql, valuesFor(invoiceColumns(invoice), kInvoiceColumns)).lastInsertId().toLongLong();
+        qint64 rowId = 0;
+        changingSales({invoice.id}, [&] {
+            rowId = exec(sql, valuesFor(invoiceColumns(invoice), kInvoiceColumns)).lastInsertId().toLongLong();
+            return 1;
+        });
+        return rowId;
     } catch (const DbError &e) {
         reportSqlError(e.message());
         throw;
@@ -242,10 +326,12 @@ int DBProvider::salesInvoiceEdit(const SalesInvoice &invoice, const QString &id)
             sets << c + QStringLiteral(" = ?");
         QVariantList values = valuesFor(invoiceColumns(invoice), order);
         values << s(id);
-        return exec(QStringLiteral("UPDATE sales_invoices SET ") + sets.join(QStringLiteral(", ")) +
-                        QStringLiteral(" WHERE id = ?"),
-                    values)
-            .numRowsAffected();
+        return changingSales({id, invoice.id}, [&] {
+            return exec(QStringLiteral("UPDATE sales_invoices SET ") + sets.join(QStringLiteral(", ")) +
+                            QStringLiteral(" WHERE id = ?"),
+                        values)
+                .numRowsAffected();
+        });
     } catch (const DbError &e) {
         reportSqlError(e.message());
         throw;
@@ -306,13 +392,17 @@ QList<SalesInvoice> DBProvider::salesInvoiceList(const QueryParam &param)
 
 int DBProvider::salesInvoiceDelete(const SalesInvoice &invoice)
 {
-    return exec(QStringLiteral("DELETE FROM sales_invoices WHERE id=?"), {s(invoice.id)}).numRowsAffected();
+    return changingSales({invoice.id}, [&] {
+        return exec(QStringLiteral("DELETE FROM sales_invoices WHERE id=?"), {s(invoice.id)}).numRowsAffected();
+    });
 }
 
 QString DBProvider::removeSyncSalesById(const QString &id)
 {
     // A sale the server has not accepted is never removed by a refresh.
-    exec(QStringLiteral("DELETE FROM sales_invoices WHERE id = ? AND synced = ?"), {s(id), 1});
+    changingSales({id}, [&] {
+        return exec(QStringLiteral("DELETE FROM sales_invoices WHERE id = ? AND synced = ?"), {s(id), 1}).numRowsAffected();
+    });
     return QStringLiteral("success");
 }
 
@@ -322,29 +412,40 @@ QString DBProvider::removeAllSyncSalesInvoices()
     return QStringLiteral("success");
 }
 
-QFuture<void> DBProvider::replaceSyncedSalesInvoices(const QList<SalesInvoice> &copies)
+QFuture<void> DBProvider::replaceSyncedSalesInvoices(const QList<SalesInvoice> &copies, quint64 askedAt)
 {
     // Built here, run on the writer: the delete and the copies in one piece, so that no copy is
     // ever written before a delete still to come, and a reader meets either state whole.
-    QList<DbWrite> writes{{QStringLiteral("DELETE FROM sales_invoices WHERE synced = ?"), {1}}};
     // A row left after the delete is waiting for its upload: its copy is skipped, checked as the
     // copy is written, not as it is handed over (the till may store a sale meanwhile).
     const QString insert = QStringLiteral("INSERT INTO sales_invoices (") + kInvoiceColumns + QStringLiteral(") SELECT ") +
                            placeholders(48) +
                            QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM sales_invoices WHERE id = ?)");
+    QList<std::pair<QString, DbWrite>> inserts;
     for (const SalesInvoice &copy : copies) {
         QVariantList values = valuesFor(invoiceColumns(copy), kInvoiceColumns);
         values << s(copy.id);
-        writes.append(DbWrite{insert, values});
+        inserts.append({copy.id, DbWrite{insert, values}});
     }
     BulkWriter &writer = bulkWriter();
     // As for a copy: the writer check-points the log of the delete, not the till's next commit.
     writer.copyStarted();
-    QFuture<void> done = writer.run([writes] {
+    QFuture<void> done = writer.run([inserts, askedAt, changes = saleChanges()] {
         BulkWriter *here = BulkWriter::current();
         here->inTransaction([&] {
-            for (const DbWrite &w : writes)
-                here->write(w);
+            // Read under the write lock: a sale changed here after the page was asked for is newer
+            // than the page, its row (or its absence) stays.
+            const QSet<QString> changed = changes->since(askedAt);
+            QJsonArray kept;
+            for (const QString &id : changed)
+                kept.append(id);
+            here->write(DbWrite{QStringLiteral("DELETE FROM sales_invoices WHERE synced = ? AND id NOT IN "
+                                               "(SELECT value FROM json_each(?))"),
+                                {1, QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact))}});
+            for (const auto &[id, w] : inserts) {
+                if (!changed.contains(id))
+                    here->write(w);
+            }
         });
     });
     writer.commitSoon();

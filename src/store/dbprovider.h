@@ -205,6 +205,8 @@ public:
     // so a scan or a line's entry costs the same right after the store opens or a download page lands.
     QList<Product> entriesWithItem(const QString &key, ItemKey field, ChildrenLookup lookup = ChildrenLookup::Sellable);
     int productDelete(const Product &product);
+    // The code of the entry stored under this id (deleted or an add-on too): none when no row has it.
+    std::optional<QString> productCodeOf(const QString &id);
 
     // --- sales invoices (lists are not paged)
     qint64 salesInvoiceAdd(const SalesInvoice &invoice);
@@ -228,12 +230,16 @@ public:
     // Deletes the row only when the server holds it (synced 1).
     QString removeSyncSalesById(const QString &id);
     QString removeAllSyncSalesInvoices();
+    // Where the local sales' changes stand now: a server page asked for at this mark is older
+    // than every add, edit or delete of a sale here after it.
+    quint64 salesInvoiceMark();
     // The synced sales give way to the server's copies (stored as given), on the bulk writer in one
     // transaction: a read meanwhile finds the table as it was or as it is after, never between. A
     // copy of a sale stored here unsynced when the copies are written is left out: that row stays.
-    // The future ends once committed; it fails with DbError (and nothing changed) when SQLite
-    // refused a statement.
-    QFuture<void> replaceSyncedSalesInvoices(const QList<SalesInvoice> &copies);
+    // A sale added, edited or deleted here since `askedAt` (the page's request) keeps its row, or
+    // its absence, as it is. The future ends once committed; it fails with DbError (and nothing
+    // changed) when SQLite refused a statement.
+    QFuture<void> replaceSyncedSalesInvoices(const QList<SalesInvoice> &copies, quint64 askedAt);
 
     // --- orders (lists are not paged)
     void orderInvoiceReplace(const Order &order);

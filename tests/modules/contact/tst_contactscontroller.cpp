@@ -12,7 +12,9 @@
 #include "ui/navigation/navigator.h"
 #include "wait.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -341,6 +343,40 @@ private slots:
         QVERIFY(!c.isLoading());
         QCOMPARE(c.contacts()->results.size(), 10); // the page held stays
         QCOMPARE(SnackbarQueue::instance()->pendingCount(), 0);
+    }
+
+    // The demo's customers as the app reads the server's list: the edit form shows the e-mail and
+    // the phone each one holds.
+    void theDemoCustomersShowWhatTheyHold()
+    {
+        QFile file(QStringLiteral(":/backoffice/demo.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonArray demo =
+            QJsonDocument::fromJson(file.readAll())["data"]["toko-demo.demo"]["contacts"].toArray();
+        QVERIFY(demo.size() > 2);
+        for (const QJsonValue &customer : demo)
+            m_office->insert(SignedInOffice::kSlug, "contacts", customer.toObject());
+        ContactsController c;
+        waitTask(c.getAPI(localPage(QString(), 100)));
+        QVERIFY(c.contacts().has_value());
+        int withBoth = 0;
+        for (const QJsonValue &v : demo) {
+            const QJsonObject held = v.toObject();
+            const auto read = std::find_if(c.contacts()->results.cbegin(), c.contacts()->results.cend(),
+                                           [&held](const Contact &r) { return r.id == held["id"].toString(); });
+            QVERIFY2(read != c.contacts()->results.cend(), qPrintable(held["name"].toString()));
+            c.setFieldContact(*read);
+            const QString name = held["name"].toString();
+            QCOMPARE(c.fieldText("edit", "name"), name);
+            QVERIFY2(c.fieldText("edit", "email") == held["email"].toString(), qPrintable(name));
+            const QString phone = held["mobile_phone"].toString();
+            // The form shows the national number after its dial code.
+            QVERIFY2(phone.isEmpty() ? c.fieldText("edit", "phone").isEmpty() : phone.endsWith(c.fieldText("edit", "phone")) &&
+                                                                                   !c.fieldText("edit", "phone").isEmpty(),
+                     qPrintable(name + ": " + c.fieldText("edit", "phone")));
+            withBoth += !phone.isEmpty() && !held["email"].toString().isEmpty();
+        }
+        QVERIFY(withBoth > 0);
     }
 
     void deletingShowsTheNameAndReloadsTheFirst20()

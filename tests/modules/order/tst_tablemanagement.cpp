@@ -318,24 +318,30 @@ private slots:
         QVERIFY(!plan.isSubmitting);
     }
 
-    // A save whose answer is lost or is no table says so and keeps the sheet; the next save finds
-    // a table the first one stored (by its name on the floor) instead of making it twice.
+    // A save whose answer is lost or is no table, or whose plan does not reload after it, says so
+    // and keeps the sheet; the next save finds a table the first one stored (by its name on the
+    // floor) instead of making it twice.
     void aFailedAddWarnsAndIsNotMadeTwice_data()
     {
+        QTest::addColumn<QString>("method");
         QTest::addColumn<int>("drop");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("malformed");
         QTest::addColumn<int>("posts");
-        QTest::newRow("dropped before it was stored") << int(Fault::DropBeforeHandling) << 0 << QByteArray() << false << 2;
-        QTest::newRow("stored, its answer dropped") << int(Fault::DropAfterHandling) << 0 << QByteArray() << false << 1;
-        QTest::newRow("200 with an empty object") << int(Fault::NoDrop) << 200 << QByteArray("{}") << false << 2;
-        QTest::newRow("200 with another table") << int(Fault::NoDrop) << 200
+        QTest::newRow("dropped before it was stored") << "POST" << int(Fault::DropBeforeHandling) << 0 << QByteArray() << false << 2;
+        QTest::newRow("stored, its answer dropped") << "POST" << int(Fault::DropAfterHandling) << 0 << QByteArray() << false << 1;
+        QTest::newRow("200 with an empty object") << "POST" << int(Fault::NoDrop) << 200 << QByteArray("{}") << false << 2;
+        QTest::newRow("200 with another table") << "POST" << int(Fault::NoDrop) << 200
                                                 << QByteArray(R"({"id":"other","name":"Meja Lain"})") << false << 2;
-        QTest::newRow("stored, its answer cut off") << int(Fault::NoDrop) << 0 << QByteArray() << true << 1;
+        QTest::newRow("stored, its answer cut off") << "POST" << int(Fault::NoDrop) << 0 << QByteArray() << true << 1;
+        QTest::newRow("stored, the reload dropped") << "GET" << int(Fault::DropBeforeHandling) << 0 << QByteArray() << false << 1;
+        QTest::newRow("stored, the reload refused") << "GET" << int(Fault::NoDrop) << 500
+                                                    << QByteArray(R"({"error":{"code":500,"message":"busy"}})") << false << 1;
     }
     void aFailedAddWarnsAndIsNotMadeTwice()
     {
+        QFETCH(QString, method);
         QFETCH(int, drop);
         QFETCH(int, status);
         QFETCH(QByteArray, body);
@@ -347,9 +353,9 @@ private slots:
         fault.status = status;
         fault.body = body;
         fault.malformedBody = malformed;
-        m_office->addFault(QStringLiteral("POST"), QStringLiteral("/dine_in_tables"), fault);
         TableManagementController plan;
         waitTask(plan.getAvailableTable(1));
+        m_office->addFault(method, QStringLiteral("/dine_in_tables"), fault);
         plan.setTable(0);
         QCOMPARE(Navigator::instance().depth(), 1);
         plan.nameField = QStringLiteral("Meja Teras");
@@ -360,7 +366,8 @@ private slots:
         } catch (...) {
             failed = true;
         }
-        QVERIFY(failed);
+        // A failed reload follows a stored add: only the add's own failure is one.
+        QCOMPARE(failed, method == u"POST");
         QVERIFY(!SnackbarQueue::instance()->bottom().value("text").toString().isEmpty());
         QCOMPARE(plan.nameField, QStringLiteral("Meja Teras"));
         QCOMPARE(Navigator::instance().depth(), 1);

@@ -84,6 +84,8 @@ enum class Answer {
     Lost,          // stored, the connection cut before the answer's body
     StoredEmpty,   // stored, answered {}
     StoredOther,   // stored, answered with another entry
+    EchoOther,     // 200 with another entry's id carrying the name and code sent, nothing stored
+    StoredEchoOther, // stored, answered with another entry's id carrying the name and code sent
 };
 
 } // namespace
@@ -107,9 +109,13 @@ class TestCatalogueFormAnswers : public QObject
     }
     QJsonObject otherOf(const QString &form) const { return form == u"recipe" ? coffeeFormula() : shirt(); }
 
-    Fault faultFor(Answer answer, const QString &form) const
+    Fault faultFor(Answer answer, const QString &form, const QString &code) const
     {
         const QByteArray other = compact(otherOf(form));
+        QJsonObject echo = otherOf(form);
+        echo.insert("name", nameOf(form));
+        if (!code.isEmpty())
+            echo.insert("code", code);
         const QByteArray withoutId =
             compact(form == u"recipe" ? QJsonObject{{"number", nameOf(form)}} : QJsonObject{{"name", nameOf(form)}});
         switch (answer) {
@@ -119,6 +125,8 @@ class TestCatalogueFormAnswers : public QObject
         case Answer::Lost: return Fault{.drop = Fault::DropAfterHandling};
         case Answer::StoredEmpty: return Fault{.bodyAfterHandling = "{}"};
         case Answer::StoredOther: return Fault{.bodyAfterHandling = other};
+        case Answer::EchoOther: return Fault{.status = 200, .body = compact(echo)};
+        case Answer::StoredEchoOther: return Fault{.bodyAfterHandling = compact(echo)};
         }
         return {};
     }
@@ -313,6 +321,15 @@ private slots:
                 QTest::addRow("%s, %s", form, name) << QString(form) << answer << stored << QString();
         QTest::newRow("product, lost, typed code") << "product" << Answer::Lost << true << "MILK-1";
         QTest::newRow("package, lost, typed code") << "package" << Answer::Lost << true << "LUNCH-1";
+        // An id this device holds for another entry is never the new one, whatever the answer echoes.
+        for (const char *form : {"product", "package"}) {
+            const QString code = QString(form) == u"product" ? QStringLiteral("MILK-1") : QStringLiteral("LUNCH-1");
+            QTest::addRow("%s, another entry's id, the name sent", form) << QString(form) << Answer::EchoOther << false << QString();
+            QTest::addRow("%s, stored, another entry's id, the name sent", form)
+                << QString(form) << Answer::StoredEchoOther << true << QString();
+            QTest::addRow("%s, stored, another entry's id, the code sent", form)
+                << QString(form) << Answer::StoredEchoOther << true << code;
+        }
     }
     void aCreateAnswerThatIsNotTheEntry()
     {
@@ -322,7 +339,7 @@ private slots:
         QFETCH(QString, code);
         const bool catalogue = form != u"recipe";
         open(form, code);
-        m_office->addFault("POST", "/" + resourceOf(form), faultFor(answer, form));
+        m_office->addFault("POST", "/" + resourceOf(form), faultFor(answer, form, code));
 
         QVERIFY(!save(form));
         QVERIFY2(!m_warnings.isEmpty(), "a failed save says so");
@@ -354,6 +371,44 @@ private slots:
             QCOMPARE(local.first().id.value_or(QString()), made.first().value("id").toString());
             QCOMPARE(localById(QStringLiteral("e-shirt"))->name, QStringLiteral("Shirt"));
         }
+    }
+
+    // A create whose answer was lost is looked up by its code; a look-up naming another entry this
+    // device holds has found nothing: the form stays, and the next save looks again.
+    void aLookUpNamingAnotherEntry_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("product") << "product";
+        QTest::newRow("package") << "package";
+    }
+    void aLookUpNamingAnotherEntry()
+    {
+        QFETCH(QString, form);
+        open(form, QString());
+        m_office->addFault("POST", "/" + kCatalogs, Fault{.drop = Fault::DropAfterHandling});
+        QVERIFY(!save(form));
+        QCOMPARE(creates(form).size(), 1);
+        const QString code = creates(form).first().json().toObject().value("code").toString();
+        QVERIFY(!code.isEmpty());
+        QJsonObject named = shirt();
+        named.insert("code", code);
+        const QJsonObject page{{"results", QJsonArray{named}}, {"count", 1}};
+        m_office->addFault("GET", "/" + kCatalogs + "/", Fault{.status = 200, .body = compact(page), .queryPattern = "code="});
+        m_warnings.clear();
+
+        QVERIFY(!save(form));
+        QVERIFY(!m_warnings.isEmpty());
+        QCOMPARE(typedName(form), nameOf(form));
+        QCOMPARE(creates(form).size(), 1);
+        for (const LoggedRequest &r : m_office->requests())
+            QVERIFY2(!r.path.endsWith(u"/e-shirt"), qPrintable(r.method + " " + r.path));
+        QCOMPARE(localById(QStringLiteral("e-shirt"))->name, QStringLiteral("Shirt"));
+
+        QVERIFY(save(form));
+        QCOMPARE(onServer(form).size(), 1);
+        QCOMPARE(creates(form).size(), 1);
+        QCOMPARE(m_office->find(SignedInOffice::kSlug, kCatalogs, "e-shirt")->value("name"), QJsonValue("Shirt"));
+        QCOMPARE(localById(QStringLiteral("e-shirt"))->name, QStringLiteral("Shirt"));
     }
 
     // An edit answered with another entry changes neither that entry's local row nor closes the form.

@@ -205,6 +205,34 @@ private slots:
         QCOMPARE(line.value("product").toMap().value("variant").toString(), QString());
     }
 
+    // A stored package whose item names no category shows the one the entry holds, named as the
+    // local categories name it (the row keeps only its id), and saves without a new pick.
+    void theCategoryIsTheEntrysOwn()
+    {
+        DBProvider::db().deleteAll(true);
+        ProductCategory meals;
+        meals.id = QStringLiteral("k-meals");
+        meals.name = QStringLiteral("Makanan");
+        DBProvider::db().productCategoryAdd(meals);
+        QJsonObject stored = parse(kStored);
+        stored.insert("category", QJsonObject{{"id", "k-meals"}, {"name", "Makanan"}});
+        QJsonArray items = stored.value("products").toArray();
+        QJsonObject item = items.first().toObject();
+        item.remove("category");
+        items[0] = item;
+        stored.insert("products", items);
+        DBProvider::db().productAdd(Product::fromJson(stored));
+        QueryParam all;
+        all.perPage = 10;
+        const QList<Product> rows = DBProvider::db().productList(all);
+        QCOMPARE(rows.size(), 1);
+
+        PackageFormController form;
+        form.setFormData(rows.first());
+        QCOMPARE(form.category(), QStringLiteral("Makanan"));
+        QCOMPARE(form.product().category.id, QStringLiteral("k-meals"));
+    }
+
     void entryWithoutItemsSetsOnlyTheEntry()
     {
         QJsonObject stored = parse(kStored);

@@ -533,6 +533,65 @@ private slots:
         QCOMPARE(c.product.unit.id, QStringLiteral("u-pcs"));
     }
 
+    // The form shows the category the entry holds, also when its item names none; a stored entry
+    // keeps only the category's id, named as the local categories name it.
+    void theCategoryIsTheEntrysOwn_data()
+    {
+        QTest::addColumn<QString>("entryId");
+        QTest::addColumn<QString>("entryName");
+        QTest::addColumn<QString>("itemId");
+        QTest::addColumn<QString>("itemName");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("shownId");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("stored entry, item without one") << "k-drinks" << "Minuman" << "" << "" << true << "k-drinks" << "Minuman";
+        QTest::newRow("entry as given, item without one") << "k-drinks" << "Minuman" << "" << "" << false << "k-drinks" << "Minuman";
+        QTest::newRow("stored entry, item of the same one")
+            << "k-drinks" << "Minuman" << "k-drinks" << "Drinks" << true << "k-drinks" << "Drinks";
+        QTest::newRow("stored entry, item of another one")
+            << "k-drinks" << "Minuman" << "k-food" << "Food" << true << "k-drinks" << "Minuman";
+        QTest::newRow("entry without one: the item's") << "" << "" << "k-food" << "Food" << false << "k-food" << "Food";
+    }
+    void theCategoryIsTheEntrysOwn()
+    {
+        QFETCH(QString, entryId);
+        QFETCH(QString, entryName);
+        QFETCH(QString, itemId);
+        QFETCH(QString, itemName);
+        QFETCH(bool, stored);
+        QFETCH(QString, shownId);
+        QFETCH(QString, shown);
+        DBProvider::db().deleteAll(true);
+        ProductCategory drinks;
+        drinks.id = QStringLiteral("k-drinks");
+        drinks.name = QStringLiteral("Minuman");
+        DBProvider::db().productCategoryAdd(drinks);
+        ProductVariantModel water = item("i-water", "Air Mineral 600 ml", 4000);
+        water.category = ProductCategory{};
+        water.category.id = itemId;
+        water.category.name = itemName;
+        Product e = entry("Air Mineral 600 ml", {water});
+        e.category.id = entryId;
+        e.category.name = entryName;
+        if (stored) {
+            DBProvider::db().productAdd(e);
+            QueryParam all;
+            all.perPage = 10;
+            const QList<Product> rows = DBProvider::db().productList(all);
+            QCOMPARE(rows.size(), 1);
+            e = rows.first();
+            QVERIFY(e.category.name.isEmpty()); // the row keeps the id alone
+        }
+        ProductsFormController c;
+        c.setFormData(e);
+        QCOMPARE(c.category(), shown);
+        QCOMPARE(c.product.category.id, shownId);
+        // The name alone changed saves: the category is there.
+        c.setName(QStringLiteral("Air Mineral 1500 ml"));
+        QVERIFY(c.validate());
+        QVERIFY(c.fieldError("category").isEmpty());
+    }
+
     void requiredFields()
     {
         ProductsFormController c;

@@ -360,6 +360,8 @@ private slots:
         QTest::newRow("a sale of the page edited here keeps its edit") << "edit" << QStringList{"INV-3", "INV-2", "INV-1"};
         QTest::newRow("a sale of the page deleted stays deleted") << "delete" << QStringList{"INV-3", "INV-1"};
         QTest::newRow("a search read after it: its copies are the ones kept") << "search" << QStringList{"INV-1"};
+        QTest::newRow("a sale uploaded meanwhile keeps its synced row") << "upload"
+                                                                        << QStringList{"INV-5", "INV-3", "INV-2", "INV-1"};
     }
     void whatHappensWhileTheCopiesWaitIsKept()
     {
@@ -373,6 +375,8 @@ private slots:
         const SalesInvoice inv2 = SalesInvoice::fromJson(serverSales().at(1).toObject());
         if (meanwhile == "edit") {
             store(localSale(sale("s2", "INV-2", "2026-03-05", "09:00:00", 99)));
+        } else if (meanwhile == "upload") {
+            store(localSale(sale("s5", "INV-5", "2026-03-06", "08:00:00"), true));
         } else if (meanwhile == "delete") {
             // Released once the server's answer to the delete is in.
             bool answered = false;
@@ -398,6 +402,53 @@ private slots:
             QVERIFY(!row("s2")->isSynced());
             QCOMPARE(row("s2")->totalAmount, 99.0);
         }
+    }
+
+    // A page asked for before a sale changed here is older than that change: it neither brings a
+    // deleted sale back nor takes a sale's newer row away.
+    void aPageOlderThanALocalChangeLeavesIt_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a sale deleted meanwhile stays deleted") << "delete";
+        QTest::newRow("a sale uploaded meanwhile keeps its synced row") << "upload";
+        QTest::newRow("a synced sale written again meanwhile keeps what was written") << "rewrite";
+    }
+    void aPageOlderThanALocalChangeLeavesIt()
+    {
+        QFETCH(QString, change);
+        start();
+        const SalesInvoice inv2 = localSale(serverSales().at(1).toObject(), true);
+        store(inv2);
+        store(localSale(sale("l5", "INV-5", "2026-03-06", "08:00:00")));
+        m_office->addFault("GET", "/sales_invoices", Fault{.held = true});
+        SalesInvoiceController c;
+        QCoro::Task<> read = c.getAPI(SalesInvoiceController::firstPage());
+        // The page is made: what changes here now is newer than it.
+        QTRY_COMPARE(requests("GET").size(), 1);
+        if (change == "delete") {
+            waitTask(c.deleteSalesInvoice(inv2));
+            QVERIFY(!row("s2"));
+        } else if (change == "upload") {
+            // As the upload marks a sale the server took.
+            SalesInvoice uploaded = *row("l5");
+            uploaded.synced = true;
+            uploaded.isEdit = true;
+            QCOMPARE(DBProvider::db().salesInvoiceEdit(uploaded, uploaded.id), 1);
+        } else {
+            store(localSale(sale("s3", "INV-3", "2026-03-05", "15:00:00", 77), true));
+        }
+        QCOMPARE(m_office->releaseHeld(), 1);
+        waitTask(std::move(read));
+        writerDone();
+
+        const QStringList listed = numbersOf(c.invoices());
+        QCOMPARE(listed, numbersOf(DBProvider::db().getLocalSalesInvoice(QueryParam{})));
+        QCOMPARE(listed.contains("INV-2"), change != "delete");
+        QVERIFY(row("l5"));
+        QCOMPARE(row("l5")->isSynced(), change == "upload");
+        QCOMPARE(row("s3")->totalAmount, change == "rewrite" ? 77.0 : 30000.0);
+        // The rest of the page is stored as the server's copies.
+        QVERIFY(row("s1") && row("s1")->isSynced());
     }
 
     // A copy the store refuses: none is stored and the synced rows stay, so that no read finds

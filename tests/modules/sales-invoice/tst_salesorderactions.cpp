@@ -71,7 +71,9 @@ void setReachable(const BackOffice &office, bool online)
         address = unreachableAddress();
     }
     InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("CHECK_ADDRESSES"), address);
-    InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("TIMEOUT_MS"), QStringLiteral("500"));
+    // The probe ends as soon as the stand-in answers; a short bound would send a busy machine's
+    // calls down the offline road, which sends nothing.
+    InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("TIMEOUT_MS"), QStringLiteral("30000"));
 }
 
 QStringList lineIds(const Order &order)
@@ -453,6 +455,11 @@ private slots:
         } catch (const std::exception &) {
             failed = true;
         }
+        // The call reached the server, so what failed is the call, not the road taken.
+        qsizetype sent = 0;
+        for (const LoggedRequest &r : m_office->requests())
+            sent += r.method != u"GET" && r.path.startsWith(u"/orders/o-open");
+        QCOMPARE(sent, 1);
         QVERIFY(failed);
         QCOMPARE(m_c->isLoadingActionId(), QString());
         QCOMPARE(m_c->cancelingLineId(), QString());

@@ -256,6 +256,9 @@ QCoro::Task<bool> TableManagementController::createTableRequest(int row, int col
     }
     if (!self)
         co_return stored;
+    // Stored, but the plan did not reload: the sheet stays, and its next save finds this table.
+    if (failure && stored && adding)
+        m_lostAdd = form;
     isSubmitting = false;
     redraw();
     if (failure && !stored)

@@ -8,6 +8,7 @@
 #include "core/notifier.h"
 #include "modules/product-attributes/controllers/addoncontroller.h"
 #include "modules/product/controllers/productscontroller.h"
+#include "modules/product/controllers/productsformcontroller.h"
 #include "modules/product/productformhooks.h"
 #include "modules/product/repositories/productsrepository.h"
 #include "sync/sync.h"
@@ -112,8 +113,8 @@ void PackageFormController::setFormData(const Product &entry)
         m_initialCode = m_code;
         m_productId = text(entry.id);
         m_name = text(entry.name);
-        m_category = item.category.name;
-        m_product.category = item.category;
+        m_product.category = ProductsFormController::entryCategory(entry);
+        m_category = m_product.category.name;
         m_price = GFunction::formatCurrencyWithoutSymbol(item.unitPrice);
         m_tax = item.sellingTaxes.isEmpty() ? QString() : item.sellingTaxes.first().name;
         m_product.sellingTaxes = item.sellingTaxes;

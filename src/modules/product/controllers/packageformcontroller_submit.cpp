@@ -206,6 +206,9 @@ QCoro::Task<bool> PackageFormController::saveData()
             for (const Product &made : sent.page ? sent.page->results : QList<Product>()) {
                 if (made.code != m_unsureCode || !made.id)
                     continue;
+                // Another entry's id says nothing of what the create made: the next save looks again.
+                if (ProductsRepository::holdsAnotherEntry(made))
+                    throw UnclearWrite(Lang::t(QStringLiteral("something_wrong")));
                 m_isEdit = true;
                 m_productId = *made.id;
                 m_initialCode = *m_unsureCode;

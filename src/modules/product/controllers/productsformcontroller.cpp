@@ -8,6 +8,7 @@
 #include "modules/product-attributes/controllers/variantcontroller.h"
 #include "modules/product/controllers/ingredientsformcontroller.h"
 #include "records/addon/addon.h"
+#include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
 
 #include <QJsonArray>
@@ -36,6 +37,26 @@ ProductsFormController &ProductsFormController::to()
     return *Container::instance().findOrPut<ProductsFormController>();
 }
 
+ProductCategory ProductsFormController::entryCategory(const Product &entry)
+{
+    const ProductCategory item = entry.products.isEmpty() ? ProductCategory{} : entry.products.first().category;
+    if (entry.category.id.isEmpty())
+        return item;
+    ProductCategory out = entry.category;
+    if (!out.name.isEmpty())
+        return out;
+    if (item.id == out.id && !item.name.isEmpty()) {
+        out.name = item.name;
+        return out;
+    }
+    try {
+        out.name = DBProvider::db().getProductCategoryById(out.id).name;
+    } catch (const std::exception &) {
+        // Not stored here: the form shows no name, and the owner picks the category again.
+    }
+    return out;
+}
+
 bool ProductsFormController::isEdit() const
 {
     return product.id && !product.id->trimmed().isEmpty();
@@ -57,11 +78,12 @@ void ProductsFormController::setFormData(const Product &entry)
     m_nameProduct = m_name = product.name.value_or(QString());
     const QString code = product.code.value_or(QString());
     m_code = m_initialCode = code.trimmed().isEmpty() ? QString() : code;
-    m_category = first.category.name;
+    const ProductCategory category = entryCategory(product);
+    m_category = category.name;
     m_baseUnit = first.unit.name;
     restrictedOutlets = product.restrictedDepartments.value_or(QList<IdCodeNameGeneral>());
     m_tax = first.sellingTaxes.isEmpty() ? QString() : first.sellingTaxes.first().name;
-    product.category = first.category;
+    product.category = category;
     product.unit = first.unit;
     // The tax shown is the first item's; an edit sends it back unless another one is picked.
     product.sellingTaxes = first.sellingTaxes;

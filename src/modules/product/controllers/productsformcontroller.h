@@ -114,6 +114,10 @@ public:
     QCoro::Task<> handleModalFinishTour();
     // The price field's number: its last blank-separated word, "." removed, "," as the point.
     static double readPrice(const QString &text);
+    // The category an entry holds: its own, named as its first item names it or as the local
+    // categories do (a stored entry keeps only the id); the first item's when the entry has none.
+    // The package form shows it too.
+    static ProductCategory entryCategory(const Product &entry);
 
     // --- variations ---
     // On: the variations list opens and its result rebuilds the items. Off: only the flag.

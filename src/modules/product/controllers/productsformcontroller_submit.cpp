@@ -166,6 +166,9 @@ QCoro::Task<> ProductsFormController::createPath(std::optional<AttachmentModel> 
             for (const Product &made : sent.page ? sent.page->results : QList<Product>()) {
                 if (made.code != m_unsureCode || !made.id)
                     continue;
+                // Another entry's id says nothing of what the create made: the next save looks again.
+                if (ProductsRepository::holdsAnotherEntry(made))
+                    throw UnclearWrite(Lang::t(QStringLiteral("something_wrong")));
                 m_createdId = made.id;
                 m_createdItemIds.clear();
                 for (const ProductVariantModel &item : made.products)

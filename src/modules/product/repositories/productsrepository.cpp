@@ -264,9 +264,10 @@ Product productOf(const HttpResponse &r)
 
 // The answer to a create is the entry only when it carries an id and is the entry sent: a body
 // without one, or another entry's, must neither close the form as saved nor land in the store.
+// A new entry's id is one no local entry holds, whatever name or code the answer echoes.
 bool isSentEntry(const Product &stored, const Product &sent)
 {
-    if (!stored.id || isBlank(*stored.id))
+    if (!stored.id || isBlank(*stored.id) || DBProvider::db().productCodeOf(*stored.id))
         return false;
     const bool sameCode = stored.code && sent.code && !isBlank(*sent.code) && *stored.code == *sent.code;
     const bool sameName = stored.name && sent.name && !isBlank(*sent.name) && *stored.name == *sent.name;
@@ -279,6 +280,14 @@ bool isSentEntry(const Product &stored, const Product &sent)
 }
 
 } // namespace
+
+bool ProductsRepository::holdsAnotherEntry(const Product &found)
+{
+    if (!found.id)
+        return false;
+    const std::optional<QString> held = DBProvider::db().productCodeOf(*found.id);
+    return held && *held != found.code.value_or(QString());
+}
 
 QJsonObject ProductsRepository::createBody(const Product &product)
 {

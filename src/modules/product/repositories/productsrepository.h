@@ -47,9 +47,14 @@ public:
     static QJsonObject createBody(const Product &product);
     static QJsonObject updateBody(const Product &product);
 
+    // Whether the local store holds another entry (one of another code) under the id of `found`:
+    // a create's look-up that names it has not found the entry it sent.
+    static bool holdsAnotherEntry(const Product &found);
+
     // POST "/vemo/product_catalogs"; the server's entry is stored locally. A refusal raises the
     // server's message text and stores nothing; an answer that is not the entry sent (it has no
-    // id, or neither the code nor the name sent) raises UnclearWrite and stores nothing.
+    // id, an id a local entry already holds, or neither the code nor the name sent) raises
+    // UnclearWrite and stores nothing.
     QCoro::Task<Product> create(Product product);
     // PUT "/vemo/product_catalogs/{id}" (forced update); the server's entry replaces the local row
     // (or is added when there is none). An answer about another id raises UnclearWrite.

@@ -493,6 +493,8 @@ QCoro::Task<> SalesInvoiceController::getAPI(QueryParam param)
         setGroups(m_groupsFromPage);
         QueryParam query = param;
         query.filter = kListFilter;
+        // The page tells of the sales as they were when it was asked for.
+        const quint64 asked = DBProvider::db().salesInvoiceMark();
         SalesInvoices page = co_await m_repository.get(query);
         if (!self)
             co_return;
@@ -504,7 +506,7 @@ QCoro::Task<> SalesInvoiceController::getAPI(QueryParam param)
             co_return;
         // The page's rows show now; the store takes the server's copies behind them, off the UI
         // thread (tens of thousands of synced rows take a while to delete).
-        const QFuture<void> stored = sendDatabaseSalesInvoice(linked.results);
+        const QFuture<void> stored = sendDatabaseSalesInvoice(linked.results, asked);
         m_isLoading = false;
         emit salesInvoiceListChanged();
         try {
@@ -745,13 +747,13 @@ QCoro::Task<SalesInvoices> SalesInvoiceController::updateSalesInvoiceFromSalesOr
     co_return page;
 }
 
-QFuture<void> SalesInvoiceController::sendDatabaseSalesInvoice(QList<SalesInvoice> sales)
+QFuture<void> SalesInvoiceController::sendDatabaseSalesInvoice(QList<SalesInvoice> sales, quint64 askedAt)
 {
     for (SalesInvoice &sale : sales) {
         sale.synced = true;
         sale.isEdit = true;
     }
-    m_serverCopies = DBProvider::db().replaceSyncedSalesInvoices(sales);
+    m_serverCopies = DBProvider::db().replaceSyncedSalesInvoices(sales, askedAt);
     return m_serverCopies;
 }
 

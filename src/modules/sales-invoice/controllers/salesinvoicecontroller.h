@@ -163,9 +163,10 @@ public:
     // --- tidying the local table while reading online
     // Open orders whose sale is on the page are linked to it once and the sale sent again.
     QCoro::Task<SalesInvoices> updateSalesInvoiceFromSalesOrder(SalesInvoices page);
-    // The synced rows give way to the server's copies; a row not yet uploaded is kept. Done on the
+    // The synced rows give way to the server's copies; a row not yet uploaded is kept, and so is
+    // any sale changed here since the page was asked for (the store's mark `askedAt`). Done on the
     // store's writer thread: the future ends once the copies are stored.
-    QFuture<void> sendDatabaseSalesInvoice(QList<SalesInvoice> sales);
+    QFuture<void> sendDatabaseSalesInvoice(QList<SalesInvoice> sales, quint64 askedAt);
     // Unsent rows the server confirms it holds (Upload::isSameInvoice) are deleted.
     QCoro::Task<> deleteSalesInvoiceIfDuplicated(QList<SalesInvoice> sales);
 
