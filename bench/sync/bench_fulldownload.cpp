@@ -3,7 +3,6 @@
 // process (this program with --serve), so the peak memory printed is the client's alone; a timer
 // beside the copy gives the longest pause of the client's event loop.
 #include "../support/sqlitefloor.h"
-#include "app/heap.h"
 #include "backoffice.h"
 #include "sync/sync.h"
 #include "wait.h"
@@ -238,7 +237,6 @@ void resetStore(const QString &folder)
 
 int main(int argc, char **argv)
 {
-    AppHeap::setUp(QProcessEnvironment::systemEnvironment());
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     if (argc > 2 && QByteArray(argv[1]) == "--serve")

@@ -1,6 +1,5 @@
 #include "app/application.h"
 #include "app/democart.h"
-#include "app/heap.h"
 #include "app/startup.h"
 
 #include "core/config.h"
@@ -42,7 +41,6 @@ QCoro::Task<> fillCartThenOpen(QList<DemoCart::Entry> entries, QString route, QV
 int main(int argc, char *argv[])
 {
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    AppHeap::setUp(env);
     // POS_OS=android|ios|linux|windows|macos: behave as on that system (onboarding, bell, phone
     // layouts), a developer aid for demos and pictures; set before anything asks for the system.
     if (const QString os = env.value(QStringLiteral("POS_OS")); !os.isEmpty()) {
