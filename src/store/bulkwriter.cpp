@@ -433,6 +433,15 @@ void BulkWriter::inTransaction(const std::function<void()> &fn)
     }
 }
 
+void BulkWriter::waitLettingIn(const std::function<bool()> &ready)
+{
+    while (!ready()) {
+        if (m_inTransaction && m_wanted.load(std::memory_order_relaxed))
+            settle();
+        QThread::usleep(200);
+    }
+}
+
 void BulkWriter::write(const DbWrite &statement)
 {
     if (m_rawWrites && m_rawWrites->valid()) {

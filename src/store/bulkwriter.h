@@ -95,6 +95,10 @@ public:
     // On the writer's thread: fn inside the writer's transaction, all of it or nothing (rolled back
     // when it throws). The write lock is taken up front, so a commit never meets a busy snapshot.
     void inTransaction(const std::function<void()> &fn);
+    // On the writer's thread, in a piece and outside inTransaction(): waits until ready() holds. The
+    // transaction the pieces before left open is committed meanwhile when another connection waits
+    // for the write lock, as between pieces, so that it does not wait for what this piece waits for.
+    void waitLettingIn(const std::function<bool()> &ready);
     // On the writer's thread: a statement made by one of DBProvider's ...Write builders.
     void write(const DbWrite &statement);
 
