@@ -251,8 +251,8 @@ void BulkWriter::awaitCheckpointBeside()
     m_beside.waitForFinished();
     const int pages = m_beside.resultCount() > 0 ? m_beside.result() : -1;
     m_beside = QFuture<int>();
-    // Pages the writer's last commit counted: the log cannot have started over meanwhile, as the
-    // writer alone restarts it.
+    // Of the pages the writer's last commit counted; a log started over meanwhile shows at the
+    // writer's next commit, whose count falls below what was copied.
     if (pages > 0) {
         m_logCopied = std::min(pages, m_logPages);
         m_besideTail = true;
