@@ -15,10 +15,6 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#ifdef __linux__
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -97,8 +93,6 @@ QFuture<void> BulkWriter::run(std::function<void()> work)
             m_unsettled.push_back({promise, failed});
             if (!m_inTransaction || m_wanted.load(std::memory_order_relaxed) || m_openSince.elapsed() >= groupMs())
                 settle();
-            else
-                startLogWriteback();
         },
         Qt::QueuedConnection);
     return done;
@@ -177,21 +171,6 @@ void BulkWriter::checkpointAfterCopy(std::shared_ptr<QPromise<void>> done, qint6
     QTimer::singleShot(wait, m_context, [this, done = std::move(done), waited = waitedMs + wait] {
         checkpointAfterCopy(done, waited);
     });
-}
-
-void BulkWriter::startLogWriteback()
-{
-#ifdef __linux__
-    if (!m_copying.load(std::memory_order_relaxed) || (m_writebackSince.isValid() && m_writebackSince.elapsed() < kWritebackMs))
-        return;
-    m_writebackSince.start();
-    // The log is not locked by SQLite (its locks are on the file and the shared index), so a
-    // descriptor of its own, closed when the writer closes, takes none away.
-    if (m_logFd < 0)
-        m_logFd = ::open(QFile::encodeName(m_filePath + QStringLiteral("-wal")).constData(), O_RDONLY | O_CLOEXEC);
-    if (m_logFd >= 0)
-        ::sync_file_range(m_logFd, 0, 0, SYNC_FILE_RANGE_WRITE);
-#endif
 }
 
 void BulkWriter::checkpointIfDue()
@@ -300,10 +279,8 @@ void BulkWriter::settle()
     m_unsettled.clear();
     if (m_wanted.load(std::memory_order_relaxed))
         stepAside();
-    if (committed) {
-        startLogWriteback();
+    if (committed)
         checkpointIfDue();
-    }
 }
 
 void BulkWriter::stepAside()
@@ -393,11 +370,6 @@ void BulkWriter::closeConnection()
 {
     settle();
     awaitCheckpointBeside();
-#ifdef __linux__
-    if (m_logFd >= 0)
-        ::close(m_logFd);
-    m_logFd = -1;
-#endif
     delete m_groupEnds;
     m_groupEnds = nullptr;
     m_rawWrites.reset();

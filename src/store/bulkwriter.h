@@ -49,11 +49,6 @@ class RawWrites;
 // added meanwhile are copied by the writer after a commit, once they are few, so the log can start
 // over.
 //
-// A sale's commit waits for the disk until the log is there, the copy's pages in it included, which
-// the writer's commits leave to the system's write-back (they need not wait for the disk). While a
-// copy runs, the writer starts that write-back of the log every kWritebackMs without waiting for
-// it, so a sale's commit finds little of the log still to write.
-//
 // A check-point also keeps the disk busy for a while (a long log is a hundred megabytes and more),
 // and a sale's commit meanwhile, which waits for the disk, waits for all of it. So the writer runs
 // its check-points once the till has rested for kRestMs (tillCommitted() tells it of the other
@@ -112,8 +107,6 @@ public:
     static constexpr int kLongestLogPages = 2 * kCheckpointPages;
     // How long the till has made no commit when it rests.
     static constexpr int kRestMs = 500;
-    // How often the writer starts the write-back of the log while a copy runs.
-    static constexpr int kWritebackMs = 100;
     // How long the check-point after a copy waits for a rest at most.
     static constexpr int kMostRestWaitMs = 10000;
 
@@ -135,8 +128,6 @@ private:
     // After a commit: check-points once the log holds many pages not yet copied and the till rests,
     // or it holds too many.
     void checkpointIfDue();
-    // While a copy runs: starts writing the log to the disk, not waiting for it, every kWritebackMs.
-    void startLogWriteback();
     // The copy's check-point once the till rests or waited long enough; then ends the promise.
     void checkpointAfterCopy(std::shared_ptr<QPromise<void>> done, qint64 waitedMs);
     // How long the open transaction may stay open.
@@ -181,7 +172,5 @@ private:
     int m_logPages = 0;  // in the log after the writer's last commit
     int m_logCopied = 0; // of those, copied into the file by the last check-point
     QFuture<int> m_beside; // a check-point beside the writer: the pages it copied (-1: none)
-    bool m_besideTail = false;
-    int m_logFd = -1; // the log's file, for its write-back
-    QElapsedTimer m_writebackSince; // one ended: the pages written meanwhile are still to be copied
+    bool m_besideTail = false; // one ended: the pages written meanwhile are still to be copied
 };
