@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -31,7 +32,9 @@
 #include <cstdio>
 #include <memory>
 #include <sys/prctl.h>
+#include <fcntl.h>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -122,16 +125,25 @@ public:
         });
         m_save.setInterval(50);
         QObject::connect(&m_save, &QTimer::timeout, [this] {
+            // What the log grew by since the last save is what this one's sync of the log flushes.
+            const qint64 logBefore = logSize();
             QElapsedTimer t;
             t.start();
             DBProvider::db().exec(QStringLiteral("REPLACE INTO setting_transactions (key, value) VALUES (?, ?)"),
                                   {QStringLiteral("bench_probe"), QString::number(++m_saves)});
-            m_longestSave = std::max(m_longestSave, t.nsecsElapsed() / 1e6);
+            const double ms = t.nsecsElapsed() / 1e6;
+            const qint64 logAfter = logSize();
+            if (ms > m_longestSave) {
+                m_longestSave = ms;
+                m_longestSaveFlushed = std::max<qint64>(logAfter - m_logAtLastSave, logAfter - logBefore);
+            }
+            m_logAtLastSave = logAfter;
         });
     }
     void start(bool sales)
     {
         m_longest = 0;
+        m_logAtLastSave = logSize();
         m_since.start();
         m_timer.start();
         if (sales)
@@ -144,13 +156,19 @@ public:
         return std::max(m_longest, m_since.nsecsElapsed() / 1e6);
     }
     double longestSave() const { return m_longestSave; }
+    // Bytes the log grew by up to the longest save since the save before it.
+    qint64 longestSaveFlushed() const { return std::max<qint64>(m_longestSaveFlushed, 0); }
 
 private:
+    static qint64 logSize() { return QFileInfo(DBProvider::filePath() + QStringLiteral("-wal")).size(); }
+
     QTimer m_timer;
     QTimer m_save;
     QElapsedTimer m_since;
     double m_longest = 0;
     double m_longestSave = 0;
+    qint64 m_longestSaveFlushed = 0;
+    qint64 m_logAtLastSave = 0;
     int m_saves = 0;
 };
 
@@ -178,6 +196,30 @@ double peakMegabytes()
     return -1;
 }
 
+// Milliseconds a lone write of bytes into a new file in folder and its fsync take: the floor of a
+// commit that has to flush that much of the log.
+double flushFloorMs(const QString &folder, qint64 bytes)
+{
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/flush-floor"));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return -1;
+    const QByteArray block(1 << 20, 'x');
+    QElapsedTimer t;
+    t.start();
+    for (qint64 left = bytes; left > 0;) {
+        const ssize_t n = ::write(fd, block.constData(), size_t(std::min<qint64>(left, block.size())));
+        if (n <= 0)
+            break;
+        left -= n;
+    }
+    ::fsync(fd);
+    const double ms = t.nsecsElapsed() / 1e6;
+    ::close(fd);
+    ::unlink(path.constData());
+    return ms;
+}
+
 void resetStore(const QString &folder)
 {
     DBProvider::db().close();
@@ -203,6 +245,8 @@ int main(int argc, char **argv)
     // the sets are product_catalogs, product_prices, contacts.
     const int scale = argc > 1 ? std::max(1, QString::fromLatin1(argv[1]).toInt()) : 1;
     const QString only = argc > 2 ? QString::fromLatin1(argv[2]) : QString();
+    // BENCH_RUNS: the download runs of each set, 3 unless set.
+    const int runs = qEnvironmentVariableIsSet("BENCH_RUNS") ? std::max(1, qEnvironmentVariableIntValue("BENCH_RUNS")) : 3;
 
     QTemporaryDir dir;
     // The stand-in runs in a process of its own, as a remote server works beside the client.
@@ -269,7 +313,7 @@ int main(int argc, char **argv)
         int pages = 0;
         double floor = 1e9, run = 1e9, pause = 0, settled = 1e9;
         // Floor and download runs take turns, so that a slower spell of the machine meets both.
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < runs; ++i) {
             QElapsedTimer t;
             t.start();
             pages = waitTask(fetchOnly(s.key));
@@ -289,15 +333,19 @@ int main(int argc, char **argv)
         totalStore += store;
         longestPause = std::max(longestPause, pause);
         longestPauseSelling = std::max(longestPauseSelling, pauseSelling);
-        std::printf("%-10s %5d pages  floor %6.2f s  download %6.2f s  ratio %.2f  longest pause %4.0f ms (%4.0f ms selling)  "
-                    "(sqlite3 storing the rows alone %.2f s; writer done after %.2f s)\n",
-                    s.label, pages, floor, run, run / floor, pause, pauseSelling, store, settled);
+        std::printf("%-10s %5d pages  floor %6.2f s  stored %6.2f s  ratio %.2f  longest pause %4.0f ms (%4.0f ms selling)  "
+                    "(walk returned after %.2f s; sqlite3 storing the rows alone %.2f s)\n",
+                    s.label, pages, floor, settled, settled / floor, pause, pauseSelling, run, store);
     }
-    std::printf("%-10s              floor %6.2f s  download %6.2f s  ratio %.2f  longest pause %4.0f ms (%4.0f ms selling)  "
-                "(sqlite3 storing the rows alone %.2f s; writer done after %.2f s)\n",
-                "all", totalFloor, totalRun, totalRun / totalFloor, longestPause, longestPauseSelling, totalStore, totalSettled);
-    std::printf("longest sale save on the UI thread's connection during the downloads %.0f ms (one every 50 ms)\n",
-                probe.longestSave());
+    // The copy ends once its rows are stored and the writer is done with them (the log's check-point
+    // after the copy included), not when the walk returns.
+    std::printf("%-10s              floor %6.2f s  stored %6.2f s  ratio %.2f  longest pause %4.0f ms (%4.0f ms selling)  "
+                "(walk returned after %.2f s; sqlite3 storing the rows alone %.2f s)\n",
+                "all", totalFloor, totalSettled, totalSettled / totalFloor, longestPause, longestPauseSelling, totalRun, totalStore);
+    const qint64 flushed = probe.longestSaveFlushed();
+    std::printf("longest sale save on the UI thread's connection during the downloads %.0f ms (one every 50 ms); "
+                "the log grew %.1f MB since the save before it, a lone write and fsync of that much here takes %.0f ms\n",
+                probe.longestSave(), flushed / 1048576.0, flushFloorMs(dir.path(), flushed));
     std::printf("client peak memory during the downloads %.0f MB (VmHWM; the stand-in runs in another process)\n",
                 downloadPeak);
     DBProvider::db().close();

@@ -20,9 +20,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <memory>
 #include <optional>
 #include <utility>
@@ -44,14 +41,6 @@ QCoro::Task<> fillCartThenOpen(QList<DemoCart::Entry> entries, QString route, QV
 int main(int argc, char *argv[])
 {
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-#ifdef __GLIBC__
-    // glibc gives threads that allocate arenas of their own (up to eight per core) and keeps what they
-    // freed resident: after a large catalogue copy the writer's and the decoders' arenas held some ten
-    // megabytes nobody used again. Two arenas: the UI thread's and one the worker threads share.
-    // Set before any thread starts; MALLOC_ARENA_MAX in the environment still decides.
-    if (!env.contains(QStringLiteral("MALLOC_ARENA_MAX")))
-        mallopt(M_ARENA_MAX, 2);
-#endif
     // POS_OS=android|ios|linux|windows|macos: behave as on that system (onboarding, bell, phone
     // layouts), a developer aid for demos and pictures; set before anything asks for the system.
     if (const QString os = env.value(QStringLiteral("POS_OS")); !os.isEmpty()) {

@@ -4,12 +4,17 @@
 #include "store/rawwrites.h"
 
 #include <QAtomicInt>
+#include <QFile>
 #include <algorithm>
 #include <QCoreApplication>
 #include <QPromise>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThreadPool>
 #include <sqlite3.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -155,6 +160,10 @@ void BulkWriter::checkpointAfterCopy(std::shared_ptr<QPromise<void>> done, qint6
     const qint64 rested = tillRestedMs();
     if (rested >= kRestMs || waitedMs >= kMostRestWaitMs || !m_handle) {
         checkpoint();
+#ifdef __GLIBC__
+        // The arenas of the threads that read and wrote the copy's rows keep what they freed resident.
+        malloc_trim(0);
+#endif
         done->finish();
         return;
     }
@@ -166,16 +175,74 @@ void BulkWriter::checkpointAfterCopy(std::shared_ptr<QPromise<void>> done, qint6
 
 void BulkWriter::checkpointIfDue()
 {
+    if (m_beside.isValid()) {
+        if (!m_beside.isFinished())
+            return;
+        awaitCheckpointBeside();
+    }
     // A log that could not start over (a reader still needed it) holds pages copied already.
     const int uncopied = m_logPages - m_logCopied;
     const bool copying = m_copying.load(std::memory_order_relaxed);
-    if (uncopied >= kLongestLogPages || (!copying && uncopied >= kCheckpointPages && tillRestedMs() >= kRestMs))
+    if (copying && m_besideTail) {
+        // What the writer added while the check-point beside it ran: copied here once it is short,
+        // so that the log starts over, or beside the writer again.
+        if (uncopied < kCheckpointPages / 4)
+            checkpoint();
+        else
+            checkpointBeside();
+    } else if (copying && uncopied >= kLongestLogPages) {
+        checkpointBeside();
+    } else if (uncopied >= kLongestLogPages || (!copying && uncopied >= kCheckpointPages && tillRestedMs() >= kRestMs)) {
         checkpoint();
+    }
+}
+
+void BulkWriter::checkpointBeside()
+{
+    if (!m_handle)
+        return;
+    m_besideTail = false;
+    const QByteArray path = QFile::encodeName(m_filePath);
+    auto copied = std::make_shared<QPromise<int>>();
+    m_beside = copied->future();
+    copied->start();
+    QThreadPool::globalInstance()->start([path, copied] {
+        int pages = -1;
+        sqlite3 *handle = nullptr;
+        // A read first opens the log on this connection.
+        if (sqlite3_open_v2(path.constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+            && sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            // Passive: neither the writer nor a sale waits for it.
+            const int rc = sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &pages);
+            if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+                qWarning("bulk writer: check-point failed: %s", sqlite3_errmsg(handle));
+        }
+        sqlite3_close(handle);
+        copied->addResult(pages);
+        copied->finish();
+    });
+}
+
+void BulkWriter::awaitCheckpointBeside()
+{
+    if (!m_beside.isValid())
+        return;
+    m_beside.waitForFinished();
+    const int pages = m_beside.resultCount() > 0 ? m_beside.result() : -1;
+    m_beside = QFuture<int>();
+    // Of the pages the writer's last commit counted; a log started over meanwhile shows at the
+    // writer's next commit, whose count falls below what was copied.
+    if (pages > 0) {
+        m_logCopied = std::min(pages, m_logPages);
+        m_besideTail = true;
+    }
 }
 
 void BulkWriter::checkpoint()
 {
     settle();
+    awaitCheckpointBeside();
+    m_besideTail = false;
     if (!m_handle)
         return;
     // Passive: a sale neither waits for it nor is waited for; pages a reader still needs stay in
@@ -302,6 +369,7 @@ int BulkWriter::onLogWritten(void *writer, sqlite3 *, const char *, int pages)
 void BulkWriter::closeConnection()
 {
     settle();
+    awaitCheckpointBeside();
     delete m_groupEnds;
     m_groupEnds = nullptr;
     m_rawWrites.reset();
@@ -334,6 +402,15 @@ void BulkWriter::inTransaction(const std::function<void()> &fn)
             undo.exec(QStringLiteral("RELEASE bulk_piece"));
         }
         throw;
+    }
+}
+
+void BulkWriter::waitLettingIn(const std::function<bool()> &ready)
+{
+    while (!ready()) {
+        if (m_inTransaction && m_wanted.load(std::memory_order_relaxed))
+            settle();
+        QThread::usleep(200);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFuture>
+#include <QFuture>
 #include <QPromise>
 #include <QSqlDatabase>
 #include <QString>
@@ -41,6 +42,12 @@ class RawWrites;
 // of the log into the file and waits for the disk twice, so one per commit costs more than the
 // inserts, one in the middle of a copy holds its writes for as long as the copy's rows took, and
 // one run by a sale's commit on the UI thread would pause the screen.
+//
+// A log that reaches kLongestLogPages while a copy runs is copied into the file on a connection of
+// its own, beside the writer: run by the writer, it held the copy's writes, and with them the walk's
+// next pages, for as long as the disk took (seconds for a log that long). The pages the writer
+// added meanwhile are copied by the writer after a commit, once they are few, so the log can start
+// over.
 //
 // A check-point also keeps the disk busy for a while (a long log is a hundred megabytes and more),
 // and a sale's commit meanwhile, which waits for the disk, waits for all of it. So the writer runs
@@ -83,6 +90,10 @@ public:
     // On the writer's thread: fn inside the writer's transaction, all of it or nothing (rolled back
     // when it throws). The write lock is taken up front, so a commit never meets a busy snapshot.
     void inTransaction(const std::function<void()> &fn);
+    // On the writer's thread, in a piece and outside inTransaction(): waits until ready() holds. The
+    // transaction the pieces before left open is committed meanwhile when another connection waits
+    // for the write lock, as between pieces, so that it does not wait for what this piece waits for.
+    void waitLettingIn(const std::function<bool()> &ready);
     // On the writer's thread: a statement made by one of DBProvider's ...Write builders.
     void write(const DbWrite &statement);
 
@@ -93,7 +104,7 @@ public:
     // The log other writes leave before the writer check-points it (pages of 4 KB): bounds its file.
     static constexpr int kCheckpointPages = 32768;
     // The log at which the writer check-points without waiting for the till to rest.
-    static constexpr int kLongestLogPages = 4 * kCheckpointPages;
+    static constexpr int kLongestLogPages = 2 * kCheckpointPages;
     // How long the till has made no commit when it rests.
     static constexpr int kRestMs = 500;
     // How long the check-point after a copy waits for a rest at most.
@@ -110,6 +121,10 @@ private:
     void open();
     // Commits what is open and copies the log into the file, as far as no reader still needs it.
     void checkpoint();
+    // Copies the log into the file on a connection of its own while the writer goes on.
+    void checkpointBeside();
+    // Waits for a check-point beside the writer and takes its result.
+    void awaitCheckpointBeside();
     // After a commit: check-points once the log holds many pages not yet copied and the till rests,
     // or it holds too many.
     void checkpointIfDue();
@@ -156,4 +171,6 @@ private:
     std::vector<Piece> m_unsettled;
     int m_logPages = 0;  // in the log after the writer's last commit
     int m_logCopied = 0; // of those, copied into the file by the last check-point
+    QFuture<int> m_beside; // a check-point beside the writer: the pages it copied (-1: none)
+    bool m_besideTail = false; // one ended: the pages written meanwhile are still to be copied
 };

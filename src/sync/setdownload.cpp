@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <QThreadPool>
 #include <QTimeZone>
+#include <algorithm>
 #include <stdexcept>
 
 const QString SetDownload::kBeginningOfTime = QStringLiteral("1970-01-01T00:00:00");
@@ -360,7 +361,11 @@ SetDownload::Batch SetDownload::storeHeld(Held &held, const RecordPage &last)
             if (*stopped)
                 throw std::runtime_error("an earlier page of the download was not stored");
             try {
-                // Made ready before the write lock is taken, so that a sale waits for the writes alone.
+                // Made ready before the write lock is taken, so that a sale waits for the writes alone;
+                // a transaction left open by the batches before lets a sale in while this one waits.
+                BulkWriter::current()->waitLettingIn([&pages] {
+                    return std::all_of(pages.cbegin(), pages.cend(), [](const auto &page) { return page.isFinished(); });
+                });
                 QList<QList<std::function<void()>>> ready;
                 for (const auto &page : pages)
                     ready.append(page.result());

@@ -137,6 +137,43 @@ private slots:
         QCOMPARE_LE(logFileSize(), DBProvider::kLogFileLimitBytes);
     }
 
+    // A copy whose log reaches the longest the writer lets it grow: the log is copied into the file
+    // beside the writer, whose next piece does not wait for that, and the log starts over after it.
+    void aLogThatLongIsCopiedBesideTheWriter()
+    {
+        BulkWriter &writer = DBProvider::db().bulkWriter();
+        const qint64 before = fileSize();
+        writer.copyStarted();
+        // Rows of a page each, until the commit that brings the log to the longest (frames of a
+        // page and their 24-byte headers).
+        int rows = 0;
+        while (logFileSize() / (4096 + 24) < BulkWriter::kLongestLogPages) {
+            const int first = rows;
+            rows += 1000;
+            QFuture<void> stored = writer.run([first, last = rows] {
+                BulkWriter::current()->inTransaction([first, last] {
+                    for (int n = first; n < last; ++n)
+                        DBProvider::db().write(DBProvider::contactAddWrite(contact(n)));
+                });
+            });
+            writer.commitSoon();
+            stored.waitForFinished();
+        }
+        // Run just after that commit: a check-point run by the writer would have brought the file
+        // up to date before this piece.
+        qint64 sizeInNextPiece = 0;
+        writer.run([&] { sizeInNextPiece = fileSize(); }).waitForFinished();
+        QCOMPARE_LT(sizeInNextPiece, before + qint64(rows) * 3000);
+        // Copied while the copy still runs, not only after it.
+        QTRY_VERIFY_WITH_TIMEOUT(fileSize() > before + qint64(rows) * 3000, 60000);
+        sale(1);
+        QFuture<void> ended = writer.copyEnded();
+        QTRY_VERIFY_WITH_TIMEOUT(ended.isFinished(), 60000);
+        QCOMPARE(DBProvider::db().getTotalContactCount(), rows);
+        sale(2);
+        QCOMPARE_LE(logFileSize(), DBProvider::kLogFileLimitBytes);
+    }
+
 private:
     LocalStore m_store;
 };

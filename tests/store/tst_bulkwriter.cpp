@@ -207,6 +207,34 @@ private slots:
         QCOMPARE(stored, kPieces * 5);
     }
 
+    // A copy's piece that waits for its rows to be made ready, behind a piece whose transaction is
+    // still open: a sale meanwhile is stored before those rows come, and both pieces are stored.
+    void saleGetsInWhileAPieceWaitsForItsRows()
+    {
+        m_writer->copyStarted();
+        QFuture<void> first = m_writer->run([] { writeRows(0, 5); });
+        std::atomic<bool> waiting{false};
+        std::atomic<bool> rowsReady{false};
+        QFuture<void> second = m_writer->run([&] {
+            waiting.store(true);
+            BulkWriter::current()->waitLettingIn([&] { return rowsReady.load(); });
+            writeRows(1, 5);
+        });
+        QTRY_VERIFY(waiting.load());
+        DBProvider::db().exec(QStringLiteral("REPLACE INTO setting_transactions (key, value) VALUES (?, ?)"),
+                              {QStringLiteral("sale"), QStringLiteral("1")});
+        QVERIFY2(!rowsReady.load(), "the sale waited for the rows");
+        QVERIFY(first.isFinished()); // its transaction was committed to let the sale in
+        rowsReady.store(true);
+        QVERIFY(!failed(first));
+        QVERIFY(!failed(second));
+        QFuture<void> ended = m_writer->copyEnded();
+        QTRY_VERIFY(ended.isFinished());
+        QCOMPARE(LocalStore::scalar(QStringLiteral("SELECT value FROM setting_transactions WHERE key = 'sale'")).toString(),
+                 QStringLiteral("1"));
+        QCOMPARE(rowsOf(0) + rowsOf(1), 10);
+    }
+
     void transactionLastsForTheGroup_data()
     {
         QTest::addColumn<bool>("copying");
