@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -29,9 +30,36 @@ void Platform::openWifiSettings()
         QProcess::startDetached(editor, {});
 }
 
+QString Platform::linuxBrand(const QString &osRelease)
+{
+    // Missing keys take the defaults the os-release format gives them.
+    QString name = QStringLiteral("Linux");
+    QString id = QStringLiteral("linux");
+    for (const QString &line : osRelease.split(QLatin1Char('\n'))) {
+        const QString key = line.section(QLatin1Char('='), 0, 0).trimmed();
+        QString value = line.section(QLatin1Char('='), 1).trimmed();
+        if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+            value = value.mid(1, value.size() - 2);
+        if (key == u"NAME" && !value.isEmpty())
+            name = value;
+        else if (key == u"ID" && !value.isEmpty())
+            id = value;
+    }
+    return name + QStringLiteral(" - ") + id;
+}
+
 QString Platform::deviceBrand() const
 {
+#ifdef Q_OS_LINUX
+    for (const char *path : {"/etc/os-release", "/usr/lib/os-release"}) {
+        QFile file(QString::fromLatin1(path));
+        if (file.open(QIODevice::ReadOnly))
+            return linuxBrand(QString::fromUtf8(file.readAll()));
+    }
+    return linuxBrand(QString());
+#else
     return QSysInfo::productType();
+#endif
 }
 
 QString Platform::deviceName() const

@@ -17,6 +17,8 @@ public:
 
     virtual void openWifiSettings();
     virtual QString deviceBrand() const;
+    // The brand of a Linux system from its os-release text: its name, " - ", and its id.
+    static QString linuxBrand(const QString &osRelease);
     virtual QString deviceName() const;
     virtual QString appVersion() const;
     virtual QString buildNumber() const;

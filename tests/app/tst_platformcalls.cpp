@@ -6,6 +6,7 @@
 #include "store/dbprovider.h"
 #include "ui/navigation/navigator.h"
 
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +107,33 @@ private slots:
             p.onLink(QUrl("https://m.example.test/order/12"));
             QCOMPARE(Navigator::instance().stackNames(), before);
         }
+    }
+
+    // The crash report's device brand on Linux: the system's name and id from os-release.
+    void linuxBrand_data()
+    {
+        QTest::addColumn<QString>("osRelease");
+        QTest::addColumn<QString>("brand");
+        QTest::newRow("Debian, quoted name")
+            << "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\nVERSION_ID=\"12\"\nID=debian\n"
+            << "Debian GNU/Linux - debian";
+        QTest::newRow("single quotes, id first") << "ID='fedora'\nNAME='Fedora Linux'\n" << "Fedora Linux - fedora";
+        QTest::newRow("nothing read") << "" << "Linux - linux";
+        QTest::newRow("ID_LIKE is not the id") << "NAME=Ubuntu\nID_LIKE=debian\nID=ubuntu" << "Ubuntu - ubuntu";
+    }
+    void linuxBrand()
+    {
+        QFETCH(QString, osRelease);
+        QFETCH(QString, brand);
+        QCOMPARE(Platform::linuxBrand(osRelease), brand);
+    }
+
+    void deviceBrandReadsThisSystem()
+    {
+        QFile file("/etc/os-release");
+        if (!file.open(QIODevice::ReadOnly))
+            QSKIP("no /etc/os-release here");
+        QCOMPARE(Platform::instance()->deviceBrand(), Platform::linuxBrand(QString::fromUtf8(file.readAll())));
     }
 };
 

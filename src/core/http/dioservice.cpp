@@ -318,14 +318,21 @@ void refuseUnlessFigures(const HttpResponse &response, const QStringList &requir
         throw HttpFailure(HttpFailure::Kind::Other, *fault, response.request);
 }
 
-void refuseUnlessFiguresEach(const HttpResponse &response, const QStringList &required)
+void refuseUnlessDailyFigures(const HttpResponse &response, const QStringList &figures)
 {
-    if (!response.body.isObject() || response.body.toObject().isEmpty())
-        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("the answer holds no entries of figures"), response.request);
-    const QJsonObject entries = response.body.toObject();
-    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
-        if (const std::optional<QString> fault = figuresFault(it.value(), required, {}))
-            throw HttpFailure(HttpFailure::Kind::Other, it.key() + QStringLiteral(": ") + *fault, response.request);
+    if (!response.body.isObject())
+        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("the answer is not an object of days"), response.request);
+    const QJsonObject days = response.body.toObject();
+    for (auto it = days.constBegin(); it != days.constEnd(); ++it) {
+        if (!it.value().isObject())
+            throw HttpFailure(HttpFailure::Kind::Other, it.key() + QStringLiteral(": the answer's entry is no day"), response.request);
+        const QJsonObject day = it.value().toObject();
+        for (const QString &key : figures) {
+            const QJsonValue figure = day.value(key);
+            if (!figure.isNull() && !figure.isUndefined() && !Json::optNumber(day, key))
+                throw HttpFailure(HttpFailure::Kind::Other, it.key() + QStringLiteral(": the figure %1 is no number").arg(key),
+                                  response.request);
+        }
     }
 }
 

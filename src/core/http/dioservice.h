@@ -114,7 +114,9 @@ void refuseUnlessListPage(const HttpResponse &response, PageCountKey key = PageC
 // of `required`, and under each of `optional` it names: read leniently, a body without its figures
 // would show as real zeros.
 void refuseUnlessFigures(const HttpResponse &response, const QStringList &required, const QStringList &optional = {});
-// The same for an object answer of entries (at least one), each such an object.
-void refuseUnlessFiguresEach(const HttpResponse &response, const QStringList &required);
+// The same for an object answer of days: each value an object whose figures under
+// `figures` are numbers, or null or missing for a day without a figure. No day at all is a period
+// without sales.
+void refuseUnlessDailyFigures(const HttpResponse &response, const QStringList &figures);
 // The text a caller shows for an exception thrown by a repository.
 QString failureText(std::exception_ptr error);

@@ -271,7 +271,13 @@ QCoro::Task<> DashboardsController::onSubmitCashManagement(bool isClose)
             const QJsonObject body{{QStringLiteral("cash_amount"), QJsonObject{{QStringLiteral("beginning_balance"), amount}}},
                                    {QStringLiteral("date"), date},
                                    {QStringLiteral("time"), time}};
+            const QString held = m_cashierManagement.id;
             answer = co_await repository->postOpenCashier(body);
+            // The shift held before is closed or none: an answer naming it is no shift opened now.
+            if (!held.isEmpty() && answer.id == held) {
+                Notifier::instance()->warning(Lang::t(QStringLiteral("something_wrong")));
+                throw FailureMessage(QStringLiteral("the answer is the shift held before"));
+            }
         } else {
             const QJsonObject body{{QStringLiteral("reason"), QStringLiteral("edited from VEMO f&b")},
                                    {QStringLiteral("date"), date},

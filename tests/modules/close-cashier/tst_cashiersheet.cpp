@@ -202,6 +202,56 @@ private slots:
         QVERIFY(!c.isCashierOpen());
     }
 
+    // A 200 that is no shift written now fails the submit with a message: the shift stored, the
+    // flag and the screen stay as they were.
+    void answerThatIsNoWrittenShift_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("open: no status") << false << QByteArray(R"({"id":"sh-x"})");
+        QTest::newRow("open: a finished shift") << false << QByteArray(R"({"id":"sh-x","status":"finished"})");
+        QTest::newRow("open: the closed shift held before") << false << QByteArray(R"({"id":"old","status":"on_process"})");
+        QTest::newRow("open: a number") << false << QByteArray("5");
+        QTest::newRow("close: this shift still open") << true << QByteArray(R"({"id":"sh1","status":"on_process"})");
+        QTest::newRow("close: another shift closed") << true << QByteArray(R"({"id":"sh0","status":"finished"})");
+    }
+    void answerThatIsNoWrittenShift()
+    {
+        QFETCH(bool, closing);
+        QFETCH(QByteArray, body);
+        if (closing)
+            openShift(100000, 0);
+        else // the last shift read is the closed one
+            m_office->addFault("GET", "/shift_managements/current",
+                               Fault{.times = 1, .status = 200, .body = R"({"id":"old","status":"finished"})"});
+        DashboardsController c;
+        waitTask(c.prepareCashierSheet(true)); // the sheet that closes an open shift, or opens one
+        QCOMPARE(c.isClosingMode(true), closing);
+        m_warnings.clear();
+        m_office->addFault(closing ? "PATCH" : "POST", closing ? "/shift_managements/sh1" : "/shift_managements",
+                           Fault{.times = 1, .status = 200, .body = body});
+        QStringList successes;
+        const QMetaObject::Connection noted = connect(Notifier::instance(), &Notifier::shown, this, [&](const Notifier::Snack &s) {
+            if (s.kind == Notifier::Kind::Success)
+                successes << s.text;
+        });
+        c.editCashAmount("", "1");
+        QSignalSpy closed(&c, &DashboardsController::closeCashierSheet);
+        QVERIFY(c.submitCashier(true));
+        QTRY_VERIFY(!sent(closing ? "PATCH" : "POST").isEmpty());
+        QTRY_VERIFY(!c.isSubmittingCashier());
+        disconnect(noted);
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(Navigator::instance().currentName(), QString("/home"));
+        // Stored is what the server holds: the shift still open, or none open.
+        const QJsonObject kept = QJsonDocument::fromJson(Preferences::instance()->getString("cashierManagement").toUtf8()).object();
+        QCOMPARE(kept.value("status").toString() == "on_process", closing);
+        QCOMPARE(kept.value("id").toString() == "sh1", closing);
+        QCOMPARE(c.isCashierOpen(), closing);
+        QCOMPARE(successes, QStringList());
+        QCOMPARE(m_warnings, QStringList{Lang::t("something_wrong")});
+    }
+
     void refusedCloseLeavesTheSheet()
     {
         openShift(100000, 0);

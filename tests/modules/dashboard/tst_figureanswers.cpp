@@ -15,6 +15,7 @@
 #include "wait.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Fault)
@@ -103,9 +104,16 @@ private slots:
             {"daily sales", Read::DailySales},           {"sales report totals", Read::SalesReportTotals},
             {"current shift", Read::CurrentShift},       {"closed shift", Read::ClosedShift},
         };
+        // Read as no shift open and as a period without sales (below).
+        const auto readable = [](Read read, const QByteArray &name) {
+            return !((read == Read::CurrentShift && (name == "empty object" || name == "figures null"))
+                     || (read == Read::DailySales && name == "empty object"));
+        };
         for (const auto &[readName, read] : reads) {
-            for (const auto &[answerName, answer] : answers)
-                QTest::addRow("%s, %s", readName, answerName) << read << answer;
+            for (const auto &[answerName, answer] : answers) {
+                if (readable(read, answerName))
+                    QTest::addRow("%s, %s", readName, answerName) << read << answer;
+            }
         }
     }
     void unreadableAnswersFailAsDropped()
@@ -185,6 +193,89 @@ private slots:
         // Nothing started by the reads is left running into the next case.
         if (auto *c = Container::instance().find<DashboardsController>())
             QTRY_VERIFY(!c->isLoadingDashboard() && !c->isLoadingCashier());
+    }
+
+    // The current shift answered without a status (a missing or null text is empty) is no shift
+    // open: the load goes on to the period's figures.
+    void noCurrentShift_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("empty object") << QByteArray("{}");
+        QTest::newRow("a message only") << QByteArray(R"({"message":"no active shift"})");
+        QTest::newRow("status null") << QByteArray(R"({"status":null,"total_amount":null})");
+        QTest::newRow("empty status") << QByteArray(R"({"status":""})");
+    }
+    void noCurrentShift()
+    {
+        QFETCH(QByteArray, body);
+        QVERIFY(start());
+        m_office->addFault("GET", "/shift_managements/current", Fault{.times = -1, .status = 200, .body = body});
+        auto *c = new DashboardsController;
+        Container::instance().put(c);
+        m_office->clearRequests();
+        QVERIFY(!fails(c->getSelectedTime(Lang::t("daily"), "day", {})));
+        QVERIFY(!c->isCashierOpen());
+        QCOMPARE(c->totalSales(), 100.0);
+        int periods = 0;
+        for (const LoggedRequest &r : m_office->requests())
+            periods += r.path == "/dashboards/total_sales_invoices" && r.query.contains("date");
+        QCOMPARE(periods, 2); // the period and the one before
+        const QJsonObject stored = QJsonDocument::fromJson(Preferences::instance()->getString("cashierManagement").toUtf8()).object();
+        QCOMPARE(stored.value("status").toString(), QString());
+        QTRY_VERIFY(!c->isLoadingDashboard() && !c->isLoadingCashier());
+    }
+
+    // Which days the daily sales hold is the server's choice, and a day's figure may be null: a day
+    // without a figure, or a period without sales, not a failure.
+    void dailySalesAsTheServerAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("days");
+        QTest::addColumn<QVariantList>("amounts");
+        QTest::newRow("no day") << QByteArray("{}") << QStringList() << QVariantList();
+        QTest::newRow("a day null")
+            << QByteArray(R"({"2026-03-09":{"total_amount":null},"2026-03-10":{"total_amount":100}})")
+            << QStringList{"2026-03-09", "2026-03-10"} << QVariantList{QVariant(), 100.0};
+        QTest::newRow("a day without its figure")
+            << QByteArray(R"({"2026-03-10":{}})") << QStringList{"2026-03-10"} << QVariantList{QVariant()};
+    }
+    void dailySalesAsTheServerAnswers()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, days);
+        QFETCH(QVariantList, amounts);
+        QVERIFY(start());
+        auto *c = new DashboardsController;
+        Container::instance().put(c);
+        m_office->addFault("GET", "/dashboards/daily_sales", Fault{.times = -1, .status = 200, .body = body});
+        QVERIFY(!fails(c->loadDailySales()));
+        const QVariantList shown = c->dailySalesEntries();
+        QCOMPARE(shown.size(), days.size());
+        for (int i = 0; i < shown.size(); ++i) {
+            QCOMPARE(shown.at(i).toMap().value("date").toString(), days.at(i));
+            QCOMPARE(shown.at(i).toMap().value("total_amount"), amounts.at(i));
+        }
+    }
+
+    // A body that is no object of days still fails, and the days shown stay.
+    void dailySalesThatAreNoDays_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("a day that is no object") << QByteArray(R"({"2026-03-10":100})");
+        QTest::newRow("a figure that is no number") << QByteArray(R"({"2026-03-10":{"total_amount":"lots"}})");
+        QTest::newRow("a list of days") << QByteArray(R"([{"2026-03-10":{"total_amount":100}}])");
+    }
+    void dailySalesThatAreNoDays()
+    {
+        QFETCH(QByteArray, body);
+        QVERIFY(start());
+        auto *c = new DashboardsController;
+        Container::instance().put(c);
+        QVERIFY(!fails(c->loadDailySales()));
+        const QVariantList shown = c->dailySalesEntries();
+        m_office->addFault("GET", "/dashboards/daily_sales", Fault{.times = -1, .status = 200, .body = body});
+        QVERIFY(fails(c->loadDailySales()));
+        QCOMPARE(c->dailySalesEntries(), shown);
     }
 };
 

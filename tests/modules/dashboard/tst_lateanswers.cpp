@@ -175,6 +175,39 @@ private slots:
         QCOMPARE(holder.shown(), tenthOfMarch);
         QVERIFY(!p->isLoading());
     }
+
+    // Back from 12 to 11 March, then forward to 12 again: 11 March's previous period (10 March) is
+    // answered last, after 12 March's figures are shown, and is dropped.
+    void olderLoadsPreviousPeriodComesLast()
+    {
+        const Holder holder = make("dashboard");
+        ReportPeriod *p = holder.period;
+        waitTask(p->getSelectedTime(Lang::t("daily"), "day", {}));
+        const QString twelfth = QStringLiteral("total 0, 0 sales, before 4000; daily 2026-03-12=0");
+        QTRY_COMPARE(holder.shown(), twelfth);
+
+        bool heldAsked = false;
+        const QMetaObject::Connection asked = connect(m_office.get(), &BackOffice::requestReceived, this, [&](const LoggedRequest &r) {
+            heldAsked = heldAsked || (r.path == "/dashboards/total_sales_invoices" && r.query.contains("2026-03-10"));
+        });
+        m_office->addFault("GET", "/dashboards/total_sales_invoices",
+                           Fault{.times = -1, .queryPattern = "gte[^=]*=2026-03-10", .held = true});
+        p->setIsBefore(true);
+        QCoro::Task<> older = p->stepBy(-1);
+        QTRY_VERIFY(heldAsked); // 11 March's own figures came, its previous period waits
+        disconnect(asked);
+        QCOMPARE(p->startDate(), QString("2026-03-11"));
+        p->setIsBefore(false);
+        waitTask(p->stepBy(1));
+        QCOMPARE(p->startDate(), QString("2026-03-12"));
+        QTRY_COMPARE(holder.shown(), twelfth);
+
+        m_office->clearFaults();
+        QCOMPARE(m_office->releaseHeld(), 1);
+        waitTask(std::move(older));
+        QCOMPARE(holder.shown(), twelfth);
+        QVERIFY(!p->isLoading());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLateAnswers)

@@ -1,6 +1,7 @@
 #include "modules/outlet/repositories/settingcashierrepository.h"
 #include "modules/settings/controllers/cashiercontroller.h"
 
+#include "core/lang.h"
 #include "core/notifier.h"
 #include "core/preferences.h"
 #include "signedinoffice.h"
@@ -105,8 +106,15 @@ private slots:
         QTest::newRow("open: no id") << false << QByteArray(R"({"status":"on_process"})");
         QTest::newRow("open: an empty id") << false << QByteArray(R"({"id":"","status":"on_process"})");
         QTest::newRow("open: cash amounts no object") << false << QByteArray(R"({"id":"s9","cash_amount":5})");
+        QTest::newRow("open: no status") << false << QByteArray(R"({"id":"sh-x"})");
+        QTest::newRow("open: a finished shift") << false << QByteArray(R"({"id":"sh-x","status":"finished"})");
+        QTest::newRow("open: an empty text") << false << QByteArray(R"("")");
+        QTest::newRow("open: a number") << false << QByteArray("5");
         QTest::newRow("close: empty object") << true << QByteArray("{}");
         QTest::newRow("close: another shift") << true << QByteArray(R"({"id":"other","status":"finished"})");
+        QTest::newRow("close: this shift still open") << true << QByteArray(R"({"id":"$id","status":"on_process"})");
+        QTest::newRow("close: this shift without status") << true << QByteArray(R"({"id":"$id"})");
+        QTest::newRow("close: a list") << true << QByteArray(R"([{"id":"$id","status":"finished"}])");
     }
     void anAnswerThatIsNoShiftIsRefused()
     {
@@ -119,7 +127,7 @@ private slots:
             id = waitTask(repository.postOpenCashier(open)).id;
         Fault answer;
         answer.status = 200;
-        answer.body = body;
+        answer.body = QByteArray(body).replace("$id", id.toUtf8());
         m_office->addFault(closing ? "PATCH" : "POST", closing ? "/shift_managements/.*" : "/shift_managements", answer);
         if (closing) {
             const QJsonObject close{{"date", "2026-12-27"}, {"time", "16:00:00"}, {"cash_amount", QJsonObject{{"ending_balance", 1}}}};
@@ -127,6 +135,7 @@ private slots:
         } else {
             QVERIFY_THROWS_EXCEPTION(std::exception, waitTask(repository.postOpenCashier(open)));
         }
+        QCOMPARE(m_warnings, QStringList{Lang::t("something_wrong")});
     }
 
     void outletAnswerLosesTheTaxDeletion_data()

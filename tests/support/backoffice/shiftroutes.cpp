@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -18,6 +19,72 @@ std::optional<QJsonObject> openShift(BackOffice &office, const QString &slug)
 double number(const QJsonObject &o, const char *key)
 {
     return o.value(QLatin1String(key)).toDouble();
+}
+
+double lineGross(const QJsonObject &line)
+{
+    return number(line, "quantity") * number(line, "unit_price");
+}
+
+// A line's discount as the client sends it: a rate of the line, or an amount of money.
+double lineDiscount(const QJsonObject &line)
+{
+    const QJsonObject discount = line.value(QStringLiteral("discount")).toObject();
+    const QString type = discount.value(QStringLiteral("type")).toString();
+    if (type == u"rate")
+        return lineGross(line) * number(discount, "rate") / 100;
+    if (type == u"amount")
+        return number(discount, "amount");
+    return 0;
+}
+
+// The summary figures of one sale as the server works them out from what the client sends, by the
+// till's own arithmetic: the lines with their discounts and first taxes, the final discount (taken
+// before tax, or on the taxed subtotal) and the other charges. A figure the sale carries stands.
+QJsonObject saleFigures(const QJsonObject &sale)
+{
+    const QJsonArray lines = sale.value(QStringLiteral("line_items")).toArray();
+    double gross = 0;
+    double subtotal = 0;
+    for (const QJsonValue &l : lines) {
+        gross += lineGross(l.toObject());
+        subtotal += lineGross(l.toObject()) - lineDiscount(l.toObject());
+    }
+    const QJsonObject final = sale.value(QStringLiteral("final_discount")).toObject();
+    const bool amountGiven = final.value(QStringLiteral("input_type")).toString() == u"amount";
+    const bool beforeTax = final.value(QStringLiteral("type")).toString().compare(u"before_taxes", Qt::CaseInsensitive) == 0;
+    const auto taxOf = [&](double finalDiscount) {
+        double tax = 0;
+        for (const QJsonValue &l : lines) {
+            const QJsonObject line = l.toObject();
+            const QJsonArray taxes = line.value(QStringLiteral("taxes")).toArray();
+            if (!taxes.isEmpty())
+                tax += (lineGross(line) - lineDiscount(line) - finalDiscount) * number(taxes.first().toObject(), "rate") / 100;
+        }
+        return tax;
+    };
+    double finalDiscount = 0;
+    double tax = 0;
+    if (beforeTax) {
+        finalDiscount = amountGiven ? number(final, "amount") : subtotal * number(final, "rate") / 100;
+        tax = taxOf(finalDiscount);
+    } else {
+        tax = taxOf(0);
+        finalDiscount = amountGiven ? number(final, "amount") : (subtotal + tax) * number(final, "rate") / 100;
+    }
+    double other = 0;
+    for (const QJsonValue &o : sale.value(QStringLiteral("others")).toArray())
+        other += number(o.toObject(), "amount");
+    QJsonObject figures{{"subtotal", gross},
+                        {"total_amount", number(sale, "total_amount")},
+                        {"total_discount", gross - subtotal + finalDiscount},
+                        {"total_other", other},
+                        {"total_tax", tax}};
+    for (const char *key : {"subtotal", "total_discount", "total_other", "total_tax"}) {
+        if (sale.value(QLatin1String(key)).isDouble())
+            figures.insert(QLatin1String(key), sale.value(QLatin1String(key)));
+    }
+    return figures;
 }
 
 // The shift with what was sold in it, as the server counts: every sale its cashier stored from the
@@ -54,8 +121,9 @@ QJsonObject withSales(BackOffice &office, const QString &slug, QJsonObject shift
             continue;
         }
         ++count;
+        const QJsonObject figures = saleFigures(sale);
         for (const char *key : {"subtotal", "total_amount", "total_discount", "total_other", "total_tax"})
-            summary.insert(QLatin1String(key), number(summary, key) + number(sale, key));
+            summary.insert(QLatin1String(key), number(summary, key) + number(figures, key));
         for (const QJsonValue &p : sale.value(QStringLiteral("payments")).toArray()) {
             const QJsonObject payment = p.toObject();
             // The clients send the method by id; the shift names it in full.
@@ -91,6 +159,23 @@ QJsonObject withSales(BackOffice &office, const QString &slug, QJsonObject shift
 // one shift is open per company; the list by created time is the generic list of the collection.
 void addShiftRoutes(BackOffice &office)
 {
+    // The shifts listed: an open shift with what was sold in it so far, as the current shift answers
+    // it (a closed one keeps the figures of its close).
+    office.route(QStringLiteral("GET"), QStringLiteral("/shift_managements"), [&office](const Request &r) {
+        Reply reply = office.listPage(r, r.slug, kShifts);
+        QJsonObject page = QJsonDocument::fromJson(reply.body).object();
+        if (reply.status != 200 || !page.value(QStringLiteral("results")).isArray())
+            return reply;
+        QJsonArray results;
+        for (const QJsonValue &v : page.value(QStringLiteral("results")).toArray()) {
+            const QJsonObject shift = v.toObject();
+            const bool open = shift.value(QStringLiteral("status")).toString() == u"on_process";
+            results.append(open ? withSales(office, r.slug, shift) : shift);
+        }
+        page.insert(QStringLiteral("results"), results);
+        reply.body = QJsonDocument(page).toJson(QJsonDocument::Compact);
+        return reply;
+    });
     // No open shift answers an empty status, as the server does.
     office.route(QStringLiteral("GET"), QStringLiteral("/shift_managements/current"), [&office](const Request &r) {
         const std::optional<QJsonObject> open = openShift(office, r.slug);

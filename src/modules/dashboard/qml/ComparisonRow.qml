@@ -7,7 +7,7 @@ Row {
     property var controller: Controllers.get("DashboardsController")
     property real growth: 0
     property string versus: ""
-    readonly property var pill: root.controller.comparisonPill(root.growth)
+    readonly property var pill: root.controller ? root.controller.comparisonPill(root.growth) : ({ text: "", arrow: "", color: "transparent" })
     spacing: 8
 
     Rectangle {

@@ -9,7 +9,7 @@ Column {
     CustomText {
         objectName: "greeting"
         width: root.width
-        text: root.controller.greeting(root.controller.userName)
+        text: root.controller ? root.controller.greeting(root.controller.userName) : text
         color: "white"
         size: 22
         weight: Font.Bold

@@ -10,7 +10,7 @@ CustomDropdownButton {
     textMode: true
     fillColor: "#394D6F"
     borderColor: "#394D6F"
-    items: root.controller.outletItems
+    items: root.controller ? root.controller.outletItems : []
     display: Row {
         spacing: 8
         Icon { anchors.verticalCenter: parent.verticalCenter; name: "store"; size: 20; color: "white" }
@@ -18,7 +18,7 @@ CustomDropdownButton {
             objectName: "outletName"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, root.width - 92)
-            text: (root.controller.outlet || {}).name || ""
+            text: root.controller ? (root.controller.outlet || {}).name || "" : text
             color: "white"
             size: 15
             weight: Font.DemiBold

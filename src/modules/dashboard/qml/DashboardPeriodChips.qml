@@ -16,10 +16,10 @@ Flickable {
         id: chips
         spacing: 8
         Repeater {
-            model: root.controller.periodOptions
+            model: root.controller ? root.controller.periodOptions : model
             delegate: Rectangle {
                 required property var modelData
-                readonly property bool chosen: modelData.type === root.controller.selectedPeriodType
+                readonly property bool chosen: root.controller ? modelData.type === root.controller.selectedPeriodType : chosen
                 objectName: "periodChip_" + modelData.type
                 width: chipText.implicitWidth + 28
                 height: 36

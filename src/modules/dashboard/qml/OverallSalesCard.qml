@@ -8,7 +8,7 @@ Rectangle {
     property string title: "Overall Sales"
     // 0: the chart takes its natural height.
     property real chartHeight: 0
-    readonly property bool hasEntries: (root.controller.dailySalesEntries || []).length > 0
+    readonly property bool hasEntries: root.controller ? (root.controller.dailySalesEntries || []).length > 0 : hasEntries
     implicitHeight: column.implicitHeight + 32
     radius: 12
     color: "white"
@@ -26,7 +26,7 @@ Rectangle {
             visible: root.hasEntries
             width: parent.width
             height: root.chartHeight > 0 ? root.chartHeight : Math.max(implicitHeight, 220)
-            entries: root.controller.dailySalesEntries
+            entries: root.controller ? root.controller.dailySalesEntries : []
             tooltip: true
         }
         Column {

@@ -6,7 +6,7 @@ import NeltoPos.Ui
 Flickable {
     id: root
     property var controller: Controllers.get("DashboardsController")
-    readonly property bool infoBarShown: !root.controller.hideInfoBar
+    readonly property bool infoBarShown: root.controller ? !root.controller.hideInfoBar : infoBarShown
 
     // The home screen's actions; each opens its page and reloads the figures afterwards.
     signal product()

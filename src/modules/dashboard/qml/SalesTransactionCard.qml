@@ -9,7 +9,7 @@ Rectangle {
     signal salesReport()
     signal transactionList()
 
-    readonly property bool comparable: root.controller.isComparable(root.controller.selectedPeriodType)
+    readonly property bool comparable: root.controller ? root.controller.isComparable(root.controller.selectedPeriodType) : comparable
     implicitHeight: column.implicitHeight + 32
     radius: 12
     color: "white"
@@ -34,14 +34,14 @@ Rectangle {
                 CustomText {
                     objectName: "salesTitle"
                     width: parent.width
-                    text: root.controller.salesTitle(root.controller.periodName)
+                    text: root.controller ? root.controller.salesTitle(root.controller.periodName) : text
                     color: Theme.darkText
                     size: 16
                     weight: Font.Bold
                     maxLines: 1
                     elide: Text.ElideRight
                 }
-                CustomText { width: parent.width; text: root.controller.periodLabel; color: Theme.subtle; size: 12; maxLines: 1; elide: Text.ElideRight }
+                CustomText { width: parent.width; text: root.controller ? root.controller.periodLabel : text; color: Theme.subtle; size: 12; maxLines: 1; elide: Text.ElideRight }
             }
             RoundIconButton {
                 objectName: "salesReportButton"
@@ -59,7 +59,7 @@ Rectangle {
                 objectName: "salesAmount"
                 visible: salesRight.granted
                 anchors.verticalCenter: parent.verticalCenter
-                count: Math.round(root.controller.totalSales)
+                count: root.controller ? Math.round(root.controller.totalSales) : count
                 split: true
             }
             Icon {
@@ -76,8 +76,8 @@ Rectangle {
             controller: root.controller
             visible: root.comparable && salesRight.granted
             width: parent.width
-            growth: root.controller.salesGrowth
-            versus: root.controller.salesVersus(root.controller.selectedPeriodType, root.controller.previousTotalSales)
+            growth: root.controller ? root.controller.salesGrowth : 0
+            versus: root.controller ? root.controller.salesVersus(root.controller.selectedPeriodType, root.controller.previousTotalSales) : versus
         }
 
         Rectangle { width: parent.width; height: 1; color: Theme.lightGrey }
@@ -90,7 +90,7 @@ Rectangle {
                 width: parent.width - 56
                 spacing: 2
                 CustomText { width: parent.width; text: Tr.t("transaction"); color: Theme.darkText; size: 16; weight: Font.Bold; maxLines: 1; elide: Text.ElideRight }
-                CustomText { width: parent.width; text: root.controller.periodLabel; color: Theme.subtle; size: 12; maxLines: 1; elide: Text.ElideRight }
+                CustomText { width: parent.width; text: root.controller ? root.controller.periodLabel : text; color: Theme.subtle; size: 12; maxLines: 1; elide: Text.ElideRight }
             }
             RoundIconButton {
                 objectName: "transactionListButton"
@@ -103,15 +103,15 @@ Rectangle {
         }
         CountText {
             objectName: "transactionCount"
-            count: root.controller.transactionCount
+            count: root.controller ? root.controller.transactionCount : count
         }
         ComparisonRow {
             objectName: "transactionComparison"
             controller: root.controller
             visible: root.comparable
             width: parent.width
-            growth: root.controller.transactionGrowth
-            versus: root.controller.transactionVersus(root.controller.selectedPeriodType, root.controller.previousTransactionCount)
+            growth: root.controller ? root.controller.transactionGrowth : 0
+            versus: root.controller ? root.controller.transactionVersus(root.controller.selectedPeriodType, root.controller.previousTransactionCount) : versus
         }
     }
 }

@@ -32,8 +32,8 @@ QCoro::Task<QJsonObject> DashboardRepository::getDailySales(QueryParam query)
     } catch (const HttpFailure &f) {
         rethrowRepositoryFailure(f);
     }
-    // A range is answered day by day, a day without sales with 0: no day at all is no answer.
-    refuseUnlessFiguresEach(r, QStringList{QStringLiteral("total_amount")});
+    // Which days appear is the server's choice, and a day's figure may be null.
+    refuseUnlessDailyFigures(r, QStringList{QStringLiteral("total_amount")});
     co_return r.body.toObject();
 }
 

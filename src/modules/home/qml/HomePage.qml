@@ -9,10 +9,11 @@ Home {
     id: page
     readonly property var home: Controllers.get("HomeController")
 
-    showBell: home.showBell
-    showStartSelling: home.showStartSelling
-    body: home.body
-    refreshing: home.refreshing
+    // A leaving page outlives its controller for a moment: it keeps what it shows.
+    showBell: home ? home.showBell : showBell
+    showStartSelling: home ? home.showStartSelling : showStartSelling
+    body: home ? home.body : body
+    refreshing: home ? home.refreshing : refreshing
     onRefreshPulled: home.run("refresh")
     onWidthChanged: home.screenSize = Qt.size(width, height)
     onHeightChanged: home.screenSize = Qt.size(width, height)

@@ -22,7 +22,8 @@ Popup {
     SyncProgressDialog {
         id: dialog
         anchors.fill: parent
-        progressLine: popup.home.progressLine
+        // Closing after the home it followed, it keeps its last line.
+        progressLine: popup.home ? popup.home.progressLine : progressLine
         onBackgroundSync: popup.home.backgroundSync()
     }
 }

@@ -23,8 +23,8 @@ FocusScope {
     signal pressItem(var outlet)
     signal searchFocus()
 
-    readonly property bool hasAllEntry: showAllData && controller.rowCount > 0
-    readonly property int count: controller.rowCount + (hasAllEntry ? 1 : 0)
+    readonly property bool hasAllEntry: controller ? showAllData && controller.rowCount > 0 : hasAllEntry
+    readonly property int count: controller ? controller.rowCount + (hasAllEntry ? 1 : 0) : count
 
     focus: true
     // Page 1 unless the host has read it already (a form's first read decides its marks).
@@ -104,16 +104,16 @@ FocusScope {
     ContainerList {
         id: list
         anchors.fill: parent
-        showSearch: !Device.isPhone && root.controller.isOnline && (!root.animatableSearch || !isOnScroll)
+        showSearch: root.controller ? !Device.isPhone && root.controller.isOnline && (!root.animatableSearch || !isOnScroll) : showSearch
         hintSearch: Tr.t("search") + " " + Tr.t("outlet")
         showFilter: false
         slidable: root.fromMorePage
         hasEdit: root.fromMorePage
         hasDelete: root.fromMorePage
-        isLoading: root.controller.isLoading && root.controller.rowCount === 0
-        isLoadingMore: root.controller.isLoadingMore
+        isLoading: root.controller ? root.controller.isLoading && root.controller.rowCount === 0 : isLoading
+        isLoadingMore: root.controller ? root.controller.isLoadingMore : isLoadingMore
         itemCount: root.count
-        headerText: (index) => root.controller.rowCount >= 0 ? root.bandOf(index) : ""
+        headerText: (index) => root.controller && root.controller.rowCount >= 0 ? root.bandOf(index) : ""
         onSearch: (text) => search.run(text)
         onSearchFocus: root.searchFocus()
         onRefresh: root.controller.load(10)
@@ -129,12 +129,12 @@ FocusScope {
             Rectangle {
                 id: row
                 // Read again whenever the page or its marks change.
-                readonly property var outlet: root.controller.chosenNames !== null ? root.rowAt(index) : ({})
+                readonly property var outlet: root.controller ? (root.controller.chosenNames !== null ? root.rowAt(index) : ({})) : ({})
                 readonly property string name: outlet.name || ""
                 objectName: "outletRow " + name
                 width: parent ? parent.width : 0
                 implicitHeight: 64
-                color: index === root.controller.highlightIndex ? "#EBF5FB" : (tap.pressed ? Theme.canvas : "white")
+                color: root.controller ? (index === root.controller.highlightIndex ? "#EBF5FB" : (tap.pressed ? Theme.canvas : "white")) : color
                 Rectangle {
                     id: avatar
                     objectName: "outletAvatar"

@@ -51,7 +51,7 @@ Rectangle {
     Rectangle {
         id: add
         objectName: "addOutletButton"
-        visible: !page.choiceMode && page.outlets.isOnline
+        visible: page.outlets ? !page.choiceMode && page.outlets.isOnline : visible
         width: 56
         height: 56
         radius: 28

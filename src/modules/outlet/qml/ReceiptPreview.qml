@@ -68,14 +68,13 @@ Rectangle {
         property string fallback
         spacing: 6
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-        // The network's mark: its initial on a round badge.
-        Rectangle {
+        // The network's icon.
+        Image {
+            objectName: parent.objectName + "Icon"
             width: 16
             height: 16
-            radius: 8
             anchors.verticalCenter: parent.verticalCenter
-            color: Theme.darkText
-            CustomText { anchors.centerIn: parent; size: 10; color: "white"; weight: Font.Bold; text: parent.parent.icon }
+            source: "qrc:/qt/qml/NeltoPos/Ui/assets/images/" + parent.icon
         }
         CustomText {
             objectName: parent.objectName + "Text"
@@ -252,19 +251,19 @@ Rectangle {
                         visible: root.landscape || root.isComplete
                         Social {
                             objectName: "socialFacebook"; visible: root.on("isOutletFacebook")
-                            icon: "f"; account: root.facebook; fallback: "Facebook account"
+                            icon: "ic_facebook.png"; account: root.facebook; fallback: "Facebook account"
                         }
                         Social {
                             objectName: "socialInstagram"; visible: root.on("isOutletInstagram")
-                            icon: "i"; account: root.instagram; fallback: "Instagram account"
+                            icon: "ic_instagram.png"; account: root.instagram; fallback: "Instagram account"
                         }
                         Social {
                             objectName: "socialTwitter"; visible: root.on("isOutletTwitter")
-                            icon: "t"; account: root.twitter; fallback: "Twitter account"
+                            icon: "ic_twitter.png"; account: root.twitter; fallback: "Twitter account"
                         }
                         Social {
                             objectName: "socialYoutube"; visible: root.on("isOutletYoutube")
-                            icon: "y"; account: root.youtube; fallback: "Youtube account"
+                            icon: "ic_youtube.png"; account: root.youtube; fallback: "Youtube account"
                         }
                         Item { width: 1; height: root.on("isOutletYoutube") ? 15 : 0 }
                     }

@@ -2,12 +2,13 @@
 
 #include "core/gfunction/gfunction.h"
 #include "core/http/http.h"
+#include "core/lang.h"
 #include "core/notifier.h"
 
 namespace {
 // Throws, as a dropped connection would, unless the answer is a shift: read leniently, any other
 // body would show as a shift holding nothing, or as no shift open. The current shift is known by its
-// status (empty when none is open); one asked by id must be that one.
+// status, a missing one read as empty: no shift open; one asked by id must be that one.
 void refuseUnlessShift(const HttpResponse &r, const QString &id = QString())
 {
     const QJsonObject shift = r.body.toObject();
@@ -17,7 +18,9 @@ void refuseUnlessShift(const HttpResponse &r, const QString &id = QString())
         fault = QStringLiteral("the answer is no shift");
     else if (!id.isEmpty() && shift.value(QStringLiteral("id")).toString() != id)
         fault = QStringLiteral("the answer is another shift");
-    else if (id.isEmpty() && (!status.isString() || (!status.toString().isEmpty() && !shift.value(QStringLiteral("id")).isString())))
+    else if (id.isEmpty() && !status.isString() && !status.isUndefined() && !status.isNull())
+        fault = QStringLiteral("the answer's status is no text");
+    else if (id.isEmpty() && !status.toString().isEmpty() && !shift.value(QStringLiteral("id")).isString())
         fault = QStringLiteral("the answer is no current shift");
     else if (shift.contains(QStringLiteral("cash_amount")) && !shift.value(QStringLiteral("cash_amount")).isObject())
         fault = QStringLiteral("the answer's cash amounts are no object");
@@ -25,15 +28,25 @@ void refuseUnlessShift(const HttpResponse &r, const QString &id = QString())
         throw HttpFailure(HttpFailure::Kind::Other, fault, r.request);
 }
 
-// A shift the server has just written: an object with the shift's id (the one asked for, when
-// one was). Any other answer of 200 would be kept as the till's shift, and a close of it would
-// then go to no shift at all.
-void refuseUnlessWrittenShift(const HttpResponse &r, const QString &id = QString())
+// A shift the server has just written: an opening answers a new open shift with its id, a close
+// this shift, closed. Any other answer of 200 would be kept as the till's shift while the server
+// holds another, so it fails with a message and nothing is stored.
+void refuseUnlessWrittenShift(const HttpResponse &r, bool closing, const QString &closedId = QString())
 {
-    const QJsonValue answered = r.body.toObject().value(QStringLiteral("id"));
-    if (!answered.isString() || answered.toString().isEmpty())
-        throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("the answer is no shift"), r.request);
-    refuseUnlessShift(r, id.isEmpty() ? answered.toString() : id);
+    const QJsonObject shift = r.body.toObject();
+    const QJsonValue answered = shift.value(QStringLiteral("id"));
+    const QString status = shift.value(QStringLiteral("status")).toString();
+    const bool written = r.body.isObject() && answered.isString() && !answered.toString().isEmpty()
+                         && (!closing || answered.toString() == closedId)
+                         && status == (closing ? QStringLiteral("finished") : QStringLiteral("on_process"));
+    try {
+        if (!written)
+            throw HttpFailure(HttpFailure::Kind::Other, QStringLiteral("the answer is no shift written"), r.request);
+        refuseUnlessShift(r, answered.toString());
+    } catch (const HttpFailure &f) {
+        Notifier::instance()->warning(Lang::t(QStringLiteral("something_wrong")));
+        throw FailureMessage(f.message());
+    }
 }
 } // namespace
 
@@ -54,7 +67,7 @@ QCoro::Task<CashierManagement> SettingCashierRepository::getSummaryClosing()
         rethrowRepositoryFailure(f);
     }
     m_last = r;
-    // No open shift is answered with an empty status; a body without one says nothing.
+    // No open shift is answered with an empty or missing status.
     refuseUnlessShift(r);
     QJsonObject body = r.body.toObject();
     CashierManagement shift = CashierManagement::fromJson(body);
@@ -105,7 +118,7 @@ QCoro::Task<CashierManagement> SettingCashierRepository::postOpenCashier(QJsonOb
         rethrowRepositoryFailure(f);
     }
     m_last = r;
-    refuseUnlessWrittenShift(r);
+    refuseUnlessWrittenShift(r, false);
     QJsonObject answer = r.body.toObject();
     CashierManagement shift = CashierManagement::fromJson(answer);
     co_return shift;
@@ -133,7 +146,7 @@ QCoro::Task<CashierManagement> SettingCashierRepository::patchCloseCashier(QStri
         rethrowRepositoryFailure(f);
     }
     m_last = r;
-    refuseUnlessWrittenShift(r, id);
+    refuseUnlessWrittenShift(r, true, id);
     QJsonObject answer = r.body.toObject();
     CashierManagement shift = CashierManagement::fromJson(answer);
     co_return shift;

@@ -138,6 +138,26 @@ Item {
             compare(text(p, "socialYoutubeText"), "tokoa")
         }
 
+        // Each social row leads with its network's 16x16 icon, drawn from the build's images.
+        function test_socialIcons_data() {
+            return [
+                { tag: "facebook", row: "socialFacebook", file: "ic_facebook.png" },
+                { tag: "instagram", row: "socialInstagram", file: "ic_instagram.png" },
+                { tag: "twitter", row: "socialTwitter", file: "ic_twitter.png" },
+                { tag: "youtube", row: "socialYoutube", file: "ic_youtube.png" }
+            ]
+        }
+        function test_socialIcons(data) {
+            const p = make({ landscape: true, switches: { isOutletFacebook: true, isOutletInstagram: true,
+                                                          isOutletTwitter: true, isOutletYoutube: true } })
+            const icon = Find.named(p, data.row + "Icon")
+            verify(icon, "no icon in " + data.row)
+            verify(String(icon.source).endsWith("/" + data.file), String(icon.source))
+            tryCompare(icon, "status", Image.Ready)
+            compare(icon.width, 16)
+            compare(icon.height, 16)
+        }
+
         // Under the paper in both layouts: the printer picture, as wide as the preview.
         function test_printerUnderPaper_data() {
             return [
