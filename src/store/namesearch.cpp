@@ -1,9 +1,9 @@
 #include "store/namesearch.h"
+#include "store/sqlitestatement.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <sqlite3.h>
 
 namespace {
 
@@ -13,35 +13,6 @@ constexpr char kBetween = '\x1f';
 inline char fold(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
-}
-
-class Statement
-{
-public:
-    Statement(sqlite3 *db, const std::string &sql)
-    {
-        if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_stmt, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(m_stmt);
-            m_stmt = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-
-    explicit operator bool() const { return m_stmt != nullptr; }
-    sqlite3_stmt *get() const { return m_stmt; }
-
-private:
-    sqlite3_stmt *m_stmt = nullptr;
-};
-
-std::optional<long long> dataVersion(sqlite3 *db)
-{
-    Statement st(db, "PRAGMA data_version");
-    if (!st || sqlite3_step(st.get()) != SQLITE_ROW)
-        return std::nullopt;
-    return sqlite3_column_int64(st.get(), 0);
 }
 
 // A column's text as LIKE reads it: up to its first NUL; NULL matches nothing, so it adds nothing.
@@ -86,6 +57,19 @@ void NameSearch::reset()
     std::vector<qint64>().swap(m_dirty);
 }
 
+void NameSearch::append(sqlite3_stmt *row)
+{
+    const qint64 rowid = sqlite3_column_int64(row, 0);
+    appendFolded(m_text, row, 1);
+    m_text += kBetween;
+    appendFolded(m_text, row, 2);
+    m_text += kBetween;
+    m_at.insert(rowid, qsizetype(m_rowids.size()));
+    m_rowids.push_back(rowid);
+    m_live.push_back(char(sqlite3_column_int(row, 3) != 0));
+    m_starts.push_back(qsizetype(m_text.size()));
+}
+
 bool NameSearch::build(sqlite3 *db)
 {
     // Read through the index over name and code, which holds deleted_at too: the rows themselves
@@ -95,17 +79,8 @@ bool NameSearch::build(sqlite3 *db)
         return false;
     reset();
     int rc;
-    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-        const qint64 rowid = sqlite3_column_int64(st.get(), 0);
-        appendFolded(m_text, st.get(), 1);
-        m_text += kBetween;
-        appendFolded(m_text, st.get(), 2);
-        m_text += kBetween;
-        m_at.insert(rowid, qsizetype(m_rowids.size()));
-        m_rowids.push_back(rowid);
-        m_live.push_back(char(sqlite3_column_int(st.get(), 3) != 0));
-        m_starts.push_back(qsizetype(m_text.size()));
-    }
+    while ((rc = sqlite3_step(st.get())) == SQLITE_ROW)
+        append(st.get());
     if (rc != SQLITE_DONE) {
         reset();
         return false;
@@ -140,15 +115,7 @@ bool NameSearch::refresh(sqlite3 *db)
     sqlite3_bind_text(st.get(), 1, dirty.data(), int(dirty.size()), SQLITE_STATIC);
     int rc;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-        const qint64 rowid = sqlite3_column_int64(st.get(), 0);
-        appendFolded(m_text, st.get(), 1);
-        m_text += kBetween;
-        appendFolded(m_text, st.get(), 2);
-        m_text += kBetween;
-        m_at.insert(rowid, qsizetype(m_rowids.size()));
-        m_rowids.push_back(rowid);
-        m_live.push_back(char(sqlite3_column_int(st.get(), 3) != 0));
-        m_starts.push_back(qsizetype(m_text.size()));
+        append(st.get());
         ++m_rows;
     }
     m_dirty.clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // Every row of one table as "name <US> code", ASCII A-Z folded as SQLite's LIKE folds, with whether
 // its deleted_at is empty. Answers "deleted_at IS NULL AND (name LIKE '%s%' OR code LIKE '%s%')"
@@ -45,6 +46,8 @@ public:
     qsizetype rowCount() const { return qsizetype(m_rowids.size()); }
 
 private:
+    // Adds the row of "SELECT rowid, name, code, deleted_at IS NULL" at the end.
+    void append(sqlite3_stmt *row);
     bool build(sqlite3 *db);
     bool refresh(sqlite3 *db);
     // Whether the rows kept are the table's; false when reading them again must wait; nothing

@@ -1,4 +1,5 @@
 #include "store/textindex.h"
+#include "store/sqlitestatement.h"
 
 #include "store/rawwrites.h"
 
@@ -6,7 +7,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <sqlite3.h>
 #include <string.h> // memmem
 #include <thread>
 
@@ -32,35 +32,6 @@ inline char fold(char c)
     return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
 }
 
-class Statement
-{
-public:
-    Statement(sqlite3 *db, const std::string &sql)
-    {
-        if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_stmt, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(m_stmt);
-            m_stmt = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-
-    explicit operator bool() const { return m_stmt != nullptr; }
-    sqlite3_stmt *get() const { return m_stmt; }
-
-private:
-    sqlite3_stmt *m_stmt = nullptr;
-};
-
-// Changes when another connection committed to the file.
-std::optional<long long> dataVersion(sqlite3 *db)
-{
-    Statement st(db, "PRAGMA data_version");
-    if (!st || sqlite3_step(st.get()) != SQLITE_ROW)
-        return std::nullopt;
-    return sqlite3_column_int64(st.get(), 0);
-}
 
 template<typename List>
 std::string jsonText(const List &rowids)
