@@ -9,7 +9,8 @@ Item {
     id: got
     objectName: "promoGot"
     readonly property var engine: PromoPanels.engine()
-    readonly property var promos: engine.eligiblePromos
+    // The obtained promotions as rows: a line added to the order keeps the rows' delegates.
+    readonly property var promos: engine.eligibleRows
     readonly property string claimedId: engine.claimedPaymentPromo && engine.claimedPaymentPromo.id
                                         ? engine.claimedPaymentPromo.id : ""
 
