@@ -124,7 +124,10 @@ void PromoRows::refresh()
     records.reserve(m_promos->size());
     for (const PromoRef &p : *m_promos) {
         ids.append(p->id);
-        records.append(p->toJson().toVariantMap());
+        records.append(QVariantMap{{QStringLiteral("id"), p->id},
+                                   {QStringLiteral("name"), p->name},
+                                   {QStringLiteral("type"), p->type},
+                                   {QStringLiteral("quota"), p->quota.toJson().toVariantMap()}});
     }
     // The rows of the same ids at both ends stay; those between go and come.
     const qsizetype oldCount = m_ids.size();

@@ -24,9 +24,9 @@
 // the old claims no longer match any of them.
 using PromoRef = std::shared_ptr<ProductDiscount>;
 
-// One of the engine's promotion lists for a panel's Repeater or ListView: one role, the record
-// as the panels read it (the delegate's modelData). A refresh tells only the rows that came,
-// went or changed, so a list that stays the same keeps its delegates.
+// One of the engine's promotion lists for a panel's Repeater or ListView: one role, what the
+// panels' rows read of the record (id, name, type, quota), the delegate's modelData. A refresh
+// tells only the rows that came, went or changed, so a list that stays the same keeps its delegates.
 class PromoRows : public QAbstractListModel
 {
     Q_OBJECT
