@@ -11,8 +11,7 @@ Item {
     readonly property var engine: PromoPanels.engine()
     // The obtained promotions as rows: a line added to the order keeps the rows' delegates.
     readonly property var promos: engine.eligibleRows
-    readonly property string claimedId: engine.claimedPaymentPromo && engine.claimedPaymentPromo.id
-                                        ? engine.claimedPaymentPromo.id : ""
+    readonly property string claimedId: engine.claimedPaymentPromoId
 
     implicitWidth: 360
     implicitHeight: column.implicitHeight

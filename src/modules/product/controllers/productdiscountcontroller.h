@@ -73,6 +73,8 @@ class ProductDiscountController : public QObject
     Q_PROPERTY(int bannerRun READ bannerRun NOTIFY promoWidgetChanged)
     // "payment_section": the payment chips.
     Q_PROPERTY(QVariantMap claimedPaymentPromo READ claimedPaymentPromoVariant NOTIFY paymentSectionChanged)
+    // Its id alone ("" without one), for the obtained promotions' chips.
+    Q_PROPERTY(QString claimedPaymentPromoId READ claimedPaymentPromoId NOTIFY paymentSectionChanged)
     // True while a claim waits for the server's quota answer.
     Q_PROPERTY(bool isCheckingQuota READ isCheckingQuota NOTIFY updated)
 
@@ -173,6 +175,7 @@ public:
     QList<DiscountedProducts> &chosenRewards() { return m_chosenRewards; }
     const PromoRef &claimedPaymentPromo() const { return m_claimedPaymentPromo; }
     void setClaimedPaymentPromo(PromoRef promo);
+    QString claimedPaymentPromoId() const { return m_claimedPaymentPromo ? m_claimedPaymentPromo->id : QString(); }
     bool isLoading() const { return m_isLoading; }
     bool isCheckingQuota() const { return m_checkingQuota > 0; }
     double savedTotal() const { return m_savedTotal; }
