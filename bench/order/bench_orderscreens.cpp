@@ -1,16 +1,17 @@
 // The order screens as the cashier's hand meets them, on the real "/order" screen (OrderView) in a
 // window, each figure timed to the frame the window swaps with the result, beside the floor of an
 // empty frame (an update with nothing changed):
-//  - desktop grid: Enter in the entry row's PLU cell, a typed code committed, to the frame that
-//    shows the new line and to the one that shows the new total (as on the tablet), with 1, 50 and 200 lines in the
-//    cart and the demo's two active promotions in the promotion column, beside a typed
-//    character's frame in the same cell;
-//  - tablet side over 20,000 catalogue entries: a tile tap to the frame that shows the line,
-//    then to the frame showing the totals, from the tap (the cart recomputes them 500 ms after
-//    the change, a wait the bench sits out in real time) and from the end of that wait;
+//  - desktop grid over 20,000 catalogue entries: Enter in the entry row's PLU cell, a typed code
+//    committed, to the frame that shows the new line and to the one that shows the new total (as
+//    on the tablet), with 1, 50 and 200 lines in the cart and the demo's two active promotions in
+//    the promotion column, beside a typed character's frame in the same cell;
+//  - tablet side over 20,000 entries: a tile tap to the frame that shows the line, then to the
+//    frame showing the totals, from the tap (the cart recomputes them 500 ms after the change, a
+//    wait the bench sits out in real time) and from the end of that wait;
 //  - tablet grid over 20,000 entries scrolled by the wheel, loading its pages as it goes: every
 //    frame interval while it moves, and the cost of the first pages beside the last ones reached.
-// Arguments pick the parts: desktop, tap, scroll (all three without any).
+// Arguments pick the parts: desktop, tap, scroll (all three without any); BENCH_ENTRIES changes
+// the catalogue's size, BENCH_LINES (desktop) and BENCH_TAP_LINES (tablet, a list) the cart's.
 #include "grantedrights.h"
 #include "quicksetup.h"
 
@@ -61,7 +62,12 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_PaymentPlugin)
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-constexpr int kCatalogue = 20000;
+// The catalogue's size: BENCH_ENTRIES, 20,000 without it.
+int catalogueSize()
+{
+    const int n = qEnvironmentVariableIntValue("BENCH_ENTRIES");
+    return n > 0 ? n : 20000;
+}
 constexpr int kRepeats = 9;
 constexpr int kWheelMs = 50;
 constexpr int kScrollLimitMs = 30000;
@@ -239,7 +245,7 @@ QList<Product> bigCatalogue()
                                         "Indomie", "Jahe", "Kopi", "Lemon", "Madu", "Nasi", "Oreo", "Pisang"};
     QList<Product> out;
     out << entry(QStringLiteral("tea"), QStringLiteral("tea"), 10000);
-    for (int i = 1; i < kCatalogue; ++i)
+    for (int i = 1; i < catalogueSize(); ++i)
         out << entry(QStringLiteral("e%1").arg(i, 5, 10, QLatin1Char('0')),
                      QString::fromLatin1(words[i % 16]) + QStringLiteral(" %1").arg(i, 5, 10, QLatin1Char('0')), 5000 + 250 * (i % 17));
     return out;
@@ -292,9 +298,10 @@ void storeDemoPromotions()
 void benchDesktop(Screen &s)
 {
     // The cart's lines are rice; the code typed is tea's, so each Enter adds a line of its own.
-    const Product tea = entry(QStringLiteral("tea"), QStringLiteral("tea"), 10000);
     const Product rice = entry(QStringLiteral("rice"), QStringLiteral("rice"), 10500);
-    prepare(s, true, 1920, 1080, {tea, rice}, storeDemoPromotions);
+    QList<Product> catalogue = bigCatalogue();
+    catalogue << rice;
+    prepare(s, true, 1920, 1080, catalogue, storeDemoPromotions);
     if (!s.window)
         return;
     OrdersController *cart = OrdersController::to();
@@ -306,8 +313,8 @@ void benchDesktop(Screen &s)
     auto *rows = qobject_cast<CartGridModel *>(grid->property("rows").value<QObject *>());
     settle(s.window);
     const double floor = floorFrame(s.window);
-    std::printf("desktop grid: Enter in the PLU cell (a typed code) to the frames showing its line and the new total, "
-                "%d times each\n", kRepeats);
+    std::printf("desktop grid, %d entries: Enter in the PLU cell (a typed code) to the frames showing its line and the "
+                "new total, %d times each\n", int(catalogue.size()), kRepeats);
     std::printf("  floor (an empty frame): median %.2f ms\n", floor);
     QList<double> typed;
     for (int lines : benchLines()) {
@@ -472,7 +479,7 @@ void benchTap(Screen &s, const QList<Product> &catalogue)
             spinUntil([] { return false; }, 600);
         }
         std::printf("tablet side, %d entries, %d lines in the cart: a tile tap to the frame showing its line, %d taps\n",
-                    kCatalogue, lines, kRepeats);
+                    catalogueSize(), lines, kRepeats);
         std::printf("  floor (an empty frame): median %.2f ms\n", floor);
         std::printf("  line shown: median %.2f ms  longest %.2f ms  (goal 16 ms: %s)\n", median(lineTimes), maxOf(lineTimes),
                     median(lineTimes) < 16 ? "met" : "missed");
@@ -547,7 +554,7 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
                              i > 0 && frames.at(i).first != frames.at(i - 1).first ? " (a page came in)" : "");
         }
     }
-    std::printf("tablet grid, %d entries, scrolled by the wheel (a notch every %d ms) towards %d pages of 16\n", kCatalogue,
+    std::printf("tablet grid, %d entries, scrolled by the wheel (a notch every %d ms) towards %d pages of 16\n", catalogueSize(),
                 kWheelMs, pages);
     std::printf("  floor (an empty frame): median %.2f ms\n", floor);
     std::printf("  %s: %d entries loaded in %.1f s, %d frames\n", reached ? "target reached" : "TARGET NOT REACHED", loaded,
