@@ -1,13 +1,17 @@
 // The order screens as the cashier's hand meets them, on the real "/order" screen (OrderView) in a
 // window, each figure timed to the frame the window swaps with the result, beside the floor of an
 // empty frame (an update with nothing changed):
-//  - desktop grid: Enter in the entry row's PLU cell, a typed code committed, to the frame that
-//    shows the new line, with 1, 50 and 200 lines in the cart;
-//  - tablet side over 20,000 catalogue entries: a tile tap to the frame that shows the line,
-//    then, from the cart's totals recompute (500 ms after the change), to the frame showing them;
+//  - desktop grid over 20,000 catalogue entries: Enter in the entry row's PLU cell, a typed code
+//    committed, to the frame that shows the new line and to the one that shows the new total (as
+//    on the tablet), with 1, 50 and 200 lines in the cart and the demo's two active promotions in
+//    the promotion column, beside a typed character's frame in the same cell;
+//  - tablet side over 20,000 entries: a tile tap to the frame that shows the line, then to the
+//    frame showing the totals, from the tap (the cart recomputes them 500 ms after the change, a
+//    wait the bench sits out in real time) and from the end of that wait;
 //  - tablet grid over 20,000 entries scrolled by the wheel, loading its pages as it goes: every
 //    frame interval while it moves, and the cost of the first pages beside the last ones reached.
-// Arguments pick the parts: desktop, tap, scroll (all three without any).
+// Arguments pick the parts: desktop, tap, scroll (all three without any); BENCH_ENTRIES changes
+// the catalogue's size, BENCH_LINES (desktop) and BENCH_TAP_LINES (tablet, a list) the cart's.
 #include "grantedrights.h"
 #include "quicksetup.h"
 
@@ -20,6 +24,7 @@
 #include "modules/order/controllers/cartgridmodel.h"
 #include "modules/order/controllers/orderscontroller.h"
 #include "modules/order/orderroutes.h"
+#include "records/promo/productdiscount.h"
 #include "store/dbprovider.h"
 #include "sync/sync.h"
 #include "ui/helpers/accessrights.h"
@@ -57,7 +62,12 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_PaymentPlugin)
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-constexpr int kCatalogue = 20000;
+// The catalogue's size: BENCH_ENTRIES, 20,000 without it.
+int catalogueSize()
+{
+    const int n = qEnvironmentVariableIntValue("BENCH_ENTRIES");
+    return n > 0 ? n : 20000;
+}
 constexpr int kRepeats = 9;
 constexpr int kWheelMs = 50;
 constexpr int kScrollLimitMs = 30000;
@@ -128,11 +138,21 @@ OrderItems line(qint64 number, const Product &e)
 }
 
 // The frame after whatever runs in act, once done() holds (checked as each frame is swapped).
+// The frames toFrame last saw swapped, the one that showed the result included.
+int g_framesSeen = 0;
+
 double toFrame(QQuickWindow *window, const std::function<void()> &act, const std::function<bool()> &done)
 {
     bool seen = false;
+    g_framesSeen = 0;
     const QMetaObject::Connection link = QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [&] { seen = seen || done(); }, Qt::DirectConnection);
+        window, &QQuickWindow::frameSwapped, window,
+        [&] {
+            if (!seen)
+                ++g_framesSeen;
+            seen = seen || done();
+        },
+        Qt::DirectConnection);
     const auto start = SteadyClock::now();
     act();
     window->update();
@@ -140,6 +160,13 @@ double toFrame(QQuickWindow *window, const std::function<void()> &act, const std
     const double ms = msSince(start);
     QObject::disconnect(link);
     return ms;
+}
+
+// The Enter's frame on its own, for a profiler told to count only inside it
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*enterToFrame*').
+[[gnu::noinline]] double enterToFrame(QQuickWindow *window, const std::function<void()> &act, const std::function<bool()> &done)
+{
+    return toFrame(window, act, done);
 }
 
 // Frames until nothing more is pending.
@@ -168,7 +195,8 @@ struct Screen
     QQuickWindow *window = nullptr;
 };
 
-void prepare(Screen &s, bool desktop, int width, int height, const QList<Product> &catalogue)
+void prepare(Screen &s, bool desktop, int width, int height, const QList<Product> &catalogue,
+             const std::function<void()> &alsoStore = {})
 {
     Clock::setInstance(&s.clock);
     Navigator::instance().reset();
@@ -181,6 +209,8 @@ void prepare(Screen &s, bool desktop, int width, int height, const QList<Product
     DBProvider::db().deleteAll(true);
     QSqlQuery(DBProvider::db().database()).exec(QStringLiteral("DELETE FROM setting_transactions"));
     DBProvider::db().productAddAll(catalogue);
+    if (alsoStore)
+        alsoStore();
     Device::instance()->setDesktopSystem(desktop);
     Device::instance()->setOs(desktop ? QStringLiteral("linux") : QStringLiteral("android"));
     PlatformType::setOsOverride(desktop ? Os::linux : Os::android);
@@ -215,7 +245,7 @@ QList<Product> bigCatalogue()
                                         "Indomie", "Jahe", "Kopi", "Lemon", "Madu", "Nasi", "Oreo", "Pisang"};
     QList<Product> out;
     out << entry(QStringLiteral("tea"), QStringLiteral("tea"), 10000);
-    for (int i = 1; i < kCatalogue; ++i)
+    for (int i = 1; i < catalogueSize(); ++i)
         out << entry(QStringLiteral("e%1").arg(i, 5, 10, QLatin1Char('0')),
                      QString::fromLatin1(words[i % 16]) + QStringLiteral(" %1").arg(i, 5, 10, QLatin1Char('0')), 5000 + 250 * (i % 17));
     return out;
@@ -236,12 +266,42 @@ QList<int> benchLines()
     return only.isEmpty() ? QList<int>{1, 50, 200} : QList<int>{only.toInt()};
 }
 
+// The demo's active promotions at the bench's outlet: one on every order, one on two of an item.
+void storeDemoPromotions()
+{
+    const QJsonObject always{{"start", "2024-01-01"}, {"end", "2099-12-31"}};
+    const QJsonObject allDay{{"start", "00:00:00"}, {"end", "23:59:00"}};
+    const QJsonObject everyDay{{"sunday", true}, {"monday", true}, {"tuesday", true}, {"wednesday", true},
+                               {"thursday", true}, {"friday", true}, {"saturday", true}};
+    const QJsonArray outlet{QJsonObject{{"id", "o-1"}, {"name", "Central"}}};
+    const QJsonObject quota{{"allocation", 0}, {"used", 0}, {"remaining", 0}, {"reset", QJsonObject{{"day_cycle", 1}}}};
+    const QJsonObject special{{"id", "promo-1"}, {"type", "special"}, {"name", "Promo Spesial"}, {"code", "SPESIAL10"},
+                              {"description", "Potongan 10% untuk seluruh belanja"},
+                              {"discount", QJsonObject{{"type", "rate"}, {"rate", 10}}}, {"restricted_products", QJsonArray{}},
+                              {"discounted_products", QJsonArray{}}, {"is_active", true}, {"is_discount_for_other_product", false},
+                              {"valid_date", always}, {"valid_time", allDay}, {"valid_day", everyDay}, {"quota", quota},
+                              {"restricted_departments", outlet}, {"reward", QJsonObject{{"type", "discount"}}}};
+    QJsonObject byQuantity = special;
+    byQuantity[QStringLiteral("id")] = QStringLiteral("promo-2");
+    byQuantity[QStringLiteral("type")] = QStringLiteral("by_quantity");
+    byQuantity[QStringLiteral("name")] = QStringLiteral("Beli 2 Rice");
+    byQuantity[QStringLiteral("code")] = QStringLiteral("RICE2");
+    byQuantity[QStringLiteral("discount")] = QJsonObject{{"type", "rate"}, {"rate", 15}};
+    byQuantity[QStringLiteral("restricted_products")] = QJsonArray{QJsonObject{
+        {"id", "group-1"},
+        {"products", QJsonArray{QJsonObject{{"product", QJsonObject{{"id", "v-rice"}, {"code", "C-rice"}, {"name", "Item rice"}}},
+                                            {"minimum_quantity", 2}}}}}};
+    for (const QJsonObject &promo : {special, byQuantity})
+        DBProvider::db().productDiscountAdd(ProductDiscount::fromJson(promo));
+}
+
 void benchDesktop(Screen &s)
 {
     // The cart's lines are rice; the code typed is tea's, so each Enter adds a line of its own.
-    const Product tea = entry(QStringLiteral("tea"), QStringLiteral("tea"), 10000);
     const Product rice = entry(QStringLiteral("rice"), QStringLiteral("rice"), 10500);
-    prepare(s, true, 1920, 1080, {tea, rice});
+    QList<Product> catalogue = bigCatalogue();
+    catalogue << rice;
+    prepare(s, true, 1920, 1080, catalogue, storeDemoPromotions);
     if (!s.window)
         return;
     OrdersController *cart = OrdersController::to();
@@ -253,10 +313,14 @@ void benchDesktop(Screen &s)
     auto *rows = qobject_cast<CartGridModel *>(grid->property("rows").value<QObject *>());
     settle(s.window);
     const double floor = floorFrame(s.window);
-    std::printf("desktop grid: Enter in the PLU cell (a typed code) to the frame showing its line, %d times each\n", kRepeats);
+    std::printf("desktop grid, %d entries: Enter in the PLU cell (a typed code) to the frames showing its line and the "
+                "new total, %d times each\n", int(catalogue.size()), kRepeats);
     std::printf("  floor (an empty frame): median %.2f ms\n", floor);
+    QList<double> typed;
     for (int lines : benchLines()) {
         QList<double> times;
+        QList<double> totals;
+        QList<double> fromEnter;
         for (int r = 0; r < kRepeats; ++r) {
             cart->clearAllItems();
             for (int i = 1; i < lines; ++i)
@@ -275,22 +339,52 @@ void benchDesktop(Screen &s)
             rows->setCurrent(rows->rowCount() - 1, QStringLiteral("plu"));
             settle(s.window);
             typeKey(s, Qt::Key_Return);
-            for (char c : {'T', 'E', 'A'})
+            for (char c : {'T', 'E'})
                 typeKey(s, Qt::Key_unknown, c);
+            settle(s.window);
+            // The last character of the code, to the frame that shows it in the cell.
+            s.clock.advance(200);
+            QQuickItem *content = s.window->contentItem();
+            typed << toFrame(s.window, [&] { QTest::keyClick(s.window, 'A'); }, [] { return true; });
             settle(s.window);
             s.clock.advance(200);
             const qsizetype before = cart->items.size();
-            times << toFrame(
-                s.window, [&] { QTest::keyClick(s.window, Qt::Key_Return); },
+            QQuickItem *shownTotal = findShown(content, QStringLiteral("totalPriceAmount"));
+            const double totalBefore = shownTotal ? shownTotal->property("count").toDouble() : 0;
+            const auto totalShown = [&] {
+                QQuickItem *total = findShown(content, QStringLiteral("totalPriceAmount"));
+                return total && total->property("count").toDouble() > totalBefore;
+            };
+            SteadyClock::time_point enterAt;
+            int frames = 0;
+            times << enterToFrame(
+                s.window,
+                [&] {
+                    enterAt = SteadyClock::now();
+                    QTest::keyClick(s.window, Qt::Key_Return);
+                },
                 [&] { return cart->items.size() > before && rows->rowCount() == lines + 1; });
+            frames = g_framesSeen;
+            // The cart computes its totals 500 ms after a change: that time passes in real time,
+            // then the cart's clock (the manual one here) moves over it.
+            spinUntil([&] { return msSince(enterAt) >= 500; }, 1000);
+            const double waited = msSince(enterAt);
+            totals << (totalShown() ? 0.0 : toFrame(s.window, [&] { s.clock.advance(500); }, totalShown));
+            fromEnter << waited + totals.last();
             settle(s.window);
             if (qEnvironmentVariableIsSet("BENCH_TRACE"))
-                std::fprintf(stderr, "lines %d: items %d rows %d current %d %s\n", lines, int(cart->items.size()), rows->rowCount(),
-                             rows->currentRow(), qPrintable(rows->currentCell()));
+                std::fprintf(stderr, "lines %d: items %d rows %d current %d %s; row %.1f ms (frame %d), total %.1f ms after the wait\n",
+                             lines, int(cart->items.size()), rows->rowCount(), rows->currentRow(),
+                             qPrintable(rows->currentCell()), times.last(), frames, totals.last());
         }
-        std::printf("  %3d lines: median %.2f ms  longest %.2f ms  (goal 16 ms: %s)\n", lines, median(times), maxOf(times),
-                    median(times) < 16 ? "met" : "missed");
+        std::printf("  %3d lines: line shown median %.2f ms  longest %.2f ms (goal 16 ms: %s)\n", lines, median(times),
+                    maxOf(times), median(times) < 16 ? "met" : "missed");
+        std::printf("             total shown from the Enter median %.2f ms  longest %.2f ms; from the end of the cart's "
+                    "500 ms wait median %.2f ms  longest %.2f ms (goal 16 ms: %s)\n",
+                    median(fromEnter), maxOf(fromEnter), median(totals), maxOf(totals), median(totals) < 16 ? "met" : "missed");
     }
+    std::printf("  a typed character to the frame showing it in the cell: median %.2f ms  longest %.2f ms\n", median(typed),
+                maxOf(typed));
     cart->clearAllItems();
     finish(s);
 }
@@ -329,6 +423,7 @@ void benchTap(Screen &s, const QList<Product> &catalogue)
     for (int lines : tapCarts()) {
         QList<double> lineTimes;
         QList<double> totalTimes;
+        QList<double> fromTapTimes;
         for (int r = 0; r < kRepeats; ++r) {
             cart->clearAllItems();
             // The cart's other lines are entries from the end of the catalogue, none of them tapped.
@@ -350,16 +445,24 @@ void benchTap(Screen &s, const QList<Product> &catalogue)
             }
             const QPoint centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() * 0.75)).toPoint();
             QQuickItem *content = s.window->contentItem();
+            SteadyClock::time_point tapAt;
             const double lineMs = toFrame(
-                s.window, [&] { QTest::mouseClick(s.window, Qt::LeftButton, {}, centre); },
+                s.window,
+                [&] {
+                    tapAt = SteadyClock::now();
+                    QTest::mouseClick(s.window, Qt::LeftButton, {}, centre);
+                },
                 [&] {
                     QQuickItem *list = findShown(content, QStringLiteral("summaryList"));
                     return list && list->property("count").toInt() == lines + 1;
                 });
-            // The cart computes its totals 500 ms after a change (its clock is the manual one here):
-            // from that moment to the frame that shows the new total's count start.
+            // The cart computes its totals 500 ms after a change: the bench lets that time pass
+            // (frames go on), then moves the cart's clock (the manual one here) over it and times
+            // the frame that shows the new total's count start, from the end of the wait and from the tap.
             QQuickItem *shownTotal = findShown(content, QStringLiteral("totalAmount"));
             const double before = shownTotal ? shownTotal->property("count").toDouble() : 0;
+            spinUntil([&] { return msSince(tapAt) >= 500; }, 1000);
+            const double waited = msSince(tapAt);
             const double totalMs = toFrame(
                 s.window, [&] { s.clock.advance(500); },
                 [&] {
@@ -368,17 +471,20 @@ void benchTap(Screen &s, const QList<Product> &catalogue)
                 });
             lineTimes << lineMs;
             totalTimes << totalMs;
+            fromTapTimes << waited + totalMs;
             if (qEnvironmentVariableIsSet("BENCH_TRACE"))
-                std::fprintf(stderr, "tap %d (%s): line %.1f ms, totals %.1f ms\n", r, qPrintable(name), lineMs, totalMs);
+                std::fprintf(stderr, "tap %d (%s): line %.1f ms, totals %.1f ms after the wait, %.1f ms after the tap\n", r,
+                             qPrintable(name), lineMs, totalMs, waited + totalMs);
             // The total's count-up runs out before the next tap.
             spinUntil([] { return false; }, 600);
         }
         std::printf("tablet side, %d entries, %d lines in the cart: a tile tap to the frame showing its line, %d taps\n",
-                    kCatalogue, lines, kRepeats);
+                    catalogueSize(), lines, kRepeats);
         std::printf("  floor (an empty frame): median %.2f ms\n", floor);
         std::printf("  line shown: median %.2f ms  longest %.2f ms  (goal 16 ms: %s)\n", median(lineTimes), maxOf(lineTimes),
                     median(lineTimes) < 16 ? "met" : "missed");
-        std::printf("  totals, from the cart's 500 ms recompute to the frame showing them: median %.2f ms  longest %.2f ms\n",
+        std::printf("  totals shown, from the tap: median %.2f ms  longest %.2f ms\n", median(fromTapTimes), maxOf(fromTapTimes));
+        std::printf("  totals shown, from the end of the cart's 500 ms wait: median %.2f ms  longest %.2f ms\n",
                     median(totalTimes), maxOf(totalTimes));
         std::fflush(stdout);
     }
@@ -448,7 +554,7 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
                              i > 0 && frames.at(i).first != frames.at(i - 1).first ? " (a page came in)" : "");
         }
     }
-    std::printf("tablet grid, %d entries, scrolled by the wheel (a notch every %d ms) towards %d pages of 16\n", kCatalogue,
+    std::printf("tablet grid, %d entries, scrolled by the wheel (a notch every %d ms) towards %d pages of 16\n", catalogueSize(),
                 kWheelMs, pages);
     std::printf("  floor (an empty frame): median %.2f ms\n", floor);
     std::printf("  %s: %d entries loaded in %.1f s, %d frames\n", reached ? "target reached" : "TARGET NOT REACHED", loaded,

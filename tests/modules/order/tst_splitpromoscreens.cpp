@@ -177,6 +177,14 @@ public:
         }
         ProductDiscountController::to()->notifyProductList();
     }
+    // An entry put into the order as a scan or a tile tap puts it: the engine matches again.
+    Q_INVOKABLE void chooseProduct(const QString &id, const QString &name)
+    {
+        Product entry;
+        entry.id = id;
+        entry.name = name;
+        ProductDiscountController::to()->addChooseProduct(entry);
+    }
     Q_INVOKABLE QStringList paymentRecords() const
     {
         QStringList out;

@@ -83,10 +83,14 @@ double stepped(double quantity, double by)
     return std::round((quantity + by) * 10.0) / 10.0;
 }
 
+// Lines in order already (the usual case, each new line numbered after the last) stay as they
+// are: a stable sort would still move every line of a long cart on each change.
 void sortAscending(QList<OrderItems> &lines)
 {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const OrderItems &a, const OrderItems &b) { return numberOf(a) < numberOf(b); });
+    const auto before = [](const OrderItems &a, const OrderItems &b) { return numberOf(a) < numberOf(b); };
+    if (std::is_sorted(lines.cbegin(), lines.cend(), before))
+        return;
+    std::stable_sort(lines.begin(), lines.end(), before);
 }
 
 void sortDescending(QList<OrderItems> &lines)

@@ -10,7 +10,7 @@ Item {
     objectName: "panelPromo"
     readonly property var engine: PromoPanels.engine()
     readonly property var promoData: PromoPanels.promoData()
-    readonly property var promos: engine.matchedPromos
+    readonly property var promos: engine.matchedRows
     readonly property bool phone: Device.isPhone
     // The tour step, for the order screen's tour.
     readonly property alias tour: tour
@@ -24,12 +24,12 @@ Item {
         if (tourChecked)
             return
         tourChecked = true
-        if (engine.isLoading || promoData.isPanelPromoTourClosed || promos.length === 0)
+        if (engine.isLoading || promoData.isPanelPromoTourClosed || promos.count === 0)
             return
         tour.start()
     }
 
-    visible: promos.length > 0
+    visible: promos.count > 0
     implicitHeight: visible ? (engine.isLoading ? 33 : (phone ? 44 : 56)) : 0
     implicitWidth: 360
 

@@ -9,8 +9,9 @@ Item {
     id: catalog
     objectName: "promoCatalog"
     readonly property var engine: PromoPanels.engine()
-    readonly property var promos: engine.matchedPromos
-    readonly property bool showRows: !engine.isLoading && promos.length > 0
+    // The matched promotions as rows: a line added to the order keeps the rows' delegates.
+    readonly property var promos: engine.matchedRows
+    readonly property bool showRows: !engine.isLoading && promos.count > 0
 
     function seeAllPromo() {
         engine.seeAllPromoDetached()
@@ -69,7 +70,7 @@ Item {
 
         Repeater {
             objectName: "promoCatalogRows"
-            model: catalog.showRows ? catalog.promos : []
+            model: catalog.showRows ? catalog.promos : null
             Item {
                 required property var modelData
                 required property int index

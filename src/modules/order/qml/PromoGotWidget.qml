@@ -9,9 +9,9 @@ Item {
     id: got
     objectName: "promoGot"
     readonly property var engine: PromoPanels.engine()
-    readonly property var promos: engine.eligiblePromos
-    readonly property string claimedId: engine.claimedPaymentPromo && engine.claimedPaymentPromo.id
-                                        ? engine.claimedPaymentPromo.id : ""
+    // The obtained promotions as rows: a line added to the order keeps the rows' delegates.
+    readonly property var promos: engine.eligibleRows
+    readonly property string claimedId: engine.claimedPaymentPromoId
 
     implicitWidth: 360
     implicitHeight: column.implicitHeight

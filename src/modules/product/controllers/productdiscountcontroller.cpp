@@ -97,7 +97,82 @@ QVariantList variantsOf(const QList<PromoRef> &promos)
 
 } // namespace
 
-ProductDiscountController::ProductDiscountController(QObject *parent) : QObject(parent) {}
+PromoRows::PromoRows(const QList<PromoRef> *promos, QObject *parent) : QAbstractListModel(parent), m_promos(promos) {}
+
+int PromoRows::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_records.size());
+}
+
+QVariant PromoRows::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_records.size() || role != Qt::UserRole + 1)
+        return {};
+    return m_records.at(index.row());
+}
+
+QHash<int, QByteArray> PromoRows::roleNames() const
+{
+    return {{Qt::UserRole + 1, QByteArrayLiteral("record")}};
+}
+
+void PromoRows::refresh()
+{
+    QStringList ids;
+    QList<QVariantMap> records;
+    ids.reserve(m_promos->size());
+    records.reserve(m_promos->size());
+    for (const PromoRef &p : *m_promos) {
+        ids.append(p->id);
+        records.append(QVariantMap{{QStringLiteral("id"), p->id},
+                                   {QStringLiteral("name"), p->name},
+                                   {QStringLiteral("type"), p->type},
+                                   {QStringLiteral("quota"), p->quota.toJson().toVariantMap()}});
+    }
+    // The rows of the same ids at both ends stay; those between go and come.
+    const qsizetype oldCount = m_ids.size();
+    const qsizetype newCount = ids.size();
+    qsizetype head = 0;
+    while (head < oldCount && head < newCount && m_ids.at(head) == ids.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < oldCount - head && tail < newCount - head && m_ids.at(oldCount - 1 - tail) == ids.at(newCount - 1 - tail))
+        ++tail;
+    QList<int> changed;
+    for (qsizetype i = 0; i < head; ++i) {
+        if (m_records.at(i) != records.at(i))
+            changed.append(int(i));
+    }
+    for (qsizetype i = 0; i < tail; ++i) {
+        if (m_records.at(oldCount - 1 - i) != records.at(newCount - 1 - i))
+            changed.append(int(newCount - 1 - i));
+    }
+    if (oldCount - tail > head) {
+        beginRemoveRows({}, int(head), int(oldCount - tail - 1));
+        m_ids.remove(head, oldCount - tail - head);
+        m_records.remove(head, oldCount - tail - head);
+        endRemoveRows();
+    }
+    if (newCount - tail > head) {
+        beginInsertRows({}, int(head), int(newCount - tail - 1));
+        m_ids = ids;
+        m_records = records;
+        endInsertRows();
+    }
+    m_ids = std::move(ids);
+    m_records = std::move(records);
+    for (int row : std::as_const(changed))
+        emit dataChanged(index(row), index(row));
+    if (oldCount != newCount)
+        emit countChanged();
+}
+
+ProductDiscountController::ProductDiscountController(QObject *parent)
+    : QObject(parent), m_matchedRows(new PromoRows(&m_matchedPromos, this)), m_eligibleRows(new PromoRows(&m_eligiblePromos, this))
+{
+    connect(this, &ProductDiscountController::productListChanged, m_matchedRows, &PromoRows::refresh);
+    connect(this, &ProductDiscountController::productListChanged, m_eligibleRows, &PromoRows::refresh);
+}
 
 ProductDiscountController::~ProductDiscountController() = default;
 

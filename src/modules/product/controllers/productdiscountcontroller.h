@@ -7,6 +7,7 @@
 #include "records/promo/productdiscount.h"
 #include "sync/setdownload.h"
 
+#include <QAbstractListModel>
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
@@ -23,6 +24,31 @@
 // the old claims no longer match any of them.
 using PromoRef = std::shared_ptr<ProductDiscount>;
 
+// One of the engine's promotion lists for a panel's Repeater or ListView: one role, what the
+// panels' rows read of the record (id, name, type, quota), the delegate's modelData. A refresh
+// tells only the rows that came, went or changed, so a list that stays the same keeps its delegates.
+class PromoRows : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+public:
+    explicit PromoRows(const QList<PromoRef> *promos, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    // The list read again; the rows are matched by promotion id.
+    void refresh();
+
+signals:
+    void countChanged();
+
+private:
+    const QList<PromoRef> *m_promos;
+    QStringList m_ids;
+    QList<QVariantMap> m_records;
+};
+
 // The promotion engine, one shared instance: the active promotions of the local store, the
 // matching list of ordered units the cart feeds in, the promotions that match and that may be
 // claimed, the claims with their reward lines, the payment-time promotion, and the panel state
@@ -35,6 +61,9 @@ class ProductDiscountController : public QObject
     Q_PROPERTY(QVariantList matchedPromos READ matchedPromosVariant NOTIFY productListChanged)
     Q_PROPERTY(QVariantList eligiblePromos READ eligiblePromosVariant NOTIFY productListChanged)
     Q_PROPERTY(QVariantList claimedPromos READ claimedPromosVariant NOTIFY productListChanged)
+    // matchedPromos and eligiblePromos as item models, for the panels' rows.
+    Q_PROPERTY(QObject *matchedRows READ matchedRows CONSTANT)
+    Q_PROPERTY(QObject *eligibleRows READ eligibleRows CONSTANT)
     // "promo_widget": the panels.
     Q_PROPERTY(QVariantList expandedCards READ expandedCardsVariant NOTIFY promoWidgetChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY promoWidgetChanged)
@@ -44,6 +73,8 @@ class ProductDiscountController : public QObject
     Q_PROPERTY(int bannerRun READ bannerRun NOTIFY promoWidgetChanged)
     // "payment_section": the payment chips.
     Q_PROPERTY(QVariantMap claimedPaymentPromo READ claimedPaymentPromoVariant NOTIFY paymentSectionChanged)
+    // Its id alone ("" without one), for the obtained promotions' chips.
+    Q_PROPERTY(QString claimedPaymentPromoId READ claimedPaymentPromoId NOTIFY paymentSectionChanged)
     // True while a claim waits for the server's quota answer.
     Q_PROPERTY(bool isCheckingQuota READ isCheckingQuota NOTIFY updated)
 
@@ -136,12 +167,15 @@ public:
     void setActivePromos(QList<PromoRef> promos) { m_activePromos = std::move(promos); }
     const QList<PromoRef> &matchedPromos() const { return m_matchedPromos; }
     const QList<PromoRef> &eligiblePromos() const { return m_eligiblePromos; }
+    PromoRows *matchedRows() const { return m_matchedRows; }
+    PromoRows *eligibleRows() const { return m_eligibleRows; }
     const QList<bool> &expandedCards() const { return m_expandedCards; }
     const QList<Product> &chosenProducts() const { return m_chosenProducts; }
     const QList<PromoRef> &claimedPromos() const { return m_claimedPromos; }
     QList<DiscountedProducts> &chosenRewards() { return m_chosenRewards; }
     const PromoRef &claimedPaymentPromo() const { return m_claimedPaymentPromo; }
     void setClaimedPaymentPromo(PromoRef promo);
+    QString claimedPaymentPromoId() const { return m_claimedPaymentPromo ? m_claimedPaymentPromo->id : QString(); }
     bool isLoading() const { return m_isLoading; }
     bool isCheckingQuota() const { return m_checkingQuota > 0; }
     double savedTotal() const { return m_savedTotal; }
@@ -214,6 +248,8 @@ private:
     QList<PromoRef> m_activePromos;
     QList<PromoRef> m_matchedPromos;
     QList<PromoRef> m_eligiblePromos;
+    PromoRows *m_matchedRows = nullptr;
+    PromoRows *m_eligibleRows = nullptr;
     QList<bool> m_expandedCards;
     QList<Product> m_chosenProducts;
     QList<PromoRef> m_claimedPromos;

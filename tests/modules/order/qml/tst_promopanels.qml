@@ -189,6 +189,27 @@ Item {
             compare(Harness.argument(), { id: "b", type: "special", title: "Detail Promo" })
         }
 
+        // A line added to the order redraws no row whose promotion stays: they are the same items,
+        // also when the line brings another promotion into the list.
+        function test_rowsStayWhenALineIsAdded_data() {
+            return [
+                { tag: "catalogue", prefix: "promoCatalogRow" },
+                { tag: "obtained, one more obtained", prefix: "promoGotRow", joined: "t" }
+            ]
+        }
+        function test_rowsStayWhenALineIsAdded(data) {
+            const c = column(two.concat([{ id: "t", name: "Beli Teh", type: "by_quantity", rate: 5,
+                                          groups: [[["y", "Teh", 1]]] }]))
+            const rows = [rowOf(c, data.prefix, "a"), rowOf(c, data.prefix, "b")]
+            Harness.cart([{ item: "x", name: "Kopi", qty: 2, price: 10000 }, { item: "y", name: "Teh", qty: 1, price: 5000 }])
+            Harness.chooseProduct("y", "Teh")
+            waitForRendering(c)
+            if (data.joined)
+                verify(rowOf(c, data.prefix, data.joined))
+            compare(rowOf(c, data.prefix, "a"), rows[0])
+            compare(rowOf(c, data.prefix, "b"), rows[1])
+        }
+
         // F10 opens every card collapsed; a tap on a card shows its terms; closing collapses all.
         function test_cards() {
             const c = column([
