@@ -3,7 +3,8 @@
 // "Save Order" with a customer; back in the table view the table is taken and the open-orders list
 // names it; a tap on the taken table brings its order back into the cart; paid in cash, the
 // order is finished and the table free again. The demo's table that has guests from the start
-// goes the second half of the road.
+// goes the second half of the road, once more with the server refusing the paid order's write: the
+// table then still shows taken, and its order is not brought back to be paid twice.
 #include "modules/payment/controllers/paymentcontroller.h"
 
 #include "cashpay.h"
@@ -104,6 +105,16 @@ class TestTableRoad : public QObject
                                       table.value(QStringLiteral("id")).toString()));
     }
 
+    static void tearDown()
+    {
+        Upload::setCalls(nullptr);
+        OrdersController::setStartNeighbours(nullptr);
+        Navigator::instance().reset();
+        Container::instance().reset();
+        PrinterConnectionManager::setInstance(nullptr);
+        DBProvider::db().close();
+    }
+
     static bool uploadsDone()
     {
         return QTest::qWaitFor([] { return !Upload::isRunning() && Sync::runningSets() == 0; }, 10000);
@@ -130,13 +141,16 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("holdFirst");
-        QTest::newRow("a free table held") << "F1:A-1" << true;
-        QTest::newRow("the demo's table with guests") << "F1:C-1" << false;
+        QTest::addColumn<bool>("finishRefused"); // the server refuses the paid order's write
+        QTest::newRow("a free table held") << "F1:A-1" << true << false;
+        QTest::newRow("the demo's table with guests") << "F1:C-1" << false << false;
+        QTest::newRow("its finishing write refused") << "F1:C-1" << false << true;
     }
     void heldTakenReopenedPaidFree()
     {
         QFETCH(QString, code);
         QFETCH(bool, holdFirst);
+        QFETCH(bool, finishRefused);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         DBProvider::setDatabaseFolder(dir.filePath(QStringLiteral("db")));
@@ -220,6 +234,11 @@ private slots:
         QCOMPARE(cart()->tableName, tableName);
         QTRY_VERIFY(cart()->total > 0);
 
+        if (finishRefused) {
+            Fault refused{.times = -1, .status = 422, .body = R"({"error":{"code":422,"message":"The table is being used"}})"};
+            office.addFault(QStringLiteral("PUT"), QStringLiteral("/orders.*"), refused);
+        }
+
         // Paid in cash for the whole bill.
         summary.isItemsExist(QStringLiteral("pay"));
         QTRY_COMPARE(Navigator::instance().currentName(), PaymentController::route);
@@ -231,6 +250,34 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(checkout->lastSale);
+        if (finishRefused) {
+            // The server still lists the table's order open; the paid order waits here with its words, and a tap
+            // on the table does not bring it back to be paid again.
+            const auto refusedPut = [&office] {
+                const QList<LoggedRequest> log = office.requests();
+                return std::any_of(log.cbegin(), log.cend(), [](const LoggedRequest &r) {
+                    return r.method == u"PUT" && r.path.startsWith(QStringLiteral("/orders")) && r.status == 422;
+                });
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(refusedPut(), 10000);
+            QTRY_COMPARE(DBProvider::db().getOrderInvoiceById(orderId).errorMessage, QStringLiteral("The table is being used"));
+            QVERIFY(uploadsDone());
+            const Order paid = DBProvider::db().getOrderInvoiceById(orderId);
+            QCOMPARE(paid.status, QStringLiteral("finished"));
+            QCOMPARE(paid.synced, std::optional<bool>(false));
+            QCOMPARE(openOrdersOf(office, tableId).size(), 1);
+            // "New transaction" on the success dialog.
+            checkout->successNewTransaction(false, true);
+            QTRY_VERIFY(cart()->items.isEmpty());
+            table = tableInView(code);
+            QVERIFY(table);
+            QVERIFY(!tap(*table));
+            QVERIFY(cart()->items.isEmpty());
+            QVERIFY(!cart()->editedOrder || cart()->editedOrder->id != orderId);
+            QVERIFY(cart()->tableId.isEmpty());
+            tearDown();
+            return;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(office.find(kSlug, QStringLiteral("orders"), orderId)->value(QStringLiteral("status")).toString()
                                      == u"finished",
                                  10000);
@@ -245,12 +292,7 @@ private slots:
         for (const Order &o : list->orders())
             QVERIFY(o.id != orderId);
 
-        Upload::setCalls(nullptr);
-        OrdersController::setStartNeighbours(nullptr);
-        Navigator::instance().reset();
-        Container::instance().reset();
-        PrinterConnectionManager::setInstance(nullptr);
-        DBProvider::db().close();
+        tearDown();
     }
 };
 

@@ -19,6 +19,7 @@
 #include "records/tax/tax.h"
 #include "records/variant/variant.h"
 
+#include <stdexcept>
 #include <QCoroTask>
 #include <QJsonObject>
 #include <QList>
@@ -41,6 +42,13 @@ struct TypeOrder
     QString name; // "take_away", "free_table", "dine_in", "reservation" or "delivery"
     std::optional<bool> value;
     bool operator==(const TypeOrder &) const = default;
+};
+
+// A table's order that was paid on this device and waits for its upload: not taken again. what()
+// is the text to show.
+struct OrderPaidHere : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
 };
 
 class OrdersController : public QObject, public PromoCart

@@ -401,6 +401,15 @@ QCoro::Task<> OrdersController::getDetailOrder(bool isTableFree, QString code, Q
         const Order first = page.results.first();
         if (first.dineInTables.isEmpty())
             throw std::runtime_error("the table's open order names no table");
+        // An order paid here whose finishing write the server has not taken (refused, or still on its
+        // way) is not open, whatever the server lists: it is not paid a second time.
+        QueryParam paidHere;
+        paidHere.filter = QStringLiteral("(id = ? OR (number = ? AND number <> '')) AND synced != 1 AND status = ?");
+        paidHere.filterArgs = {first.id, first.number, QStringLiteral("finished")};
+        if (const QList<Order> waiting = DBProvider::db().getLocalOrderInvoice(paidHere); !waiting.isEmpty()) {
+            const QString said = waiting.first().errorMessage;
+            throw OrderPaidHere((said.isEmpty() ? Lang::t(QStringLiteral("transaction_has_not_been_posted")) : said).toStdString());
+        }
         tableName = first.dineInTables.first().name;
         orderType = first.orderType;
         // The customer first: choosing one reprices the cart, and a cart still empty then lets go

@@ -24,6 +24,9 @@ QCoro::Task<bool> TableChoice::choose(bool available, QString name, QString code
     cart->hasNoTable = available;
     try {
         co_await cart->getDetailOrder(available, code, id);
+    } catch (const OrderPaidHere &paid) {
+        Notifier::instance()->warning(QString::fromStdString(paid.what()));
+        co_return false;
     } catch (...) {
         // A taken table whose order cannot be read stays unchosen.
         Notifier::instance()->warning(Lang::t(QStringLiteral("something_wrong")));
