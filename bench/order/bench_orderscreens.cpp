@@ -10,8 +10,11 @@
 //    wait the bench sits out in real time) and from the end of that wait;
 //  - tablet grid over 20,000 entries scrolled by the wheel, loading its pages as it goes: every
 //    frame interval while it moves, and the cost of the first pages beside the last ones reached.
+//    The script heap's collections while it moves are counted too (the engine's own report of each
+//    mark phase: its time and the objects it marked), with the entries loaded when each ran.
 // Arguments pick the parts: desktop, tap, scroll (all three without any); BENCH_ENTRIES changes
-// the catalogue's size, BENCH_LINES (desktop) and BENCH_TAP_LINES (tablet, a list) the cart's.
+// the catalogue's size, BENCH_LINES (desktop) and BENCH_TAP_LINES (tablet, a list) the cart's;
+// BENCH_TRACE prints the long frames and the engine's collection reports as they come.
 #include "grantedrights.h"
 #include "quicksetup.h"
 
@@ -36,6 +39,8 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -75,6 +80,38 @@ constexpr int kScrollLimitMs = 30000;
 double msSince(SteadyClock::time_point t)
 {
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - t).count();
+}
+
+// One collection of the script heap: its mark phase's time, the objects marked, the entries
+// loaded when it ran.
+struct Collection
+{
+    double markMs = 0;
+    int marked = 0;
+    int entries = 0;
+};
+// Collected while set: the scroll part's list and how it reads the entries loaded.
+QList<Collection> *g_collections = nullptr;
+std::function<int()> g_entries;
+QtMessageHandler g_previousHandler = nullptr;
+
+// Reads the engine's collection reports ("Marked object in N us.", "N objects marked"); they
+// reach the output only with BENCH_TRACE.
+void collectionReports(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category && qstrcmp(context.category, "qt.qml.gc.allocatorStats") == 0) {
+        if (g_collections) {
+            static const QRegularExpression markedIn(QStringLiteral("Marked object in (\\d+) us"));
+            static const QRegularExpression objects(QStringLiteral("(\\d+) objects marked"));
+            if (const auto m = markedIn.match(message); m.hasMatch())
+                g_collections->append({m.captured(1).toDouble() / 1000, 0, g_entries ? g_entries() : 0});
+            else if (const auto m = objects.match(message); m.hasMatch() && !g_collections->isEmpty())
+                g_collections->last().marked = m.captured(1).toInt();
+        }
+        if (!qEnvironmentVariableIsSet("BENCH_TRACE"))
+            return;
+    }
+    g_previousHandler(type, context, message);
 }
 
 double median(QList<double> v)
@@ -528,11 +565,15 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
     });
     const int pages = 80;
     const int target = 16 * pages;
+    QList<Collection> collections;
+    g_entries = [cart] { return int(cart->product.size()); };
     lastFrame.reset();
     recording = true;
+    g_collections = &collections;
     wheel.start();
     const bool reached = spinUntil([&] { return cart->product.size() >= target; }, kScrollLimitMs);
     wheel.stop();
+    g_collections = nullptr;
     recording = false;
     const double seconds = msSince(start) / 1000;
     const int loaded = int(cart->product.size());
@@ -564,6 +605,14 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
                 median(all), maxOf(all), maxOf(all) <= 16.7 ? "met" : "missed", int(longFrames));
     std::printf("  per page: first 10 pages median %.2f / longest %.2f ms; last 10 pages median %.2f / longest %.2f ms\n",
                 median(first), maxOf(first), median(last), maxOf(last));
+    QList<double> marks;
+    QStringList marked;
+    for (const Collection &c : std::as_const(collections)) {
+        marks << c.markMs;
+        marked << QStringLiteral("%1 (%2 entries)").arg(c.marked).arg(c.entries);
+    }
+    std::printf("  script heap collections while moving: %d; longest mark %.2f ms; objects marked: %s\n", int(collections.size()),
+                maxOf(marks), marked.isEmpty() ? "-" : qPrintable(marked.join(QStringLiteral(", "))));
     finish(s);
 }
 
@@ -576,6 +625,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
+    // The engine reads whether to report its collections as it is made.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.gc.allocatorStats.debug=true"));
+    g_previousHandler = qInstallMessageHandler(collectionReports);
     QStringList parts = app.arguments().mid(1);
     if (parts.isEmpty())
         parts = {QStringLiteral("desktop"), QStringLiteral("tap"), QStringLiteral("scroll")};
