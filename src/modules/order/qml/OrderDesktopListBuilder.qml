@@ -229,7 +229,9 @@ Rectangle {
         id: grid
         objectName: "gridTable"
         anchors.top: header.bottom
-        anchors.bottom: parent.bottom
+        // Whole pixels: scrolled to its end at a fractional height, a line added shifted every
+        // row by a fraction of a pixel, and the whole grid was painted again.
+        height: Math.floor(parent.height - header.height)
         width: parent.width
         clip: true
         focus: true

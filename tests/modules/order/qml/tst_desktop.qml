@@ -92,6 +92,32 @@ Item {
             compare(g.rows.currentCell, "plu")
         }
 
+        // A line added to a long cart scrolled to its end leaves the rows in sight where they
+        // were: none moves, not even by a fraction of a pixel (each such move draws them all again).
+        function test_aLineAddedLeavesTheShownRowsInPlace_data() {
+            return [ { tag: "1920x1080", w: 1920, h: 1080 }, { tag: "1366x768", w: 1366, h: 768 },
+                     { tag: "1280x800", w: 1280, h: 800 } ]
+        }
+        function test_aLineAddedLeavesTheShownRowsInPlace(data) {
+            const view = openView(data.w, data.h)
+            const g = grid(view)
+            Harness.addLines(40)
+            tryCompare(g.rows, "count", 41)
+            g.table.forceLayout()
+            g.table.contentY = g.table.originY + g.table.contentHeight - g.table.height
+            waitForRendering(view)
+            const before = g.table.contentY
+            const row = Find.shown(view, "gridCell_30_plu")
+            verify(row !== null)
+            const y = row.mapToItem(view, 0, 0).y
+            Harness.addLines(1)
+            tryCompare(g.rows, "count", 42)
+            g.table.forceLayout()
+            waitForRendering(view)
+            compare(g.table.contentY, before)
+            compare(row.mapToItem(view, 0, 0).y, y)
+        }
+
         // F1 green with lines, grey without.
         function test_payColours_data() {
             return [
