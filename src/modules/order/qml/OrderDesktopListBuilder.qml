@@ -250,6 +250,8 @@ Rectangle {
             required property var model
             width: grid.width
             height: 44
+            readonly property bool cursorHere: grid.host.rows !== null && grid.host.rows.currentRow === index
+            readonly property bool editedHere: grid.host.editingRow === index
             Repeater {
                 model: cells.fields
                 GridCell {
@@ -257,6 +259,8 @@ Rectangle {
                     required property string modelData
                     builder: grid.host
                     row: gridRow.index
+                    cursorRow: gridRow.cursorHere
+                    editRow: gridRow.editedHere
                     column: index
                     field: modelData
                     value: gridRow.model[modelData]

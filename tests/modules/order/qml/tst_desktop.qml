@@ -118,6 +118,48 @@ Item {
             compare(row.mapToItem(view, 0, 0).y, y)
         }
 
+        // The cursor's frame and the editor sit on the one cell the rows name, whichever keys moved them.
+        function test_theFrameFollowsTheCursor_data() {
+            return [ { tag: "up into a line", keys: [Qt.Key_Up], row: 1, cell: "plu" },
+                     { tag: "up and right", keys: [Qt.Key_Up, Qt.Key_Up, Qt.Key_Right], row: 0, cell: "product_name" },
+                     { tag: "up, then down again", keys: [Qt.Key_Up, Qt.Key_Up, Qt.Key_Down], row: 1, cell: "plu" },
+                     { tag: "tab along the entry row", keys: [Qt.Key_Tab, Qt.Key_Tab], row: 2, cell: "qty" } ]
+        }
+        function test_theFrameFollowsTheCursor(data) {
+            const view = openView(1920, 1080)
+            const g = grid(view)
+            Harness.addLines(2)
+            tryCompare(g.rows, "count", 3)
+            g.rows.setCurrent(2, "plu")
+            tryVerify(() => g.table.activeFocus)
+            for (const k of data.keys)
+                keyClick(k)
+            compare(g.rows.currentRow, data.row)
+            compare(g.rows.currentCell, data.cell)
+            const fields = ["plu", "product_name", "qty", "unit", "price", "discount", "total"]
+            const framed = []
+            for (let r = 0; r < 3; ++r) {
+                for (const f of fields) {
+                    const c = Find.shown(view, "gridCell_" + r + "_" + f)
+                    if (c && c.current)
+                        framed.push(r + "_" + f)
+                    if (c)
+                        compare(c.border.width, c.current ? 2 : 0)
+                }
+            }
+            compare(framed, [data.row + "_" + data.cell])
+            // Enter opens the editor in that cell alone (the product's name is not edited).
+            keyClick(Qt.Key_Return)
+            const editable = data.cell !== "product_name"
+            tryCompare(g, "editingRow", editable ? data.row : -1)
+            const edited = Find.shown(view, "gridCell_" + data.row + "_" + data.cell)
+            compare(edited.editing, editable)
+            compare(Find.shown(view, "gridEditor") !== null, editable)
+            keyClick(Qt.Key_Escape)
+            tryCompare(g, "editingRow", -1)
+            verify(!edited.editing)
+        }
+
         // F1 green with lines, grey without.
         function test_payColours_data() {
             return [
