@@ -229,8 +229,8 @@ Rectangle {
         id: grid
         objectName: "gridTable"
         anchors.top: header.bottom
-        // Whole pixels: scrolled to its end at a fractional height, a line added shifted every
-        // row by a fraction of a pixel, and the whole grid was painted again.
+        // Whole pixels: at a fractional height a grid scrolled to its end shifts every row by a
+        // fraction of a pixel when a line is added, and the whole grid is painted again.
         height: Math.floor(parent.height - header.height)
         width: parent.width
         clip: true
