@@ -255,6 +255,25 @@ private slots:
         QCOMPARE(cart()->items.size(), rows.size() - 1);
     }
 
+    // A code committed in the entry row changes the cart several times at one moment (the payment
+    // claim dropped, the line added): the totals are worked out once, 500 ms later.
+    void aCommittedCodeWorksTheTotalsOutOnce()
+    {
+        waitTask(cart()->plusItems(m_tea));
+        m_clock.advance(500);
+        QCOMPARE(cart()->total, 10000.0);
+        CartGridModel *grid = cart()->grid();
+        DesktopGridActions actions;
+        actions.commit(QStringLiteral("plu"), grid->rowCount() - 1, QStringLiteral("WATER"));
+        QTRY_COMPARE(plus(*grid), (QStringList{"TEA", "WATER", ""}));
+        QSignalSpy redrawn(cart(), &OrdersController::orderSectionChanged);
+        m_clock.advance(499);
+        QCOMPARE(redrawn.count(), 0);
+        m_clock.advance(1);
+        QCOMPARE(cart()->total, 30000.0);
+        QCOMPARE(redrawn.count(), 1);
+    }
+
     // A quantity committed in a line row reaches its line, and the cursor goes back to the entry
     // row's PLU cell; in the entry row it changes nothing.
     void quantityCommit()

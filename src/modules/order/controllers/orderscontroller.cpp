@@ -622,10 +622,13 @@ QCoro::Task<> OrdersController::plusItems(Product entry, Discount discount, int 
     const QString itemId = item.id.value_or(QString());
     bool exists = isDataExist(items, itemId, true);
     const bool desktop = PlatformType::isDesktop();
-    if (desktop) {
-        QList<OrderItems> copy = items;
-        nextLineNumber(copy);
-    } else {
+    if (desktop && !items.isEmpty()) {
+        // The number after the highest one, read off the lines without sorting a copy of them.
+        qint64 highest = numberOf(items.first());
+        for (const OrderItems &l : std::as_const(items))
+            highest = std::max(highest, numberOf(l));
+        lineNumber = highest + 1;
+    } else if (!desktop) {
         nextLineNumber(items);
     }
     if (isReward)
@@ -1229,7 +1232,13 @@ void OrdersController::recalculatePrice(bool withoutReset)
         for (OrderItems &line : items)
             capLineDiscount(line);
         // Each change schedules its own computation; the last one to run leaves the final values.
+        // Changes made at one moment (a code committed drops the payment claim, looks the code up
+        // and adds its line) share one: a second at that moment would work out the same figures.
+        const qint64 due = Clock::instance()->now().toMSecsSinceEpoch() + 500;
+        if (m_totalsPending && due == m_totalsDue)
+            return;
         m_totalsPending = true;
+        m_totalsDue = due;
         Clock::instance()->singleShot(500, this, [this] { computeTotals(); });
         return;
     }

@@ -742,6 +742,8 @@ private:
     // A change's totals not yet worked out (they follow the lines a moment later): a save that
     // stores the totals works them out first.
     bool m_totalsPending = false;
+    // When the computation last scheduled runs (ms since the epoch, on the clock).
+    qint64 m_totalsDue = 0;
     // Tells the engine the total was set from the lines again.
     void paymentPromoFollows();
     // Tells the engine that a removed normal line's units left the order (a part unit counts whole).

@@ -15,8 +15,13 @@ Rectangle {
     property var builder: null
 
     readonly property var rows: builder ? builder.rows : null
-    readonly property bool current: rows !== null && rows.currentRow === row && rows.currentCell === field
-    readonly property bool editing: builder !== null && builder.editingRow === row && builder.editingField === field
+    // Whether the cursor's and the editor's row are this cell's row (the grid's row hands them
+    // once for its cells). Only then does a cell read which cell is meant, so a cursor move or an
+    // edit ending re-reads the cells of the rows concerned, not every shown cell.
+    property bool cursorRow: rows !== null && rows.currentRow === row
+    property bool editRow: builder !== null && builder.editingRow === row
+    readonly property bool current: cursorRow && rows.currentCell === field
+    readonly property bool editing: editRow && builder.editingField === field
     readonly property bool money: field === "price" || field === "total"
     readonly property bool priceHidden: field === "price" && builder !== null && builder.priceState === "hidden"
 

@@ -229,7 +229,9 @@ Rectangle {
         id: grid
         objectName: "gridTable"
         anchors.top: header.bottom
-        anchors.bottom: parent.bottom
+        // Whole pixels: at a fractional height a grid scrolled to its end shifts every row by a
+        // fraction of a pixel when a line is added, and the whole grid is painted again.
+        height: Math.floor(parent.height - header.height)
         width: parent.width
         clip: true
         focus: true
@@ -248,6 +250,8 @@ Rectangle {
             required property var model
             width: grid.width
             height: 44
+            readonly property bool cursorHere: grid.host.rows !== null && grid.host.rows.currentRow === index
+            readonly property bool editedHere: grid.host.editingRow === index
             Repeater {
                 model: cells.fields
                 GridCell {
@@ -255,6 +259,8 @@ Rectangle {
                     required property string modelData
                     builder: grid.host
                     row: gridRow.index
+                    cursorRow: gridRow.cursorHere
+                    editRow: gridRow.editedHere
                     column: index
                     field: modelData
                     value: gridRow.model[modelData]

@@ -92,6 +92,74 @@ Item {
             compare(g.rows.currentCell, "plu")
         }
 
+        // A line added to a long cart scrolled to its end leaves the rows in sight where they
+        // were: none moves, not even by a fraction of a pixel (each such move draws them all again).
+        function test_aLineAddedLeavesTheShownRowsInPlace_data() {
+            return [ { tag: "1920x1080", w: 1920, h: 1080 }, { tag: "1366x768", w: 1366, h: 768 },
+                     { tag: "1280x800", w: 1280, h: 800 } ]
+        }
+        function test_aLineAddedLeavesTheShownRowsInPlace(data) {
+            const view = openView(data.w, data.h)
+            const g = grid(view)
+            Harness.addLines(40)
+            tryCompare(g.rows, "count", 41)
+            g.table.forceLayout()
+            g.table.contentY = g.table.originY + g.table.contentHeight - g.table.height
+            waitForRendering(view)
+            const before = g.table.contentY
+            const row = Find.shown(view, "gridCell_30_plu")
+            verify(row !== null)
+            const y = row.mapToItem(view, 0, 0).y
+            Harness.addLines(1)
+            tryCompare(g.rows, "count", 42)
+            g.table.forceLayout()
+            waitForRendering(view)
+            compare(g.table.contentY, before)
+            compare(row.mapToItem(view, 0, 0).y, y)
+        }
+
+        // The cursor's frame and the editor sit on the one cell the rows name, whichever keys moved them.
+        function test_theFrameFollowsTheCursor_data() {
+            return [ { tag: "up into a line", keys: [Qt.Key_Up], row: 1, cell: "plu" },
+                     { tag: "up and right", keys: [Qt.Key_Up, Qt.Key_Up, Qt.Key_Right], row: 0, cell: "product_name" },
+                     { tag: "up, then down again", keys: [Qt.Key_Up, Qt.Key_Up, Qt.Key_Down], row: 1, cell: "plu" },
+                     { tag: "tab along the entry row", keys: [Qt.Key_Tab, Qt.Key_Tab], row: 2, cell: "qty" } ]
+        }
+        function test_theFrameFollowsTheCursor(data) {
+            const view = openView(1920, 1080)
+            const g = grid(view)
+            Harness.addLines(2)
+            tryCompare(g.rows, "count", 3)
+            g.rows.setCurrent(2, "plu")
+            tryVerify(() => g.table.activeFocus)
+            for (const k of data.keys)
+                keyClick(k)
+            compare(g.rows.currentRow, data.row)
+            compare(g.rows.currentCell, data.cell)
+            const fields = ["plu", "product_name", "qty", "unit", "price", "discount", "total"]
+            const framed = []
+            for (let r = 0; r < 3; ++r) {
+                for (const f of fields) {
+                    const c = Find.shown(view, "gridCell_" + r + "_" + f)
+                    if (c && c.current)
+                        framed.push(r + "_" + f)
+                    if (c)
+                        compare(c.border.width, c.current ? 2 : 0)
+                }
+            }
+            compare(framed, [data.row + "_" + data.cell])
+            // Enter opens the editor in that cell alone (the product's name is not edited).
+            keyClick(Qt.Key_Return)
+            const editable = data.cell !== "product_name"
+            tryCompare(g, "editingRow", editable ? data.row : -1)
+            const edited = Find.shown(view, "gridCell_" + data.row + "_" + data.cell)
+            compare(edited.editing, editable)
+            compare(Find.shown(view, "gridEditor") !== null, editable)
+            keyClick(Qt.Key_Escape)
+            tryCompare(g, "editingRow", -1)
+            verify(!edited.editing)
+        }
+
         // F1 green with lines, grey without.
         function test_payColours_data() {
             return [
