@@ -266,9 +266,12 @@ private slots:
         DesktopGridActions actions;
         actions.commit(QStringLiteral("plu"), grid->rowCount() - 1, QStringLiteral("WATER"));
         QTRY_COMPARE(plus(*grid), (QStringList{"TEA", "WATER", ""}));
+        // Until then the total shown is the last one worked out, never nothing.
+        QCOMPARE(cart()->total, 10000.0);
         QSignalSpy redrawn(cart(), &OrdersController::orderSectionChanged);
         m_clock.advance(499);
         QCOMPARE(redrawn.count(), 0);
+        QCOMPARE(cart()->total, 10000.0);
         m_clock.advance(1);
         QCOMPARE(cart()->total, 30000.0);
         QCOMPARE(redrawn.count(), 1);

@@ -902,8 +902,13 @@ void ProductDiscountController::clearClaimedPromoPayment()
             }
         }
     }
+    const bool claimed = m_claimedPaymentPromo != nullptr;
     m_claimedPaymentPromo.reset();
-    setPaymentTotals(m_savedTotal);
+    // With nothing claimed the cart's total is its own: the saved one belongs to no claim.
+    if (claimed)
+        setPaymentTotals(m_savedTotal);
+    else if (m_checkout)
+        m_checkout->setPromoTotals(m_savedTotal, m_savedTotal);
     if (m_checkout) {
         m_checkout->setPromoDiscount(QString(), QString());
         m_checkout->recalculate();
