@@ -1,7 +1,10 @@
 // Process start to the first frame of the start page, with an empty local store and with one of
-// 20,000 and of 80,000 catalogue entries (written into the store file before the program starts).
+// 20,000 and of 80,000 catalogue entries (written into the store file before the program starts),
+// and with the 80,000 of a full copy that stopped before its end (the program ended mid-walk: the
+// store file and the log as the copy left them).
 // BENCH_APP names another build of the program to start. The program
 // runs offscreen in a home of its own and says "first frame" on standard output once it drew one.
+#include "store/bulkwriter.h"
 #include "store/dbprovider.h"
 
 #include <QCoreApplication>
@@ -21,6 +24,8 @@
 namespace {
 
 constexpr int kSizes[] = {0, 20000, 80000};
+// The key of the store a copy of 80,000 entries left when it stopped.
+constexpr int kStoppedCopy = -80000;
 constexpr int kTimeoutMs = 20000;
 
 std::map<int, QTemporaryDir *> g_home; // products -> the program's home
@@ -76,6 +81,57 @@ void seedStore(const QTemporaryDir &home, int count)
     db.close();
 }
 
+// Where the store a stopped copy left is kept, to be laid anew before each start.
+QString stoppedFolder(const QTemporaryDir &home)
+{
+    return QDir(home.path()).filePath(QStringLiteral("stopped-copy"));
+}
+
+// The program's store made the one the copy left again: a start opens it and goes on from it.
+void layStoppedCopy(const QTemporaryDir &home)
+{
+    QDir().mkpath(dataFolder(home));
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        const QString name = DBProvider::fileName() + QLatin1String(suffix);
+        const QString to = QDir(dataFolder(home)).filePath(name);
+        QFile::remove(to);
+        if (const QString from = QDir(stoppedFolder(home)).filePath(name); QFile::exists(from))
+            QFile::copy(from, to);
+    }
+}
+
+// A store file and its log as a full copy of count entries through the store's writer left them when
+// the program ended before the copy did.
+void seedStoppedCopy(const QTemporaryDir &home, int count)
+{
+    QTemporaryDir scratch;
+    DBProvider::setDatabaseFolder(scratch.path());
+    DBProvider &db = DBProvider::db();
+    db.initDB();
+    BulkWriter &writer = db.bulkWriter();
+    writer.copyStarted();
+    for (int first = 0; first < count; first += 500) {
+        QList<Product> page;
+        for (int i = first; i < std::min(first + 500, count); ++i)
+            page.append(product(i));
+        writer.run([page] {
+            BulkWriter::current()->inTransaction([&] {
+                for (const Product &p : page)
+                    DBProvider::db().write(DBProvider::productAddWrite(p));
+            });
+        });
+    }
+    writer.commitSoon();
+    writer.run([] {}).waitForFinished();
+    // The files as they are now, before the copy's end and the connections' closing tidy them.
+    QDir().mkpath(stoppedFolder(home));
+    for (const char *suffix : {"", "-wal"})
+        QFile::copy(DBProvider::filePath() + QLatin1String(suffix),
+                    QDir(stoppedFolder(home)).filePath(DBProvider::fileName() + QLatin1String(suffix)));
+    // Closed without the copy's end, as the program that stopped left it.
+    db.close();
+}
+
 QProcessEnvironment programEnvironment(const QTemporaryDir &home)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -121,8 +177,16 @@ void BM_StartToFirstFrame(benchmark::State &state)
     const int products = int(state.range(0));
     const QTemporaryDir &home = *g_home.at(products);
     const QProcessEnvironment env = programEnvironment(home);
+    const bool stopped = products == kStoppedCopy;
+    if (stopped)
+        layStoppedCopy(home);
     startOnce(env); // the first start creates the preferences and warms the file cache
     for (auto _ : state) {
+        if (stopped) {
+            state.PauseTiming();
+            layStoppedCopy(home);
+            state.ResumeTiming();
+        }
         const double s = startOnce(env);
         if (s < 0) {
             state.SkipWithError("no first frame within 20 s");
@@ -133,7 +197,7 @@ void BM_StartToFirstFrame(benchmark::State &state)
     }
     state.counters["products"] = products;
 }
-BENCHMARK(BM_StartToFirstFrame)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstFrame)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Arg(kStoppedCopy)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 double median(std::vector<double> v)
 {
@@ -158,6 +222,11 @@ int main(int argc, char **argv)
         seedStore(*homes.back(), products);
         bytes[products] = QFile(QDir(dataFolder(*homes.back())).filePath(DBProvider::fileName())).size();
     }
+    homes.push_back(std::make_unique<QTemporaryDir>());
+    g_home[kStoppedCopy] = homes.back().get();
+    seedStoppedCopy(*homes.back(), -kStoppedCopy);
+    const QString stopped = QDir(stoppedFolder(*homes.back())).filePath(DBProvider::fileName());
+    const double stoppedMb = QFile(stopped).size() / 1e6, stoppedLogMb = QFile(stopped + QStringLiteral("-wal")).size() / 1e6;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
@@ -170,5 +239,9 @@ int main(int argc, char **argv)
             std::printf("start to first frame (median): empty store %.1f ms, %d products (%.1f MB) %.1f ms, %+.1f %%\n",
                         a, products, bytes[products] / 1e6, b, (b - a) / a * 100);
     }
+    const double c = median(g_samples[kStoppedCopy]) * 1000;
+    if (a > 0 && c > 0)
+        std::printf("start to first frame (median): %d products a copy left when it stopped (%.1f MB, log %.1f MB) %.1f ms, "
+                    "%+.1f %%\n", -kStoppedCopy, stoppedMb, stoppedLogMb, c, (c - a) / a * 100);
     return 0;
 }

@@ -27,6 +27,12 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <csignal>
 #include <malloc.h>
 #include <cstdio>
@@ -108,9 +114,61 @@ int serve(int scale)
     return QCoreApplication::exec();
 }
 
+// Beside the sales: a lone append of 4 KB to a file of its own and its sync, every 50 ms on a
+// thread of its own, the longest kept: what the disk asks of a commit at the same moments.
+class SyncFloorProbe
+{
+public:
+    void start(const QString &folder)
+    {
+        m_path = QFile::encodeName(folder + QStringLiteral("/sync-floor"));
+        m_longest = 0;
+        m_stop = false;
+        m_thread = std::thread([this] {
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
+            const QByteArray block(4096, 'x');
+            std::unique_lock lock(m_mutex);
+            while (fd >= 0 && !m_stop) {
+                lock.unlock();
+                QElapsedTimer t;
+                t.start();
+                if (::write(fd, block.constData(), size_t(block.size())) > 0)
+                    ::fdatasync(fd);
+                const double ms = t.nsecsElapsed() / 1e6;
+                lock.lock();
+                m_longest = std::max(m_longest, ms);
+                m_wake.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_stop; });
+            }
+            if (fd >= 0)
+                ::close(fd);
+            ::unlink(m_path.constData());
+        });
+    }
+    void stop()
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    double longest() const { return m_longest; }
+
+private:
+    QByteArray m_path;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stop = false;
+    double m_longest = 0;
+};
+
 // The longest gap between the ticks of a 2 ms timer while it runs: how long the event loop paused.
 // With sales on, it also saves a small row on the UI thread's connection every 50 ms, as a sale
-// would (far more often than a till sells), and keeps the longest such write: the wait for the
+// would (far more often than a till sells; BENCH_SALE_MS), and keeps each save's time: the wait for the
 // download's writes is part of it.
 class PauseProbe
 {
@@ -123,52 +181,51 @@ public:
             m_longest = std::max(m_longest, m_since.nsecsElapsed() / 1e6);
             m_since.restart();
         });
-        m_save.setInterval(50);
+        // BENCH_SALE_MS: another time between the sales (a till's are far apart: a sale then syncs
+        // all the log written since the one before).
+        m_save.setInterval(qEnvironmentVariableIsSet("BENCH_SALE_MS") ? std::max(1, qEnvironmentVariableIntValue("BENCH_SALE_MS")) : 50);
         QObject::connect(&m_save, &QTimer::timeout, [this] {
-            // What the log grew by since the last save is what this one's sync of the log flushes.
-            const qint64 logBefore = logSize();
             QElapsedTimer t;
             t.start();
             DBProvider::db().exec(QStringLiteral("REPLACE INTO setting_transactions (key, value) VALUES (?, ?)"),
                                   {QStringLiteral("bench_probe"), QString::number(++m_saves)});
-            const double ms = t.nsecsElapsed() / 1e6;
-            const qint64 logAfter = logSize();
-            if (ms > m_longestSave) {
-                m_longestSave = ms;
-                m_longestSaveFlushed = std::max<qint64>(logAfter - m_logAtLastSave, logAfter - logBefore);
-            }
-            m_logAtLastSave = logAfter;
+            m_saveMs.push_back(t.nsecsElapsed() / 1e6);
         });
     }
     void start(bool sales)
     {
         m_longest = 0;
-        m_logAtLastSave = logSize();
         m_since.start();
         m_timer.start();
-        if (sales)
+        if (sales) {
+            m_floor.start(QFileInfo(DBProvider::filePath()).absolutePath());
             m_save.start();
+        }
     }
     double stop()
     {
         m_timer.stop();
         m_save.stop();
+        m_floor.stop();
         return std::max(m_longest, m_since.nsecsElapsed() / 1e6);
     }
-    double longestSave() const { return m_longestSave; }
-    // Bytes the log grew by up to the longest save since the save before it.
-    qint64 longestSaveFlushed() const { return std::max<qint64>(m_longestSaveFlushed, 0); }
+    // The saves' times in ms, in order.
+    std::vector<double> saves() const
+    {
+        std::vector<double> v = m_saveMs;
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    double longestFloor() const { return m_floor.longest(); }
+    int saleInterval() const { return m_save.interval(); }
 
 private:
-    static qint64 logSize() { return QFileInfo(DBProvider::filePath() + QStringLiteral("-wal")).size(); }
-
     QTimer m_timer;
     QTimer m_save;
     QElapsedTimer m_since;
+    SyncFloorProbe m_floor;
     double m_longest = 0;
-    double m_longestSave = 0;
-    qint64 m_longestSaveFlushed = 0;
-    qint64 m_logAtLastSave = 0;
+    std::vector<double> m_saveMs;
     int m_saves = 0;
 };
 
@@ -194,30 +251,6 @@ double peakMegabytes()
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
-}
-
-// Milliseconds a lone write of bytes into a new file in folder and its fsync take: the floor of a
-// commit that has to flush that much of the log.
-double flushFloorMs(const QString &folder, qint64 bytes)
-{
-    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/flush-floor"));
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0)
-        return -1;
-    const QByteArray block(1 << 20, 'x');
-    QElapsedTimer t;
-    t.start();
-    for (qint64 left = bytes; left > 0;) {
-        const ssize_t n = ::write(fd, block.constData(), size_t(std::min<qint64>(left, block.size())));
-        if (n <= 0)
-            break;
-        left -= n;
-    }
-    ::fsync(fd);
-    const double ms = t.nsecsElapsed() / 1e6;
-    ::close(fd);
-    ::unlink(path.constData());
-    return ms;
 }
 
 void resetStore(const QString &folder)
@@ -342,10 +375,15 @@ int main(int argc, char **argv)
     std::printf("%-10s              floor %6.2f s  stored %6.2f s  ratio %.2f  longest pause %4.0f ms (%4.0f ms selling)  "
                 "(walk returned after %.2f s; sqlite3 storing the rows alone %.2f s)\n",
                 "all", totalFloor, totalSettled, totalSettled / totalFloor, longestPause, longestPauseSelling, totalRun, totalStore);
-    const qint64 flushed = probe.longestSaveFlushed();
-    std::printf("longest sale save on the UI thread's connection during the downloads %.0f ms (one every 50 ms); "
-                "the log grew %.1f MB since the save before it, a lone write and fsync of that much here takes %.0f ms\n",
-                probe.longestSave(), flushed / 1048576.0, flushFloorMs(dir.path(), flushed));
+    const std::vector<double> saves = probe.saves();
+    if (!saves.empty()) {
+        const auto at = [&](double share) { return saves[std::min(saves.size() - 1, size_t(share * saves.size()))]; };
+        const auto over = std::count_if(saves.cbegin(), saves.cend(), [](double ms) { return ms > 50; });
+        std::printf("sale saves on the UI thread's connection during the downloads (one every %d ms): %zu, median %.1f ms, "
+                    "99%% within %.0f ms, longest %.0f ms, %td over 50 ms; a lone 4 KB append and sync beside them took "
+                    "%.0f ms at most\n",
+                    probe.saleInterval(), saves.size(), at(0.5), at(0.99), saves.back(), over, probe.longestFloor());
+    }
     std::printf("client peak memory during the downloads %.0f MB (VmHWM; the stand-in runs in another process)\n",
                 downloadPeak);
     DBProvider::db().close();

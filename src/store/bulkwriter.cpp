@@ -11,7 +11,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThreadPool>
+#include <chrono>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -53,6 +56,14 @@ BulkWriter::~BulkWriter()
 
 void BulkWriter::end()
 {
+    if (m_logSync.joinable()) {
+        {
+            const std::lock_guard lock(m_logSyncMutex);
+            m_logSyncEnds = true;
+        }
+        m_logSyncWakes.notify_all();
+        m_logSync.join();
+    }
     if (!m_thread.isRunning())
         return;
     QMetaObject::invokeMethod(
@@ -127,8 +138,47 @@ void BulkWriter::copyStarted()
     if (m_copies++ > 0)
         return;
     m_copying.store(true, std::memory_order_relaxed);
+    wakeLogSync();
     if (m_onCopying)
         m_onCopying(true);
+}
+
+void BulkWriter::wakeLogSync()
+{
+    if (!m_logSync.joinable())
+        m_logSync = std::thread([this] { syncLogWhileCopying(); });
+    {
+        // Taken so that the thread cannot miss the change between its check and its wait.
+        const std::lock_guard lock(m_logSyncMutex);
+    }
+    m_logSyncWakes.notify_all();
+}
+
+void BulkWriter::syncLogWhileCopying()
+{
+    const QByteArray path = QFile::encodeName(m_filePath + QStringLiteral("-wal"));
+    // SQLite keeps no lock on the log file, so this descriptor of it may be closed at any time.
+    int log = -1;
+    std::unique_lock lock(m_logSyncMutex);
+    while (!m_logSyncEnds) {
+        if (!m_copying.load(std::memory_order_relaxed)) {
+            if (log >= 0) {
+                ::close(log);
+                log = -1;
+            }
+            m_logSyncWakes.wait(lock, [this] { return m_logSyncEnds || m_copying.load(std::memory_order_relaxed); });
+            continue;
+        }
+        lock.unlock();
+        if (log < 0)
+            log = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (log >= 0)
+            ::fdatasync(log);
+        lock.lock();
+        m_logSyncWakes.wait_for(lock, std::chrono::milliseconds(kLogSyncMs), [this] { return m_logSyncEnds; });
+    }
+    if (log >= 0)
+        ::close(log);
 }
 
 QFuture<void> BulkWriter::copyEnded()

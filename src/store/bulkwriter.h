@@ -9,9 +9,12 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 struct DbWrite;
@@ -54,6 +57,12 @@ class RawWrites;
 // its check-points once the till has rested for kRestMs (tillCommitted() tells it of the other
 // connection's commits), unless the log has grown to kLongestLogPages, and the one after a copy
 // waits for a rest at most kMostRestWaitMs.
+//
+// The writer's commits do not wait for the disk, and a sale's commit syncs the whole log, the
+// pages the copy wrote since the last sync included: with the system's write-back minutes away,
+// that was all of them, and the sale waited for the disk to write seconds of the copy. So while a
+// copy runs, a thread of the writer's syncs the log every kLogSyncMs, holding no lock: a sale's
+// sync then finds about that long of the copy's writes still to go.
 class BulkWriter
 {
 public:
@@ -109,6 +118,8 @@ public:
     static constexpr int kRestMs = 500;
     // How long the check-point after a copy waits for a rest at most.
     static constexpr int kMostRestWaitMs = 10000;
+    // How often the log is synced beside the writer while a copy runs.
+    static constexpr int kLogSyncMs = 20;
 
 private:
     struct Piece
@@ -146,6 +157,10 @@ private:
     void checkStillOpen(const std::exception_ptr &failed);
     // The writer's wait for the lock: asks again every millisecond, as the UI connection does.
     static int onBusy(void *writer, int tries);
+    // The body of m_logSync: syncs the log file while a copy runs, sleeps otherwise.
+    void syncLogWhileCopying();
+    // On the thread that made the writer: m_logSync is started, and told that m_copying changed.
+    void wakeLogSync();
 
     QString m_filePath;
     QString m_connection;
@@ -173,4 +188,9 @@ private:
     int m_logCopied = 0; // of those, copied into the file by the last check-point
     QFuture<int> m_beside; // a check-point beside the writer: the pages it copied (-1: none)
     bool m_besideTail = false; // one ended: the pages written meanwhile are still to be copied
+    // The log's sync beside the writer (made at the first copy):
+    std::thread m_logSync;
+    std::mutex m_logSyncMutex;
+    std::condition_variable m_logSyncWakes;
+    bool m_logSyncEnds = false; // under m_logSyncMutex
 };

@@ -9,6 +9,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 
 // A contact with a long name, so that a thousand rows pass the 1000 pages after which SQLite
@@ -38,6 +42,28 @@ void sale(int n)
 {
     DBProvider::db().exec(QStringLiteral("REPLACE INTO setting_transactions (key, value) VALUES (?, ?)"),
                           {QStringLiteral("sale"), QString::number(n)});
+}
+
+// The log file's pages held in memory and not yet on the disk (dirty or being written); -1 where
+// the system cannot tell (cachestat, Linux 6.5).
+qint64 logPagesNotOnDisk()
+{
+    struct Range
+    {
+        quint64 offset;
+        quint64 length; // 0: to the end of the file
+    } range{0, 0};
+    struct Stat
+    {
+        quint64 cached, dirty, writeback, evicted, recentlyEvicted;
+    } stat{};
+    constexpr long kCachestat = 451;
+    const int fd = ::open(QFile::encodeName(DBProvider::filePath() + QStringLiteral("-wal")).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const long rc = ::syscall(kCachestat, fd, &range, &stat, 0);
+    ::close(fd);
+    return rc == 0 ? qint64(stat.dirty + stat.writeback) : -1;
 }
 
 int uiCheckpointPages()
@@ -105,6 +131,28 @@ private slots:
         QTRY_VERIFY(ended.isFinished());
         QCOMPARE_GT(fileSize(), before + kRows * 3000);
         QCOMPARE(uiCheckpointPages(), 1000);
+    }
+
+    // A sale's commit syncs the whole log: what the copy's commits wrote there reaches the disk
+    // while the copy runs, so that a sale does not wait for the disk to write it.
+    void aCopysLogReachesTheDiskBesideTheWriter()
+    {
+        BulkWriter &writer = DBProvider::db().bulkWriter();
+        writer.copyStarted();
+        QFuture<void> stored = writer.run([] {
+            BulkWriter::current()->inTransaction([] {
+                for (int n = 0; n < 500; ++n)
+                    DBProvider::db().write(DBProvider::contactAddWrite(contact(n)));
+            });
+        });
+        writer.commitSoon();
+        stored.waitForFinished();
+        if (logPagesNotOnDisk() < 0)
+            QSKIP("this system does not tell the pages of a file not yet written");
+        // Well before the system's own write-back of them (30 s by default).
+        QTRY_COMPARE_WITH_TIMEOUT(logPagesNotOnDisk(), 0, 5000);
+        QFuture<void> ended = writer.copyEnded();
+        QTRY_VERIFY(ended.isFinished());
     }
 
     // A copy whose log passes the pages after which other writes are check-pointed, with the till
