@@ -773,9 +773,18 @@ QCoro::Task<> ProductDiscountController::claimPromoPayment(PromoRef promo)
         clearClaimedPromoPayment();
     } else {
         const int ticket = ++m_paymentClaimTicket;
-        const bool valid = co_await isQuotaValid(promo);
+        ++m_paymentClaimsAsked;
+        bool valid = false;
+        try {
+            valid = co_await isQuotaValid(promo);
+        } catch (...) {
+            if (self)
+                --m_paymentClaimsAsked;
+            throw;
+        }
         if (!self)
             co_return;
+        --m_paymentClaimsAsked;
         // A claim or release made while the server answered is the newer one: it stands.
         if (ticket != m_paymentClaimTicket)
             co_return;
@@ -902,9 +911,9 @@ void ProductDiscountController::clearClaimedPromoPayment()
             }
         }
     }
-    const bool claimed = m_claimedPaymentPromo != nullptr;
+    const bool claimed = m_claimedPaymentPromo != nullptr || m_paymentClaimsAsked > 0;
     m_claimedPaymentPromo.reset();
-    // With nothing claimed the cart's total is its own: the saved one belongs to no claim.
+    // With nothing claimed or being claimed the cart's total is its own: the saved one belongs to no claim.
     if (claimed)
         setPaymentTotals(m_savedTotal);
     else if (m_checkout)

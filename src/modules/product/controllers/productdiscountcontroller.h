@@ -255,6 +255,8 @@ private:
     QList<PromoRef> m_claimedPromos;
     QList<DiscountedProducts> m_chosenRewards;
     PromoRef m_claimedPaymentPromo;
+    // Payment claims whose quota the server is still asked for.
+    int m_paymentClaimsAsked = 0;
     bool m_isLoading = false;
     double m_savedTotal = 0;
     QString m_currentOutletId;
