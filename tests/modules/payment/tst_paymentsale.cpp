@@ -4,6 +4,7 @@
 #include "salefixture.h"
 
 #include "fakeconnectionmanager.h"
+#include "cashierprinter.h"
 #include "fakenetworkprinter.h"
 #include "modules/printer/controllers/printercontroller.h"
 
@@ -340,14 +341,7 @@ private slots:
         PrinterConnectionManager::setInstance(&printerConnections);
         FakeNetworkPrinter printer;
         QVERIFY(printer.isReady());
-        PrinterSetting p;
-        p.id = "pr1";
-        p.type = "cashier";
-        p.paperSize = "80 x 10 mm";
-        p.selectedPrinter.namePrinter = "Kasir";
-        p.selectedPrinter.ip = printer.address();
-        p.selectedPrinter.typePrinter = PrinterConnectionKind::network;
-        DBProvider::db().settingPrintersAdd(p);
+        storeCashierPrinter(printer.address());
         f.cart->splitItems = {f.cart->items[1]};
         f.openCheckout();
         PaymentController &c = *f.checkout;
@@ -465,14 +459,7 @@ private slots:
         PrinterConnectionManager::setInstance(&printerConnections);
         FakeNetworkPrinter printer;
         QVERIFY(printer.isReady());
-        PrinterSetting p;
-        p.id = "pr1";
-        p.type = "cashier";
-        p.paperSize = "80 x 10 mm";
-        p.selectedPrinter.namePrinter = "Kasir";
-        p.selectedPrinter.ip = printer.address();
-        p.selectedPrinter.typePrinter = PrinterConnectionKind::network;
-        DBProvider::db().settingPrintersAdd(p);
+        storeCashierPrinter(printer.address());
         f.openCheckout();
         PaymentController &c = *f.checkout;
         QVERIFY(c.isAutoPrint);
