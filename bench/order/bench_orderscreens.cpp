@@ -265,10 +265,13 @@ void prepare(Screen &s, bool desktop, int width, int height, const QList<Product
     s.window = qobject_cast<QQuickWindow *>(s.root.get());
     if (!s.window)
         std::fprintf(stderr, "host not built: %s\n", qPrintable(host.errorString()));
+    else // The app's engine builds views' rows out of sight between frames through its window, as here.
+        s.engine->setIncubationController(s.window->incubationController());
 }
 
 void finish(Screen &s)
 {
+    s.engine->setIncubationController(nullptr);
     s.root.reset();
     s.window = nullptr;
     Navigator::instance().reset();

@@ -1,0 +1,28 @@
+# qmlcachegen compiles a binding to C++ only when it knows every type the binding touches; otherwise the
+# binding is left to the script interpreter at run time. Each QML module writes its qmldir into its own
+# build folder, so every module is told where all the others are. Included once from the top CMakeLists.txt,
+# after buildspeed.cmake (it reuses pos_collect_targets).
+function(pos_share_qml_import_paths)
+    pos_collect_targets(${CMAKE_SOURCE_DIR} targets)
+    set(modules)
+    set(import_dirs)
+    foreach(target ${targets})
+        get_target_property(uri ${target} QT_QML_MODULE_URI)
+        get_target_property(output_dir ${target} QT_QML_MODULE_OUTPUT_DIRECTORY)
+        get_target_property(target_path ${target} QT_QML_MODULE_TARGET_PATH)
+        if(NOT uri OR NOT output_dir OR NOT target_path)
+            continue()
+        endif()
+        string(LENGTH "${output_dir}" output_length)
+        string(LENGTH "/${target_path}" path_length)
+        math(EXPR dir_length "${output_length} - ${path_length}")
+        string(SUBSTRING "${output_dir}" 0 ${dir_length} import_dir)
+        list(APPEND modules ${target})
+        list(APPEND import_dirs ${import_dir})
+    endforeach()
+    list(REMOVE_DUPLICATES import_dirs)
+    foreach(target ${modules})
+        set_property(TARGET ${target} APPEND PROPERTY QT_QML_IMPORT_PATH ${import_dirs})
+    endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL pos_share_qml_import_paths)
