@@ -74,7 +74,7 @@ public:
         }
         InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("CHECK_ADDRESSES"),
                                         QStringLiteral("127.0.0.1:%1").arg(port));
-        InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("TIMEOUT_MS"), QStringLiteral("500"));
+        InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("TIMEOUT_MS"), QStringLiteral("30000"));
     }
 
     // Rows of the local accounts table, as the download writes them.

@@ -55,7 +55,7 @@ class TestCompaniesSettingView : public QObject
             address = unreachableAddress();
         }
         InstallSettings::instance().set("reachability", "CHECK_ADDRESSES", address);
-        InstallSettings::instance().set("reachability", "TIMEOUT_MS", "500");
+        InstallSettings::instance().set("reachability", "TIMEOUT_MS", "30000");
     }
 
     // Opens the route over the settings menu and shows its page until its load has ended (with

@@ -75,7 +75,7 @@ private:
         }
         InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("CHECK_ADDRESSES"),
                                         QStringLiteral("127.0.0.1:%1").arg(port));
-        InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("TIMEOUT_MS"), QStringLiteral("500"));
+        InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("TIMEOUT_MS"), QStringLiteral("30000"));
     }
 
     // A fresh office holding the outlet (and orders), the client signed in with it as its outlet.

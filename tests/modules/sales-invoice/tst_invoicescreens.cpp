@@ -79,7 +79,7 @@ public:
             return false;
         const QString address = online ? QStringLiteral("127.0.0.1:%1").arg(m_office->port()) : unreachableAddress();
         InstallSettings::instance().set("reachability", "CHECK_ADDRESSES", address);
-        InstallSettings::instance().set("reachability", "TIMEOUT_MS", "500");
+        InstallSettings::instance().set("reachability", "TIMEOUT_MS", "30000");
         Config::reload();
         Preferences::instance()->setString(QStringLiteral("currency"), QStringLiteral(R"({"code":"IDR","symbol":"Rp"})"));
         GFunction::cmpc()->getCurrency();

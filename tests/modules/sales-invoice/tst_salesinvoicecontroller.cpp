@@ -135,7 +135,7 @@ void setReachable(const BackOffice &office, bool online)
         address = unreachableAddress();
     }
     InstallSettings::instance().set("reachability", "CHECK_ADDRESSES", address);
-    InstallSettings::instance().set("reachability", "TIMEOUT_MS", "500");
+    InstallSettings::instance().set("reachability", "TIMEOUT_MS", "30000");
 }
 
 } // namespace

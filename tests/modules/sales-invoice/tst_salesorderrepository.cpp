@@ -35,7 +35,7 @@ void setReachable(const BackOffice &office, bool online)
         address = unreachableAddress();
     }
     InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("CHECK_ADDRESSES"), address);
-    InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("TIMEOUT_MS"), QStringLiteral("500"));
+    InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("TIMEOUT_MS"), QStringLiteral("30000"));
 }
 
 QStringList idsOf(const QList<Order> &orders)

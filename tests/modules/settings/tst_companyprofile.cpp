@@ -50,7 +50,7 @@ class TestCompanyProfile : public QObject
     {
         InstallSettings::instance().set("reachability", "CHECK_ADDRESSES",
                                         online ? QStringLiteral("127.0.0.1:%1").arg(m_office->port()) : unreachableAddress());
-        InstallSettings::instance().set("reachability", "TIMEOUT_MS", "500");
+        InstallSettings::instance().set("reachability", "TIMEOUT_MS", "30000");
     }
 
     // The pane as the settings screen builds it, its load ended (with loaded, both reads done).

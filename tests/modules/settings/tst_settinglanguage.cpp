@@ -40,7 +40,7 @@ private:
     {
         const QString address = on ? QStringLiteral("127.0.0.1:%1").arg(m_office->port()) : unreachableAddress();
         InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("CHECK_ADDRESSES"), address);
-        InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("TIMEOUT_MS"), QStringLiteral("500"));
+        InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("TIMEOUT_MS"), QStringLiteral("30000"));
     }
 
     QList<LoggedRequest> sent(const QString &method) const

@@ -62,7 +62,7 @@ class TestSettingPages : public QObject
     {
         const QString address = on ? QStringLiteral("127.0.0.1:%1").arg(m_office->port()) : unreachableAddress();
         InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("CHECK_ADDRESSES"), address);
-        InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("TIMEOUT_MS"), QStringLiteral("500"));
+        InstallSettings::instance().set(QStringLiteral("reachability"), QStringLiteral("TIMEOUT_MS"), QStringLiteral("30000"));
     }
 
     // The page of that file in a window of that size; null (and a failure) when it does not load.

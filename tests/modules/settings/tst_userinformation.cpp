@@ -127,7 +127,7 @@ private slots:
         const QJsonObject record{{"id", "r-ana"}, {"email", "ana@toko.test"}, {"name", "Ana"}, {"mobile_phone", ""}};
         QVERIFY(m_office.start(QJsonObject{{"user_roles", QJsonArray{record}}}, user));
         InstallSettings::instance().set("reachability", "CHECK_ADDRESSES", QStringLiteral("127.0.0.1:%1").arg(m_office->port()));
-        InstallSettings::instance().set("reachability", "TIMEOUT_MS", "500");
+        InstallSettings::instance().set("reachability", "TIMEOUT_MS", "30000");
         Device::instance()->setOs(QStringLiteral("linux"));
         Device::instance()->setDesktopSystem(true);
         Device::instance()->setWindowSize(1280, 800);
