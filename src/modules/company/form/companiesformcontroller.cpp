@@ -78,7 +78,6 @@ CompaniesFormController::CompaniesFormController(QObject *parent)
     : FormController(parent)
 {
     UserController::to();
-    Container &c = Container::instance();
     DashboardCalls::prepare();
     CompaniesController::to();
     SessionSteps::prepareOutlets();

@@ -134,11 +134,6 @@ QString plainText(const QVariant &value)
     return value.toString();
 }
 
-QVariantMap menuArguments(const Product &entry)
-{
-    return {{QStringLiteral("product"), entry.toJson().toVariantMap()}};
-}
-
 QCoro::Task<> priceForUnit(QPointer<OrdersController> cart, int k, UnitConversions conversion)
 {
     if (!cart || k < 0 || k >= cart->items.size())
