@@ -344,7 +344,7 @@ int main(int argc, char **argv)
         // Warm the server's list cache the same way for both runs; each figure is the best of its runs.
         waitTask(fetchOnly(s.key));
         int pages = 0;
-        double floor = 1e9, run = 1e9, pause = 0, settled = 1e9;
+        double floor = 1e9, run = 1e9, pause = 0, settled = 1e9, writerAfter = 1e9;
         // Floor and download runs take turns, so that a slower spell of the machine meets both.
         for (int i = 0; i < runs; ++i) {
             QElapsedTimer t;
@@ -355,6 +355,8 @@ int main(int argc, char **argv)
             run = std::min(run, seconds);
             pause = std::max(pause, paused);
             settled = std::min(settled, done);
+            // The writer's check-point after the copy: what the copy adds once its walk is over.
+            writerAfter = std::min(writerAfter, done - seconds);
         }
         // Once more with sales saved beside the copy: their waits, and the pauses they add.
         const double pauseSelling = std::get<1>(download(s.key, true));
@@ -367,8 +369,8 @@ int main(int argc, char **argv)
         longestPause = std::max(longestPause, pause);
         longestPauseSelling = std::max(longestPauseSelling, pauseSelling);
         std::printf("%-10s %5d pages  floor %6.2f s  stored %6.2f s  ratio %.2f  longest pause %4.0f ms (%4.0f ms selling)  "
-                    "(walk returned after %.2f s; sqlite3 storing the rows alone %.2f s)\n",
-                    s.label, pages, floor, settled, settled / floor, pause, pauseSelling, run, store);
+                    "(walk returned after %.2f s, the writer done %.2f s later; sqlite3 storing the rows alone %.2f s)\n",
+                    s.label, pages, floor, settled, settled / floor, pause, pauseSelling, run, writerAfter, store);
     }
     // The copy ends once its rows are stored and the writer is done with them (the log's check-point
     // after the copy included), not when the walk returns.

@@ -374,6 +374,8 @@ void BulkWriter::open()
         runSql(db, QStringLiteral("PRAGMA wal_autocheckpoint=0"));
         runSql(db, QStringLiteral("PRAGMA mmap_size=0"));
         runSql(db, QStringLiteral("PRAGMA cache_size=-16384"));
+        // The journal of each piece's savepoint: written to a file, it took a fifth of a copy's inserts.
+        runSql(db, QStringLiteral("PRAGMA temp_store=MEMORY"));
         runSql(db, QStringLiteral("PRAGMA journal_size_limit=%1").arg(DBProvider::kLogFileLimitBytes));
     } catch (const DbError &) {
         db.close();

@@ -354,9 +354,11 @@ SetDownload::Batch SetDownload::storeHeld(Held &held, const RecordPage &last)
         auto written = std::make_shared<QPromise<void>>();
         written->start();
         batch.written = written->future();
-        batch.stored = held.detached.writer->run([stopped = held.stopped, pages = std::move(held.pages), written] {
+        batch.stored = held.detached.writer->run([stopped = held.stopped, pages = std::move(held.pages), written]() mutable {
             // Ends however the batch ends; whether it was stored tells the commit.
             const auto ran = qScopeGuard([&] { written->finish(); });
+            // Freed on the thread pool: freeing the rows' statements took a twentieth of the writer's time.
+            const auto freed = qScopeGuard([&] { QThreadPool::globalInstance()->start([gone = std::move(pages)] {}); });
             // Batches run in order: once one failed, the rows after it would leave a gap.
             if (*stopped)
                 throw std::runtime_error("an earlier page of the download was not stored");
