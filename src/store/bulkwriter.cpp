@@ -245,7 +245,7 @@ void BulkWriter::checkpointIfDue()
     if (copying && m_besideTail) {
         // What the writer added while the check-point beside it ran: copied here once it is short,
         // so that the log starts over, or beside the writer again.
-        if (uncopied < kCheckpointPages / 4)
+        if (uncopied < kCheckpointPages)
             checkpoint();
         else
             checkpointBeside();
