@@ -102,11 +102,20 @@ QFuture<void> BulkWriter::run(std::function<void()> work)
             if (failed)
                 checkStillOpen(failed);
             m_unsettled.push_back({promise, failed});
-            if (!m_inTransaction || m_wanted.load(std::memory_order_relaxed) || m_openSince.elapsed() >= groupMs())
+            if (!m_inTransaction || m_wanted.load(std::memory_order_relaxed) || m_openSince.elapsed() >= groupMs() || spilled())
                 settle();
         },
         Qt::QueuedConnection);
     return done;
+}
+
+bool BulkWriter::spilled() const
+{
+    // Pages written before the commit: the cache was full, so the transaction's next pages can
+    // only overwrite frames it wrote (the commit then checksums all of them again).
+    int written = 0, highest = 0;
+    return m_handle && sqlite3_db_status(m_handle, SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 0) == SQLITE_OK
+        && written > m_writtenAtBegin;
 }
 
 void BulkWriter::commitSoon()
@@ -236,7 +245,7 @@ void BulkWriter::checkpointIfDue()
     if (copying && m_besideTail) {
         // What the writer added while the check-point beside it ran: copied here once it is short,
         // so that the log starts over, or beside the writer again.
-        if (uncopied < kCheckpointPages / 4)
+        if (uncopied < kCheckpointPages)
             checkpoint();
         else
             checkpointBeside();
@@ -373,7 +382,7 @@ void BulkWriter::open()
         runSql(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
         runSql(db, QStringLiteral("PRAGMA wal_autocheckpoint=0"));
         runSql(db, QStringLiteral("PRAGMA mmap_size=0"));
-        runSql(db, QStringLiteral("PRAGMA cache_size=-16384"));
+        runSql(db, QStringLiteral("PRAGMA cache_size=%1").arg(kCachePages));
         // The journal of each piece's savepoint: written to a file, it took a fifth of a copy's inserts.
         runSql(db, QStringLiteral("PRAGMA temp_store=MEMORY"));
         runSql(db, QStringLiteral("PRAGMA journal_size_limit=%1").arg(DBProvider::kLogFileLimitBytes));
@@ -440,6 +449,9 @@ void BulkWriter::inTransaction(const std::function<void()> &fn)
         runSql(m_db, QStringLiteral("BEGIN IMMEDIATE"));
         m_inTransaction = true;
         m_openSince.start();
+        int highest = 0;
+        if (!m_handle || sqlite3_db_status(m_handle, SQLITE_DBSTATUS_CACHE_WRITE, &m_writtenAtBegin, &highest, 0) != SQLITE_OK)
+            m_writtenAtBegin = 0;
         m_groupEnds->start(groupMs());
     }
     runSql(m_db, QStringLiteral("SAVEPOINT bulk_piece"));

@@ -40,6 +40,13 @@ class RawWrites;
 // log, and the copy's time, would grow with the square of its rows. While a copy runs, its
 // transaction stays open for kCopyGroupMs (a sale still gets in after one piece).
 //
+// A transaction is also committed after the piece during which its changed pages filled the
+// writer's cache (kCachePages): the pages that did not fit went into the log uncommitted, and any
+// of them changed again is written over in the log, after which the commit reads and checksums
+// every page the transaction logged since, and rewrites all their headers. A sale waiting for that
+// commit waited for the reads, and its sync for the whole transaction's log to be written again.
+// Committed as the cache fills, a commit writes the cache's pages once and never goes back.
+//
 // While a copy runs (copyStarted() to copyEnded()), the log is check-pointed by the writer alone,
 // once when the copy ends (and whenever it passes kLongestLogPages): a check-point copies every page
 // of the log into the file and waits for the disk twice, so one per commit costs more than the
@@ -50,7 +57,8 @@ class RawWrites;
 // its own, beside the writer: run by the writer, it held the copy's writes, and with them the walk's
 // next pages, for as long as the disk took (seconds for a log that long). The pages the writer
 // added meanwhile are copied by the writer after a commit, once they are few, so the log can start
-// over.
+// over. The bound is kept low (64 MB) for a copy the program's end stops: the next start reads the
+// whole log it left to rebuild the log's index before its first look-up.
 //
 // A check-point also keeps the disk busy for a while (a long log is a hundred megabytes and more),
 // and a sale's commit meanwhile, which waits for the disk, waits for all of it. So the writer runs
@@ -110,8 +118,11 @@ public:
     static constexpr int kGroupMs = 250;
     // The same while a copy runs: a crash loses the rows of that long at most, fetched again.
     static constexpr int kCopyGroupMs = 2000;
+    // The writer connection's page cache (pages of 4 KB): the most a commit writes, and so what a
+    // sale that waits for the commit waits for.
+    static constexpr int kCachePages = 2048;
     // The log other writes leave before the writer check-points it (pages of 4 KB): bounds its file.
-    static constexpr int kCheckpointPages = 32768;
+    static constexpr int kCheckpointPages = 8192;
     // The log at which the writer check-points without waiting for the till to rest.
     static constexpr int kLongestLogPages = 2 * kCheckpointPages;
     // How long the till has made no commit when it rests.
@@ -141,6 +152,8 @@ private:
     void checkpointIfDue();
     // The copy's check-point once the till rests or waited long enough; then ends the promise.
     void checkpointAfterCopy(std::shared_ptr<QPromise<void>> done, qint64 waitedMs);
+    // The open transaction filled the cache: pages went into the log before its commit.
+    bool spilled() const;
     // How long the open transaction may stay open.
     int groupMs() const { return m_copying.load(std::memory_order_relaxed) ? kCopyGroupMs : kGroupMs; }
     // Milliseconds since the other connection's last commit.
@@ -181,6 +194,7 @@ private:
     // On the writer's thread:
     bool m_inTransaction = false;
     QElapsedTimer m_openSince;
+    int m_writtenAtBegin = 0; // the connection's pages written when the open transaction began
     QTimer *m_groupEnds = nullptr; // commits a transaction left open while no piece comes
     QElapsedTimer m_busySince;
     std::vector<Piece> m_unsettled;

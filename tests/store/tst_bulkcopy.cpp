@@ -222,6 +222,30 @@ private slots:
         QCOMPARE_LE(logFileSize(), DBProvider::kLogFileLimitBytes);
     }
 
+    // A copy that writes far more than the longest log, without a pause: the log still starts over
+    // now and then, so a copy the program's end stops leaves a short log for the next start to read.
+    void aLongCopyLeavesAShortLog()
+    {
+        BulkWriter &writer = DBProvider::db().bulkWriter();
+        writer.copyStarted();
+        // Rows of a page each: 256 MB.
+        constexpr int kRows = 65536;
+        for (int first = 0; first < kRows; first += 1000) {
+            QFuture<void> stored = writer.run([first, last = std::min(first + 1000, kRows)] {
+                BulkWriter::current()->inTransaction([first, last] {
+                    for (int n = first; n < last; ++n)
+                        DBProvider::db().write(DBProvider::contactAddWrite(contact(n)));
+                });
+            });
+            writer.commitSoon();
+            stored.waitForFinished();
+        }
+        QCOMPARE_LT(logFileSize(), qint64(kRows) * 4096 / 2);
+        QFuture<void> ended = writer.copyEnded();
+        QTRY_VERIFY_WITH_TIMEOUT(ended.isFinished(), 60000);
+        QCOMPARE(DBProvider::db().getTotalContactCount(), kRows);
+    }
+
 private:
     LocalStore m_store;
 };

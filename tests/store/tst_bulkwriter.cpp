@@ -284,6 +284,50 @@ private slots:
         QCOMPARE(stored, kPieces * 5);
     }
 
+    void aCopyCommitsOnceItsPagesFillTheCache_data()
+    {
+        QTest::addColumn<int>("nameBytes");
+        QTest::addColumn<bool>("committedBeforeTheNext");
+        QTest::newRow("rows that fit the cache") << 10 << false;
+        // 6,000 rows of a page each: more than the writer's cache holds.
+        QTest::newRow("rows that fill it") << 3000 << true;
+    }
+
+    // A copy's piece whose pages no longer fit the writer's cache: the pages that do not fit go
+    // into the log before the commit, and each page changed again after would make the commit
+    // go over the whole transaction's log once more. So it is committed before the next piece.
+    void aCopyCommitsOnceItsPagesFillTheCache()
+    {
+        QFETCH(int, nameBytes);
+        QFETCH(bool, committedBeforeTheNext);
+        m_writer->copyStarted();
+        QSemaphore go;
+        std::atomic<int> firstStored{-1};
+        QList<QFuture<void>> pieces;
+        pieces << m_writer->run([&] {
+            go.acquire();
+            BulkWriter::current()->inTransaction([&] {
+                for (int i = 0; i < 6000; ++i) {
+                    Contact c = contact(QStringLiteral("piece-0-%1").arg(i));
+                    c.name = QString(nameBytes, QLatin1Char('n')) + c.id;
+                    DBProvider::db().write(DBProvider::contactAddWrite(c));
+                }
+            });
+        });
+        pieces << m_writer->run([&] {
+            firstStored.store(pieces.at(0).isFinished() ? 1 : 0);
+            writeRows(1, 5);
+        });
+        go.release();
+        m_writer->commitSoon();
+        for (const QFuture<void> &p : pieces)
+            QVERIFY(!failed(p));
+        QFuture<void> ended = m_writer->copyEnded();
+        QTRY_VERIFY(ended.isFinished());
+        QCOMPARE(firstStored.load() == 1, committedBeforeTheNext);
+        QCOMPARE(rowsOf(0) + rowsOf(1), 6005);
+    }
+
 private:
     LocalStore m_store;
     BulkWriter *m_writer = nullptr;
