@@ -12,6 +12,7 @@
 #include "fakenetworkprinter.h"
 #include "signedin.h"
 #include "sync/sync.h"
+#include "clockwait.h"
 #include "wait.h"
 #include "cashierprinter.h"
 
@@ -151,15 +152,7 @@ class TestHeldSplitRoad : public QObject
     CartGridModel *rows() { return cart()->grid(); }
 
     // Runs the event loop with the manual clock moving until the condition holds (10 s at most).
-    bool until(const std::function<bool()> &condition)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                m_clock.advance(100);
-                return condition();
-            },
-            10000);
-    }
+    bool until(const std::function<bool()> &condition) { return untilOnClock(m_clock, condition); }
     // The timers of the cart's last change (its totals follow after 500 ms) have run.
     void settle()
     {

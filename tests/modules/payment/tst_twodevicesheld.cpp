@@ -10,6 +10,7 @@
 #include "fakenetworkprinter.h"
 #include "signedin.h"
 #include "sync/sync.h"
+#include "clockwait.h"
 #include "wait.h"
 
 #include "app/live/liveorderneighbours.h"
@@ -57,15 +58,7 @@ class TestTwoDevicesHeld : public QObject
     std::unique_ptr<BackOffice> m_office;
 
     // Runs the event loop with the manual clock moving until the condition holds (10 s at most).
-    bool until(const std::function<bool()> &condition)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                m_clock.advance(100);
-                return condition();
-            },
-            10000);
-    }
+    bool until(const std::function<bool()> &condition) { return untilOnClock(m_clock, condition); }
 
     // The device of this folder, signed in as `email`: the held order paid in cash at kPayMoment
     // and its upload done. Returns the sale the pay press stored.
