@@ -169,7 +169,7 @@ private:
 // The longest gap between the ticks of a 2 ms timer while it runs: how long the event loop paused.
 // With sales on, it also saves a small row on the UI thread's connection every 50 ms, as a sale
 // would (far more often than a till sells; BENCH_SALE_MS), and keeps each save's time: the wait for the
-// download's writes is part of it.
+// download's writes is part of it. BENCH_TRACE prints each save over 50 ms as it comes.
 class PauseProbe
 {
 public:
@@ -184,16 +184,34 @@ public:
         // BENCH_SALE_MS: another time between the sales (a till's are far apart: a sale then syncs
         // all the log written since the one before).
         m_save.setInterval(qEnvironmentVariableIsSet("BENCH_SALE_MS") ? std::max(1, qEnvironmentVariableIntValue("BENCH_SALE_MS")) : 50);
+        // Timed in its two waits: for the write lock (the writer's commit), then for the commit (the
+        // sync of the log, with whatever the writer logged since the last sync).
         QObject::connect(&m_save, &QTimer::timeout, [this] {
+            DBProvider &store = DBProvider::db();
             QElapsedTimer t;
             t.start();
-            DBProvider::db().exec(QStringLiteral("REPLACE INTO setting_transactions (key, value) VALUES (?, ?)"),
-                                  {QStringLiteral("bench_probe"), QString::number(++m_saves)});
-            m_saveMs.push_back(t.nsecsElapsed() / 1e6);
+            store.exec(QStringLiteral("BEGIN IMMEDIATE"), {});
+            const double locked = t.nsecsElapsed() / 1e6;
+            try {
+                store.exec(QStringLiteral("REPLACE INTO setting_transactions (key, value) VALUES (?, ?)"),
+                           {QStringLiteral("bench_probe"), QString::number(++m_saves)});
+                store.exec(QStringLiteral("COMMIT"), {});
+            } catch (const DbError &) {
+                store.exec(QStringLiteral("ROLLBACK"), {});
+                throw;
+            }
+            const double ms = t.nsecsElapsed() / 1e6;
+            m_saveMs.push_back(ms);
+            m_lockMs.push_back(locked);
+            m_commitMs.push_back(ms - locked);
+            if (m_trace && ms > 50)
+                std::printf("  a save took %.0f ms at %.2f s: %.0f ms for the lock, %.0f ms to commit\n", ms,
+                            m_started.nsecsElapsed() / 1e9 - ms / 1e3, locked, ms - locked);
         });
     }
     void start(bool sales)
     {
+        m_started.start();
         m_longest = 0;
         m_since.start();
         m_timer.start();
@@ -210,12 +228,10 @@ public:
         return std::max(m_longest, m_since.nsecsElapsed() / 1e6);
     }
     // The saves' times in ms, in order.
-    std::vector<double> saves() const
-    {
-        std::vector<double> v = m_saveMs;
-        std::sort(v.begin(), v.end());
-        return v;
-    }
+    std::vector<double> saves() const { return sorted(m_saveMs); }
+    // Of each save: its wait for the write lock, and its commit.
+    std::vector<double> lockWaits() const { return sorted(m_lockMs); }
+    std::vector<double> commits() const { return sorted(m_commitMs); }
     double longestFloor() const { return m_floor.longest(); }
     int saleInterval() const { return m_save.interval(); }
 
@@ -224,8 +240,18 @@ private:
     QTimer m_save;
     QElapsedTimer m_since;
     SyncFloorProbe m_floor;
+    static std::vector<double> sorted(std::vector<double> v)
+    {
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+
+    QElapsedTimer m_started;
+    const bool m_trace = qEnvironmentVariableIsSet("BENCH_TRACE");
     double m_longest = 0;
     std::vector<double> m_saveMs;
+    std::vector<double> m_lockMs;
+    std::vector<double> m_commitMs;
     int m_saves = 0;
 };
 
@@ -379,12 +405,16 @@ int main(int argc, char **argv)
                 "all", totalFloor, totalSettled, totalSettled / totalFloor, longestPause, longestPauseSelling, totalRun, totalStore);
     const std::vector<double> saves = probe.saves();
     if (!saves.empty()) {
-        const auto at = [&](double share) { return saves[std::min(saves.size() - 1, size_t(share * saves.size()))]; };
+        const auto at = [](const std::vector<double> &v, double share) { return v[std::min(v.size() - 1, size_t(share * v.size()))]; };
         const auto over = std::count_if(saves.cbegin(), saves.cend(), [](double ms) { return ms > 50; });
+        const std::vector<double> locks = probe.lockWaits(), commits = probe.commits();
         std::printf("sale saves on the UI thread's connection during the downloads (one every %d ms): %zu, median %.1f ms, "
                     "99%% within %.0f ms, longest %.0f ms, %td over 50 ms; a lone 4 KB append and sync beside them took "
                     "%.0f ms at most\n",
-                    probe.saleInterval(), saves.size(), at(0.5), at(0.99), saves.back(), over, probe.longestFloor());
+                    probe.saleInterval(), saves.size(), at(saves, 0.5), at(saves, 0.99), saves.back(), over, probe.longestFloor());
+        std::printf("  of which the wait for the write lock: median %.1f ms, 99%% within %.0f ms, longest %.0f ms; "
+                    "the commit: median %.1f ms, 99%% within %.0f ms, longest %.0f ms\n",
+                    at(locks, 0.5), at(locks, 0.99), locks.back(), at(commits, 0.5), at(commits, 0.99), commits.back());
     }
     std::printf("client peak memory during the downloads %.0f MB (VmHWM; the stand-in runs in another process)\n",
                 downloadPeak);
