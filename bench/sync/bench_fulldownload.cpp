@@ -2,6 +2,10 @@
 // the floor of fetching the same pages without storing anything. The stand-in runs in a child
 // process (this program with --serve), so the peak memory printed is the client's alone; a timer
 // beside the copy gives the longest pause of the client's event loop.
+#include "../support/bulkcatalogue.h"
+#include "../support/childserver.h"
+#include "../support/peakmemory.h"
+#include "../support/fetchfloor.h"
 #include "../support/sqlitefloor.h"
 #include "backoffice.h"
 #include "sync/sync.h"
@@ -47,46 +51,9 @@ namespace {
 
 const QString kSlug = QStringLiteral("toko.demo");
 
-QJsonObject entry(int i)
-{
-    const QString n = QString::number(i);
-    QJsonArray items;
-    for (int v = 0; v < 2; ++v) {
-        const QString id = QStringLiteral("item-%1-%2").arg(i).arg(v);
-        items.append(QJsonObject{{"id", id}, {"code", "SKU" + n + "-" + QString::number(v)},
-                                 {"barcode", "899" + QString::number(1000000 + i * 2 + v)},
-                                 {"name", "Produk " + n + " varian " + QString::number(v)},
-                                 {"selling_price", 10000 + i}, {"unit", QJsonObject{{"id", "u1"}, {"name", "Pcs"}}},
-                                 {"quantity", QJsonObject{{"available", 10}, {"on_hand", 10}, {"on_hold", 0}}}});
-    }
-    return QJsonObject{{"name", "Produk " + n}, {"code", "P" + n}, {"is_add_on", false}, {"products", items},
-                       {"product_category", QJsonObject{{"id", "cat1"}, {"name", "Minuman"}}},
-                       {"selling_taxes", QJsonArray{QJsonObject{{"id", "t1"}, {"name", "PPN"}, {"rate", 11}}}}};
-}
-
-// Walks a set's pages with the same client and no processing: the floor of the download.
-QCoro::Task<int> fetchOnly(QString setKey)
-{
-    const SetDescription set = DownloadSets::describe(setKey);
-    QueryParam q;
-    q.perPage = set.pageSize;
-    q.filter = QStringLiteral("&sort[updated.time]=-1");
-    q.search = QString();
-    DioService dio;
-    QString next = set.listPath(q);
-    int pages = 0;
-    while (!next.isEmpty()) {
-        const HttpResponse r = co_await dio.get(next);
-        ++pages;
-        next = r.body.toObject().value("links").toObject().value("next").toString();
-    }
-    co_return pages;
-}
-
 // The stand-in with the catalogue, until the parent ends it.
 int serve(int scale)
 {
-    const int entries = 20000 * scale, prices = 60000 * scale, contacts = 5000 * scale;
     BackOffice office;
     office.listen();
     office.seed(QJsonDocument::fromJson("{\"companies\":[{\"slug\":\"toko.demo\",\"name\":\"Toko\"}],"
@@ -94,18 +61,8 @@ int serve(int scale)
                     .object());
     QElapsedTimer seedTimer;
     seedTimer.start();
-    for (int i = 0; i < entries; ++i)
-        office.insert(kSlug, "vemo/product_catalogs", entry(i));
-    for (int i = 0; i < prices; ++i)
-        office.insert(kSlug, "product_prices",
-                      QJsonObject{{"product", QJsonObject{{"id", QStringLiteral("item-%1-0").arg(i % entries)}}},
-                                  {"price", QJsonObject{{"amount", 9000 + i % 100}}}, {"date", "2026-01-01"},
-                                  {"quantity", QJsonObject{{"min", i % 3}, {"max", 10}}}});
-    for (int i = 0; i < contacts; ++i)
-        office.insert(kSlug, "contacts",
-                      QJsonObject{{"name", QStringLiteral("Pelanggan %1").arg(i)}, {"code", QStringLiteral("C%1").arg(i)},
-                                  {"is_customer", true}});
-    std::printf("seeded %d entries, %d prices, %d contacts in %.1f s\n", entries, prices, contacts,
+    const BulkCatalogue::Counts n = BulkCatalogue::insert(office, kSlug, scale);
+    std::printf("seeded %d entries, %d prices, %d contacts in %.1f s\n", n.entries, n.prices, n.contacts,
                 seedTimer.elapsed() / 1000.0);
     std::printf("ready %s %s\n", qPrintable(office.apiUrl()), qPrintable(office.issueToken("b@toko.test")));
     std::fflush(stdout);
@@ -266,19 +223,6 @@ void resetPeak()
         refs.write("5");
 }
 
-// The client's peak resident memory (VmHWM), in MB.
-double peakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
 void resetStore(const QString &folder)
 {
     DBProvider::db().close();
@@ -310,21 +254,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     // The stand-in runs in a process of its own, as a remote server works beside the client.
     QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--serve"), QString::number(scale)});
-    QString apiUrl, token;
-    while (apiUrl.isEmpty() && server.waitForReadyRead(600000)) {
-        while (server.canReadLine()) {
-            const QByteArray line = server.readLine().trimmed();
-            if (line.startsWith("ready ")) {
-                const QList<QByteArray> parts = line.split(' ');
-                apiUrl = QString::fromUtf8(parts.value(1));
-                token = QString::fromUtf8(parts.value(2));
-            } else {
-                std::printf("%s\n", line.constData());
-            }
-        }
-    }
+    const QList<QByteArray> ready = ChildServer::start(server, {QStringLiteral("--serve"), QString::number(scale)});
+    const QString apiUrl = QString::fromUtf8(ready.value(0)), token = QString::fromUtf8(ready.value(1));
     if (apiUrl.isEmpty()) {
         std::fprintf(stderr, "the stand-in did not start\n");
         return 1;
@@ -368,14 +299,14 @@ int main(int argc, char **argv)
         if (!only.isEmpty() && only != QLatin1String(s.key))
             continue;
         // Warm the server's list cache the same way for both runs; each figure is the best of its runs.
-        waitTask(fetchOnly(s.key));
+        waitTask(FetchFloor::walk(s.key));
         int pages = 0;
         double floor = 1e9, run = 1e9, pause = 0, settled = 1e9, writerAfter = 1e9;
         // Floor and download runs take turns, so that a slower spell of the machine meets both.
         for (int i = 0; i < runs; ++i) {
             QElapsedTimer t;
             t.start();
-            pages = waitTask(fetchOnly(s.key));
+            pages = waitTask(FetchFloor::walk(s.key));
             floor = std::min(floor, t.nsecsElapsed() / 1e9);
             const auto [seconds, paused, done] = download(s.key, false);
             run = std::min(run, seconds);
