@@ -5,7 +5,7 @@
 // client's HTTP service and no processing. The stand-in runs in a child process (this program with
 // --serve), the program offscreen in a home of its own; floor and copy runs take turns.
 // bench_appcopy [scale]; BENCH_RUNS the runs of each (3 unless set), BENCH_APP another build of the
-// program to start.
+// program to start, BENCH_TRACE the stand-in's requests as it answers them.
 #include "../support/bulkcatalogue.h"
 #include "../support/childserver.h"
 #include "../support/peakmemory.h"
@@ -59,6 +59,15 @@ int serve(int scale, const QString &prefs)
     const BulkCatalogue::Counts n = BulkCatalogue::insert(office, slug, scale);
     std::printf("seeded %d entries, %d prices, %d contacts into %s in %.1f s\n", n.entries, n.prices, n.contacts,
                 qPrintable(slug), seedTimer.elapsed() / 1000.0);
+    // BENCH_TRACE: each request the stand-in answers, on the clock of this process's monotonic time.
+    QElapsedTimer since;
+    since.start();
+    if (qEnvironmentVariableIsSet("BENCH_TRACE")) {
+        QObject::connect(&office, &BackOffice::requestAnswered, &office, [&since](const LoggedRequest &r, qint64 elapsedNs) {
+            std::fprintf(stderr, "  %9.3f s %s %s %d %.1f ms\n", since.nsecsElapsed() / 1e9, qPrintable(r.method), qPrintable(r.target),
+                         r.status, elapsedNs / 1e6);
+        });
+    }
     std::printf("ready %s\n", qPrintable(office.apiUrl()));
     std::fflush(stdout);
     prctl(PR_SET_PDEATHSIG, SIGTERM);
