@@ -1,9 +1,11 @@
 // The first full copy in the program itself: the program started with an empty store, signed in to
 // a stand-in back office that holds the demo company and scale times 20,000 catalogue entries,
 // 60,000 selling prices and 5,000 contacts, timed from its start until its store holds every row of
-// the three large sets, beside the floor of walking the pages of every set of the download with the
-// client's HTTP service and no processing. The stand-in runs in a child process (this program with
-// --serve), the program offscreen in a home of its own; floor and copy runs take turns.
+// the three large sets. Its floor: every GET the program made until then, asked again one after the
+// other with the client's HTTP service and no processing (as the program asked them, the first
+// screens' own reads included); beside it, the pages of every set of the download walked alone. The
+// stand-in runs in a child process (this program with --serve), the program offscreen in a home of
+// its own; floor and copy runs take turns.
 // bench_appcopy [scale]; BENCH_RUNS the runs of each (3 unless set), BENCH_APP another build of the
 // program to start, BENCH_TRACE the stand-in's requests as it answers them.
 #include "../support/bulkcatalogue.h"
@@ -15,6 +17,7 @@
 #include "wait.h"
 
 #include "core/config.h"
+#include "core/http/dioservice.h"
 #include "core/preferences.h"
 #include "store/dbprovider.h"
 #include "sync/downloadsets.h"
@@ -29,6 +32,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QUrl>
 
 #include <algorithm>
 #include <csignal>
@@ -45,7 +49,8 @@ const char *const kSets[] = {"product_catalogs", "product_prices", "contacts"};
 
 // The stand-in with the demo company and the large catalogue, its user signed in for the client
 // whose preferences file is prefs, until the parent ends it.
-int serve(int scale, const QString &prefs)
+// Each GET it answers is added to the file asked, a line each ("<target>"), for the parent to ask again.
+int serve(int scale, const QString &prefs, const QString &asked)
 {
     BackOffice office;
     QTextStream err(stderr);
@@ -68,6 +73,11 @@ int serve(int scale, const QString &prefs)
                          r.status, elapsedNs / 1e6);
         });
     }
+    QObject::connect(&office, &BackOffice::requestAnswered, &office, [asked](const LoggedRequest &r, qint64) {
+        QFile file(asked);
+        if (r.method == u"GET" && file.open(QIODevice::WriteOnly | QIODevice::Append))
+            file.write(r.target.toUtf8() + '\n');
+    });
     std::printf("ready %s\n", qPrintable(office.apiUrl()));
     std::fflush(stdout);
     prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -99,12 +109,27 @@ struct Copy
     double seconds = -1; // to every row stored; negative when the rows never came
     double peakMb = -1;
     std::vector<int> rows;
+    QStringList asked; // the GETs the stand-in answered until then, in order
 };
+
+// The GETs asked again one after the other, their answers read and dropped.
+QCoro::Task<> askAgain(QString origin, QStringList targets)
+{
+    DioService dio;
+    for (const QString &target : targets) {
+        try {
+            co_await dio.get(origin + target);
+        } catch (const std::exception &) {
+            // An answer the program was refused costs the same to ask for.
+        }
+    }
+}
 
 // One start of the program in a new home, with the signed-in preferences and the stand-in's
 // address, until its store holds want rows in each large table.
-Copy copyOnce(const QString &prefs, const QString &apiUrl, const std::vector<int> &want)
+Copy copyOnce(const QString &prefs, const QString &apiUrl, const std::vector<int> &want, const QString &asked)
 {
+    QFile::remove(asked);
     QTemporaryDir home;
     const QString config = QDir(home.path()).filePath(QStringLiteral("config/Nelto/NeltoVEMO"));
     const QString data = QDir(home.path()).filePath(QStringLiteral("data"));
@@ -141,6 +166,9 @@ Copy copyOnce(const QString &prefs, const QString &apiUrl, const std::vector<int
         copy.rows = storedRows(store);
         if (copy.rows == want) {
             copy.seconds = clock.nsecsElapsed() / 1e9;
+            QFile file(asked);
+            if (file.open(QIODevice::ReadOnly))
+                copy.asked = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             break;
         }
     }
@@ -167,16 +195,17 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    if (argc > 3 && QByteArray(argv[1]) == "--serve")
-        return serve(QString::fromLatin1(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]));
+    if (argc > 4 && QByteArray(argv[1]) == "--serve")
+        return serve(QString::fromLatin1(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
     const int scale = argc > 1 ? std::max(1, QString::fromLatin1(argv[1]).toInt()) : 1;
     const int runs = qEnvironmentVariableIsSet("BENCH_RUNS") ? std::max(1, qEnvironmentVariableIntValue("BENCH_RUNS")) : 3;
 
     QTemporaryDir dir;
     const QString signedIn = dir.filePath(QStringLiteral("signed-in.ini"));
+    const QString asked = dir.filePath(QStringLiteral("asked.txt"));
     QProcess server;
     const QString apiUrl = QString::fromUtf8(
-        ChildServer::start(server, {QStringLiteral("--serve"), QString::number(scale), signedIn}).value(0));
+        ChildServer::start(server, {QStringLiteral("--serve"), QString::number(scale), signedIn, asked}).value(0));
     if (apiUrl.isEmpty()) {
         std::fprintf(stderr, "the stand-in did not start\n");
         return 1;
@@ -209,21 +238,27 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    const QString origin = QUrl(apiUrl).adjusted(QUrl::RemovePath).toString();
     std::vector<double> floors, copies, ratios, peaks;
     for (int i = 0; i < runs; ++i) {
-        const double floor = floorOnce(nullptr);
-        const Copy copy = copyOnce(signedIn, apiUrl, want);
+        const double walked = floorOnce(nullptr);
+        const Copy copy = copyOnce(signedIn, apiUrl, want, asked);
         if (copy.seconds < 0) {
             std::printf("run %d: the program stored %d / %d / %d rows in %d s and no more\n", i + 1, copy.rows[0], copy.rows[1],
                         copy.rows[2], kTimeoutMs / 1000);
             return 1;
         }
+        QElapsedTimer t;
+        t.start();
+        waitTask(askAgain(origin, copy.asked));
+        const double floor = t.nsecsElapsed() / 1e9;
         floors.push_back(floor);
         copies.push_back(copy.seconds);
         ratios.push_back(copy.seconds / floor);
         peaks.push_back(copy.peakMb);
-        std::printf("run %d: floor %6.2f s  the program's copy to its stored rows %6.2f s  ratio %.2f  its peak memory %.0f MB\n",
-                    i + 1, floor, copy.seconds, copy.seconds / floor, copy.peakMb);
+        std::printf("run %d: floor %6.2f s (its %lld GETs asked again; the download's sets walked alone %.2f s)  "
+                    "the program's copy to its stored rows %6.2f s  ratio %.2f  its peak memory %.0f MB\n",
+                    i + 1, floor, qlonglong(copy.asked.size()), walked, copy.seconds, copy.seconds / floor, copy.peakMb);
         std::fflush(stdout);
     }
     std::printf("median: floor %.2f s  copy %.2f s  ratio %.2f  (ratios %.2f to %.2f)  peak memory %.0f MB at most\n",
