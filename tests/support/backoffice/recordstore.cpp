@@ -211,6 +211,9 @@ void filterCondition(Sql &sql, const BoFieldFilter &f)
     }
 }
 
+// The resource whose entries hold the catalogue's items.
+const QString kCatalogItemsResource = QStringLiteral("vemo/product_catalogs");
+
 void whereClause(Sql &sql, const QString &slug, const QString &resource, const BoListQuery &q)
 {
     sql << " WHERE company_slug = ";
@@ -281,6 +284,8 @@ bool BoRecordStore::insert(const QString &slug, const QString &resource, const Q
                          const QJsonObject &doc)
 {
     m_matches.clear();
+    if (resource == kCatalogItemsResource)
+        m_catalogItems.clear();
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral(
         "INSERT OR IGNORE INTO records (company_slug, resource, id, doc, created_time,"
@@ -303,6 +308,8 @@ bool BoRecordStore::replace(const QString &slug, const QString &resource, const 
                           const QJsonObject &doc)
 {
     m_matches.clear();
+    if (resource == kCatalogItemsResource)
+        m_catalogItems.clear();
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral(
         "UPDATE records SET doc = ?, created_time = ?, updated_time = ?, deleted_time = ?"
@@ -350,6 +357,26 @@ QList<QJsonObject> BoRecordStore::all(const QString &slug, const QString &resour
     while (q.next())
         out.append(QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object());
     return out;
+}
+
+std::optional<QJsonObject> BoRecordStore::catalogItem(const QString &slug, const QString &id) const
+{
+    auto items = m_catalogItems.find(slug);
+    if (items == m_catalogItems.end()) {
+        items = m_catalogItems.insert(slug, {});
+        for (const QJsonObject &catalog : all(slug, kCatalogItemsResource, true)) {
+            for (const QJsonValue &p : catalog.value(QStringLiteral("products")).toArray()) {
+                const QJsonObject item = p.toObject();
+                const QString itemId = item.value(QStringLiteral("id")).toString();
+                if (!itemId.isEmpty())
+                    items->insert(itemId, item);
+            }
+        }
+    }
+    const auto it = items->constFind(id);
+    if (it == items->constEnd())
+        return std::nullopt;
+    return *it;
 }
 
 int BoRecordStore::count(const QString &slug, const QString &resource, bool includeDeleted) const

@@ -32,6 +32,10 @@ public:
     QList<QJsonObject> all(const QString &slug, const QString &resource, bool includeDeleted) const;
     int count(const QString &slug, const QString &resource, bool includeDeleted) const;
     QSet<QString> resources() const;
+    // An item of a company's catalogue entries (deleted entries' included) by its id; the items are
+    // read once and kept until the next write of the catalogue, so a page that names items by id
+    // does not read the whole catalogue again.
+    std::optional<QJsonObject> catalogItem(const QString &slug, const QString &id) const;
 
     struct Page
     {
@@ -52,4 +56,5 @@ private:
     // Ordered matching rows per distinct list query, until the next write: paging through a
     // filtered list then costs one scan instead of one per page.
     mutable QHash<QString, QList<qint64>> m_matches;
+    mutable QHash<QString, QHash<QString, QJsonObject>> m_catalogItems; // slug -> item id -> item
 };

@@ -118,19 +118,5 @@ std::optional<QJsonObject> BoReferences::lookup(const QString &key, const QStrin
 
 std::optional<QJsonObject> BoReferences::catalogProduct(const QString &id)
 {
-    if (!m_catalogProducts) {
-        m_catalogProducts.emplace();
-        for (const QJsonObject &catalog : m_store.all(m_slug, QStringLiteral("vemo/product_catalogs"), true)) {
-            for (const QJsonValue &p : catalog.value(QStringLiteral("products")).toArray()) {
-                const QJsonObject product = p.toObject();
-                const QString productId = product.value(QStringLiteral("id")).toString();
-                if (!productId.isEmpty())
-                    m_catalogProducts->insert(productId, product);
-            }
-        }
-    }
-    const auto it = m_catalogProducts->constFind(id);
-    if (it == m_catalogProducts->constEnd())
-        return std::nullopt;
-    return *it;
+    return m_store.catalogItem(m_slug, id);
 }

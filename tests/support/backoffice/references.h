@@ -28,5 +28,4 @@ private:
     const BoRecordStore &m_store;
     QString m_slug;
     QHash<QString, std::optional<QJsonObject>> m_found;  // "key/id"
-    std::optional<QHash<QString, QJsonObject>> m_catalogProducts;  // by id, read on first need
 };
