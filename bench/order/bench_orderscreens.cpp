@@ -644,6 +644,14 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
 }
 
 
+// The tiles' build on its own, for a profiler told to count only inside it
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*buildTiles*').
+[[gnu::noinline]] QQuickItem *buildTiles(QQmlComponent &rows, const QVariantList &records, double tileWidth)
+{
+    return qobject_cast<QQuickItem *>(
+        rows.createWithInitialProperties({{QStringLiteral("records"), records}, {QStringLiteral("tileWidth"), tileWidth}}));
+}
+
 // Two rows of the tablet grid's tiles (8) built at once over the window's grid, as the first pages
 // bring them: the build alone (bindings, the entries' reads) and the build to the frame that shows
 // them (their text laid out and drawn), each round with entries not shown before.
@@ -682,8 +690,7 @@ void benchTiles(Screen &s, const QList<Product> &catalogue)
             s.window,
             [&] {
                 const auto start = SteadyClock::now();
-                built.reset(qobject_cast<QQuickItem *>(
-                    rows.createWithInitialProperties({{QStringLiteral("records"), records}, {QStringLiteral("tileWidth"), tileWidth}})));
+                built.reset(buildTiles(rows, records, tileWidth));
                 if (built)
                     built->setParentItem(grid);
                 buildMs = msSince(start);

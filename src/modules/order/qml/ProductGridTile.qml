@@ -19,16 +19,19 @@ Rectangle {
     objectName: "productGridTile " + name
 
     // The entry is read once as it is set; the highlight and the badge move only when the cart's
-    // line of this entry does.
-    ProductTileActions { id: actions; entry: tile.entry; record: tile.record }
+    // line of this entry does. The record is handed on as it comes, before the tile's own bindings
+    // first read what it shows, so they are not run again for it.
+    ProductTileActions { id: actions; entry: tile.entry }
+    onRecordChanged: actions.record = tile.record
 
-    readonly property string name: actions.name
-    readonly property bool soldOut: actions.soldOut
-    readonly property bool highlighted: actions.inCart
-    readonly property int quantity: actions.inCartQuantity
+    // Aliases rather than bindings: nothing to evaluate as the tile is built.
+    readonly property alias name: actions.name
+    readonly property alias soldOut: actions.soldOut
+    readonly property alias highlighted: actions.inCart
+    readonly property alias quantity: actions.inCartQuantity
     readonly property bool hasPicture: actions.picture !== ""
-    readonly property bool multiPrice: actions.multiPrice
-    readonly property string priceText: actions.price
+    readonly property alias multiPrice: actions.multiPrice
+    readonly property alias priceText: actions.price
 
     // The name's line is as tall as its text or the package mark; the price's as its text or the
     // several-prices mark.
