@@ -353,7 +353,7 @@ private slots:
         qmlRegisterType<ProductTileActions>("TileActionsTest", 1, 0, "ProductTileActions");
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        // Bound as the grid's tile binds it.
+        // Both bound, as a tile may bind them: its own empty entry and the feed's record.
         component.setData("import QtQuick\nimport TileActionsTest\n"
                           "Item { id: tile; property var entry: ({}); property var record; property int shown: 0\n"
                           "  property alias actions: actions\n"
