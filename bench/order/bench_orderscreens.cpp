@@ -643,7 +643,6 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
     finish(s);
 }
 
-
 // The tiles' build on its own, for a profiler told to count only inside it
 // (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*buildTiles*').
 [[gnu::noinline]] QQuickItem *buildTiles(QQmlComponent &rows, const QVariantList &records, double tileWidth)

@@ -79,7 +79,7 @@ Rectangle {
         }
         Loader {
             id: picture
-            readonly property int status: item ? item.status : Image.Null
+            readonly property int status: item ? (item as Image).status : Image.Null
             anchors.fill: parent
             active: tile.hasPicture
             sourceComponent: Component {
