@@ -12,7 +12,8 @@
 //    frame interval while it moves, and the cost of the first pages beside the last ones reached.
 //    The script heap's collections while it moves are counted too (the engine's own report of each
 //    mark phase: its time and the objects it marked), with the entries loaded when each ran.
-// Arguments pick the parts: desktop, tap, scroll (all three without any); BENCH_ENTRIES changes
+//  - the tablet grid's tiles: two rows built at once, to the frame that shows them.
+// Arguments pick the parts: desktop, tap, scroll, tiles (all four without any); BENCH_ENTRIES changes
 // the catalogue's size, BENCH_LINES (desktop) and BENCH_TAP_LINES (tablet, a list) the cart's;
 // BENCH_TRACE prints the long frames and the engine's collection reports as they come.
 #include "grantedrights.h"
@@ -642,6 +643,74 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
     finish(s);
 }
 
+// The tiles' build on its own, for a profiler told to count only inside it
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*buildTiles*').
+[[gnu::noinline]] QQuickItem *buildTiles(QQmlComponent &rows, const QVariantList &records, double tileWidth)
+{
+    return qobject_cast<QQuickItem *>(
+        rows.createWithInitialProperties({{QStringLiteral("records"), records}, {QStringLiteral("tileWidth"), tileWidth}}));
+}
+
+// Two rows of the tablet grid's tiles (8) built at once over the window's grid, as the first pages
+// bring them: the build alone (bindings, the entries' reads) and the build to the frame that shows
+// them (their text laid out and drawn), each round with entries not shown before.
+void benchTiles(Screen &s, const QList<Product> &catalogue)
+{
+    prepare(s, false, 1280, 800, catalogue);
+    if (!s.window)
+        return;
+    QQuickItem *grid = tabletGrid(s);
+    if (!grid) {
+        std::fprintf(stderr, "no tablet grid\n");
+        return;
+    }
+    settle(s.window);
+    const double tileWidth = grid->property("tileWidth").toDouble();
+    QQmlComponent rows(s.engine);
+    rows.setData("import QtQuick\nimport NeltoPos.Order\n"
+                 "Column { id: rows; property var records: []; property real tileWidth; spacing: 12\n"
+                 "  Repeater { model: 2\n"
+                 "    Row { id: row; required property int index; spacing: 12\n"
+                 "      Repeater { model: 4\n"
+                 "        ProductGridTile { required property int index; record: rows.records[row.index * 4 + index];\n"
+                 "                          layout: \"tablet\"; width: rows.tileWidth; height: implicitHeight } } } } }",
+                 QUrl(QStringLiteral("qrc:/bench/TileRows.qml")));
+    constexpr int kTiles = 8;
+    constexpr int kRounds = 40;
+    QList<double> builds;
+    QList<double> shown;
+    for (int r = 0; r < kRounds; ++r) {
+        QVariantList records;
+        for (int i = 0; i < kTiles; ++i)
+            records << QVariant::fromValue(catalogue.at((1000 + r * kTiles + i) % catalogue.size()));
+        std::unique_ptr<QQuickItem> built;
+        double buildMs = 0;
+        const double frameMs = toFrame(
+            s.window,
+            [&] {
+                const auto start = SteadyClock::now();
+                built.reset(buildTiles(rows, records, tileWidth));
+                if (built)
+                    built->setParentItem(grid);
+                buildMs = msSince(start);
+            },
+            [] { return true; });
+        if (!built) {
+            std::fprintf(stderr, "tiles not built: %s\n", qPrintable(rows.errorString()));
+            return;
+        }
+        builds << buildMs;
+        shown << frameMs;
+        built.reset();
+        settle(s.window);
+    }
+    std::printf("tablet grid's tiles, %d built at once over the grid, %d rounds\n", kTiles, kRounds);
+    std::printf("  build: median %.2f ms (%.3f ms a tile)  longest %.2f ms\n", median(builds), median(builds) / kTiles,
+                maxOf(builds));
+    std::printf("  build to the frame showing them: median %.2f ms  longest %.2f ms\n", median(shown), maxOf(shown));
+    finish(s);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -656,7 +725,7 @@ int main(int argc, char **argv)
     g_previousHandler = qInstallMessageHandler(collectionReports);
     QStringList parts = app.arguments().mid(1);
     if (parts.isEmpty())
-        parts = {QStringLiteral("desktop"), QStringLiteral("tap"), QStringLiteral("scroll")};
+        parts = {QStringLiteral("desktop"), QStringLiteral("tap"), QStringLiteral("scroll"), QStringLiteral("tiles")};
     Screen s;
     QuickSetup::useFolder(s.dir);
     AccessRights::install(&s.rights);
@@ -672,7 +741,7 @@ int main(int argc, char **argv)
     const QString backend = QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default") : QQuickWindow::sceneGraphBackend();
     std::printf("order screens (%s scene graph)\n", qPrintable(backend));
     QList<Product> catalogue;
-    if (parts.contains(QStringLiteral("tap")) || parts.contains(QStringLiteral("scroll")))
+    if (parts.contains(QStringLiteral("tap")) || parts.contains(QStringLiteral("scroll")) || parts.contains(QStringLiteral("tiles")))
         catalogue = bigCatalogue();
     for (const QString &part : std::as_const(parts)) {
         if (part == QLatin1String("desktop"))
@@ -681,6 +750,8 @@ int main(int argc, char **argv)
             benchTap(s, catalogue);
         else if (part == QLatin1String("scroll"))
             benchScroll(s, catalogue);
+        else if (part == QLatin1String("tiles"))
+            benchTiles(s, catalogue);
         std::fflush(stdout);
     }
     QuickSetup::release();

@@ -17,6 +17,8 @@
 #include "ui/navigation/routes.h"
 
 #include <QJsonArray>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -329,6 +331,40 @@ private slots:
         // An empty entry (the tile's own default) leaves the record shown.
         byRecord.setProperty("entry", QVariantMap());
         QCOMPARE(byRecord.property("name"), byMap.property("name"));
+    }
+
+    // A tile built with the feed's record shows it at once, without showing its own empty entry
+    // first; one built with an entry, or with nothing, shows that once.
+    void tileBuiltShowsOnce_data()
+    {
+        QTest::addColumn<QVariantMap>("initial");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("price");
+        const Product tea = Product::fromJson(entry({item("a", 2500)}));
+        QTest::newRow("a record") << QVariantMap{{"record", QVariant::fromValue(tea)}} << "Tea" << money(2500);
+        QTest::newRow("an entry") << QVariantMap{{"entry", tea.toJson().toVariantMap()}} << "Tea" << money(2500);
+        QTest::newRow("nothing") << QVariantMap{} << "-" << ProductTileActions().priceText({});
+    }
+    void tileBuiltShowsOnce()
+    {
+        QFETCH(QVariantMap, initial);
+        QFETCH(QString, name);
+        QFETCH(QString, price);
+        qmlRegisterType<ProductTileActions>("TileActionsTest", 1, 0, "ProductTileActions");
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        // Both bound, as a tile may bind them: its own empty entry and the feed's record.
+        component.setData("import QtQuick\nimport TileActionsTest\n"
+                          "Item { id: tile; property var entry: ({}); property var record; property int shown: 0\n"
+                          "  property alias actions: actions\n"
+                          "  ProductTileActions { id: actions; entry: tile.entry; record: tile.record; onEntryChanged: ++tile.shown } }",
+                          QUrl("qrc:/TileHost.qml"));
+        std::unique_ptr<QObject> tile(component.createWithInitialProperties(initial));
+        QVERIFY2(tile, qPrintable(component.errorString()));
+        QCOMPARE(tile->property("shown").toInt(), 1);
+        const auto *actions = tile->property("actions").value<QObject *>();
+        QCOMPARE(actions->property("name").toString(), name);
+        QCOMPARE(actions->property("price").toString(), price);
     }
 
     // The end of a tablet list row.

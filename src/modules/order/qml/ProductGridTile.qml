@@ -5,6 +5,10 @@ import NeltoPos.Order
 // One catalogue entry as a tile of the product grid (tablet side and phone grid): the picture or
 // initials, the sold-out layer, the name and the price; with a line in the cart the quantity badge
 // and the minus button. A tap elsewhere on the card is the product tap.
+// The grid builds its first rows while it scrolls, so a tile is flat: its lines are placed by hand
+// rather than by positioners, its texts are plain (the kit's text style set here), and what only
+// some tiles show (the picture, the marks, the sold-out layer, the badge, the minus) is built only
+// for them.
 Rectangle {
     id: tile
     property var entry: ({})
@@ -15,19 +19,27 @@ Rectangle {
     objectName: "productGridTile " + name
 
     // The entry is read once as it is set; the highlight and the badge move only when the cart's
-    // line of this entry does.
-    ProductTileActions { id: actions; entry: tile.entry; record: tile.record }
+    // line of this entry does. The record is handed on as it comes, before the tile's own bindings
+    // first read what it shows, so they are not run again for it.
+    ProductTileActions { id: actions; entry: tile.entry }
+    onRecordChanged: actions.record = tile.record
 
-    readonly property string name: actions.name
-    readonly property bool soldOut: actions.soldOut
-    readonly property bool highlighted: actions.inCart
-    readonly property int quantity: actions.inCartQuantity
+    // Aliases rather than bindings: nothing to evaluate as the tile is built.
+    readonly property alias name: actions.name
+    readonly property alias soldOut: actions.soldOut
+    readonly property alias highlighted: actions.inCart
+    readonly property alias quantity: actions.inCartQuantity
     readonly property bool hasPicture: actions.picture !== ""
-    readonly property bool multiPrice: actions.multiPrice
-    readonly property string priceText: actions.price
+    readonly property alias multiPrice: actions.multiPrice
+    readonly property alias priceText: actions.price
+
+    // The name's line is as tall as its text or the package mark; the price's as its text or the
+    // several-prices mark.
+    readonly property real nameLineHeight: Math.max(nameLabel.height, actions.package ? 18 : 0)
+    readonly property real priceLineHeight: Math.max(priceLabel.height, tile.multiPrice ? 16 : 0)
 
     implicitWidth: 200
-    implicitHeight: column.implicitHeight + 20
+    implicitHeight: 10 + 120 + 12 + nameLineHeight + 4 + priceLineHeight + 10
     radius: 12
     color: actions.color
     border.width: highlighted ? 2 : 1
@@ -39,195 +51,207 @@ Rectangle {
         onClicked: actions.select(actions.entry, tile.layout)
     }
 
-    Column {
-        id: column
+    // The initials' colour, or a light ground under the picture; the initials also stand in for a
+    // picture that fails to load.
+    Rectangle {
+        id: pictureBox
+        objectName: "pictureBox"
+        readonly property bool showsPicture: tile.hasPicture && picture.status !== Image.Error
         x: 10
         y: 10
-        width: parent.width - 20
-        spacing: 0
-
-        Item {
-            objectName: "pictureBox"
-            width: parent.width
-            height: 120
-            // The initials also stand in for a picture that fails to load.
-            Rectangle {
-                anchors.fill: parent
-                radius: 8
-                visible: !tile.hasPicture || picture.status === Image.Error
-                color: KitRules.avatarColor(tile.name)
-                CustomText {
-                    objectName: "tileInitials"
-                    anchors.centerIn: parent
-                    width: parent.width - 40
-                    textAlign: Text.AlignHCenter
-                    text: KitRules.avatarText(tile.name)
-                    color: "white"
-                    size: 40
-                    weight: Font.Bold
-                    maxLines: 1
-                }
-            }
-            Rectangle {
-                anchors.fill: parent
-                visible: tile.hasPicture && picture.status !== Image.Error
-                radius: 8
-                clip: true
-                color: "#F5F7F8"
+        width: tile.width - 20
+        height: 120
+        radius: 8
+        color: showsPicture ? "#F5F7F8" : KitRules.avatarColor(tile.name)
+        Text {
+            objectName: "tileInitials"
+            visible: !pictureBox.showsPicture
+            anchors.centerIn: parent
+            width: parent.width - 40
+            horizontalAlignment: Text.AlignHCenter
+            text: KitRules.avatarText(tile.name)
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 40
+            font.weight: Font.Bold
+            wrapMode: Text.Wrap
+            maximumLineCount: 1
+        }
+        Loader {
+            id: picture
+            readonly property int status: item ? (item as Image).status : Image.Null
+            anchors.fill: parent
+            active: tile.hasPicture
+            sourceComponent: Component {
                 Image {
-                    id: picture
+                    id: image
                     objectName: "tilePicture"
-                    anchors.fill: parent
                     source: actions.picture
                     sourceSize.width: actions.pictureSize()
                     sourceSize.height: actions.pictureSize()
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
                     cache: true
-                }
-                // The loaded share; a server that sends no size gives a spinner. Built only while
-                // a picture loads: a tile comes into sight without them.
-                Loader {
-                    anchors.fill: parent
-                    active: picture.status === Image.Loading
-                    sourceComponent: Component {
-                        Item {
-                            CustomText {
-                                objectName: "tileLoading"
-                                anchors.centerIn: parent
-                                visible: picture.progress > 0
-                                text: Math.floor(picture.progress * 100) + "%"
-                                size: 14
-                                weight: Font.Bold
-                                color: Theme.darkText
-                            }
-                            Spinner {
-                                anchors.centerIn: parent
-                                visible: picture.progress <= 0
+                    clip: true
+                    // The loaded share; a server that sends no size gives a spinner. Built only
+                    // while the picture loads.
+                    Loader {
+                        anchors.fill: parent
+                        active: image.status === Image.Loading
+                        sourceComponent: Component {
+                            Item {
+                                Text {
+                                    objectName: "tileLoading"
+                                    anchors.centerIn: parent
+                                    visible: image.progress > 0
+                                    text: Math.floor(image.progress * 100) + "%"
+                                    color: Theme.darkText
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: 14
+                                    font.weight: Font.Bold
+                                    wrapMode: Text.Wrap
+                                }
+                                Spinner {
+                                    anchors.centerIn: parent
+                                    visible: image.progress <= 0
+                                }
                             }
                         }
                     }
                 }
             }
+        }
+    }
+    Loader {
+        objectName: "soldOutLayer"
+        x: 10
+        y: 10
+        width: pictureBox.width
+        height: 120
+        visible: tile.soldOut
+        active: visible
+        sourceComponent: Component {
             Rectangle {
-                objectName: "soldOutLayer"
-                anchors.fill: parent
-                visible: tile.soldOut
                 radius: 8
                 color: Qt.rgba(1, 1, 1, 0.6)
-                Loader {
+                Rectangle {
                     anchors.centerIn: parent
-                    active: tile.soldOut
-                    sourceComponent: Component {
-                        Rectangle {
-                            width: soldOutText.implicitWidth + 16
-                            height: soldOutText.implicitHeight + 8
-                            radius: 4
-                            color: "#FDEDF0"
-                            CustomText {
-                                id: soldOutText
-                                anchors.centerIn: parent
-                                text: Tr.t("sold_out")
-                                size: 14
-                                weight: Font.Bold
-                                color: "#EB3B5A"
-                            }
-                        }
+                    width: soldOutText.implicitWidth + 16
+                    height: soldOutText.implicitHeight + 8
+                    radius: 4
+                    color: "#FDEDF0"
+                    Text {
+                        id: soldOutText
+                        anchors.centerIn: parent
+                        text: Tr.t("sold_out")
+                        color: "#EB3B5A"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        font.weight: Font.Bold
+                        wrapMode: Text.Wrap
                     }
                 }
-            }
-        }
-        Item { width: 1; height: 12 }
-        Row {
-            width: parent.width
-            spacing: 6
-            // The marks are drawn on canvases: built only for the tiles that show them.
-            Item {
-                id: packageMark
-                objectName: "packageMark"
-                visible: actions.package
-                width: 18
-                height: 18
-                anchors.verticalCenter: parent.verticalCenter
-                Loader {
-                    anchors.fill: parent
-                    active: packageMark.visible
-                    sourceComponent: Component { Icon { name: "box"; size: 18; color: "#FA8231" } }
-                }
-            }
-            CustomText {
-                objectName: "tileName"
-                width: parent.width - (actions.package ? 24 : 0)
-                text: tile.name
-                size: 14
-                weight: Font.ExtraBold
-                maxLines: 1
-                elide: Text.ElideRight
-                color: tile.soldOut ? "#818DA3" : (tile.highlighted ? "#2D98DA" : "#394D6F")
-            }
-        }
-        Item { width: 1; height: 4 }
-        Row {
-            width: parent.width
-            spacing: 6
-            Item {
-                objectName: "multiPriceMark"
-                visible: tile.multiPrice
-                width: 16
-                height: 16
-                anchors.verticalCenter: parent.verticalCenter
-                Loader {
-                    anchors.fill: parent
-                    active: tile.multiPrice
-                    sourceComponent: Component { TileMultiPriceIcon {} }
-                }
-            }
-            CustomText {
-                objectName: "tilePrice"
-                width: parent.width - (tile.multiPrice ? 22 : 0)
-                text: tile.priceText
-                size: 14
-                weight: Font.DemiBold
-                maxLines: 1
-                elide: Text.ElideRight
-                color: tile.highlighted ? "#2D98DA" : "#818DA3"
             }
         }
     }
 
+    // The marks are drawn on canvases: built only for the tiles that show them.
+    Loader {
+        objectName: "packageMark"
+        x: 10
+        y: 142 + (tile.nameLineHeight - 18) / 2
+        width: 18
+        height: 18
+        visible: actions.package
+        active: visible
+        sourceComponent: Component { Icon { name: "box"; size: 18; color: "#FA8231" } }
+    }
+    Text {
+        id: nameLabel
+        objectName: "tileName"
+        x: 10 + (actions.package ? 24 : 0)
+        y: 142
+        width: pictureBox.width - (actions.package ? 24 : 0)
+        text: tile.name
+        color: tile.soldOut ? "#818DA3" : (tile.highlighted ? "#2D98DA" : "#394D6F")
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        font.weight: Font.ExtraBold
+        wrapMode: Text.Wrap
+        maximumLineCount: 1
+        elide: Text.ElideRight
+    }
+    Loader {
+        objectName: "multiPriceMark"
+        x: 10
+        y: 146 + tile.nameLineHeight + (tile.priceLineHeight - 16) / 2
+        width: 16
+        height: 16
+        visible: tile.multiPrice
+        active: visible
+        sourceComponent: Component { TileMultiPriceIcon {} }
+    }
+    Text {
+        id: priceLabel
+        objectName: "tilePrice"
+        x: 10 + (tile.multiPrice ? 22 : 0)
+        y: 146 + tile.nameLineHeight
+        width: pictureBox.width - (tile.multiPrice ? 22 : 0)
+        text: tile.priceText
+        color: tile.highlighted ? "#2D98DA" : "#818DA3"
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+        wrapMode: Text.Wrap
+        maximumLineCount: 1
+        elide: Text.ElideRight
+    }
+
     // With a line in the cart: the quantity at the top left, the minus button at the top right.
-    Rectangle {
+    Loader {
         objectName: "tileBadge"
-        visible: tile.highlighted
         x: 0
         y: 0
-        width: Math.max(36, badgeText.implicitWidth + 16)
-        height: 36
-        radius: 12
-        color: "#394D6F"
-        CustomText {
-            id: badgeText
-            objectName: "tileBadgeText"
-            anchors.centerIn: parent
-            text: String(tile.quantity)
-            color: "white"
-            size: 14
-            weight: Font.Bold
+        visible: tile.highlighted
+        active: visible
+        sourceComponent: Component {
+            Rectangle {
+                width: Math.max(36, badgeText.implicitWidth + 16)
+                height: 36
+                radius: 12
+                color: "#394D6F"
+                Text {
+                    id: badgeText
+                    objectName: "tileBadgeText"
+                    anchors.centerIn: parent
+                    text: String(tile.quantity)
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.Bold
+                    wrapMode: Text.Wrap
+                }
+            }
         }
     }
-    Rectangle {
+    Loader {
         objectName: "tileMinus"
-        visible: tile.highlighted
         anchors.right: parent.right
         y: 0
         width: 36
         height: 36
-        radius: 12
-        color: "#2D98DA"
-        Rectangle { anchors.centerIn: parent; width: 14; height: 2; radius: 1; color: "white" }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: actions.minus(actions.entry)
+        visible: tile.highlighted
+        active: visible
+        sourceComponent: Component {
+            Rectangle {
+                radius: 12
+                color: "#2D98DA"
+                Rectangle { anchors.centerIn: parent; width: 14; height: 2; radius: 1; color: "white" }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: actions.minus(actions.entry)
+                }
+            }
         }
     }
 }

@@ -14,6 +14,8 @@
 
 #include <QJsonObject>
 
+#include <utility>
+
 namespace {
 Product entryOf(const QVariantMap &map)
 {
@@ -55,7 +57,22 @@ void ProductTileActions::setEntry(const QVariantMap &entry)
         return;
     m_hasEntry = true;
     m_entry = entry;
-    if (!m_fromRecord)
+    if (m_fromRecord)
+        return;
+    m_emptyWaiting = m_building && entry.isEmpty();
+    if (!m_emptyWaiting)
+        show();
+}
+
+void ProductTileActions::classBegin()
+{
+    m_building = true;
+}
+
+void ProductTileActions::componentComplete()
+{
+    m_building = false;
+    if (std::exchange(m_emptyWaiting, false) && !m_fromRecord)
         show();
 }
 

@@ -11,13 +11,15 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <optional>
+#include <QtQml/qqmlparserstatus.h>
 #include <QtQml/qqmlregistration.h>
 
 class OrdersController;
 
-class ProductTileActions : public QObject
+class ProductTileActions : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // Moves on every redraw of the cart's order section and with the company's currency: bindings
     // over the cart or a price read it first.
@@ -98,6 +100,11 @@ public:
     int inCartQuantity() const { return m_inCartQuantity; }
     QString color() const { return m_color; }
 
+    // A tile's empty entry waits for the end of its build: a record bound in the same build is
+    // the only entry converted.
+    void classBegin() override;
+    void componentComplete() override;
+
 signals:
     void changed();
     void entryChanged();
@@ -111,6 +118,8 @@ private:
     void refreshLine();
     void refreshPrice();
     bool m_hasEntry = false;
+    bool m_building = false;
+    bool m_emptyWaiting = false;
     QVariantMap m_entry;
     QVariant m_record;
     bool m_fromRecord = false;
