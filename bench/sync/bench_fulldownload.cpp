@@ -123,6 +123,71 @@ private:
     double m_longest = 0;
 };
 
+// The disk's own floors of a sale's commit, on a quiet disk in folder: a lone write and sync of
+// the most the writer's commit leaves for the sale's sync (its cache), the median of 5; and the
+// longest of 4 KB appends and syncs made every 5 ms while another file takes six writes and syncs
+// of 48 MB one after the other (check-points of the copy's log).
+struct DiskFloors
+{
+    double cacheSyncMs = 0;
+    double besideCheckpointMs = 0;
+};
+
+DiskFloors measureDiskFloors(const QString &folder)
+{
+    DiskFloors floors;
+    const QByteArray small = QFile::encodeName(folder + QStringLiteral("/floor-small"));
+    const QByteArray big = QFile::encodeName(folder + QStringLiteral("/floor-big"));
+    const auto writeAll = [](int fd, const QByteArray &data, off_t at) {
+        return ::pwrite(fd, data.constData(), size_t(data.size()), at) == data.size();
+    };
+    {
+        const int fd = ::open(small.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const QByteArray cache(BulkWriter::kCachePages * 4096, 'c');
+        std::vector<double> ms;
+        for (int i = 0; fd >= 0 && i < 5; ++i) {
+            QElapsedTimer t;
+            t.start();
+            if (writeAll(fd, cache, off_t(i) * cache.size()))
+                ::fdatasync(fd);
+            ms.push_back(t.nsecsElapsed() / 1e6);
+        }
+        if (fd >= 0)
+            ::close(fd);
+        std::sort(ms.begin(), ms.end());
+        floors.cacheSyncMs = ms.empty() ? 0 : ms[ms.size() / 2];
+    }
+    std::atomic<bool> done{false};
+    std::thread checkpoints([&] {
+        const int fd = ::open(big.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const QByteArray chunk(1 << 20, 'b');
+        for (int round = 0; fd >= 0 && round < 6; ++round) {
+            for (int i = 0; i < 48; ++i)
+                writeAll(fd, chunk, (off_t(round) * 48 + i) << 20);
+            ::fdatasync(fd);
+        }
+        if (fd >= 0)
+            ::close(fd);
+        done = true;
+    });
+    const int fd = ::open(small.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
+    const QByteArray block(4096, 'x');
+    while (fd >= 0 && !done) {
+        QElapsedTimer t;
+        t.start();
+        if (::write(fd, block.constData(), size_t(block.size())) > 0)
+            ::fdatasync(fd);
+        floors.besideCheckpointMs = std::max(floors.besideCheckpointMs, t.nsecsElapsed() / 1e6);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    checkpoints.join();
+    if (fd >= 0)
+        ::close(fd);
+    ::unlink(small.constData());
+    ::unlink(big.constData());
+    return floors;
+}
+
 // The longest gap between the ticks of a 2 ms timer while it runs: how long the event loop paused.
 // With sales on, it also saves a small row on the UI thread's connection every 50 ms, as a sale
 // would (far more often than a till sells; BENCH_SALE_MS), and keeps each save's time: the wait for the
@@ -346,6 +411,11 @@ int main(int argc, char **argv)
         std::printf("  of which the wait for the write lock: median %.1f ms, 99%% within %.0f ms, longest %.0f ms; "
                     "the commit: median %.1f ms, 99%% within %.0f ms, longest %.0f ms\n",
                     at(locks, 0.5), at(locks, 0.99), locks.back(), at(commits, 0.5), at(commits, 0.99), commits.back());
+        const DiskFloors disk = measureDiskFloors(dir.path());
+        std::printf("  the disk alone: a write and sync of %d MB (the most a commit of the writer leaves to a sale's sync) "
+                    "%.0f ms; a 4 KB append and sync beside 48 MB written and synced to another file (a check-point) "
+                    "%.0f ms at most\n",
+                    BulkWriter::kCachePages * 4096 / (1024 * 1024), disk.cacheSyncMs, disk.besideCheckpointMs);
     }
     std::printf("client peak memory during the downloads %.0f MB (VmHWM; the stand-in runs in another process)\n",
                 downloadPeak);
