@@ -3,13 +3,19 @@
 // the movement was set going after the window had nothing to draw. A frame that moved nothing
 // (the rows at their end, a spinner turning) is no moving frame: it ends the count.
 
+#include <QEventLoop>
 #include <QList>
 #include <QMetaObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace bench {
 
@@ -86,5 +92,36 @@ struct FrameClock
         }
     }
 };
+
+// The floor of the frames counted from a notch at rest: a bar over the window's contents, still,
+// moved a step every 150 ms as a notch moves still rows, each step timed to the frame that shows it
+// (the render loop's wait for its next tick and one frame of the window).
+inline FrameFigures restFloor(QQmlEngine &engine, QQuickWindow *window, int steps = 40)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nRectangle { width: 200; height: 40; color: \"#2D98DA\"; z: 100 }",
+                      QUrl(QStringLiteral("qrc:/bench/RestBar.qml")));
+    std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem *>(component.create()));
+    if (!bar)
+        return {};
+    bar->setParentItem(window->contentItem());
+    FrameClock clock;
+    clock.position = [&bar] { return bar->y(); };
+    clock.attach(window);
+    const auto rest = [] {
+        QEventLoop loop;
+        QTimer::singleShot(150, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    rest();
+    clock.recording = true;
+    for (int i = 0; i < steps; ++i) {
+        bar->setY(bar->y() < 600 ? bar->y() + 20 : 0);
+        clock.start(true);
+        rest();
+    }
+    QObject::disconnect(clock.connection);
+    return clock.fromRest;
+}
 
 } // namespace bench
