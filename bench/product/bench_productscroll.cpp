@@ -294,7 +294,7 @@ int main(int argc, char **argv)
     printFrames("of them counted from the previous frame", moving);
     printFrames("of them counted from a notch that set still rows moving", frames.fromRest);
     printFrames("floor (a moving bar alone)", floor);
-    printFrames("floor at rest (a still bar moved a step every 150 ms, to its frame)", bench::restFloor(engine, window));
+    printFrames("floor at rest (a still bar set moving by an animation every 150 ms, to its first frame)", bench::restFloor(engine, window));
     std::printf("  event-loop gaps: %d over 16 ms, %d over 30 ms; median of those over 16 ms %.1f ms; longest %.1f ms\n",
                 loopGaps.over(16), loopGaps.over(30), loopGaps.median(16), loopGaps.max());
     root.reset();

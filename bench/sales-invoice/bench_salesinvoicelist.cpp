@@ -399,7 +399,7 @@ int main(int argc, char **argv)
     printFrames("frames while scrolling", frames.frames);
     printFrames("of them from a notch with the rows at rest", frames.fromRest);
     printFrames("floor (a moving bar alone)", floor);
-    printFrames("floor at rest (a still bar moved a step every 150 ms, to its frame)", bench::restFloor(engine, &window));
+    printFrames("floor at rest (a still bar set moving by an animation every 150 ms, to its first frame)", bench::restFloor(engine, &window));
     delete item;
     Container::instance().reset();
     DBProvider::db().close();

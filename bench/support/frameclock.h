@@ -94,12 +94,15 @@ struct FrameClock
 };
 
 // The floor of the frames counted from a notch at rest: a bar over the window's contents, still,
-// moved a step every 150 ms as a notch moves still rows, each step timed to the frame that shows it
-// (the render loop's wait for its next tick and one frame of the window).
+// set moving every 150 ms by a 100 ms animation of a step down, as a notch sets still rows moving by
+// the view's own animation, each step timed to the first frame that shows it moved (the render
+// loop's start of an animation and one frame of the window).
 inline FrameFigures restFloor(QQmlEngine &engine, QQuickWindow *window, int steps = 40)
 {
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nRectangle { width: 200; height: 40; color: \"#2D98DA\"; z: 100 }",
+    component.setData("import QtQuick\nRectangle { id: bar; width: 200; height: 40; color: \"#2D98DA\"; z: 100\n"
+                      "  NumberAnimation on y { id: move; running: false; duration: 100 }\n"
+                      "  function step() { move.from = y; move.to = y < 600 ? y + 20 : 0; move.restart() } }",
                       QUrl(QStringLiteral("qrc:/bench/RestBar.qml")));
     std::unique_ptr<QQuickItem> bar(qobject_cast<QQuickItem *>(component.create()));
     if (!bar)
@@ -116,7 +119,7 @@ inline FrameFigures restFloor(QQmlEngine &engine, QQuickWindow *window, int step
     rest();
     clock.recording = true;
     for (int i = 0; i < steps; ++i) {
-        bar->setY(bar->y() < 600 ? bar->y() + 20 : 0);
+        QMetaObject::invokeMethod(bar.get(), "step");
         clock.start(true);
         rest();
     }
