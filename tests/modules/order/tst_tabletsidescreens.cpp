@@ -1,5 +1,6 @@
 // The tablet product side and the product tiles on screen (qml/tst_tabletside*.qml and
 // qml/tst_tile*.qml beside this file), offscreen, on the real cart over a store of a few entries.
+#include "animationprobe.h"
 #include "quicksetup.h"
 #include "signedinoffice.h"
 #include "wait.h"
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
+
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_OrderPlugin)
@@ -70,10 +73,14 @@ public:
     Q_INVOKABLE void advance(int ms) { m_clock.advance(ms); }
     Q_INVOKABLE void realClock() { Clock::setInstance(nullptr); }
     Q_INVOKABLE QString env(const QString &name) const { return qEnvironmentVariable(name.toUtf8().constData()); }
+    // Some animation runs, shown or hidden.
+    Q_INVOKABLE bool animating() const { return m_probe && m_probe->animating(); }
+    void probeAnimations(bool on) { m_probe.reset(on ? new AnimationProbe : nullptr); }
 
 private:
     SignedInOffice m_office;
     ManualClock m_clock;
+    std::unique_ptr<AnimationProbe> m_probe;
 };
 
 class Setup : public QObject
@@ -83,7 +90,11 @@ class Setup : public QObject
     Harness m_harness;
 
 public slots:
-    void applicationAvailable() { QuickSetup::useFolder(m_dir); }
+    void applicationAvailable()
+    {
+        QuickSetup::useFolder(m_dir);
+        m_harness.probeAnimations(true);
+    }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         QuickSetup::expose(engine, &m_harness);
@@ -93,6 +104,7 @@ public slots:
     {
         Clock::setInstance(nullptr);
         QuickSetup::release();
+        m_harness.probeAnimations(false);
     }
 };
 

@@ -8,9 +8,10 @@ Item {
     readonly property int columns: 4
     readonly property real spacing: 12
     readonly property real boxWidth: Math.max(0, (width - (columns - 1) * spacing) / columns)
-    // One sweep of the light band, 0 to 1.
+    // One sweep of the light band, 0 to 1; swept only while the boxes show (hidden, the sweep
+    // would still redraw the window at every tick).
     property real phase: 0
-    NumberAnimation on phase { from: 0; to: 1; duration: 1200; loops: Animation.Infinite }
+    NumberAnimation on phase { from: 0; to: 1; duration: 1200; loops: Animation.Infinite; running: shimmer.visible }
     clip: true
 
     Flow {

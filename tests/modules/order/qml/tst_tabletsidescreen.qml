@@ -100,6 +100,13 @@ Item {
                 grabImage(side).save(Harness.env("POS_SHOT_DIR") + "/tablet-side-grid.png")
         }
 
+        // A grid at rest runs no animation: the loading boxes, hidden once the tiles show, would
+        // otherwise go on shimmering and redraw the screen at every tick.
+        function test_restingGridAnimatesNothing() {
+            tryCompare(side, "content", "grid")
+            tryVerify(() => !Harness.animating(), 3000)
+        }
+
         // A feed of many pages: only the tiles in sight (and a few around them) are built,
         // however many entries came in; the last entry gets its tile once the grid reaches it.
         function test_gridBuildsTheTilesInSight() {
