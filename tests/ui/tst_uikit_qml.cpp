@@ -4,6 +4,7 @@
 #include "ui/helpers/bridges.h"
 
 #include "core/preferences.h"
+#include "animationprobe.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +14,8 @@
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
+
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 
@@ -42,6 +45,18 @@ public:
     }
 };
 
+// Whether some animation of the application runs, shown or hidden.
+class TestAnimations : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE bool running() const { return m_probe && m_probe->animating(); }
+    void probe(bool on) { m_probe.reset(on ? new AnimationProbe : nullptr); }
+
+private:
+    std::unique_ptr<AnimationProbe> m_probe;
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -49,9 +64,11 @@ class Setup : public QObject
     AccessTestRole m_role;
     TestCurrency m_currency;
     FakeCamera m_camera;
+    TestAnimations m_animations;
 public slots:
     void applicationAvailable()
     {
+        m_animations.probe(true);
         Preferences::setInstanceFile(m_dir.filePath(QStringLiteral("prefs.ini")));
         // The icon-name check reads the screens' QML sources.
         qputenv("QML_XHR_ALLOW_FILE_READ", "1");
@@ -66,10 +83,12 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("AccessTestRole"), &m_role);
         engine->rootContext()->setContextProperty(QStringLiteral("TestCamera"), &m_camera);
         engine->rootContext()->setContextProperty(QStringLiteral("TestCurrency"), &m_currency);
+        engine->rootContext()->setContextProperty(QStringLiteral("TestAnimations"), &m_animations);
         // A tablet-sized desktop window (1280 x 800) unless a test resizes it.
         Device::instance()->setDesktopSystem(true);
         Device::instance()->setWindowSize(1280, 800);
     }
+    void cleanupTestCase() { m_animations.probe(false); }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(uikit, Setup)

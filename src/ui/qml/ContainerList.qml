@@ -257,6 +257,10 @@ Item {
                 anchors.fill: parent
                 model: visible ? (root.rowModel ? root.rowModel : root.itemCount) : 0
                 reuseItems: root.reuseRows
+                // The view keeps its current row (the first) built and guesses its place again as rows
+                // of other heights scroll by; its (empty) highlight would follow each guess at 400 px a
+                // second, redrawing the window long after the rows stopped.
+                highlightFollowsCurrentItem: false
                 boundsBehavior: Flickable.DragAndOvershootBounds
                 property real lastY: 0
                 onContentYChanged: { root.scrolled(list, contentY < lastY); lastY = contentY }

@@ -33,6 +33,25 @@ Item {
         }
     }
 
+    // Rows of two heights, as entries with and without variants; the view only guesses where the
+    // rows out of sight lie.
+    ListModel { id: tallAndShort }
+    Component {
+        id: mixedComponent
+        ContainerList {
+            anchors.fill: parent
+            showSearch: false
+            itemCount: tallAndShort.count
+            rowModel: tallAndShort
+            rowDelegate: Component { Item { implicitHeight: index % 5 === 0 ? 169 : 56 } }
+            // Pages of 20 as the rows near their end.
+            onLoadMore: {
+                for (let i = 0; i < 20 && tallAndShort.count < 600; ++i)
+                    tallAndShort.append({ n: tallAndShort.count })
+            }
+        }
+    }
+
     TestCase {
         name: "ContainerListRows"
         when: windowShown
@@ -60,6 +79,23 @@ Item {
             view.positionViewAtEnd()
             tryVerify(() => Find.shown(list, "row19") !== null)
             verify(Find.shown(Find.shown(list, "row19").parent, "loadMoreArea") !== null)
+        }
+
+        // Scrolled page by page to its end and left there, the list comes to rest: nothing goes on
+        // moving (and redrawing the window) after the rows stopped.
+        function test_scrolledListComesToRest() {
+            tallAndShort.clear()
+            for (let i = 0; i < 20; ++i)
+                tallAndShort.append({ n: i })
+            const list = createTemporaryObject(mixedComponent, root)
+            const view = Find.named(list, "listRows")
+            tryCompare(view, "count", 20)
+            for (let step = 0; step < 2000 && !(view.atYEnd && tallAndShort.count === 600); ++step) {
+                view.contentY = Math.min(view.contentY + view.height / 2, view.originY + view.contentHeight - view.height)
+                wait(0)
+            }
+            verify(view.atYEnd)
+            tryVerify(() => !TestAnimations.running(), 3000, "an animation still runs after the rows stopped")
         }
 
         function test_removedRowTakesOnlyItself() {
