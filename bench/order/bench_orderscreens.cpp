@@ -36,6 +36,8 @@
 #include "ui/helpers/snackbarcenter.h"
 #include "ui/navigation/navigator.h"
 
+#include "../support/frameclock.h"
+
 #include <QCoroTask>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -581,6 +583,10 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
     recording = false;
     const double seconds = msSince(start) / 1000;
     const int loaded = int(cart->product.size());
+    // The grid left at rest where the wheel stopped.
+    QQuickItem *view = grid->findChild<QQuickItem *>(QStringLiteral("gridOrderProductView"));
+    spinUntil([view] { return !view || !view->property("moving").toBool(); }, 5000);
+    const int restFrames = bench::framesAtRest(s.window);
     QList<double> all;
     QList<double> first;
     QList<double> last;
@@ -609,6 +615,7 @@ void benchScroll(Screen &s, const QList<Product> &catalogue)
                 median(all), maxOf(all), maxOf(all) <= 20 ? "met" : "missed", int(longFrames));
     std::printf("  per page: first 10 pages median %.2f / longest %.2f ms; last 10 pages median %.2f / longest %.2f ms\n",
                 median(first), maxOf(first), median(last), maxOf(last));
+    std::printf("  frames drawn in the second after the grid stopped: %d (at rest: none but a text cursor's blink)\n", restFrames);
     QList<double> marks;
     QStringList marked;
     for (const Collection &c : std::as_const(collections)) {

@@ -277,6 +277,7 @@ int main(int argc, char **argv)
     frames.recording = false;
     probe.stop();
     const double seconds = msSince(start) / 1000;
+    const int restFrames = bench::framesAtRest(window);
 
     const QString backend = QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default") : QQuickWindow::sceneGraphBackend();
     std::printf("products list scrolled by the wheel to its end, %d entries, 1280x800 (%s scene graph)\n", kEntries,
@@ -293,6 +294,7 @@ int main(int argc, char **argv)
     }
     printFrames("of them counted from the previous frame", moving);
     printFrames("of them counted from a notch that set still rows moving", frames.fromRest);
+    std::printf("  frames drawn in the second after the rows stopped: %d (at rest: none but a text cursor's blink)\n", restFrames);
     printFrames("floor (a moving bar alone)", floor);
     printFrames("floor at rest (a still bar set moving by an animation every 150 ms, to its first frame)", bench::restFloor(engine, window));
     std::printf("  event-loop gaps: %d over 16 ms, %d over 30 ms; median of those over 16 ms %.1f ms; longest %.1f ms\n",

@@ -383,6 +383,7 @@ int main(int argc, char **argv)
     wheel.stop();
     spinUntil([&] { return !view->property("moving").toBool(); }, 5000);
     frames.recording = false;
+    const int restFrames = bench::framesAtRest(&window);
 
     std::printf("sales list, %d local sales %s, 1920x1080 (%s scene graph)\n", kSales, online ? "online" : "offline",
                 qPrintable(QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("default") : QQuickWindow::sceneGraphBackend()));
@@ -398,6 +399,7 @@ int main(int argc, char **argv)
                 view->property("contentY").toDouble());
     printFrames("frames while scrolling", frames.frames);
     printFrames("of them from a notch with the rows at rest", frames.fromRest);
+    std::printf("  frames drawn in the second after the rows stopped: %d (at rest: none but a text cursor's blink)\n", restFrames);
     printFrames("floor (a moving bar alone)", floor);
     printFrames("floor at rest (a still bar set moving by an animation every 150 ms, to its first frame)", bench::restFloor(engine, &window));
     delete item;

@@ -93,6 +93,21 @@ struct FrameClock
     }
 };
 
+// The frames the window draws in `ms` with nothing meant to move: a screen at rest draws none (a
+// text cursor's blink draws two a second); an animation left running, shown or hidden, draws one
+// at every tick of the animation timer.
+inline int framesAtRest(QQuickWindow *window, int ms = 1000)
+{
+    int drawn = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&drawn] { ++drawn; }, Qt::DirectConnection);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(counting);
+    return drawn;
+}
+
 // The floor of the frames counted from a notch at rest: a bar over the window's contents, still,
 // set moving every 150 ms by a 100 ms animation of a step down, as a notch sets still rows moving by
 // the view's own animation, each step timed to the first frame that shows it moved (the render
