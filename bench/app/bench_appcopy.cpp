@@ -12,6 +12,7 @@
 #include "../support/childserver.h"
 #include "../support/peakmemory.h"
 #include "../support/fetchfloor.h"
+#include "../support/median.h"
 #include "backoffice.h"
 #include "demosignin.h"
 #include "wait.h"
@@ -42,6 +43,8 @@
 #include <vector>
 
 namespace {
+
+using bench::median;
 
 constexpr int kTimeoutMs = 600000;
 const char *const kTables[] = {"product_catalogs", "selling_price", "contacts"};
@@ -181,12 +184,6 @@ Copy copyOnce(const QString &prefs, const QString &apiUrl, const std::vector<int
             std::fprintf(stderr, "the program's log:\n%s\n", log.readAll().right(4000).constData());
     }
     return copy;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "store/bulkwriter.h"
 #include "store/dbprovider.h"
 
+#include "../support/median.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +24,8 @@
 #include <vector>
 
 namespace {
+
+using bench::median;
 
 constexpr int kSizes[] = {0, 20000, 80000};
 // The key of the store a copy of 80,000 entries left when it stopped.
@@ -198,14 +202,6 @@ void BM_StartToFirstFrame(benchmark::State &state)
     state.counters["products"] = products;
 }
 BENCHMARK(BM_StartToFirstFrame)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2])->Arg(kStoppedCopy)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 } // namespace
 

@@ -15,6 +15,8 @@
 #include "sync/connectivityreactions.h"
 #include "ui/navigation/navigator.h"
 
+#include "../support/median.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -37,6 +39,9 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_CloseCashierPlugin)
 
 namespace {
+
+using bench::median;
+
 constexpr int kSales = 20000;
 constexpr int kUnsent = 500;
 constexpr int kRuns = 15;
@@ -59,11 +64,6 @@ SalesInvoice localSale(int i, bool sent)
     return s;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 } // namespace
 
 int main(int argc, char **argv)

@@ -14,6 +14,8 @@
 #include "sync/connectivityreactions.h"
 #include "ui/helpers/bridges.h"
 
+#include "../support/median.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -35,6 +37,9 @@ Q_IMPORT_QML_PLUGIN(NeltoPos_UiPlugin)
 Q_IMPORT_QML_PLUGIN(NeltoPos_ReportPlugin)
 
 namespace {
+
+using bench::median;
+
 constexpr int kRows = 1000;
 constexpr int kRuns = 9;
 const QString kSlug = QStringLiteral("toko.bench");
@@ -53,11 +58,6 @@ QJsonArray soldLines()
     return lines;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 } // namespace
 
 int main(int argc, char **argv)
